@@ -1,0 +1,29 @@
+#include "thermo/Exception.h"
+
+namespace thermo {
+
+Exception::~Exception() = default;
+
+const char* Exception::getMessage(unsigned type)
+{
+    static const char* const table[] = {
+        "Invalid state",
+        "Invalid temperature",
+        "Invalid pressure",
+        "Unknown",
+        "Unknown species",
+        "Invalid mass fraction",
+        "Invalid molar fraction",
+        "Condensed species in gas mixture",
+        "Could not find equilibrium",
+        "Could not find chamber end conditions",
+        "Could not find throat conditions",
+        "Could not find nozzle section equilibrium",
+        "Could not obtain thermodynamic derivatives",
+        "Could not find nozzle section frozen conditions",
+        "Could not solve problem",
+    };
+    return type < sizeof table / sizeof table[0] ? table[type] : "Unknown";
+}
+
+} // namespace thermo

@@ -1,0 +1,40 @@
+# Shared by run.sh and test.sh: install what is missing, configure, build.
+
+# Debian packages the build and the tests need.
+ZORVAN_PACKAGES=(
+    build-essential cmake pkg-config python3
+    libgtest-dev libbenchmark-dev
+    libconfig++-dev libtbb-dev
+    qtbase5-dev qtscript5-dev libqwt-qt5-dev
+)
+
+zorvan_install_packages() {
+    local missing=()
+    local package
+    for package in "${ZORVAN_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null 2>&1 || { echo "Need root (or sudo) to install: ${missing[*]}" >&2; return 1; }
+        sudo="sudo"
+    fi
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+zorvan_jobs() {
+    nproc 2>/dev/null || echo 2
+}
+
+# zorvan_build <build directory> <cmake arguments>...
+zorvan_build() {
+    local dir="$1"
+    shift
+    cmake -S . -B "$dir" "$@"
+    cmake --build "$dir" --parallel "$(zorvan_jobs)"
+}

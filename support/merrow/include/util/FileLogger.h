@@ -1,0 +1,46 @@
+#pragma once
+
+#include "util/Logger.h"
+
+#include <cstdio>
+#include <string>
+
+namespace util {
+
+// Writes every message to "<base>.log". When a write would take the file past
+// its size limit, the file is rotated: the old text moves to "<base>.log.1"
+// (replacing an older one) and a new file is started, so the disk use stays
+// below twice the limit and the newest lines are always at hand.
+//
+// setWarn(limit, flag) additionally keeps warnings and errors in
+// "<base>.warn.log" with its own limit; with flag true that file is rotated
+// like the main one, with false it is truncated when full.
+class FileLogger : public Logger {
+public:
+    FileLogger(const std::string& basePath, std::size_t limit = 10240);
+    ~FileLogger() override;
+    FileLogger(const FileLogger&) = delete;
+    FileLogger& operator=(const FileLogger&) = delete;
+
+    void write(Level level, const std::string& text) override;
+    void flush() override;
+    void setWarn(std::size_t limit, bool flag) override;
+
+    const std::string& getPath() const { return main_.path; }
+
+private:
+    struct Sink {
+        std::string path;
+        std::size_t limit = 0;
+        bool rotate = true;
+        std::FILE* file = nullptr;
+        std::size_t size = 0;
+        void append(const std::string& text);
+        void close();
+    };
+    Sink main_;
+    Sink warn_;
+    bool warnEnabled_ = false;
+};
+
+} // namespace util

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace util {
+
+// Static text helpers.
+class String {
+public:
+    // Removes the given characters from both ends.
+    static void trim(std::string& text, const std::string& characters = " \t\r\n");
+    static bool startsWith(const std::string& text, const std::string& prefix);
+    static bool endsWith(const std::string& text, const std::string& suffix);
+    // First position, or -1.
+    static int indexOf(const std::string& text, char c);
+    static int indexOf(const std::string& text, const char* part);
+    static void toLowerCase(std::string& text);
+    static void toUpperCase(std::string& text);
+    // Replaces the first match of an ECMAScript regular expression; "$1",
+    // "$2"... in the replacement stand for the groups, "$&" for the match.
+    static void replaceFirst(std::string& text, const std::string& regex, const std::string& replacement);
+};
+
+} // namespace util

@@ -1,0 +1,69 @@
+#include "util/FileLogger.h"
+
+#include <cstdio>
+
+namespace util {
+
+void FileLogger::Sink::close()
+{
+    if (file) std::fclose(file);
+    file = nullptr;
+}
+
+void FileLogger::Sink::append(const std::string& text)
+{
+    if (!file) {
+        file = std::fopen(path.c_str(), "ab");
+        if (!file) return; // a log that cannot be written must not stop the program
+        std::fseek(file, 0, SEEK_END);
+        long at = std::ftell(file);
+        size = at > 0 ? static_cast<std::size_t>(at) : 0;
+    }
+    if (limit > 0 && size > 0 && size + text.size() > limit) {
+        close();
+        if (rotate) {
+            std::string old = path + ".1";
+            std::remove(old.c_str());
+            std::rename(path.c_str(), old.c_str());
+        }
+        file = std::fopen(path.c_str(), "wb");
+        size = 0;
+        if (!file) return;
+    }
+    size += std::fwrite(text.data(), 1, text.size(), file);
+    std::fflush(file);
+}
+
+FileLogger::FileLogger(const std::string& basePath, std::size_t limit)
+{
+    main_.path = basePath + ".log";
+    main_.limit = limit;
+    warn_.path = basePath + ".warn.log";
+}
+
+FileLogger::~FileLogger()
+{
+    main_.close();
+    warn_.close();
+}
+
+void FileLogger::write(Level level, const std::string& text)
+{
+    main_.append(text);
+    if (warnEnabled_ && (level == WARN || level == ERROR)) warn_.append(text);
+}
+
+void FileLogger::flush()
+{
+    if (main_.file) std::fflush(main_.file);
+    if (warn_.file) std::fflush(warn_.file);
+}
+
+void FileLogger::setWarn(std::size_t limit, bool flag)
+{
+    warnEnabled_ = true;
+    warn_.limit = limit;
+    warn_.rotate = flag;
+}
+
+} // namespace util

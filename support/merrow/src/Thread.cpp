@@ -1,0 +1,61 @@
+#include "util/Thread.h"
+#include "util/System.h"
+
+#include <chrono>
+
+namespace util {
+
+Thread::Thread(bool detached, std::uint64_t) : detached_(detached) {}
+
+Thread::~Thread()
+{
+    join();
+}
+
+void Thread::start()
+{
+    join();
+    running_ = true;
+    thread_ = std::thread([this] { _run(); });
+    if (detached_) thread_.detach();
+}
+
+void Thread::restart()
+{
+    start();
+}
+
+void Thread::join()
+{
+    if (thread_.joinable()) thread_.join();
+}
+
+bool Thread::isRunning() const
+{
+    return running_;
+}
+
+void Thread::cleanup()
+{
+    running_ = false;
+}
+
+void Thread::_run()
+{
+    run();
+    running_ = false;
+}
+
+unsigned System::getNumberOfProcessors()
+{
+    unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? n : 1;
+}
+
+std::int64_t System::currentTimeSecs()
+{
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace util

@@ -1,0 +1,117 @@
+#include "util/BufferLogger.h"
+#include "util/FileLogger.h"
+#include "util/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class Collector : public util::Logger {
+public:
+    explicit Collector(std::vector<std::string>* sink) : sink_(sink) {}
+    void write(Level, const std::string& text) override { sink_->push_back(text); }
+
+private:
+    std::vector<std::string>* sink_;
+};
+
+class LogTest : public ::testing::Test {
+protected:
+    void TearDown() override { util::Log::finalize(); }
+};
+
+TEST_F(LogTest, ChannelsWithoutLoggersReachRoot)
+{
+    std::vector<std::string> root, thermo;
+    util::Log::createLog("ROOT")->addLogger(new Collector(&root));
+    util::Log::errorf("THERMO", "lost %d%s", 1, "\n");
+    util::Log::createLog("THERMO")->addLogger(new Collector(&thermo));
+    util::Log::errorf("THERMO", "kept %d%s", 2, "\n");
+    ASSERT_EQ(root.size(), 1u);
+    EXPECT_EQ(root[0], "lost 1\n");
+    ASSERT_EQ(thermo.size(), 1u);
+    EXPECT_EQ(thermo[0], "kept 2\n");
+}
+
+TEST_F(LogTest, LongMessagesAreFormattedWhole)
+{
+    std::vector<std::string> root;
+    util::Log::createLog("ROOT")->addLogger(new Collector(&root));
+    std::string big(5000, 'x');
+    util::Log::printf("ROOT", "%s|%s", big.c_str(), big.c_str());
+    ASSERT_EQ(root.size(), 1u);
+    EXPECT_EQ(root[0].size(), 10001u);
+}
+
+TEST_F(LogTest, ConcurrentCallsDeliverWholeLines)
+{
+    auto* buffer = new util::BufferLogger(0, true);
+    util::Log::createLog("ROOT")->addLogger(buffer);
+    const int threads = 8, lines = 300;
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([t] {
+            for (int i = 0; i < lines; ++i)
+                util::Log::infof("THERMO", "thread %d line %d %s%s", t, i, "payload-payload-payload", "\n");
+        });
+    for (auto& th : pool) th.join();
+    std::istringstream in(buffer->getInfo());
+    std::string line;
+    int count = 0;
+    while (std::getline(in, line)) {
+        int t = -1, i = -1;
+        char tail[64] = {0};
+        ASSERT_EQ(std::sscanf(line.c_str(), "thread %d line %d %63s", &t, &i, tail), 3) << line;
+        EXPECT_STREQ(tail, "payload-payload-payload");
+        ++count;
+    }
+    EXPECT_EQ(count, threads * lines);
+}
+
+TEST_F(LogTest, BufferLoggerSeparatesLevelsAndRespectsCapacity)
+{
+    util::BufferLogger rolling(12, true);
+    rolling.write(util::Logger::INFO, "first\n");
+    rolling.write(util::Logger::INFO, "second\n");
+    rolling.write(util::Logger::WARN, "warned\n");
+    rolling.write(util::Logger::ERROR, "failed\n");
+    EXPECT_EQ(rolling.getInfo(), "second\n"); // oldest whole line dropped
+    EXPECT_EQ(rolling.getWarn(), "warned\n");
+    EXPECT_EQ(rolling.getErrorSize(), 7u);
+    rolling.clearError();
+    EXPECT_EQ(rolling.getErrorSize(), 0u);
+
+    util::BufferLogger fixed(8, false);
+    fixed.write(util::Logger::INFO, "first\n");
+    fixed.write(util::Logger::INFO, "second\n");
+    EXPECT_EQ(fixed.getInfo(), "first\nse"); // keeps its oldest text
+}
+
+TEST_F(LogTest, FileLoggerRotatesAtItsLimit)
+{
+    std::string base = ::testing::TempDir() + "merrow_log_" + std::to_string(::getpid());
+    std::remove((base + ".log").c_str());
+    std::remove((base + ".log.1").c_str());
+    {
+        util::FileLogger logger(base, 20);
+        logger.write(util::Logger::INFO, "0123456789\n");
+        logger.write(util::Logger::INFO, "abcdefghij\n");
+    }
+    std::ifstream now(base + ".log"), old(base + ".log.1");
+    std::string a, b;
+    std::getline(now, a);
+    std::getline(old, b);
+    EXPECT_EQ(a, "abcdefghij");
+    EXPECT_EQ(b, "0123456789");
+    std::remove((base + ".log").c_str());
+    std::remove((base + ".log.1").c_str());
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "math/matrix/Matrix.h"
+
+#include <vector>
+
+namespace math {
+namespace matrix {
+
+// An n x n system A x = b whose coefficients the caller writes in place.
+//
+// A matrix is singular (math::matrix::Exception code 3) when a row is all
+// zero or when the best available pivot, measured against the largest
+// magnitude of its row in the original matrix (partial pivoting; full
+// pivoting works on rows equilibrated to a largest magnitude of 1), falls to
+// pivotThreshold or below.
+//
+// The solving operations never change the coefficients or the right-hand
+// side; the results are new vectors owned by the caller, except for
+// solveInto(), which writes into caller storage and allocates nothing once the
+// system exists (the equilibrium iteration calls it every step).
+class LinearSystem : public Matrix {
+public:
+    static double pivotThreshold; // 1e-14
+
+    explicit LinearSystem(std::size_t n);
+    LinearSystem(const LinearSystem&) = default;
+    LinearSystem& operator=(const LinearSystem&) = default;
+
+    std::size_t size() const { return rows_; }
+
+    // Full-pivot LU. With refine true, the solution is improved by iterative
+    // refinement and code 4 is thrown when the residual does not fall to a
+    // relative 1e-10 (the caller may then accept the unrefined solution by
+    // calling again with false).
+    ColumnVector* solve(ColumnVector* rhs, bool refine);
+    // Partial-pivot LU with row scaling; refine as for solve().
+    ColumnVector* solveLU(ColumnVector* rhs, bool refine);
+    // Full-pivot LU without refinement.
+    ColumnVector* solveFullPivLU(ColumnVector* rhs);
+
+    // Partial-pivot LU of the first m x m block (m <= n, m = 0 for all);
+    // x and b may be the same array.
+    void solveInto(const double* b, double* x, std::size_t m = 0);
+
+private:
+    void factorPartial(std::size_t m);
+    void factorFull();
+    void substitute(const double* b, double* x, std::size_t m, bool full) const;
+    ColumnVector* solveWith(ColumnVector* rhs, bool refine, bool full);
+
+    std::vector<double> lu_;
+    std::vector<double> rowScale_;
+    std::vector<std::size_t> rowOrder_;
+    std::vector<std::size_t> columnOrder_;
+    std::vector<double> scratch_;
+};
+
+} // namespace matrix
+} // namespace math

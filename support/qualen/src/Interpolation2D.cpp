@@ -1,0 +1,87 @@
+#include "math/interpolation/Interpolation2D.h"
+
+#include "math/interpolation/Exception.h"
+
+#include <algorithm>
+
+namespace math {
+namespace interpolation {
+
+Interpolation2D::Interpolation2D(std::size_t nx, const double* x, std::size_t ny, const double* y, const double* z)
+{
+    if (nx == 0 || ny == 0 || !x || !y || !z) throw Exception(0);
+    x_.assign(x, x + nx);
+    y_.assign(y, y + ny);
+    z_.assign(z, z + nx * ny);
+    for (std::size_t i = 1; i < nx; ++i)
+        if (!(x_[i] > x_[i - 1])) throw Exception(0);
+    for (std::size_t j = 1; j < ny; ++j)
+        if (!(y_[j] > y_[j - 1])) throw Exception(0);
+}
+
+Interpolation2D* Interpolation2D::createInterpolation2D(std::size_t nx, const double* x, std::size_t ny,
+                                                        const double* y, const double* z)
+{
+    return new Interpolation2D(nx, x, ny, y, z);
+}
+
+namespace {
+
+// Cell of an ascending axis holding v and the weight of its upper end.
+bool locate(const std::vector<double>& axis, double v, std::size_t& lo, double& t)
+{
+    const double slack = 1e-12 * (axis.back() - axis.front());
+    if (!(v >= axis.front() - slack && v <= axis.back() + slack)) return false;
+    if (axis.size() == 1) {
+        lo = 0;
+        t = 0.0;
+        return true;
+    }
+    auto upper = std::upper_bound(axis.begin(), axis.end(), v);
+    std::size_t hi = static_cast<std::size_t>(upper - axis.begin());
+    hi = std::min(std::max<std::size_t>(hi, 1), axis.size() - 1);
+    lo = hi - 1;
+    t = (v - axis[lo]) / (axis[hi] - axis[lo]);
+    t = std::min(std::max(t, 0.0), 1.0);
+    return true;
+}
+
+} // namespace
+
+double Interpolation2D::bilinearInterpolation(double x, double y) const
+{
+    std::size_t i = 0, j = 0;
+    double tx = 0.0, ty = 0.0;
+    if (!locate(x_, x, i, tx) || !locate(y_, y, j, ty)) throw Exception(0);
+    const std::size_t ny = y_.size();
+    const std::size_t i1 = x_.size() > 1 ? i + 1 : i;
+    const std::size_t j1 = ny > 1 ? j + 1 : j;
+    const double z00 = z_[j + ny * i], z01 = z_[j1 + ny * i];
+    const double z10 = z_[j + ny * i1], z11 = z_[j1 + ny * i1];
+    return (1 - tx) * ((1 - ty) * z00 + ty * z01) + tx * ((1 - ty) * z10 + ty * z11);
+}
+
+matrix::RowVector Interpolation2D::getX() const
+{
+    matrix::RowVector v(x_.size());
+    for (std::size_t i = 0; i < x_.size(); ++i) v.set(i, x_[i]);
+    return v;
+}
+
+matrix::RowVector Interpolation2D::getY() const
+{
+    matrix::RowVector v(y_.size());
+    for (std::size_t i = 0; i < y_.size(); ++i) v.set(i, y_[i]);
+    return v;
+}
+
+matrix::Matrix Interpolation2D::getValues() const
+{
+    matrix::Matrix m(x_.size(), y_.size());
+    for (std::size_t i = 0; i < x_.size(); ++i)
+        for (std::size_t j = 0; j < y_.size(); ++j) m.set(i, j, z_[j + y_.size() * i]);
+    return m;
+}
+
+} // namespace interpolation
+} // namespace math

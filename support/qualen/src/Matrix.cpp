@@ -1,0 +1,189 @@
+#include "math/matrix/LinearSystem.h"
+
+#include "math/matrix/Exception.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace math {
+namespace matrix {
+
+void Matrix::reset()
+{
+    std::fill(values_.begin(), values_.end(), 0.0);
+}
+
+double LinearSystem::pivotThreshold = 1e-14;
+
+LinearSystem::LinearSystem(std::size_t n)
+    : Matrix(n, n), lu_(n * n), rowScale_(n), rowOrder_(n), columnOrder_(n), scratch_(2 * n)
+{
+}
+
+void LinearSystem::factorPartial(std::size_t m)
+{
+    const std::size_t n = rows_;
+    for (std::size_t i = 0; i < m; ++i)
+        for (std::size_t j = 0; j < m; ++j) lu_[i * m + j] = values_[i * n + j];
+    // Row scales of the original rows; scratch_ holds them.
+    double* scale = scratch_.data();
+    for (std::size_t i = 0; i < m; ++i) {
+        double largest = 0.0;
+        for (std::size_t j = 0; j < m; ++j) largest = std::max(largest, std::fabs(lu_[i * m + j]));
+        if (!(largest > 0.0)) throw Exception(3); // a zero (or NaN) row
+        scale[i] = 1.0 / largest;
+        rowOrder_[i] = i;
+        columnOrder_[i] = i;
+    }
+    for (std::size_t k = 0; k < m; ++k) {
+        std::size_t best = k;
+        double bestMeasure = -1.0;
+        for (std::size_t i = k; i < m; ++i) {
+            double measure = std::fabs(lu_[rowOrder_[i] * m + k]) * scale[rowOrder_[i]];
+            if (measure > bestMeasure) {
+                bestMeasure = measure;
+                best = i;
+            }
+        }
+        if (!(bestMeasure > pivotThreshold)) throw Exception(3);
+        std::swap(rowOrder_[k], rowOrder_[best]);
+        const double* pivotRow = &lu_[rowOrder_[k] * m];
+        const double pivot = pivotRow[k];
+        for (std::size_t i = k + 1; i < m; ++i) {
+            double* row = &lu_[rowOrder_[i] * m];
+            const double factor = row[k] / pivot;
+            row[k] = factor;
+            if (factor == 0.0) continue;
+            for (std::size_t j = k + 1; j < m; ++j) row[j] -= factor * pivotRow[j];
+        }
+    }
+}
+
+void LinearSystem::factorFull()
+{
+    const std::size_t n = rows_;
+    // Rows are equilibrated to a largest magnitude of 1 first, so that rows of
+    // very different size (trace species) do not look singular.
+    for (std::size_t i = 0; i < n; ++i) {
+        double rowLargest = 0.0;
+        for (std::size_t j = 0; j < n; ++j) rowLargest = std::max(rowLargest, std::fabs(values_[i * n + j]));
+        if (!(rowLargest > 0.0)) throw Exception(3);
+        rowScale_[i] = 1.0 / rowLargest;
+        for (std::size_t j = 0; j < n; ++j) lu_[i * n + j] = values_[i * n + j] * rowScale_[i];
+        rowOrder_[i] = i;
+        columnOrder_[i] = i;
+    }
+    // Rows and columns are swapped physically; rowOrder_ and columnOrder_ remember where they came from.
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t pr = k, pc = k;
+        double best = -1.0;
+        for (std::size_t i = k; i < n; ++i)
+            for (std::size_t j = k; j < n; ++j) {
+                double v = std::fabs(lu_[i * n + j]);
+                if (v > best) {
+                    best = v;
+                    pr = i;
+                    pc = j;
+                }
+            }
+        if (!(best > pivotThreshold)) throw Exception(3);
+        if (pr != k) {
+            for (std::size_t j = 0; j < n; ++j) std::swap(lu_[k * n + j], lu_[pr * n + j]);
+            std::swap(rowOrder_[k], rowOrder_[pr]);
+        }
+        if (pc != k) {
+            for (std::size_t i = 0; i < n; ++i) std::swap(lu_[i * n + k], lu_[i * n + pc]);
+            std::swap(columnOrder_[k], columnOrder_[pc]);
+        }
+        const double pivot = lu_[k * n + k];
+        for (std::size_t i = k + 1; i < n; ++i) {
+            double factor = lu_[i * n + k] / pivot;
+            lu_[i * n + k] = factor;
+            if (factor == 0.0) continue;
+            for (std::size_t j = k + 1; j < n; ++j) lu_[i * n + j] -= factor * lu_[k * n + j];
+        }
+    }
+}
+
+void LinearSystem::substitute(const double* b, double* x, std::size_t m, bool full) const
+{
+    double* y = const_cast<double*>(scratch_.data()) + rows_;
+    if (full) {
+        // Rows were swapped physically: row k of LU is original row rowOrder_[k].
+        for (std::size_t k = 0; k < m; ++k) {
+            double sum = b[rowOrder_[k]] * rowScale_[rowOrder_[k]];
+            for (std::size_t j = 0; j < k; ++j) sum -= lu_[k * m + j] * y[j];
+            y[k] = sum;
+        }
+        for (std::size_t k = m; k-- > 0;) {
+            double sum = y[k];
+            for (std::size_t j = k + 1; j < m; ++j) sum -= lu_[k * m + j] * y[j];
+            y[k] = sum / lu_[k * m + k];
+        }
+        for (std::size_t k = 0; k < m; ++k) x[columnOrder_[k]] = y[k];
+        return;
+    }
+    for (std::size_t k = 0; k < m; ++k) {
+        const double* row = &lu_[rowOrder_[k] * m];
+        double sum = b[rowOrder_[k]];
+        for (std::size_t j = 0; j < k; ++j) sum -= row[j] * y[j];
+        y[k] = sum;
+    }
+    for (std::size_t k = m; k-- > 0;) {
+        const double* row = &lu_[rowOrder_[k] * m];
+        double sum = y[k];
+        for (std::size_t j = k + 1; j < m; ++j) sum -= row[j] * x[j];
+        x[k] = sum / row[k];
+    }
+}
+
+void LinearSystem::solveInto(const double* b, double* x, std::size_t m)
+{
+    if (m == 0 || m > rows_) m = rows_;
+    factorPartial(m);
+    // b may alias x: the forward pass reads b completely before x is written.
+    substitute(b, x, m, false);
+}
+
+ColumnVector* LinearSystem::solveWith(ColumnVector* rhs, bool refine, bool full)
+{
+    const std::size_t n = rows_;
+    if (!rhs || rhs->size() != n) throw Exception(1);
+    if (full) factorFull();
+    else factorPartial(n);
+    auto x = std::make_unique<ColumnVector>(n);
+    const double* b = rhs->data();
+    substitute(b, x->data(), n, full);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!std::isfinite(x->at(i))) throw Exception(3);
+    if (!refine) return x.release();
+
+    std::vector<double> residual(n), correction(n);
+    double bNorm = 0.0;
+    for (std::size_t i = 0; i < n; ++i) bNorm = std::max(bNorm, std::fabs(b[i]));
+    for (int pass = 0; pass < 5; ++pass) {
+        double rNorm = 0.0, scaleNorm = bNorm;
+        for (std::size_t i = 0; i < n; ++i) {
+            long double sum = b[i];
+            for (std::size_t j = 0; j < n; ++j) {
+                long double term = static_cast<long double>(values_[i * n + j]) * x->at(j);
+                sum -= term;
+                scaleNorm = std::max(scaleNorm, static_cast<double>(std::fabs(term)));
+            }
+            residual[i] = static_cast<double>(sum);
+            rNorm = std::max(rNorm, std::fabs(residual[i]));
+        }
+        if (rNorm <= 1e-10 * scaleNorm || rNorm == 0.0) return x.release();
+        substitute(residual.data(), correction.data(), n, full);
+        for (std::size_t i = 0; i < n; ++i) x->set(i, x->at(i) + correction[i]);
+    }
+    throw Exception(4);
+}
+
+ColumnVector* LinearSystem::solve(ColumnVector* rhs, bool refine) { return solveWith(rhs, refine, true); }
+ColumnVector* LinearSystem::solveLU(ColumnVector* rhs, bool refine) { return solveWith(rhs, refine, false); }
+ColumnVector* LinearSystem::solveFullPivLU(ColumnVector* rhs) { return solveWith(rhs, false, true); }
+
+} // namespace matrix
+} // namespace math

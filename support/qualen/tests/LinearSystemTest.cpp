@@ -1,0 +1,132 @@
+#include "math/matrix/Exception.h"
+#include "math/matrix/LinearSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using math::matrix::ColumnVector;
+using math::matrix::LinearSystem;
+
+void fill(LinearSystem& a, std::initializer_list<double> values)
+{
+    std::size_t k = 0;
+    for (double v : values) {
+        a.set(k / a.size(), k % a.size(), v);
+        ++k;
+    }
+}
+
+TEST(LinearSystem, EverySolverSolvesAKnownSystemAndLeavesTheRightHandSide)
+{
+    // A pivot of zero in the first place forces the pivoting to work.
+    LinearSystem a(3);
+    fill(a, {0, 2, 1, 1, 1, 1, 2, 1, 3});
+    ColumnVector b(3);
+    b.set(0, 7);  // x = (1, 2, 3)
+    b.set(1, 6);
+    b.set(2, 13);
+    using Solver = std::function<ColumnVector*(LinearSystem&, ColumnVector*)>;
+    const Solver solvers[] = {
+        [](LinearSystem& s, ColumnVector* r) { return s.solve(r, true); },
+        [](LinearSystem& s, ColumnVector* r) { return s.solve(r, false); },
+        [](LinearSystem& s, ColumnVector* r) { return s.solveLU(r, false); },
+        [](LinearSystem& s, ColumnVector* r) { return s.solveLU(r, true); },
+        [](LinearSystem& s, ColumnVector* r) { return s.solveFullPivLU(r); },
+    };
+    for (const auto& solver : solvers) {
+        std::unique_ptr<ColumnVector> x(solver(a, &b));
+        EXPECT_NEAR(x->at(0), 1.0, 1e-12);
+        EXPECT_NEAR(x->at(1), 2.0, 1e-12);
+        EXPECT_NEAR(x->at(2), 3.0, 1e-12);
+        EXPECT_EQ(b.at(0), 7.0);
+        EXPECT_EQ(b.at(1), 6.0);
+        EXPECT_EQ(b.at(2), 13.0);
+        EXPECT_EQ(a.at(0, 1), 2.0);
+    }
+    double in[3] = {7, 6, 13};
+    a.solveInto(in, in);
+    EXPECT_NEAR(in[2], 3.0, 1e-12);
+}
+
+TEST(LinearSystem, SolveIntoUsesTheLeadingBlock)
+{
+    LinearSystem a(3);
+    fill(a, {2, 0, 99, 0, 4, 99, 99, 99, 99});
+    double b[2] = {2, 8}, x[2];
+    a.solveInto(b, x, 2);
+    EXPECT_DOUBLE_EQ(x[0], 1.0);
+    EXPECT_DOUBLE_EQ(x[1], 2.0);
+}
+
+TEST(LinearSystem, SingularMatricesAreCode3)
+{
+    const std::initializer_list<double> singular[] = {
+        {1, 2, 3, 2, 4, 6, 1, 0, 1},       // dependent rows
+        {1, 2, 3, 0, 0, 0, 1, 0, 1},       // zero row
+        {1, 1, 0, 1, 1 + 1e-17, 0, 0, 0, 1}, // dependent to machine precision
+    };
+    for (const auto& values : singular) {
+        LinearSystem a(3);
+        fill(a, values);
+        ColumnVector b(3);
+        b.set(0, 1);
+        for (int kind = 0; kind < 3; ++kind) {
+            try {
+                std::unique_ptr<ColumnVector> x(kind == 0 ? a.solve(&b, true) : kind == 1 ? a.solveLU(&b, false)
+                                                                                         : a.solveFullPivLU(&b));
+                ADD_FAILURE() << "no exception, kind " << kind;
+            } catch (const math::matrix::Exception& e) {
+                EXPECT_EQ(e.getType(), 3u) << kind;
+            }
+        }
+        double x[3] = {1, 0, 0};
+        EXPECT_THROW(a.solveInto(x, x), math::matrix::Exception);
+    }
+}
+
+TEST(LinearSystem, BadlyScaledRowsAreNotSingular)
+{
+    // Rows of very different magnitude, as in an equilibrium matrix with trace species.
+    LinearSystem a(2);
+    fill(a, {1e-20, 2e-20, 3.0, 1.0});
+    ColumnVector b(2);
+    b.set(0, 5e-20);
+    b.set(1, 5.0);
+    std::unique_ptr<ColumnVector> x(a.solveLU(&b, false));
+    EXPECT_NEAR(x->at(0), 1.0, 1e-12);
+    EXPECT_NEAR(x->at(1), 2.0, 1e-12);
+}
+
+TEST(LinearSystem, WrongRightHandSideIsCode1)
+{
+    LinearSystem a(2);
+    fill(a, {1, 0, 0, 1});
+    ColumnVector b(3);
+    try {
+        std::unique_ptr<ColumnVector> x(a.solveLU(&b, false));
+        ADD_FAILURE();
+    } catch (const math::matrix::Exception& e) {
+        EXPECT_EQ(e.getType(), 1u);
+    }
+}
+
+} // namespace
+
+TEST(LinearSystem, FullPivotingEquilibratesRows)
+{
+    LinearSystem a(2);
+    a.set(0, 0, 1e-20);
+    a.set(0, 1, 2e-20);
+    a.set(1, 0, 3.0);
+    a.set(1, 1, 1.0);
+    ColumnVector b(2);
+    b.set(0, 5e-20);
+    b.set(1, 5.0);
+    std::unique_ptr<ColumnVector> x(a.solve(&b, true));
+    EXPECT_NEAR(x->at(0), 1.0, 1e-12);
+    EXPECT_NEAR(x->at(1), 2.0, 1e-12);
+}
