@@ -2,30 +2,30 @@
 
 #include "input/DataValue.h"
 #include "input/Node.h"
-#include "input/Optional.h"
+#include "input/FixedOrRange.h"
 #include "input/Pressure.h"
 
 namespace thermo {
 namespace input {
 
 // "ambientConditions" of the nozzle flow: the ambient pressure of the
-// altitude analysis, fixed or as a range. The fixed pressure comes first and
-// excludes the range; the two ends of the range may be held together.
+// altitude analysis, fixed ("pressure") or as a range ("minPressure",
+// "maxPressure").
 class AmbientConditions : public Node {
 public:
     AmbientConditions();
     AmbientConditions(const AmbientConditions&) = default;
     AmbientConditions& operator=(const AmbientConditions&) = delete;
 
-    bool isFixedPressureSet() const { return fixed_.isSet(); }
+    bool isFixedPressureSet() const { return pressure_.isFixedSet(); }
     double getFixedPressure(bool base) const;
     double getFixedPressure(Pressure::UNITS unit) const;
     Pressure::UNITS getFixedPressureUnit(bool base) const;
     void setFixedPressure(double value, Pressure::UNITS unit, bool convert);
-    void deleteFixedPressure() { fixed_.release(); }
+    void deleteFixedPressure() { pressure_.deleteFixed(); }
 
     // True only when both ends are held.
-    bool isRangePressureSet() const { return min_.isSet() && max_.isSet(); }
+    bool isRangePressureSet() const { return pressure_.isRangeSet(); }
     double getRangePressureMin(bool base) const;
     double getRangePressureMin(Pressure::UNITS unit) const;
     Pressure::UNITS getRangePressureMinUnit(bool base) const;
@@ -34,7 +34,7 @@ public:
     double getRangePressureMax(Pressure::UNITS unit) const;
     Pressure::UNITS getRangePressureMaxUnit(bool base) const;
     void setRangePressureMax(double value, Pressure::UNITS unit, bool convert);
-    void deleteRangePressure();
+    void deleteRangePressure() { pressure_.deleteRange(); }
 
     bool isDeliveredPerformance() const { return delivered_.getValue(); }
     void setDeliveredPerformance(bool on) { delivered_.setValue(on); }
@@ -48,9 +48,7 @@ protected:
     AmbientConditions& operator=(AmbientConditions&&) = default;
 
 private:
-    Optional<Pressure> fixed_;
-    Optional<Pressure> min_;
-    Optional<Pressure> max_;
+    FixedOrRange<Pressure> pressure_;
     DataValue<bool> delivered_;
 };
 

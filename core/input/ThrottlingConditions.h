@@ -2,32 +2,31 @@
 
 #include "input/DataValue.h"
 #include "input/Node.h"
-#include "input/Optional.h"
+#include "input/FixedOrRange.h"
 
 namespace thermo {
 namespace input {
 
 // "throttlingConditions": throttle values as fractions of the nominal flow
-// (1.0), fixed or as a range. The fixed value comes first and excludes the
-// range; the two ends of the range may be held together.
+// (1.0), fixed ("flowrate") or as a range ("minFlowrate", "maxFlowrate").
 class ThrottlingConditions : public Node {
 public:
     ThrottlingConditions();
     ThrottlingConditions(const ThrottlingConditions&) = default;
     ThrottlingConditions& operator=(const ThrottlingConditions&) = delete;
 
-    bool isFixedFlowrateSet() const { return fixed_.isSet(); }
+    bool isFixedFlowrateSet() const { return flowrate_.isFixedSet(); }
     double getFixedFlowrate() const;
     void setFixedFlowrate(double value);
-    void deleteFixedFlowrate() { fixed_.release(); }
+    void deleteFixedFlowrate() { flowrate_.deleteFixed(); }
 
     // True only when both ends are held.
-    bool isRangeFlowrateSet() const { return min_.isSet() && max_.isSet(); }
+    bool isRangeFlowrateSet() const { return flowrate_.isRangeSet(); }
     double getRangeFlowrateMin() const;
     void setRangeFlowrateMin(double value);
     double getRangeFlowrateMax() const;
     void setRangeFlowrateMax(double value);
-    void deleteRangeFlowrate();
+    void deleteRangeFlowrate() { flowrate_.deleteRange(); }
 
     bool isDeliveredPerformance() const { return delivered_.getValue(); }
     void setDeliveredPerformance(bool on) { delivered_.setValue(on); }
@@ -42,9 +41,7 @@ protected:
     ThrottlingConditions& operator=(ThrottlingConditions&&) = default;
 
 private:
-    Optional<DataValue<double>> fixed_;
-    Optional<DataValue<double>> min_;
-    Optional<DataValue<double>> max_;
+    FixedOrRange<DataValue<double>> flowrate_;
     DataValue<bool> delivered_;
 };
 

@@ -212,10 +212,6 @@ TEST_F(InputTest, ReadingStartsFromAFreshRecord)
 
 TEST_F(InputTest, AFailedReadLeavesTheRecordAsItWas)
 {
-    struct Case {
-        const char* name;
-        std::function<std::string()> run; // returns describe() before and after, separated
-    };
     auto keeps = [](auto& record, const std::string& text) {
         const std::string before = describe(record);
         auto config = InputTest::parse(text);

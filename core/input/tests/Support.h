@@ -1,8 +1,8 @@
 #pragma once
 
 #include "input/Node.h"
+#include "util/BufferLogger.h"
 #include "util/Log.h"
-#include "util/Logger.h"
 
 #include <gtest/gtest.h>
 #include <libconfig.h++>
@@ -13,32 +13,21 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace inputtest {
 
-// Collects what reaches the "THERMO" channel.
-class Collector : public util::Logger {
-public:
-    explicit Collector(std::vector<std::string>* sink) : sink_(sink) {}
-    void write(Level, const std::string& text) override { sink_->push_back(text); }
-
-private:
-    std::vector<std::string>* sink_;
-};
-
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { util::Log::createLog("THERMO")->addLogger(new Collector(&log_)); }
+    // Keeps the errors that reach the "THERMO" channel.
+    void SetUp() override
+    {
+        log_ = new util::BufferLogger(0, true);
+        util::Log::createLog("THERMO")->addLogger(log_);
+    }
     void TearDown() override { util::Log::finalize(); }
 
-    std::string logged() const
-    {
-        std::string all;
-        for (const std::string& line : log_) all += line;
-        return all;
-    }
-    void clearLog() { log_.clear(); }
+    std::string logged() const { return log_->getError(); }
+    void clearLog() { log_->clearError(); }
 
 public:
     // A parsed libconfig text, automatic conversion on as in the project file.
@@ -81,7 +70,7 @@ public:
     }
 
 private:
-    std::vector<std::string> log_;
+    util::BufferLogger* log_ = nullptr; // owned by the log system
 };
 
 // Whether the written text holds `key` as a setting name.
