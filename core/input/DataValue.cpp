@@ -1,0 +1,92 @@
+#include "input/DataValue.h"
+
+#include <cmath>
+
+namespace thermo {
+namespace input {
+
+using libconfig::Setting;
+
+namespace {
+
+Setting::Type settingType(const double*) { return Setting::TypeFloat; }
+Setting::Type settingType(const bool*) { return Setting::TypeBoolean; }
+Setting::Type settingType(const int*) { return Setting::TypeInt; }
+Setting::Type settingType(const std::string*) { return Setting::TypeString; }
+
+bool take(const Setting& s, double& value)
+{
+    switch (s.getType()) {
+    case Setting::TypeFloat: value = static_cast<double>(s); return true;
+    // An integer literal under a float key means that number.
+    case Setting::TypeInt: value = static_cast<int>(s); return true;
+    case Setting::TypeInt64: value = static_cast<double>(static_cast<long long>(s)); return true;
+    default: return false;
+    }
+}
+
+bool take(const Setting& s, bool& value)
+{
+    if (s.getType() != Setting::TypeBoolean) return false;
+    value = static_cast<bool>(s);
+    return true;
+}
+
+bool take(const Setting& s, int& value)
+{
+    if (s.getType() != Setting::TypeInt) return false;
+    value = static_cast<int>(s);
+    return true;
+}
+
+bool take(const Setting& s, std::string& value)
+{
+    if (s.getType() != Setting::TypeString) return false;
+    value = s.c_str();
+    return true;
+}
+
+} // namespace
+
+template <class T>
+DataValue<T>::DataValue(const char* name, T defaultValue) : Node(name), default_(defaultValue), value_(defaultValue)
+{
+}
+
+template <class T>
+DataValue<T>::DataValue(std::string name, T defaultValue)
+    : Node(std::move(name)), default_(defaultValue), value_(defaultValue)
+{
+}
+
+template <class T>
+void DataValue<T>::read(const Setting& parent)
+{
+    const char* key = getName().c_str();
+    if (!parent.exists(key)) return;
+    T value{};
+    if (take(parent[key], value)) value_ = value;
+}
+
+template <class T>
+void DataValue<T>::write(Setting& parent, bool all)
+{
+    if (!all && value_ == default_) return;
+    if constexpr (std::is_same<T, double>::value) {
+        if (!std::isfinite(value_)) detail::throwNotFinite(getName(), value_);
+    }
+    const char* key = getName().c_str();
+    const Setting::Type type = settingType(&value_);
+    // A key of another type (from a hand-edited group) is replaced whole.
+    if (parent.exists(key) && parent[key].getType() != type) parent.remove(key);
+    Setting& s = parent.exists(key) ? parent[key] : parent.add(key, type);
+    s = value_;
+}
+
+template class DataValue<double>;
+template class DataValue<bool>;
+template class DataValue<int>;
+template class DataValue<std::string>;
+
+} // namespace input
+} // namespace thermo

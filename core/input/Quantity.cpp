@@ -1,0 +1,44 @@
+#include "input/Quantity.h"
+
+#include <cmath>
+
+namespace thermo {
+namespace input {
+
+using libconfig::Setting;
+
+UnitQuantity::UnitQuantity(std::string name, double value, int unit, const UnitTable& table)
+    : Node(std::move(name)), value_("value", value), unit_(unit), initialUnit_(unit), table_(&table)
+{
+}
+
+void UnitQuantity::read(const Setting& parent)
+{
+    const char* key = getName().c_str();
+    if (!parent.exists(key)) return;
+    const Setting& group = parent[key];
+    if (!group.isGroup()) return;
+    DataValue<double> value(value_);
+    value.read(group);
+    const char* text = detail::isOfType(group, "unit", Setting::TypeString) ? group["unit"].c_str() : table_->missingText;
+    unit_ = table_->code(text);
+    value_ = value;
+}
+
+void UnitQuantity::write(Setting& parent, bool all)
+{
+    if (!std::isfinite(value_.getValue())) detail::throwNotFinite(getName(), value_.getValue());
+    Setting& group = createSettings(parent);
+    value_.write(group, all);
+    DataValue<std::string> unit("unit", table_->text(unit_));
+    unit.write(group, true);
+}
+
+void UnitQuantity::reset()
+{
+    value_.reset();
+    unit_ = initialUnit_;
+}
+
+} // namespace input
+} // namespace thermo
