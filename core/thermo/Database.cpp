@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace thermo {
@@ -223,38 +224,47 @@ bool Database::isPropertiesModified(int id) const
     });
 }
 
+namespace {
+
+// Runs a load; a failure is logged with the given text and thrown on as a
+// plain runtime::Exception with the loader's code and message.
+template <class Load>
+void loadLogged(const std::string& failure, Load load)
+{
+    try {
+        load();
+    } catch (const runtime::Exception& e) {
+        util::Log::error("THERMO", failure);
+        throw runtime::Exception(e.getType(), e.getMessage());
+    }
+}
+
+std::string couldNotLoad(const char* kind, const char* path)
+{
+    return std::string("Database: could not load ") + kind + " database " + (path ? path : "") + "\n";
+}
+
+} // namespace
+
 void Database::loadDatabase(const char* path, bool clearFirst)
 {
     MutexLocker lock(dbMutex);
-    try {
+    loadLogged(couldNotLoad("thermodynamic", path), [&] {
         if (clearFirst) getInstance()->clear();
         getInstance()->loadNASA9(path);
-    } catch (const runtime::Exception& e) {
-        util::Log::errorf("THERMO", "Database: could not load thermodynamic database %s\n", path ? path : "");
-        throw runtime::Exception(e.getType(), e.getMessage());
-    }
+    });
 }
 
 void Database::loadPropertiesDatabase(const char* path)
 {
     MutexLocker lock(dbMutex);
-    try {
-        getInstance()->loadProperties(path);
-    } catch (const runtime::Exception& e) {
-        util::Log::errorf("THERMO", "Database: could not load properties database %s\n", path ? path : "");
-        throw runtime::Exception(e.getType(), e.getMessage());
-    }
+    loadLogged(couldNotLoad("properties", path), [&] { getInstance()->loadProperties(path); });
 }
 
 void Database::loadTransportPropertiesDatabase(const char* path)
 {
     MutexLocker lock(dbMutex);
-    try {
-        getInstance()->loadTransportProperties(path);
-    } catch (const runtime::Exception& e) {
-        util::Log::errorf("THERMO", "Database: could not load transport properties database %s\n", path ? path : "");
-        throw runtime::Exception(e.getType(), e.getMessage());
-    }
+    loadLogged(couldNotLoad("transport properties", path), [&] { getInstance()->loadTransportProperties(path); });
 }
 
 void Database::loadStdDatabase(bool withUser, const char* usrDir)
@@ -263,44 +273,20 @@ void Database::loadStdDatabase(bool withUser, const char* usrDir)
     Database* db = getInstance();
     db->clear();
     const char* standard = "resources/thermo.inp";
-    try {
-        db->loadNASA9(standard);
-    } catch (const runtime::Exception& e) {
-        util::Log::errorf("THERMO", "Database: could not load standard thermodynamic database %s\n", standard);
-        throw runtime::Exception(e.getType(), e.getMessage());
-    }
+    loadLogged(couldNotLoad("standard thermodynamic", standard), [&] { db->loadNASA9(standard); });
     const char* properties = "resources/properties.inp";
-    try {
-        db->loadProperties(properties);
-    } catch (const runtime::Exception& e) {
-        util::Log::errorf("THERMO", "Database: could not load properties database %s\n", properties);
-        throw runtime::Exception(e.getType(), e.getMessage());
-    }
+    loadLogged(couldNotLoad("properties", properties), [&] { db->loadProperties(properties); });
     if (!withUser) return;
     std::string dir = usrDir ? std::string(usrDir) + "/" : std::string();
-    try {
-        db->loadNASA9((dir + USR_THERMO).c_str());
-    } catch (const runtime::Exception& e) {
-        util::Log::errorf("THERMO", "Database: could not load user thermodynamic database usr thermo\n");
-        throw runtime::Exception(e.getType(), e.getMessage());
-    }
-    try {
-        db->loadProperties((dir + USR_PROPERTIES).c_str());
-    } catch (const runtime::Exception& e) {
-        util::Log::errorf("THERMO", "Database: could not load user properties database usr properties\n");
-        throw runtime::Exception(e.getType(), e.getMessage());
-    }
+    loadLogged(couldNotLoad("user thermodynamic", "usr thermo"), [&] { db->loadNASA9((dir + USR_THERMO).c_str()); });
+    loadLogged(couldNotLoad("user properties", "usr properties"),
+               [&] { db->loadProperties((dir + USR_PROPERTIES).c_str()); });
 }
 
 Database* Database::preloadDatabase(const char* path)
 {
     auto db = std::make_unique<Database>();
-    try {
-        db->loadNASA9(path);
-    } catch (const runtime::Exception& e) {
-        util::Log::errorf("THERMO", "Database: could not load thermodynamic database %s\n", path ? path : "");
-        throw runtime::Exception(e.getType(), e.getMessage());
-    }
+    loadLogged(couldNotLoad("thermodynamic", path), [&] { db->loadNASA9(path); });
     return db.release();
 }
 
@@ -316,6 +302,7 @@ void Database::reload()
         const char* path = source.path.c_str();
         if (!io::File::exists(path)) {
             util::Log::warnf("ROOT", "Database: could not reload database file %s because it does not exist.\n", path);
+            continue;
         }
         try {
             switch (source.kind) {
@@ -378,6 +365,28 @@ std::string Database::getBackupPath(const std::string& path)
     if (!std::regex_search(name, firstPoint)) return std::string();
     util::String::replaceFirst(name, "\\.([^.])", "~.$1");
     return path.substr(0, nameStart) + name;
+}
+
+std::ifstream Database::openSource(const char* path, const char* kind)
+{
+    std::ifstream in(path ? path : "", std::ios::binary);
+    if (!path || !in) {
+        util::Log::errorf("ROOT", "Database: could not load %s database %s\n", kind, path ? path : "");
+        throw runtime::Exception(0, "");
+    }
+    return in;
+}
+
+void Database::readSource(int sourceId, const char* kind, const std::function<void()>& read)
+{
+    MutexLocker lock(dbMutex);
+    try {
+        read();
+        setSourceModified(sourceId, false);
+    } catch (...) {
+        util::Log::errorf("ROOT", "Database: could not load %s database\n", kind);
+        throw runtime::Exception(1, "");
+    }
 }
 
 bool Database::writeWithBackup(const std::string& path, const std::string& text)

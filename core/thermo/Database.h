@@ -4,6 +4,8 @@
 #include "thermo/Species.h"
 #include "util/concurrent/Mutex.h"
 
+#include <fstream>
+#include <functional>
 #include <istream>
 #include <map>
 #include <string>
@@ -115,6 +117,12 @@ protected:
     const char* getSource(int id) const;
     int getSourceKind(int id) const;
     void setSourceModified(int id, bool modified) { modified_[id] = modified; }
+    // Opens a file to read; a file that cannot be opened is logged ("could
+    // not load <kind> database <path>") and thrown as runtime::Exception code 0.
+    static std::ifstream openSource(const char* path, const char* kind);
+    // Runs a reader over a source under the lock and marks the source read;
+    // any failure is logged and thrown as runtime::Exception code 1.
+    void readSource(int sourceId, const char* kind, const std::function<void()>& read);
     // Deletes every species and forgets every source.
     void clear();
     // Writes a database file so that it is never left half-written: an

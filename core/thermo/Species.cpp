@@ -12,6 +12,17 @@ namespace {
 
 [[noreturn]] void invalidTemperature() { throw Exception(1, "Invalid temperature"); }
 
+// Any failure of a function of T reads as a temperature the species cannot take.
+template <class F>
+double checkedT(F f)
+{
+    try {
+        return f();
+    } catch (...) {
+        invalidTemperature();
+    }
+}
+
 } // namespace
 
 Species::Species() : formula_(std::make_shared<ChemicalFormula>()) {}
@@ -68,20 +79,12 @@ double Species::Cp0_tilde(double T) const { return interval(T).Cp0_tilde(T); }
 
 double Species::Cv0(double T) const
 {
-    try {
-        return isCondensed() ? Cp0(T) : Cp0(T) - constants::R;
-    } catch (...) {
-        invalidTemperature();
-    }
+    return checkedT([&] { return isCondensed() ? Cp0(T) : Cp0(T) - constants::R; });
 }
 
 double Species::Cv0_tilde(double T) const
 {
-    try {
-        return isCondensed() ? Cp0_tilde(T) : Cp0_tilde(T) - 1.0;
-    } catch (...) {
-        invalidTemperature();
-    }
+    return checkedT([&] { return isCondensed() ? Cp0_tilde(T) : Cp0_tilde(T) - 1.0; });
 }
 
 double Species::H0(double T) const
@@ -98,20 +101,12 @@ double Species::H0_tilde(double T) const
 
 double Species::U0(double T) const
 {
-    try {
-        return isCondensed() ? H0(T) : H0(T) - constants::R * T;
-    } catch (...) {
-        invalidTemperature();
-    }
+    return checkedT([&] { return isCondensed() ? H0(T) : H0(T) - constants::R * T; });
 }
 
 double Species::U0_tilde(double T) const
 {
-    try {
-        return isCondensed() ? H0_tilde(T) : H0_tilde(T) - 1.0;
-    } catch (...) {
-        invalidTemperature();
-    }
+    return checkedT([&] { return isCondensed() ? H0_tilde(T) : H0_tilde(T) - 1.0; });
 }
 
 double Species::S0(double T) const { return interval(T).S0(T); }

@@ -71,11 +71,7 @@ std::string fileHeader(int sourceId)
 void Database::loadNASA9(const char* path)
 {
     ChemicalElement::initAtoms();
-    std::ifstream in(path ? path : "", std::ios::binary);
-    if (!path || !in) {
-        util::Log::errorf("ROOT", "Database: could not load thermodynamic database %s\n", path ? path : "");
-        throw runtime::Exception(0, "");
-    }
+    std::ifstream in = openSource(path, "thermodynamic");
     MutexLocker lock(dbMutex);
     loadNASA9(in, addSource(path, NASA9));
 }
@@ -83,14 +79,7 @@ void Database::loadNASA9(const char* path)
 void Database::loadNASA9(std::istream& in, int sourceId)
 {
     ChemicalElement::initAtoms();
-    MutexLocker lock(dbMutex);
-    try {
-        nasa9::NASA9Loader(&names_, &species_).load(in, sourceId);
-        setSourceModified(sourceId, false);
-    } catch (...) {
-        util::Log::errorf("ROOT", "Database: could not load thermodynamic database\n");
-        throw runtime::Exception(1, "");
-    }
+    readSource(sourceId, "thermodynamic", [&] { nasa9::NASA9Loader(&names_, &species_).load(in, sourceId); });
 }
 
 void Database::saveNASA9(const char* path, int sourceId)

@@ -7,6 +7,8 @@
 #include "util/Log.h"
 #include "util/String.h"
 
+#include <algorithm>
+
 namespace thermo {
 namespace nasa9 {
 
@@ -67,7 +69,8 @@ void NASA9Species::loadHeader(const std::string& rawLine)
     std::string_view phaseField = columns::field(line, 51, 52);
     if (!columns::isBlank(phaseField) && !util::number::parseInt(phaseField, phase)) reject();
     double M = number(line, 53, 65);
-    double dHf = number(line, 66, line.size() < 66 ? 66 : line.size());
+    // To the end of the line, or to column 80 where the formula continues.
+    double dHf = number(line, 66, line.size() > 120 ? 80 : std::max<std::size_t>(line.size(), 66));
 
     singleLine_ = (n == 0);
     intervalsToRead_ = n == 0 ? 1 : static_cast<int>(n);

@@ -1,9 +1,7 @@
 // Reading the database's transport property coefficients file.
 #include "thermo/Database.h"
 
-#include "runtime/Exception.h"
 #include "thermo/properties/TransportPropertiesLoader.h"
-#include "util/Log.h"
 
 #include <fstream>
 
@@ -13,25 +11,15 @@ using util::concurrent::MutexLocker;
 
 void Database::loadTransportProperties(const char* path)
 {
-    std::ifstream in(path ? path : "", std::ios::binary);
-    if (!path || !in) {
-        util::Log::errorf("ROOT", "Database: could not load transport properties database %s\n", path ? path : "");
-        throw runtime::Exception(0, "");
-    }
+    std::ifstream in = openSource(path, "transport properties");
     MutexLocker lock(dbMutex);
     loadTransportProperties(in, addSource(path, TRANSPORT));
 }
 
 void Database::loadTransportProperties(std::istream& in, int sourceId)
 {
-    MutexLocker lock(dbMutex);
-    try {
-        properties::TransportPropertiesLoader::load(in, &names_, sourceId);
-        setSourceModified(sourceId, false);
-    } catch (...) {
-        util::Log::errorf("ROOT", "Database: could not load transport properties database\n");
-        throw runtime::Exception(1, "");
-    }
+    readSource(sourceId, "transport properties",
+               [&] { properties::TransportPropertiesLoader::load(in, &names_, sourceId); });
 }
 
 } // namespace thermo

@@ -17,19 +17,14 @@ void Species::writePropertiesTo(std::string&, int) const {}
 
 void Database::loadProperties(const char* path)
 {
-    std::ifstream in(path ? path : "", std::ios::binary);
-    if (!path || !in) {
-        util::Log::errorf("ROOT", "Database: could not load properties database %s\n", path ? path : "");
-        throw runtime::Exception(0, "");
-    }
+    std::ifstream in = openSource(path, "properties");
     MutexLocker lock(dbMutex);
     loadProperties(in, addSource(path, PROPERTIES));
 }
 
-void Database::loadProperties(std::istream&, int)
+void Database::loadProperties(std::istream&, int sourceId)
 {
-    util::Log::errorf("ROOT", "Database: could not load properties database\n");
-    throw runtime::Exception(1, "");
+    readSource(sourceId, "properties", [] { throw runtime::Exception(1, ""); });
 }
 
 void Database::saveProperties(const char* path, int sourceId)

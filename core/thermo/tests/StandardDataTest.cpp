@@ -119,6 +119,34 @@ TEST(StandardData, AgreesWithNistJanaf)
     }
 }
 
+TEST(StandardData, OneCallEvaluationMatchesTheSingleFunctions)
+{
+    Database& db = standardDatabase();
+    unsigned evaluated = 0;
+    for (double T : {200.0, 298.15, 1000.0, 1000.5, 3000.0, 6000.0, 15000.0}) {
+        const thermo::TemperaturePowers powers(T);
+        for (unsigned i = 0; i < db.size(); ++i) {
+            const Species* s = db[i];
+            if (!s->findInterval(T)) continue;
+            thermo::StandardState one, shared;
+            s->evaluate(T, one);
+            s->evaluate(powers, shared);
+            // The polynomial terms cancel to some digits, in either order of
+            // summation.
+            const double tolerance = 1e-10 * (1 + std::fabs(s->H0_tilde(T)) + std::fabs(s->S0_tilde(T)));
+            SCOPED_TRACE(s->getName() + " at " + std::to_string(T));
+            EXPECT_NEAR(one.Cp0_tilde, s->Cp0_tilde(T), tolerance);
+            EXPECT_NEAR(one.H0_tilde, s->H0_tilde(T), tolerance);
+            EXPECT_NEAR(one.S0_tilde, s->S0_tilde(T), tolerance);
+            EXPECT_NEAR(one.G0_tilde, s->G0_tilde(T), tolerance);
+            EXPECT_EQ(shared.Cp0_tilde, one.Cp0_tilde);
+            EXPECT_EQ(shared.G0_tilde, one.G0_tilde);
+            ++evaluated;
+        }
+    }
+    EXPECT_GT(evaluated, 5000u);
+}
+
 TEST(StandardData, FormulaWeightsMatchTheFileMolarMasses)
 {
     Database& db = standardDatabase();
