@@ -58,7 +58,7 @@ std::string fileHeader(int sourceId)
     } else {
         text += line80("!                             USER-DEFINED DATABASE");
         text += "!    Insert your data with temperature intervals before the line \"END PRODUCTS\"\n";
-        text += "!    Insert other data between lines \"END PRODUCTS\" and \"END REACTANTS\"\n";
+        text += "!    Insert other data between lines \"END PRODUCTS\" and \"END REACTANTS\"      \n";
         text += line80("");
     }
     text += line80("thermo");
