@@ -1,0 +1,150 @@
+#pragma once
+
+#include "thermo/Loader.h"
+#include "thermo/Species.h"
+#include "util/concurrent/Mutex.h"
+
+#include <fstream>
+#include <functional>
+#include <istream>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace thermo {
+
+// The store of every known species: it numbers the files it reads as
+// sources, owns the species read from them, finds species by name, takes new
+// and edited species, removes species, knows which sources have unsaved
+// changes, saves them back and reloads everything from disk.
+//
+// One instance, the singleton, lives from library load to process end;
+// separate instances serve to preview a file before importing from it.
+//
+// dbMutex (re-entrant) guards loading, lookups by name, edits and saving.
+// size() and operator[](index) take no lock: analyses walk the species from
+// several threads at once while nothing changes the database.
+class Database {
+public:
+    // Kinds of sources.
+    enum SOURCE_TYPE {
+        NASA9 = 0,      // thermodynamic file
+        PROPERTIES = 1, // component properties file
+        TRANSPORT = 2,  // transport property coefficients file
+    };
+
+    Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    virtual ~Database();
+
+    static Database* getInstance();
+    // The next species id, unique across all databases of the process (the
+    // first is 1).
+    static int getNextSpeciesId();
+
+    unsigned size() const { return static_cast<unsigned>(species_.size()); }
+    // The i-th species in the order added; i < size().
+    const Species* operator[](unsigned i) const { return species_[i].get(); }
+    // The species of exactly this name, or null.
+    const Species* find(const std::string& name) const;
+    Species* findForUpdate(const std::string& name);
+    const Species* operator[](const std::string& name) const { return find(name); }
+
+    // Directory of the user's "resources/usr_thermo.inp" and
+    // "resources/usr_properties.inp" (the singleton's).
+    static void setUsrLocation(const char* dir);
+    std::string getUsrLocation() const;
+    // Read from, or to be saved to, a user file.
+    bool isUserDefinedSpecies(const Species* s) const;
+    // Registers a new or edited species and takes it over; a species of the
+    // same name is replaced. New species are assigned to the user files.
+    // thermo::Exception code 4 when s has an id other than the one it replaces.
+    void addNewSpecies(Species* s);
+    // Takes a species out: with destroy it is deleted and null returned,
+    // else it is returned with its ids reset, owned by the caller. Null when
+    // no species has that name.
+    Species* remove(const std::string& name, bool destroy);
+    // Deletes a separate database (never the singleton).
+    static void remove(Database* d);
+    bool isNASA9Modified(int id) const;
+    bool isPropertiesModified(int id) const;
+
+    // Loading into the singleton; failures are logged and thrown on as
+    // runtime::Exception with the loader's code.
+    static void loadDatabase(const char* path, bool clearFirst);
+    static void loadPropertiesDatabase(const char* path);
+    static void loadTransportPropertiesDatabase(const char* path);
+    static void loadStdDatabase(bool withUser, const char* usrDir);
+    // A new database holding the species of a thermodynamic file; free it
+    // with remove(Database*).
+    static Database* preloadDatabase(const char* path);
+    // Reads every source again from disk.
+    void reload();
+    // Writes the whole singleton to path: kind 0 as a thermodynamic file,
+    // kind 1 as a properties file. thermo::Exception code 0 on failure.
+    static void saveDatabase(const char* path, int kind);
+    // Writes back the modified sources of the singleton (one source, or all
+    // when sourceId is negative); nothing with write false.
+    static void saveDatabase(int sourceId, bool write);
+    static void savePropertiesDatabase(const char* path, int sourceId);
+
+    // Thermodynamic files (NASA 9-coefficient layout).
+    void loadNASA9(const char* path);
+    void loadNASA9(std::istream& in, int sourceId);
+    // The species of one source, or all when sourceId is negative.
+    void saveNASA9(const char* path, int sourceId);
+    // Component properties files.
+    void loadProperties(const char* path);
+    void loadProperties(std::istream& in, int sourceId);
+    void saveProperties(const char* path, int sourceId);
+    // Transport property coefficients files.
+    void loadTransportProperties(const char* path);
+    void loadTransportProperties(std::istream& in, int sourceId);
+
+    // Where a database file is moved before it is rewritten: "~" inserted
+    // before the first "." of the file name that is followed by another
+    // character; empty when the name has none.
+    static std::string getBackupPath(const std::string& path);
+
+    static util::concurrent::Mutex dbMutex;
+
+protected:
+    // Registers a file (compared by its canonical path); returns its id.
+    int addSource(const char* path, int kind);
+    // The path registered with that id, or null.
+    const char* getSource(int id) const;
+    int getSourceKind(int id) const;
+    void setSourceModified(int id, bool modified) { modified_[id] = modified; }
+    // Opens a file to read; a file that cannot be opened is logged ("could
+    // not load <kind> database <path>") and thrown as runtime::Exception code 0.
+    static std::ifstream openSource(const char* path, const char* kind);
+    // Runs a reader over a source under the lock and marks the source read;
+    // any failure is logged and thrown as runtime::Exception code 1.
+    void readSource(int sourceId, const char* kind, const std::function<void()>& read);
+    // Deletes every species and forgets every source.
+    void clear();
+    // Writes a database file so that it is never left half-written: an
+    // existing file is kept at its backup path and replaced only by a
+    // complete new one. False when the new file could not be written; the
+    // old one then stays in place.
+    static bool writeWithBackup(const std::string& path, const std::string& text);
+
+private:
+    struct Source {
+        std::string path;
+        int kind;
+    };
+
+    std::vector<Source> sources_;                   // by id
+    std::unordered_map<std::string, int> sourceIds_; // canonical path -> id
+    std::map<int, bool> modified_;
+    SpeciesMap names_;
+    SpeciesList species_;
+    std::string usrLocation_;
+
+    static int speciesId;
+};
+
+} // namespace thermo

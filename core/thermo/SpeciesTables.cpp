@@ -1,0 +1,192 @@
+// Property tables of a species: heat capacity, density, viscosity and
+// conductivity over temperature and pressure, saturation temperature and heat
+// of vaporization, and the two enthalpy additions built on them.
+#include "thermo/Species.h"
+
+#include "math/interpolation/Interpolation.h"
+#include "math/interpolation/Interpolation2D.h"
+#include "thermo/Constants.h"
+#include "thermo/Exception.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace thermo {
+
+namespace {
+
+[[noreturn]] void invalidTemperature() { throw Exception(1, "Invalid temperature"); }
+
+double clamp(double x, double low, double high) { return x < low ? low : (x > high ? high : x); }
+
+bool inRangeX(const Species::Table2D* t, double T) { return t->getMinX() <= T && T <= t->getMaxX(); }
+
+bool inRangeY(const Species::Table2D* t, double p) { return t->getMinY() <= p && p <= t->getMaxY(); }
+
+} // namespace
+
+void Species::setCpTable(Table2D* t)
+{
+    cp_.reset(t);
+    tableModified_ = true;
+}
+
+void Species::setRhoTable(Table2D* t)
+{
+    rho_.reset(t);
+    tableModified_ = true;
+}
+
+void Species::setMuTable(Table2D* t)
+{
+    mu_.reset(t);
+    tableModified_ = true;
+}
+
+void Species::setLambdaTable(Table2D* t)
+{
+    lambda_.reset(t);
+    tableModified_ = true;
+}
+
+void Species::setTsTable(Table1D* t)
+{
+    ts_.reset(t);
+    tableModified_ = true;
+}
+
+void Species::setQsTable(Table1D* t)
+{
+    qs_.reset(t);
+    tableModified_ = true;
+}
+
+bool Species::check(const Table2D* t, double T) { return t && inRangeX(t, T); }
+
+bool Species::check(const Table2D* t, double T, double p, bool extrapolate)
+{
+    return t && inRangeX(t, T) && (extrapolate || inRangeY(t, p));
+}
+
+bool Species::checkTsTable(double p) const { return ts_ && ts_->getMinX() <= p && p <= ts_->getMaxX(); }
+
+bool Species::checkQsTable(double T) const { return qs_ && qs_->getMinX() <= T && T <= qs_->getMaxX(); }
+
+double Species::interpolate(const Table2D* t, double T, double p, bool extrapolate)
+{
+    if (!t) invalidTemperature();
+    if (extrapolate) p = clamp(p, t->getMinY(), t->getMaxY());
+    if (!inRangeX(t, T) || !inRangeY(t, p)) invalidTemperature();
+    return t->bilinearInterpolation(T, p);
+}
+
+double Species::getInterpolatedCp(double T, double p, bool extrapolate) const
+{
+    return interpolate(cp_.get(), T, p, extrapolate);
+}
+
+double Species::getInterpolatedRho(double T, double p, bool extrapolate) const
+{
+    return interpolate(rho_.get(), T, p, extrapolate);
+}
+
+double Species::getInterpolatedMu(double T, double p, bool extrapolate) const
+{
+    return interpolate(mu_.get(), T, p, extrapolate);
+}
+
+double Species::getInterpolatedLambda(double T, double p, bool extrapolate) const
+{
+    return interpolate(lambda_.get(), T, p, extrapolate);
+}
+
+double Species::getInterpolatedTs(double p) const
+{
+    if (!ts_) invalidTemperature();
+    return ts_->linearInterpolation(clamp(p, ts_->getMinX(), ts_->getMaxX()));
+}
+
+double Species::getInterpolatedQs(double T) const
+{
+    if (!qs_) invalidTemperature();
+    return qs_->linearInterpolation(clamp(T, qs_->getMinX(), qs_->getMaxX()));
+}
+
+double Species::getP(double p) const
+{
+    if (cp_ && inRangeY(cp_.get(), p)) return p;
+    if (rho_ && inRangeY(rho_.get(), p)) return p;
+    throw Exception(2, "Invalid pressure");
+}
+
+double Species::getDeltaH_Cp(double T1, double T2, double p) const
+{
+    if (std::fabs(T1 - T2) < 0.1 || !cp_) return 0;
+    const Table2D& t = *cp_;
+    if (!inRangeY(&t, p)) p = constants::p0;
+    if (!inRangeX(&t, T1) || !inRangeX(&t, T2)) {
+        util::Log::warnf("THERMO",
+                         "Could not calculate temperature-caused enthalpy addition for given temperature and "
+                         "pressure: %7.4fK %7.4fMPa\n",
+                         T2, p / 1e6);
+        return 0;
+    }
+    // Trapezoidal rule in steps of 0.1 K, the last one ending exactly at T2.
+    const double step = T2 > T1 ? 0.1 : -0.1;
+    double sum = 0;
+    double start = T1;
+    double cpStart = t.bilinearInterpolation(start, p);
+    while (start != T2) {
+        double end = start + step;
+        if ((step > 0 && end >= T2) || (step < 0 && end <= T2)) end = T2;
+        double cpEnd = t.bilinearInterpolation(end, p);
+        sum += 0.5 * (cpStart + cpEnd) * (end - start);
+        start = end;
+        cpStart = cpEnd;
+    }
+    return sum;
+}
+
+double Species::getDeltaH_rho(double T1, double T2, double p) const
+{
+    const double L = std::log(p / 100000.0);
+    if (!(L >= 0.0001)) return 0;
+    // The enthalpy of an ideal gas does not depend on pressure, and a solid
+    // is taken as incompressible.
+    if (!isCondensed() || !isLiquid()) return 0;
+    if (!rho_ || !inRangeX(rho_.get(), T1)) {
+        util::Log::warnf("THERMO",
+                         "%s: could not calculate pressure-caused enthalpy addition for given temperature and "
+                         "pressure: %7.4fK %7.4fMPa\n",
+                         name_.c_str(), T2, p / 1e6);
+        return 0;
+    }
+    const Table2D& t = *rho_;
+    const double Mk = getM() / 1000.0;
+    const bool pInRange = inRangeY(&t, p);
+    const double pd = clamp(p, t.getMinY(), t.getMaxY());
+    if (inRangeX(&t, T2)) {
+        if (!pInRange) {
+            util::Log::warnf("THERMO",
+                             "%s: using density at pressure %7.4f MPa while calculating pressure-caused enthalpy "
+                             "addition for temperature and pressure %7.4fK %7.4fMPa\n",
+                             name_.c_str(), pd / 1e6, T2, p / 1e6);
+        }
+        return (p - 100000.0) * 2.0 * Mk / (t.bilinearInterpolation(T1, pd) + t.bilinearInterpolation(T2, pd));
+    }
+    if (!pInRange) {
+        util::Log::warnf("THERMO",
+                         "%s: using density at temperature %7.4fK and pressure %7.4f MPa while calculating "
+                         "pressure-caused enthalpy addition for temperature and pressure %7.4fK %7.4fMPa\n",
+                         name_.c_str(), T1, pd / 1e6, T2, p / 1e6);
+    } else {
+        util::Log::warnf("THERMO",
+                         "%s: using density at temperature %7.4fK %7.4f MPa while calculating pressure-caused "
+                         "enthalpy addition for temperature and pressure %7.4fK %7.4fMPa\n",
+                         name_.c_str(), T1, p / 1e6, T2, p / 1e6);
+    }
+    return (p - 100000.0) * Mk / t.bilinearInterpolation(T1, pd);
+}
+
+} // namespace thermo

@@ -1,0 +1,117 @@
+// Reading and writing the database's thermodynamic files.
+#include "thermo/Database.h"
+
+#include "runtime/Exception.h"
+#include "thermo/nasa9/NASA9Loader.h"
+#include "util/Log.h"
+
+#include <fstream>
+
+namespace thermo {
+
+using util::concurrent::MutexLocker;
+
+namespace {
+
+std::string line80(const std::string& text)
+{
+    return (text.size() < 80 ? text + std::string(80 - text.size(), ' ') : text) + '\n';
+}
+
+// The legend of the reference-date codes.
+const char* const LEGEND[] = {
+    "!  Letters         Reference                         Numbers",
+    "!  __________________________________________________________________",
+    "!",
+    "!    g      Glenn Research Center              Month/year calculated",
+    "!",
+    "!    j      NIST-JANAF Thermochemical          Month/year of table",
+    "!           Tables. Chase,1998",
+    "!",
+    "!    tpis   Thermodynamic Properties of        Year of volume",
+    "!           Individual Substances. Gurvich,",
+    "!           1978,1979,1982,1989,1991,1996",
+    "!",
+    "!    n      TRC Thermodynamic Tables, NIST     Month/year of table",
+    "!",
+    "!    bar    Barin:Thermochemical Data of       Year of volume",
+    "!           Pure Substances. Barin,1989",
+    "!",
+    "!    coda   CODATA Key Values for              Year of volume",
+    "!           Thermodynamics. Cox,1989",
+    "!",
+    "!    srd    Standard Reference Data            Year of J.Phys.Chem.Ref.",
+    "!                                              Data journal",
+    "!",
+    "!",
+};
+
+std::string fileHeader(int sourceId)
+{
+    std::string text;
+    text += line80("!");
+    text += line80("!                      SIX-CHARACTER REFERENCE-DATE CODES");
+    text += line80("!");
+    if (sourceId <= 0) {
+        for (const char* line : LEGEND) text += line80(line);
+        text += line80("");
+    } else {
+        text += line80("!                             USER-DEFINED DATABASE");
+        text += "!    Insert your data with temperature intervals before the line \"END PRODUCTS\"\n";
+        text += "!    Insert other data between lines \"END PRODUCTS\" and \"END REACTANTS\"      \n";
+        text += line80("");
+    }
+    text += line80("thermo");
+    text += line80("    200.00   1000.00   6000.00  20000.");
+    return text;
+}
+
+} // namespace
+
+void Database::loadNASA9(const char* path)
+{
+    ChemicalElement::initAtoms();
+    std::ifstream in = openSource(path, "thermodynamic");
+    MutexLocker lock(dbMutex);
+    loadNASA9(in, addSource(path, NASA9));
+}
+
+void Database::loadNASA9(std::istream& in, int sourceId)
+{
+    ChemicalElement::initAtoms();
+    readSource(sourceId, "thermodynamic", [&] { nasa9::NASA9Loader(&names_, &species_).load(in, sourceId); });
+}
+
+void Database::saveNASA9(const char* path, int sourceId)
+{
+    MutexLocker lock(dbMutex);
+    std::string text = fileHeader(sourceId);
+    std::vector<Species*> written;
+    auto selected = [sourceId](const Species& s) { return sourceId < 0 || s.getSourceId() == sourceId; };
+    // Species with temperature intervals (and single-temperature products)
+    // first, reactants after "END PRODUCTS".
+    for (const auto& s : species_) {
+        if (s->isReactantOnly() || !selected(*s)) continue;
+        s->writeTo(text, sourceId);
+        written.push_back(s.get());
+    }
+    text += line80("END PRODUCTS");
+    for (const auto& s : species_) {
+        if (!s->isReactantOnly() || !selected(*s)) continue;
+        s->writeTo(text, sourceId);
+        written.push_back(s.get());
+    }
+    text += line80("END REACTANTS");
+
+    if (!path || !writeWithBackup(path, text)) {
+        util::Log::errorf("ROOT", "Database: could not save thermodynamic database %s\n", path ? path : "");
+        throw runtime::Exception(0, "");
+    }
+    // Writing a copy of the whole database elsewhere leaves the sources as
+    // unsaved as they were.
+    if (sourceId < 0) return;
+    for (Species* s : written) s->setModified(false);
+    setSourceModified(sourceId, false);
+}
+
+} // namespace thermo

@@ -1,0 +1,145 @@
+#include "thermo/nasa9/NASA9Loader.h"
+
+#include "runtime/Exception.h"
+#include "thermo/Database.h"
+#include "thermo/nasa9/NASA9Species.h"
+#include "util/Log.h"
+#include "util/Number.h"
+#include "util/String.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace thermo {
+namespace nasa9 {
+
+namespace {
+
+bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+bool startsWith(const std::string& line, const char* prefix) { return util::String::startsWith(line, prefix); }
+
+// The record continues `previous` over the adjoining temperature range.
+bool continues(const NASA9Species& previous, const NASA9Species& record)
+{
+    if (previous.getName() != record.getName() || previous.isSingleTemperature() || record.isSingleTemperature() ||
+        previous.getIntervalSize() == 0 || record.getIntervalSize() == 0 ||
+        previous.isCondensed() != record.isCondensed())
+        return false;
+    double end = previous.getMaximalT();
+    double start = record.getMinimalT();
+    return std::fabs(start - end) <= 1e-9 * std::fabs(end);
+}
+
+// Number of interval lines that a record's second line announces (a blank
+// count is a single-temperature record); 0 when the count is unreadable.
+long recordLines(const std::string& header)
+{
+    std::string_view count = std::string_view(header).substr(0, std::min<std::size_t>(2, header.size()));
+    long n = 0;
+    if (count.find_first_not_of(' ') != std::string_view::npos && !util::number::parseInt(count, n)) return 0;
+    if (n < 0) return 0;
+    return n == 0 ? 1 : 3 * n;
+}
+
+} // namespace
+
+void NASA9Loader::load(std::istream& in, int sourceId)
+{
+    std::unique_ptr<NASA9Species> open; // the record being read
+    NASA9Species* previous = nullptr;   // the last record entered from this file
+    bool current = false;               // a record has started and was not dropped
+    bool reactantOnly = false;
+    unsigned lineNumber = 0;
+    unsigned recordLine = 0;
+    long recordLinesLeft = -1; // interval lines of the open record still to come; -1 before its second line
+    long skip = 0;             // lines of a dropped record still to pass over
+
+    auto drop = [&](const char* format) {
+        util::Log::warnf("THERMO", format, open->getName().c_str(), open->getDescr().c_str(), lineNumber);
+        open.reset();
+        current = false;
+    };
+
+    auto commit = [&]() {
+        std::unique_ptr<NASA9Species> record = std::move(open);
+        const std::string& name = record->getName();
+        auto found = names->find(name);
+        if (previous && found != names->end() && found->second == previous && continues(*previous, *record)) {
+            previous->appendIntervals(*record);
+            return;
+        }
+        NASA9Species* entered = record.get();
+        if (found != names->end()) {
+            Species* old = found->second;
+            for (auto& slot : *species) {
+                if (slot.get() != old) continue;
+                util::Log::infof("THERMO", "Replacing existing species %s with new one %s %s (line %u)\n",
+                                 old->getName().c_str(), name.c_str(), record->getDescr().c_str(), recordLine);
+                record->setType(old->getType());
+                slot = std::move(record);
+                break;
+            }
+        }
+        if (record) {
+            record->setType(Database::getNextSpeciesId());
+            species->push_back(std::move(record));
+        }
+        (*names)[name] = entered;
+        previous = entered;
+    };
+
+    std::string line;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (isBlankLine(line)) {
+            if (open) drop("Ignoring incomplete species %s %s (line %u)\n");
+            continue;
+        }
+        if (startsWith(line, "!") || startsWith(line, "END REACTANTS")) continue;
+        if (startsWith(line, "thermo")) {
+            reactantOnly = false;
+            continue;
+        }
+        if (startsWith(line, "END PRODUCTS")) {
+            reactantOnly = true;
+            continue;
+        }
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        if (!current && startsWith(line, "    ")) continue;
+
+        if (!open) {
+            open = std::make_unique<NASA9Species>(line, reactantOnly, false);
+            open->setSourceId(sourceId);
+            current = true;
+            recordLine = lineNumber;
+            recordLinesLeft = -1;
+            continue;
+        }
+        try {
+            if (recordLinesLeft < 0) {
+                // The interval count comes first, so that the lines of a
+                // record that is then refused can be passed over.
+                recordLinesLeft = recordLines(line);
+                open->loadHeader(line);
+            } else {
+                --recordLinesLeft;
+                open->loadPolynomial(line);
+            }
+        } catch (const runtime::Exception&) {
+            drop("Ignoring invalid species %s %s (line %u)\n");
+            skip = recordLinesLeft > 0 ? recordLinesLeft : 0;
+            continue;
+        }
+        if (open->isCompleted()) commit();
+    }
+    if (open) drop("Ignoring incomplete species %s %s (line %u)\n");
+}
+
+} // namespace nasa9
+} // namespace thermo
