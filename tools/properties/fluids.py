@@ -28,7 +28,6 @@ import math
 
 import correlations as c
 
-ATM = 101325.0
 CP_REDUCED_PRESSURE_LIMIT = 5.0
 
 
@@ -231,8 +230,12 @@ def cryogens(M):
 
 
 def reference_fluids():
-    from iapws import IAPWS95
-    from iapws.ammonia import NH3
+    try:
+        from iapws import IAPWS95
+        from iapws.ammonia import NH3
+    except ImportError:
+        raise SystemExit("the Debian package python3-iapws is needed "
+                         "(apt-get install python3-iapws; run with /usr/bin/python3)")
     return [
         IapwsModel("H2O(L)", IAPWS95, 647.096, 22.064e6, grid(275.0, 625.0, 5.0)),
         IapwsModel("NH3(L)", NH3, 405.40, 11.333e6, grid(196.0, 396.0, 4.0)),
