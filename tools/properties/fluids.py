@@ -138,13 +138,16 @@ def per_kg(f, M):
 # Cryogens and light hydrocarbons: DIPPR correlations (Perry's Chemical
 # Engineers' Handbook, 8th ed., Tables 2-32 density, 2-8 vapour pressure,
 # 2-153 liquid heat capacity, 2-312 liquid viscosity, 2-315 liquid thermal
-# conductivity, 2-150 heat of vaporization).  Against the NIST Chemistry
-# WebBook saturated-liquid values (reference equations of state of Schmidt and
-# Wagner for O2, Span et al. for N2, Setzmann and Wagner for CH4, Leachman et
-# al. for H2, Lemmon et al. for propane; transport of Lemmon and Jacobsen) the
-# densities agree within 1 %, heat capacities within 1-2 %, viscosities within
-# 3 %, conductivities within 5 % (saturated liquid, below 0.9 Tc).  Critical
-# constants and acentric factors: Poling et al., Appendix A.
+# conductivity, 2-150 heat of vaporization).  At the normal boiling points
+# they agree with the NIST Chemistry WebBook saturated-liquid values
+# (reference equations of state of Schmidt and Wagner for O2, Span et al. for
+# N2, Setzmann and Wagner for CH4, Leachman et al. for H2, Lemmon et al. for
+# propane) within 0.3 % in density, 1.1 % in heat capacity and 0.7 % in
+# viscosity (check.py).  Elsewhere in the saturated-liquid range expect 1 % in
+# density, 2-3 % in heat capacity (more within 10 % of the critical
+# temperature, where it rises steeply), 5 % in viscosity and up to 10 % in
+# conductivity.  Critical constants and acentric factors: Poling et al.,
+# Appendix A.
 
 
 def dippr_fluid(name, M, Tc, pc, omega, temps, rho105, psat101, cp, mu101, lam100, hv106):
