@@ -232,6 +232,8 @@ def check_table(t, errors):
             errors.append("%s: density rises with temperature at %g Pa" % (t.name, t.p[i]))
     if any(b < a for a, b in zip(t.ts, t.ts[1:])):
         errors.append("%s: saturation temperature falls with pressure" % t.name)
+    if len(set(t.ts)) < 2:
+        errors.append("%s: the heat of vaporization table needs two distinct saturation temperatures" % t.name)
     if any(not (v > 0.0) for v in t.ts + t.qs):
         errors.append("%s: saturation table has zero or negative entries" % t.name)
     if any(b > a + 1e-9 for (ta, a), (tb, b) in zip(zip(t.ts, t.qs), zip(t.ts[1:], t.qs[1:])) if tb > ta):
