@@ -34,9 +34,10 @@ TEST(StandardData, EveryRecordLoadsButTheOneWithAnUnknownElement)
     LogCapture log;
     Database& db = standardDatabase();
 
-    // 2086 records: UA names no element of the table, and 11 records continue
-    // a solid phase of the record before them.
-    EXPECT_EQ(db.size(), 2074u);
+    // 2089 records (NASA's 2086 and three kerosene-type coolants): UA names no
+    // element of the table, and 11 records continue a solid phase of the
+    // record before them.
+    EXPECT_EQ(db.size(), 2077u);
     EXPECT_EQ(LogCapture::count(log.warnings(), "Ignoring"), 1u) << log.warnings();
     EXPECT_NE(log.warnings().find("Ignoring invalid species UA "), std::string::npos) << log.warnings();
     EXPECT_EQ(db.find("UA"), nullptr);
@@ -50,8 +51,12 @@ TEST(StandardData, EveryRecordLoadsButTheOneWithAnUnknownElement)
         reactantOnly += s->isReactantOnly();
         singleTemperature += s->isSingleTemperature();
     }
-    EXPECT_EQ(reactantOnly, 62u);
-    EXPECT_EQ(singleTemperature, 39u);
+    EXPECT_EQ(reactantOnly, 65u);
+    EXPECT_EQ(singleTemperature, 42u);
+    for (const char* coolant : {"RG-1", "T-1", "C10H16(L)"}) {
+        ASSERT_NE(db.find(coolant), nullptr) << coolant;
+        EXPECT_TRUE(db.find(coolant)->isReactantOnly()) << coolant;
+    }
 }
 
 TEST(StandardData, SplitSolidPhasesKeepAllTheirIntervals)
