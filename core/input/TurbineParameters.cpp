@@ -1,0 +1,94 @@
+#include "input/TurbineParameters.h"
+
+#include "input/UnitTable.h"
+
+namespace thermo {
+namespace input {
+
+namespace {
+
+const char* const typeKey = "ggType";
+const char* const speedLine = "Could not obtain pRotationalSpeed: NULL pointer\n";
+const char* const injectorDpLine = "Could not obtain pInjectorDp: NULL pointer\n";
+
+constexpr UnitRow typeRows[] = {
+    {TurbineParameters::SERIAL, "serial", {"serial,auto"}, 1.0},
+    {TurbineParameters::SERIAL_OX_FUEL, "serial,ox-fuel", {}, 1.0},
+    {TurbineParameters::SERIAL_FUEL_OX, "serial,fuel-ox", {}, 1.0},
+    {TurbineParameters::PARALLEL, "parallel", {}, 1.0},
+};
+
+const UnitTable typeTable = {typeRows, sizeof typeRows / sizeof typeRows[0], TurbineParameters::SERIAL, "serial",
+    "Could not convert string to turbine connection type: unknown type %s\n", nullptr, 5};
+
+} // namespace
+
+TurbineParameters::TurbineParameters()
+    : Node(""), pi_(DataValue<double>("turbinePressureRatio", 2.0)), eta_(DataValue<double>("turbineEfficiency", 0.7)),
+      rotationalSpeed_(RotationalSpeed("rotationalSpeed", 0.0, RotationalSpeed::rad_s)),
+      injectorDp_(Pressure("injectorPressureDrop", 0.0, Pressure::MPa))
+{
+}
+
+const char* TurbineParameters::typeToRaw(TYPE type) { return typeTable.text(type); }
+
+TurbineParameters::TYPE TurbineParameters::rawToType(const char* text) { return static_cast<TYPE>(typeTable.code(text)); }
+
+double TurbineParameters::getPi() const { return pi_.get("Could not obtain pPi: NULL pointer\n").getValue(); }
+
+double TurbineParameters::getEta() const { return eta_.get("Could not obtain pEta: NULL pointer\n").getValue(); }
+
+double TurbineParameters::getRotationalSpeed(bool base) const
+{
+    return detail::valueOf(rotationalSpeed_.get(speedLine), base);
+}
+
+double TurbineParameters::getRotationalSpeed(RotationalSpeed::UNITS unit) const
+{
+    return rotationalSpeed_.get(speedLine).get(unit);
+}
+
+RotationalSpeed::UNITS TurbineParameters::getRotationalSpeedUnit(bool base) const
+{
+    return detail::unitOf(rotationalSpeed_.get("Could not obtain pRotationalSpeed unit: NULL pointer\n"), base);
+}
+
+double TurbineParameters::getInjectorDp(bool base) const { return detail::valueOf(injectorDp_.get(injectorDpLine), base); }
+
+double TurbineParameters::getInjectorDp(Pressure::UNITS unit) const { return injectorDp_.get(injectorDpLine).get(unit); }
+
+Pressure::UNITS TurbineParameters::getInjectorDpUnit(bool base) const
+{
+    return detail::unitOf(injectorDp_.get("Could not obtain pInjectorDp unit: NULL pointer\n"), base);
+}
+
+void TurbineParameters::reset()
+{
+    pi_.release();
+    eta_.release();
+    rotationalSpeed_.release();
+    injectorDp_.release();
+}
+
+void TurbineParameters::read(const libconfig::Setting& element)
+{
+    TurbineParameters fresh;
+    fresh.type_ = static_cast<TYPE>(detail::readCode(element, typeKey, typeTable));
+    fresh.pi_.read(element);
+    fresh.eta_.read(element);
+    fresh.rotationalSpeed_.read(element);
+    fresh.injectorDp_.read(element);
+    *this = std::move(fresh);
+}
+
+void TurbineParameters::write(libconfig::Setting& element, bool all)
+{
+    detail::writeCode(element, typeKey, typeTable, type_, SERIAL, all);
+    pi_.write(element);
+    eta_.write(element);
+    rotationalSpeed_.write(element);
+    injectorDp_.write(element);
+}
+
+} // namespace input
+} // namespace thermo
