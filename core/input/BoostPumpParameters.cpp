@@ -17,7 +17,10 @@ BoostPumpParameters::BoostPumpParameters(const char* name)
 {
 }
 
-double BoostPumpParameters::getPumpEta() const { return pumpEta_.get("Could not obtain pPumpEta: NULL pointer\n").getValue(); }
+double BoostPumpParameters::getPumpEta() const
+{
+    return pumpEta_.get("Could not obtain pPumpEta: NULL pointer\n").getValue();
+}
 
 bool BoostPumpParameters::getHydraulicTurbine() const
 {

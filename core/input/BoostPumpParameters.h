@@ -21,7 +21,10 @@ public:
     double getInletPressure(bool base) const { return detail::valueOf(inletPressure_, base); }
     double getInletPressure(Pressure::UNITS unit) const { return inletPressure_.get(unit); }
     Pressure::UNITS getInletPressureUnit(bool base) const { return detail::unitOf(inletPressure_, base); }
-    void setInletPressure(double value, Pressure::UNITS unit, bool convert) { inletPressure_.set(value, unit, convert); }
+    void setInletPressure(double value, Pressure::UNITS unit, bool convert)
+    {
+        inletPressure_.set(value, unit, convert);
+    }
 
     double getDischargePressure(bool base) const { return detail::valueOf(dischargePressure_, base); }
     double getDischargePressure(Pressure::UNITS unit) const { return dischargePressure_.get(unit); }

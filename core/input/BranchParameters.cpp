@@ -47,7 +47,10 @@ Pressure::UNITS BranchParameters::getFixedDpUnit(bool base) const
     return detail::unitOf(fixedDp_.get("Could not obtain pFixedDp unit: NULL pointer\n"), base);
 }
 
-double BranchParameters::getFixedPi() const { return fixedPi_.get("Could not obtain pFixedPi: NULL pointer\n").getValue(); }
+double BranchParameters::getFixedPi() const
+{
+    return fixedPi_.get("Could not obtain pFixedPi: NULL pointer\n").getValue();
+}
 
 const std::string& BranchParameters::getConnectTo() const
 {

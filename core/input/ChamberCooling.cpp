@@ -82,7 +82,10 @@ const FilmSlot& ChamberCooling::getFilmSlot(std::size_t i) const
     return detail::elementAt(filmSlots_, i, "film slot");
 }
 
-FilmSlot& ChamberCooling::getFilmSlot(std::size_t i) { return const_cast<FilmSlot&>(std::as_const(*this).getFilmSlot(i)); }
+FilmSlot& ChamberCooling::getFilmSlot(std::size_t i)
+{
+    return const_cast<FilmSlot&>(std::as_const(*this).getFilmSlot(i));
+}
 
 RadiationCooling& ChamberCooling::addRadiationCoolingSection() { return append<RadiationCooling>(sections_); }
 

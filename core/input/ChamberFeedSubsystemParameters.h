@@ -21,12 +21,18 @@ public:
     double getInletPressure(bool base) const { return detail::valueOf(inletPressure_, base); }
     double getInletPressure(Pressure::UNITS unit) const { return inletPressure_.get(unit); }
     Pressure::UNITS getInletPressureUnit(bool base) const { return detail::unitOf(inletPressure_, base); }
-    void setInletPressure(double value, Pressure::UNITS unit, bool convert) { inletPressure_.set(value, unit, convert); }
+    void setInletPressure(double value, Pressure::UNITS unit, bool convert)
+    {
+        inletPressure_.set(value, unit, convert);
+    }
 
     double getInletVelocity(bool base) const { return detail::valueOf(inletVelocity_, base); }
     double getInletVelocity(Velocity::UNITS unit) const { return inletVelocity_.get(unit); }
     Velocity::UNITS getInletVelocityUnit(bool base) const { return detail::unitOf(inletVelocity_, base); }
-    void setInletVelocity(double value, Velocity::UNITS unit, bool convert) { inletVelocity_.set(value, unit, convert); }
+    void setInletVelocity(double value, Velocity::UNITS unit, bool convert)
+    {
+        inletVelocity_.set(value, unit, convert);
+    }
 
     // Inlet pressure 0.3 MPa and velocity 5 m/s, each in the unit it holds;
     // every optional member released.

@@ -235,7 +235,10 @@ const ChamberCooling& ConfigFile::getChamberCooling() const
     return detail::held(records_.chamberCooling, "Could not obtain ChamberCooling: NULL pointer\n");
 }
 
-ChamberCooling& ConfigFile::getChamberCooling() { return detail::held(records_.chamberCooling, "Could not obtain ChamberCooling: NULL pointer\n"); }
+ChamberCooling& ConfigFile::getChamberCooling()
+{
+    return detail::held(records_.chamberCooling, "Could not obtain ChamberCooling: NULL pointer\n");
+}
 
 ChamberCooling& ConfigFile::setChamberCooling() { return detail::created(records_.chamberCooling); }
 

@@ -69,7 +69,10 @@ public:
     double getInsulationH(bool base) const;
     double getInsulationH(Length::UNITS unit) const;
     Length::UNITS getInsulationHUnit(bool base) const;
-    void setInsulationH(double value, Length::UNITS unit, bool convert) { insulationH_.create().set(value, unit, convert); }
+    void setInsulationH(double value, Length::UNITS unit, bool convert)
+    {
+        insulationH_.create().set(value, unit, convert);
+    }
     void deleteInsulationH() { insulationH_.release(); }
 
     bool isInsulationLambdaSet() const { return insulationLambda_.isSet(); }

@@ -83,8 +83,8 @@ void FeedLines::writeLines(Setting& group, bool all, bool boostPumps)
     for (auto [key, side] : {std::pair{oxidizerKey, &oxidizer_}, std::pair{fuelKey, &fuel_}}) {
         if (!side->line) {
             if ((boostPumps && side->boostPump) || !side->branches.empty())
-                util::Log::warnf("THERMO", "The boost pump and branches of %s are not written: its feed line is not defined\n",
-                                 key);
+                util::Log::warnf(
+                    "THERMO", "The boost pump and branches of %s are not written: its feed line is not defined\n", key);
             continue;
         }
         Setting& lineGroup = createGroup(group, key);

@@ -19,7 +19,10 @@ FeedPathParameters::FeedPathParameters(double pumpEtaRead)
 {
 }
 
-double FeedPathParameters::getPumpEta() const { return pumpEta_.get("Could not obtain pPumpEta: NULL pointer\n").getValue(); }
+double FeedPathParameters::getPumpEta() const
+{
+    return pumpEta_.get("Could not obtain pPumpEta: NULL pointer\n").getValue();
+}
 
 double FeedPathParameters::getValveDp(bool base) const { return detail::valueOf(valveDp_.get(valveDpLine), base); }
 
@@ -35,7 +38,10 @@ double FeedPathParameters::getValveZeta() const
     return valveZeta_.get("Could not obtain pValveZeta: NULL pointer\n").getValue();
 }
 
-double FeedPathParameters::getCoolingDp(bool base) const { return detail::valueOf(coolingDp_.get(coolingDpLine), base); }
+double FeedPathParameters::getCoolingDp(bool base) const
+{
+    return detail::valueOf(coolingDp_.get(coolingDpLine), base);
+}
 
 double FeedPathParameters::getCoolingDp(Pressure::UNITS unit) const { return coolingDp_.get(coolingDpLine).get(unit); }
 
@@ -44,9 +50,15 @@ Pressure::UNITS FeedPathParameters::getCoolingDpUnit(bool base) const
     return detail::unitOf(coolingDp_.get("Could not obtain pCoolingDp unit: NULL pointer\n"), base);
 }
 
-double FeedPathParameters::getCoolingDt(bool base) const { return detail::valueOf(coolingDt_.get(coolingDtLine), base); }
+double FeedPathParameters::getCoolingDt(bool base) const
+{
+    return detail::valueOf(coolingDt_.get(coolingDtLine), base);
+}
 
-double FeedPathParameters::getCoolingDt(Temperature::UNITS unit) const { return coolingDt_.get(coolingDtLine).get(unit); }
+double FeedPathParameters::getCoolingDt(Temperature::UNITS unit) const
+{
+    return coolingDt_.get(coolingDtLine).get(unit);
+}
 
 Temperature::UNITS FeedPathParameters::getCoolingDtUnit(bool base) const
 {
@@ -91,9 +103,15 @@ InjectorParameters::InjectorParameters()
 {
 }
 
-double InjectorParameters::getInjectorDp(bool base) const { return detail::valueOf(injectorDp_.get(injectorDpLine), base); }
+double InjectorParameters::getInjectorDp(bool base) const
+{
+    return detail::valueOf(injectorDp_.get(injectorDpLine), base);
+}
 
-double InjectorParameters::getInjectorDp(Pressure::UNITS unit) const { return injectorDp_.get(injectorDpLine).get(unit); }
+double InjectorParameters::getInjectorDp(Pressure::UNITS unit) const
+{
+    return injectorDp_.get(injectorDpLine).get(unit);
+}
 
 Pressure::UNITS InjectorParameters::getInjectorDpUnit(bool base) const
 {

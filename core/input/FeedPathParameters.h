@@ -40,7 +40,10 @@ public:
     double getCoolingDp(bool base) const;
     double getCoolingDp(Pressure::UNITS unit) const;
     Pressure::UNITS getCoolingDpUnit(bool base) const;
-    void setCoolingDp(double value, Pressure::UNITS unit, bool convert) { coolingDp_.create().set(value, unit, convert); }
+    void setCoolingDp(double value, Pressure::UNITS unit, bool convert)
+    {
+        coolingDp_.create().set(value, unit, convert);
+    }
     void deleteCoolingDp() { coolingDp_.release(); }
 
     // The temperature rise is a difference: K and C are one size, F and R 5/9 K.
@@ -77,7 +80,10 @@ public:
     double getInjectorDp(bool base) const;
     double getInjectorDp(Pressure::UNITS unit) const;
     Pressure::UNITS getInjectorDpUnit(bool base) const;
-    void setInjectorDp(double value, Pressure::UNITS unit, bool convert) { injectorDp_.create().set(value, unit, convert); }
+    void setInjectorDp(double value, Pressure::UNITS unit, bool convert)
+    {
+        injectorDp_.create().set(value, unit, convert);
+    }
     void deleteInjectorDp() { injectorDp_.release(); }
 
     bool isInjectorMuSet() const { return injectorMu_.isSet(); }

@@ -14,7 +14,10 @@ GasGeneratorBranchParameters::GasGeneratorBranchParameters(const char* name)
 {
 }
 
-double GasGeneratorBranchParameters::getPipeDp(bool base) const { return detail::valueOf(pipeDp_.get(pipeDpLine), base); }
+double GasGeneratorBranchParameters::getPipeDp(bool base) const
+{
+    return detail::valueOf(pipeDp_.get(pipeDpLine), base);
+}
 
 double GasGeneratorBranchParameters::getPipeDp(Pressure::UNITS unit) const { return pipeDp_.get(pipeDpLine).get(unit); }
 

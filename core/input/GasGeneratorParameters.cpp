@@ -34,7 +34,10 @@ GasGeneratorParameters::TYPE GasGeneratorParameters::rawToType(const char* text)
     return static_cast<TYPE>(typeTable.code(text));
 }
 
-double GasGeneratorParameters::getPressure(bool base) const { return detail::valueOf(pressure_.get(pressureLine), base); }
+double GasGeneratorParameters::getPressure(bool base) const
+{
+    return detail::valueOf(pressure_.get(pressureLine), base);
+}
 
 double GasGeneratorParameters::getPressure(Pressure::UNITS unit) const { return pressure_.get(pressureLine).get(unit); }
 
@@ -43,7 +46,10 @@ Pressure::UNITS GasGeneratorParameters::getPressureUnit(bool base) const
     return detail::unitOf(pressure_.get("Could not obtain pPressure unit: NULL pointer\n"), base);
 }
 
-double GasGeneratorParameters::getSigma() const { return sigma_.get("Could not obtain pSigma: NULL pointer\n").getValue(); }
+double GasGeneratorParameters::getSigma() const
+{
+    return sigma_.get("Could not obtain pSigma: NULL pointer\n").getValue();
+}
 
 double GasGeneratorParameters::getTmax(bool base) const { return detail::valueOf(tmax_.get(tmaxLine), base); }
 

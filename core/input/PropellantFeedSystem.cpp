@@ -14,7 +14,9 @@ const char* const pressurizedLine = "Could not obtain gas-pressurized propellant
 const char* const turbopumpLine = "Could not obtain turbopump propellant feed system: NULL pointer\n";
 } // namespace
 
-PropellantFeedSystem::PropellantFeedSystem() : Node("propelantFeedSystem"), estimateDryMass_("estimateDryMass", false) {}
+PropellantFeedSystem::PropellantFeedSystem() : Node("propelantFeedSystem"), estimateDryMass_("estimateDryMass", false)
+{
+}
 
 const PressurizedFeedSystem& PropellantFeedSystem::getPressurizedFeedSystem() const
 {
@@ -47,7 +49,8 @@ TurbopumpFeedSystem& PropellantFeedSystem::getTurbopumpFeedSystem() { return det
 
 TurbopumpFeedSystem::CYCLE PropellantFeedSystem::getTurbopumpFeedSystemCycle() const
 {
-    return detail::held(turbopump_, "Could not obtain turbopump propellant feed system cycle: NULL pointer\n").getCycle();
+    return detail::held(turbopump_, "Could not obtain turbopump propellant feed system cycle: NULL pointer\n")
+        .getCycle();
 }
 
 void PropellantFeedSystem::setTurbopumpFeedSystem(TurbopumpFeedSystem::CYCLE cycle)

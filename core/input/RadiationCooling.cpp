@@ -3,7 +3,8 @@
 namespace thermo {
 namespace input {
 
-RadiationCooling::RadiationCooling() : CoolingSection("radiationCooling"), emissivity_("coldSideWallSurfaceEmissivity", 0.8)
+RadiationCooling::RadiationCooling()
+    : CoolingSection("radiationCooling"), emissivity_("coldSideWallSurfaceEmissivity", 0.8)
 {
 }
 

@@ -32,7 +32,10 @@ TurbineParameters::TurbineParameters()
 
 const char* TurbineParameters::typeToRaw(TYPE type) { return typeTable.text(type); }
 
-TurbineParameters::TYPE TurbineParameters::rawToType(const char* text) { return static_cast<TYPE>(typeTable.code(text)); }
+TurbineParameters::TYPE TurbineParameters::rawToType(const char* text)
+{
+    return static_cast<TYPE>(typeTable.code(text));
+}
 
 double TurbineParameters::getPi() const { return pi_.get("Could not obtain pPi: NULL pointer\n").getValue(); }
 
@@ -53,9 +56,15 @@ RotationalSpeed::UNITS TurbineParameters::getRotationalSpeedUnit(bool base) cons
     return detail::unitOf(rotationalSpeed_.get("Could not obtain pRotationalSpeed unit: NULL pointer\n"), base);
 }
 
-double TurbineParameters::getInjectorDp(bool base) const { return detail::valueOf(injectorDp_.get(injectorDpLine), base); }
+double TurbineParameters::getInjectorDp(bool base) const
+{
+    return detail::valueOf(injectorDp_.get(injectorDpLine), base);
+}
 
-double TurbineParameters::getInjectorDp(Pressure::UNITS unit) const { return injectorDp_.get(injectorDpLine).get(unit); }
+double TurbineParameters::getInjectorDp(Pressure::UNITS unit) const
+{
+    return injectorDp_.get(injectorDpLine).get(unit);
+}
 
 Pressure::UNITS TurbineParameters::getInjectorDpUnit(bool base) const
 {

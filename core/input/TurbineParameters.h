@@ -53,7 +53,10 @@ public:
     double getInjectorDp(bool base) const;
     double getInjectorDp(Pressure::UNITS unit) const;
     Pressure::UNITS getInjectorDpUnit(bool base) const;
-    void setInjectorDp(double value, Pressure::UNITS unit, bool convert) { injectorDp_.create().set(value, unit, convert); }
+    void setInjectorDp(double value, Pressure::UNITS unit, bool convert)
+    {
+        injectorDp_.create().set(value, unit, convert);
+    }
     void deleteInjectorDp() { injectorDp_.release(); }
 
     // Releases the optional members; the type stays.

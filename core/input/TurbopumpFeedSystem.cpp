@@ -20,8 +20,8 @@ const char* const fuelKey = "fuelFeedSystem";
 
 const char* const oxidizerBoostPumpLine = "Could not obtain pOxidizerBoostPump: NULL pointer\n";
 const char* const fuelBoostPumpLine = "Could not obtain pFuelBoostPump: NULL pointer\n";
-const char* const gG1Line = "Could not obtain pGG1: NULL pointer\n";
-const char* const gG2Line = "Could not obtain pGG2: NULL pointer\n";
+const char* const gg1Line = "Could not obtain pGG1: NULL pointer\n";
+const char* const gg2Line = "Could not obtain pGG2: NULL pointer\n";
 const char* const oxidizerGGBranch1Line = "Could not obtain pOxidizerGGBranch1: NULL pointer\n";
 const char* const fuelGGBranch1Line = "Could not obtain pFuelGGBranch1: NULL pointer\n";
 const char* const oxidizerGGBranch2Line = "Could not obtain pOxidizerGGBranch2: NULL pointer\n";
@@ -54,7 +54,7 @@ int slotsOf(const Setting& group, const char* key, const char* what)
 
 void warnUnwritten(const char* what, const char* because)
 {
-    util::Log::warnf("THERMO", "%s is not written: %s is not defined\n", what, because);
+    util::Log::warnf("THERMO", "%s not written: %s is not defined\n", what, because);
 }
 
 } // namespace
@@ -68,29 +68,65 @@ TurbopumpFeedSystem::CYCLE TurbopumpFeedSystem::rawToType(const char* text)
     return static_cast<CYCLE>(cycleTable.code(text));
 }
 
-const BoostPumpParameters& TurbopumpFeedSystem::getOxidizerBoostPump() const { return detail::held(oxidizer_.boostPump, oxidizerBoostPumpLine); }
-BoostPumpParameters& TurbopumpFeedSystem::getOxidizerBoostPump() { return detail::held(oxidizer_.boostPump, oxidizerBoostPumpLine); }
+const BoostPumpParameters& TurbopumpFeedSystem::getOxidizerBoostPump() const
+{
+    return detail::held(oxidizer_.boostPump, oxidizerBoostPumpLine);
+}
+BoostPumpParameters& TurbopumpFeedSystem::getOxidizerBoostPump()
+{
+    return detail::held(oxidizer_.boostPump, oxidizerBoostPumpLine);
+}
 
-const BoostPumpParameters& TurbopumpFeedSystem::getFuelBoostPump() const { return detail::held(fuel_.boostPump, fuelBoostPumpLine); }
-BoostPumpParameters& TurbopumpFeedSystem::getFuelBoostPump() { return detail::held(fuel_.boostPump, fuelBoostPumpLine); }
+const BoostPumpParameters& TurbopumpFeedSystem::getFuelBoostPump() const
+{
+    return detail::held(fuel_.boostPump, fuelBoostPumpLine);
+}
+BoostPumpParameters& TurbopumpFeedSystem::getFuelBoostPump()
+{
+    return detail::held(fuel_.boostPump, fuelBoostPumpLine);
+}
 
-const GasGeneratorParameters& TurbopumpFeedSystem::getGG1() const { return detail::held(gg_[0].generator, gG1Line); }
-GasGeneratorParameters& TurbopumpFeedSystem::getGG1() { return detail::held(gg_[0].generator, gG1Line); }
+const GasGeneratorParameters& TurbopumpFeedSystem::getGG1() const { return detail::held(gg_[0].generator, gg1Line); }
+GasGeneratorParameters& TurbopumpFeedSystem::getGG1() { return detail::held(gg_[0].generator, gg1Line); }
 
-const GasGeneratorParameters& TurbopumpFeedSystem::getGG2() const { return detail::held(gg_[1].generator, gG2Line); }
-GasGeneratorParameters& TurbopumpFeedSystem::getGG2() { return detail::held(gg_[1].generator, gG2Line); }
+const GasGeneratorParameters& TurbopumpFeedSystem::getGG2() const { return detail::held(gg_[1].generator, gg2Line); }
+GasGeneratorParameters& TurbopumpFeedSystem::getGG2() { return detail::held(gg_[1].generator, gg2Line); }
 
-const GasGeneratorBranchParameters& TurbopumpFeedSystem::getOxidizerGGBranch1() const { return detail::held(gg_[0].oxidizer, oxidizerGGBranch1Line); }
-GasGeneratorBranchParameters& TurbopumpFeedSystem::getOxidizerGGBranch1() { return detail::held(gg_[0].oxidizer, oxidizerGGBranch1Line); }
+const GasGeneratorBranchParameters& TurbopumpFeedSystem::getOxidizerGGBranch1() const
+{
+    return detail::held(gg_[0].oxidizer, oxidizerGGBranch1Line);
+}
+GasGeneratorBranchParameters& TurbopumpFeedSystem::getOxidizerGGBranch1()
+{
+    return detail::held(gg_[0].oxidizer, oxidizerGGBranch1Line);
+}
 
-const GasGeneratorBranchParameters& TurbopumpFeedSystem::getFuelGGBranch1() const { return detail::held(gg_[0].fuel, fuelGGBranch1Line); }
-GasGeneratorBranchParameters& TurbopumpFeedSystem::getFuelGGBranch1() { return detail::held(gg_[0].fuel, fuelGGBranch1Line); }
+const GasGeneratorBranchParameters& TurbopumpFeedSystem::getFuelGGBranch1() const
+{
+    return detail::held(gg_[0].fuel, fuelGGBranch1Line);
+}
+GasGeneratorBranchParameters& TurbopumpFeedSystem::getFuelGGBranch1()
+{
+    return detail::held(gg_[0].fuel, fuelGGBranch1Line);
+}
 
-const GasGeneratorBranchParameters& TurbopumpFeedSystem::getOxidizerGGBranch2() const { return detail::held(gg_[1].oxidizer, oxidizerGGBranch2Line); }
-GasGeneratorBranchParameters& TurbopumpFeedSystem::getOxidizerGGBranch2() { return detail::held(gg_[1].oxidizer, oxidizerGGBranch2Line); }
+const GasGeneratorBranchParameters& TurbopumpFeedSystem::getOxidizerGGBranch2() const
+{
+    return detail::held(gg_[1].oxidizer, oxidizerGGBranch2Line);
+}
+GasGeneratorBranchParameters& TurbopumpFeedSystem::getOxidizerGGBranch2()
+{
+    return detail::held(gg_[1].oxidizer, oxidizerGGBranch2Line);
+}
 
-const GasGeneratorBranchParameters& TurbopumpFeedSystem::getFuelGGBranch2() const { return detail::held(gg_[1].fuel, fuelGGBranch2Line); }
-GasGeneratorBranchParameters& TurbopumpFeedSystem::getFuelGGBranch2() { return detail::held(gg_[1].fuel, fuelGGBranch2Line); }
+const GasGeneratorBranchParameters& TurbopumpFeedSystem::getFuelGGBranch2() const
+{
+    return detail::held(gg_[1].fuel, fuelGGBranch2Line);
+}
+GasGeneratorBranchParameters& TurbopumpFeedSystem::getFuelGGBranch2()
+{
+    return detail::held(gg_[1].fuel, fuelGGBranch2Line);
+}
 
 const TurbineParameters& TurbopumpFeedSystem::getTurbine1() const { return detail::held(turbines_[0], turbine1Line); }
 TurbineParameters& TurbopumpFeedSystem::getTurbine1() { return detail::held(turbines_[0], turbine1Line); }
@@ -131,15 +167,15 @@ void TurbopumpFeedSystem::write(Setting& parent, bool all)
     writeLines(group, all, true);
 
     // A list position is a slot: the second element only follows a first.
-    const char* const generatorNames[] = {"Gas generator 1", "Gas generator 2"};
+    const char* const generators[] = {"gas generator 1", "gas generator 2"};
     for (int i = 0; i < 2; ++i) {
         const GasGenerator& slot = gg_[i];
         if (!slot.generator) {
-            if (slot.oxidizer || slot.fuel) warnUnwritten("A gas generator branch", generatorNames[i]);
+            if (slot.oxidizer || slot.fuel) warnUnwritten("The feed branches of a gas generator are", generators[i]);
             continue;
         }
         if (i == 1 && !gg_[0].generator) {
-            warnUnwritten(generatorNames[1], generatorNames[0]);
+            warnUnwritten("Gas generator 2 is", generators[0]);
             continue;
         }
         Setting& element = createList(group, generatorsKey).add(Setting::TypeGroup);
@@ -147,7 +183,7 @@ void TurbopumpFeedSystem::write(Setting& parent, bool all)
         if (slot.oxidizer) slot.oxidizer->write(createGroup(element, oxidizerKey), all);
         if (slot.fuel) slot.fuel->write(createGroup(element, fuelKey), all);
     }
-    if (turbines_[1] && !turbines_[0]) warnUnwritten("Turbine 2", "turbine 1");
+    if (turbines_[1] && !turbines_[0]) warnUnwritten("Turbine 2 is", "turbine 1");
     if (turbines_[0]) {
         Setting& list = createList(group, turbinesKey);
         for (const Owned<TurbineParameters>& turbine : turbines_)

@@ -32,7 +32,8 @@ inline std::string describeSection(const CoolingSection& s)
         if (c->isCoolantFromSet()) t("coolantFrom", c->getCoolantFrom());
         t("mdot", c->getMdot())("opposite", c->getOppositeFlow())("twoPass", c->getTwoPass());
     }
-    if (auto* j = dynamic_cast<const SlotJacketDesign*>(&s)) t.quantity("hc", j->getHc(false), j->getHcUnit(false), j->getHc(true));
+    if (auto* j = dynamic_cast<const SlotJacketDesign*>(&s))
+        t.quantity("hc", j->getHc(false), j->getHcUnit(false), j->getHc(true));
     if (auto* j = dynamic_cast<const TubularJacketDesign*>(&s)) {
         t.quantity("d", j->getD(false), j->getDUnit(false), j->getD(true));
         if (j->isDminSet()) t.quantity("dmin", j->getDmin(false), j->getDminUnit(false), j->getDmin(true));
@@ -79,8 +80,10 @@ inline void describePath(Text& t, const FeedPathParameters& p)
     if (p.isPumpEtaSet()) t("pumpEta", p.getPumpEta());
     if (p.isValveDpSet()) t.quantity("valveDp", p.getValveDp(false), p.getValveDpUnit(false), p.getValveDp(true));
     if (p.isValveZetaSet()) t("valveZeta", p.getValveZeta());
-    if (p.isCoolingDpSet()) t.quantity("coolingDp", p.getCoolingDp(false), p.getCoolingDpUnit(false), p.getCoolingDp(true));
-    if (p.isCoolingDtSet()) t.quantity("coolingDt", p.getCoolingDt(false), p.getCoolingDtUnit(false), p.getCoolingDt(true));
+    if (p.isCoolingDpSet())
+        t.quantity("coolingDp", p.getCoolingDp(false), p.getCoolingDpUnit(false), p.getCoolingDp(true));
+    if (p.isCoolingDtSet())
+        t.quantity("coolingDt", p.getCoolingDt(false), p.getCoolingDtUnit(false), p.getCoolingDt(true));
 }
 
 inline void describeInjector(Text& t, const InjectorParameters& p)
@@ -96,7 +99,8 @@ inline std::string describe(const BranchParameters& b)
     t("name", b.getName());
     if (b.isMdotSet()) t("mdot", b.getMdot());
     if (b.isDischargePressureSet())
-        t.quantity("pd", b.getDischargePressure(false), b.getDischargePressureUnit(false), b.getDischargePressure(true));
+        t.quantity("pd", b.getDischargePressure(false), b.getDischargePressureUnit(false),
+                   b.getDischargePressure(true));
     if (b.isAbarSet()) t("abar", b.getAbar());
     describePath(t, b);
     if (b.isFixedDpSet()) t.quantity("fixedDp", b.getFixedDp(false), b.getFixedDpUnit(false), b.getFixedDp(true));
@@ -152,14 +156,16 @@ inline std::string describe(const TurbineParameters& r)
     if (r.isEtaSet()) t("eta", r.getEta());
     if (r.isRotationalSpeedSet())
         t.quantity("n", r.getRotationalSpeed(false), r.getRotationalSpeedUnit(false), r.getRotationalSpeed(true));
-    if (r.isInjectorDpSet()) t.quantity("injectorDp", r.getInjectorDp(false), r.getInjectorDpUnit(false), r.getInjectorDp(true));
+    if (r.isInjectorDpSet())
+        t.quantity("injectorDp", r.getInjectorDp(false), r.getInjectorDpUnit(false), r.getInjectorDp(true));
     return t.str();
 }
 
 inline void describeLines(Text& t, const FeedLines& f)
 {
     if (f.isOxidizerFeedSystem()) t("oxidizerLine", describe(f.getOxidizerFeedSystem()));
-    for (std::size_t i = 0; i < f.getOxidizerBranchesListSize(); ++i) t("oxidizerBranch", describe(f.getOxidizerBranch(i)));
+    for (std::size_t i = 0; i < f.getOxidizerBranchesListSize(); ++i)
+        t("oxidizerBranch", describe(f.getOxidizerBranch(i)));
     if (f.isFuelFeedSystem()) t("fuelLine", describe(f.getFuelFeedSystem()));
     for (std::size_t i = 0; i < f.getFuelBranchesListSize(); ++i) t("fuelBranch", describe(f.getFuelBranch(i)));
 }

@@ -123,22 +123,39 @@ TEST_F(ProjectFileTest, FailedReadsReportAndChangeNothing)
         const char* inMessage;
     };
     const std::vector<Case> cases = {
-        {"missing file", nullptr, 0, [](const std::string& p) { return "Could not load configuration file " + p + "\n"; },
-         "no such file"},
-        {"newer version", "1.4", 1, [](const std::string&) {
-             return std::string("Incorrect version of configuration file 1.4; expected v.1.3\n"); }, "Incorrect version"},
-        {"newer version as an integer", "2", 1, [](const std::string&) {
-             return std::string("Incorrect version of configuration file 2.0; expected v.1.3\n"); }, "Incorrect version"},
-        {"newer version as a string", "\"1.4\"", 1, [](const std::string&) {
-             return std::string("Incorrect version of configuration file 1.4; expected v.1.3\n"); }, "Incorrect version"},
-        {"version that is no number", "\"1.3b\"", 1, [](const std::string&) {
-             return std::string("Incorrect version of configuration file 1.3b; expected v.1.3\n"); }, "Incorrect version"},
-        {"syntax error", "1.3;\nname = ;\n", 0,
+        {"missing file", nullptr, 0,
+         [](const std::string& p) { return "Could not load configuration file " + p + "\n"; }, "no such file"},
+        {"newer version", "1.4", 1,
+         [](const std::string&) {
+             return std::string("Incorrect version of configuration file 1.4; expected v.1.3\n");
+         },
+         "Incorrect version"},
+        {"newer version as an integer", "2", 1,
+         [](const std::string&) {
+             return std::string("Incorrect version of configuration file 2.0; expected v.1.3\n");
+         },
+         "Incorrect version"},
+        {"newer version as a string", "\"1.4\"", 1,
+         [](const std::string&) {
+             return std::string("Incorrect version of configuration file 1.4; expected v.1.3\n");
+         },
+         "Incorrect version"},
+        {"version that is no number", "\"1.3b\"", 1,
+         [](const std::string&) {
+             return std::string("Incorrect version of configuration file 1.3b; expected v.1.3\n");
+         },
+         "Incorrect version"},
+        {"syntax error", "1.3;\r\nname = ;\r\n", 0,
          [](const std::string& p) { return "Could not repair configuration file " + p + "\n"; }, "line 2"},
-        {"missing nozzle flow", nullptr, 3, [](const std::string& p) {
-             return "Could not read configuration file " + p + ": setting \"nozzleFlow\" is missing\n"; }, "nozzleFlow"},
-        {"missing heat transfer", nullptr, 3, [](const std::string& p) {
-             return "Could not read configuration file " + p + ": setting \"chamberCooling.heatTransfer\" is missing\n"; },
+        {"missing nozzle flow", nullptr, 3,
+         [](const std::string& p) {
+             return "Could not read configuration file " + p + ": setting \"nozzleFlow\" is missing\n";
+         },
+         "nozzleFlow"},
+        {"missing heat transfer", nullptr, 3,
+         [](const std::string& p) {
+             return "Could not read configuration file " + p + ": setting \"chamberCooling.heatTransfer\" is missing\n";
+         },
          "heatTransfer"},
     };
     ConfigFile project(fixture("alternatives.cfg").c_str());
