@@ -3,17 +3,12 @@
 namespace thermo {
 namespace input {
 
-namespace {
-const char* const speedLine = "Could not obtain pRotationalSpeed: NULL pointer\n";
-} // namespace
-
 BoostPumpParameters::BoostPumpParameters(const char* name)
     : Node(name), inletPressure_("inletPressure", 0.3, Pressure::MPa),
       dischargePressure_("dischargePressure", 1.5, Pressure::MPa), pumpEta_(DataValue<double>("pumpEfficiency", 0.7)),
       hydraulicTurbine_(DataValue<bool>("hydraulicTurbine", true)),
       turbinePi_(DataValue<double>("turbinePressureRatio", 5.0)),
-      turbineEta_(DataValue<double>("turbineEfficiency", 0.7)),
-      rotationalSpeed_(RotationalSpeed("rotationalSpeed", 0.0, RotationalSpeed::rad_s))
+      turbineEta_(DataValue<double>("turbineEfficiency", 0.7))
 {
 }
 
@@ -37,21 +32,6 @@ double BoostPumpParameters::getTurbineEta() const
     return turbineEta_.get("Could not obtain pTurbineEta: NULL pointer\n").getValue();
 }
 
-double BoostPumpParameters::getRotationalSpeed(bool base) const
-{
-    return detail::valueOf(rotationalSpeed_.get(speedLine), base);
-}
-
-double BoostPumpParameters::getRotationalSpeed(RotationalSpeed::UNITS unit) const
-{
-    return rotationalSpeed_.get(speedLine).get(unit);
-}
-
-RotationalSpeed::UNITS BoostPumpParameters::getRotationalSpeedUnit(bool base) const
-{
-    return detail::unitOf(rotationalSpeed_.get("Could not obtain pRotationalSpeed unit: NULL pointer\n"), base);
-}
-
 void BoostPumpParameters::reset()
 {
     inletPressure_.set(0.3, Pressure::MPa, false);
@@ -60,7 +40,7 @@ void BoostPumpParameters::reset()
     hydraulicTurbine_.release();
     turbinePi_.release();
     turbineEta_.release();
-    rotationalSpeed_.release();
+    releaseRotationalSpeed();
 }
 
 void BoostPumpParameters::read(const libconfig::Setting& parent)
@@ -73,7 +53,7 @@ void BoostPumpParameters::read(const libconfig::Setting& parent)
     fresh.hydraulicTurbine_.read(group);
     fresh.turbinePi_.read(group);
     fresh.turbineEta_.read(group);
-    fresh.rotationalSpeed_.read(group);
+    fresh.readRotationalSpeed(group);
     *this = std::move(fresh);
 }
 
@@ -86,7 +66,7 @@ void BoostPumpParameters::write(libconfig::Setting& parent, bool all)
     hydraulicTurbine_.write(group);
     turbinePi_.write(group);
     turbineEta_.write(group);
-    rotationalSpeed_.write(group);
+    writeRotationalSpeed(group);
 }
 
 } // namespace input

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "input/DataValue.h"
+#include "input/FeedMembers.h"
 #include "input/Node.h"
 #include "input/Optional.h"
 #include "input/Pressure.h"
-#include "input/RotationalSpeed.h"
 
 namespace thermo {
 namespace input {
 
 // The boost pump of a turbopump feed line ("boosterPump" inside the line's
 // group): its inlet and discharge pressures and, optionally, its efficiency,
-// the hydraulic turbine that may drive it and its rotational speed.
-class BoostPumpParameters : public Node {
+// the hydraulic turbine that may drive it and its rotational speed (in
+// that order in the file).
+class BoostPumpParameters : public Node, public RotationalSpeedParameter {
 public:
     explicit BoostPumpParameters(const char* name);
     BoostPumpParameters(const BoostPumpParameters&) = default;
@@ -55,16 +56,6 @@ public:
     void setTurbineEta(double eta) { turbineEta_.create().setValue(eta); }
     void deleteTurbineEta() { turbineEta_.release(); }
 
-    bool isRotationalSpeedSet() const { return rotationalSpeed_.isSet(); }
-    double getRotationalSpeed(bool base) const;
-    double getRotationalSpeed(RotationalSpeed::UNITS unit) const;
-    RotationalSpeed::UNITS getRotationalSpeedUnit(bool base) const;
-    void setRotationalSpeed(double value, RotationalSpeed::UNITS unit, bool convert)
-    {
-        rotationalSpeed_.create().set(value, unit, convert);
-    }
-    void deleteRotationalSpeed() { rotationalSpeed_.release(); }
-
     // Inlet 0.3 MPa and discharge 1.5 MPa, both then held in MPa; every
     // optional member released.
     void reset();
@@ -82,7 +73,6 @@ private:
     Optional<DataValue<bool>> hydraulicTurbine_;
     Optional<DataValue<double>> turbinePi_;
     Optional<DataValue<double>> turbineEta_;
-    Optional<RotationalSpeed> rotationalSpeed_;
 };
 
 } // namespace input

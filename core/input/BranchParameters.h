@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/DataValue.h"
-#include "input/FeedPathParameters.h"
+#include "input/FeedMembers.h"
 #include "input/Node.h"
 #include "input/Optional.h"
 #include "input/Pressure.h"

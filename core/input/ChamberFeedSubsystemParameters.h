@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/FeedPathParameters.h"
+#include "input/FeedMembers.h"
 #include "input/Node.h"
 #include "input/Pressure.h"
 #include "input/Velocity.h"

@@ -8,8 +8,6 @@ namespace input {
 namespace {
 
 const char* const typeKey = "ggType";
-const char* const speedLine = "Could not obtain pRotationalSpeed: NULL pointer\n";
-const char* const injectorDpLine = "Could not obtain pInjectorDp: NULL pointer\n";
 
 constexpr UnitRow typeRows[] = {
     {TurbineParameters::SERIAL, "serial", {"serial,auto"}, 1.0},
@@ -24,9 +22,7 @@ const UnitTable typeTable = {typeRows, sizeof typeRows / sizeof typeRows[0], Tur
 } // namespace
 
 TurbineParameters::TurbineParameters()
-    : Node(""), pi_(DataValue<double>("turbinePressureRatio", 2.0)), eta_(DataValue<double>("turbineEfficiency", 0.7)),
-      rotationalSpeed_(RotationalSpeed("rotationalSpeed", 0.0, RotationalSpeed::rad_s)),
-      injectorDp_(Pressure("injectorPressureDrop", 0.0, Pressure::MPa))
+    : Node(""), pi_(DataValue<double>("turbinePressureRatio", 2.0)), eta_(DataValue<double>("turbineEfficiency", 0.7))
 {
 }
 
@@ -41,42 +37,12 @@ double TurbineParameters::getPi() const { return pi_.get("Could not obtain pPi: 
 
 double TurbineParameters::getEta() const { return eta_.get("Could not obtain pEta: NULL pointer\n").getValue(); }
 
-double TurbineParameters::getRotationalSpeed(bool base) const
-{
-    return detail::valueOf(rotationalSpeed_.get(speedLine), base);
-}
-
-double TurbineParameters::getRotationalSpeed(RotationalSpeed::UNITS unit) const
-{
-    return rotationalSpeed_.get(speedLine).get(unit);
-}
-
-RotationalSpeed::UNITS TurbineParameters::getRotationalSpeedUnit(bool base) const
-{
-    return detail::unitOf(rotationalSpeed_.get("Could not obtain pRotationalSpeed unit: NULL pointer\n"), base);
-}
-
-double TurbineParameters::getInjectorDp(bool base) const
-{
-    return detail::valueOf(injectorDp_.get(injectorDpLine), base);
-}
-
-double TurbineParameters::getInjectorDp(Pressure::UNITS unit) const
-{
-    return injectorDp_.get(injectorDpLine).get(unit);
-}
-
-Pressure::UNITS TurbineParameters::getInjectorDpUnit(bool base) const
-{
-    return detail::unitOf(injectorDp_.get("Could not obtain pInjectorDp unit: NULL pointer\n"), base);
-}
-
 void TurbineParameters::reset()
 {
     pi_.release();
     eta_.release();
-    rotationalSpeed_.release();
-    injectorDp_.release();
+    releaseRotationalSpeed();
+    releaseInjectorDp();
 }
 
 void TurbineParameters::read(const libconfig::Setting& element)
@@ -85,8 +51,8 @@ void TurbineParameters::read(const libconfig::Setting& element)
     fresh.type_ = static_cast<TYPE>(detail::readCode(element, typeKey, typeTable));
     fresh.pi_.read(element);
     fresh.eta_.read(element);
-    fresh.rotationalSpeed_.read(element);
-    fresh.injectorDp_.read(element);
+    fresh.readRotationalSpeed(element);
+    fresh.readInjectorDp(element);
     *this = std::move(fresh);
 }
 
@@ -95,8 +61,8 @@ void TurbineParameters::write(libconfig::Setting& element, bool all)
     detail::writeCode(element, typeKey, typeTable, type_, SERIAL, all);
     pi_.write(element);
     eta_.write(element);
-    rotationalSpeed_.write(element);
-    injectorDp_.write(element);
+    writeRotationalSpeed(element);
+    writeInjectorDp(element);
 }
 
 } // namespace input

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "input/DataValue.h"
+#include "input/FeedMembers.h"
 #include "input/Node.h"
 #include "input/Optional.h"
-#include "input/Pressure.h"
-#include "input/RotationalSpeed.h"
 
 namespace thermo {
 namespace input {
@@ -13,7 +12,7 @@ namespace input {
 // (stored under "ggType"), its pressure ratio, efficiency, rotational speed
 // and the injector pressure drop of its gas supply. A groupless record: its
 // keys sit straight in its element of the list "turbines".
-class TurbineParameters : public Node {
+class TurbineParameters : public Node, public RotationalSpeedParameter, public InjectorPressureDrop {
 public:
     enum TYPE : int { SERIAL = 0, SERIAL_OX_FUEL = 1, SERIAL_FUEL_OX = 2, PARALLEL = 3 };
 
@@ -39,26 +38,6 @@ public:
     void setEta(double eta) { eta_.create().setValue(eta); }
     void deleteEta() { eta_.release(); }
 
-    bool isRotationalSpeedSet() const { return rotationalSpeed_.isSet(); }
-    double getRotationalSpeed(bool base) const;
-    double getRotationalSpeed(RotationalSpeed::UNITS unit) const;
-    RotationalSpeed::UNITS getRotationalSpeedUnit(bool base) const;
-    void setRotationalSpeed(double value, RotationalSpeed::UNITS unit, bool convert)
-    {
-        rotationalSpeed_.create().set(value, unit, convert);
-    }
-    void deleteRotationalSpeed() { rotationalSpeed_.release(); }
-
-    bool isInjectorDpSet() const { return injectorDp_.isSet(); }
-    double getInjectorDp(bool base) const;
-    double getInjectorDp(Pressure::UNITS unit) const;
-    Pressure::UNITS getInjectorDpUnit(bool base) const;
-    void setInjectorDp(double value, Pressure::UNITS unit, bool convert)
-    {
-        injectorDp_.create().set(value, unit, convert);
-    }
-    void deleteInjectorDp() { injectorDp_.release(); }
-
     // Releases the optional members; the type stays.
     void reset();
 
@@ -76,8 +55,6 @@ private:
     TYPE type_ = SERIAL;
     Optional<DataValue<double>> pi_;
     Optional<DataValue<double>> eta_;
-    Optional<RotationalSpeed> rotationalSpeed_;
-    Optional<Pressure> injectorDp_;
 };
 
 } // namespace input

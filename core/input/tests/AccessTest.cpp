@@ -88,7 +88,9 @@ TEST_F(InputTest, AbsentMembersAndIndexesOutOfRange)
         } catch (const Exception& e) {
             EXPECT_EQ(e.getType(), cases[i].code);
         }
-        if (cases[i].line) EXPECT_EQ(logged(), cases[i].line);
+        if (cases[i].line) {
+            EXPECT_EQ(logged(), cases[i].line);
+        }
     }
     EXPECT_FALSE(project.isChamberCooling());
     EXPECT_FALSE(channels.isNSet());

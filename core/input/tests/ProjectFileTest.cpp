@@ -53,7 +53,9 @@ TEST_F(ProjectFileTest, FixturesSurviveWritingAndReadingBack)
             ConfigFile back(copy.c_str());
             back.read();
             EXPECT_EQ(describe(back), describe(original)) << slurp(copy);
-            if (all) EXPECT_EQ(flattened(copy), flattened(fixture(name)));
+            if (all) {
+                EXPECT_EQ(flattened(copy), flattened(fixture(name)));
+            }
         }
     }
     EXPECT_EQ(logged(), "");
@@ -86,8 +88,9 @@ TEST_F(ProjectFileTest, SettingsAreWrittenExactly)
         ASSERT_EQ(s.getType(), libconfig::Setting::TypeFloat) << text;
         EXPECT_EQ(static_cast<double>(s), cases[i].value);
         EXPECT_EQ(std::signbit(static_cast<double>(s)), std::signbit(cases[i].value));
-        if (cases[i].text)
+        if (cases[i].text) {
             EXPECT_NE(text.find("x" + std::to_string(i) + " = " + cases[i].text + ";\n"), std::string::npos) << text;
+        }
     }
     EXPECT_STREQ(back->getRoot()["text"].c_str(), root["text"].c_str());
 }
@@ -187,7 +190,9 @@ TEST_F(ProjectFileTest, FailedReadsReportAndChangeNothing)
         EXPECT_NE(logged().find(c.logLine(file)), std::string::npos) << logged();
         EXPECT_STREQ(project.getPath(), file.c_str());
         EXPECT_EQ(describe(project), before);
-        if (!text.empty()) EXPECT_EQ(slurp(file), text);
+        if (!text.empty()) {
+            EXPECT_EQ(slurp(file), text);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "input/DataValue.h"
 #include "input/Optional.h"
 #include "input/Pressure.h"
+#include "input/RotationalSpeed.h"
 #include "input/Temperature.h"
 #include "input/TemperatureDifference.h"
 
@@ -10,6 +11,10 @@
 
 namespace thermo {
 namespace input {
+
+// Member sets that several feed records share, with the same keys, accessors
+// and log lines. Each record reads and writes a set at the set's place in
+// its own key order.
 
 // What a feed line and a feed branch both may have on their way: a pump, a
 // valve (by its pressure drop or its resistance coefficient) and cooling
@@ -72,9 +77,9 @@ private:
     Optional<TemperatureDifference> coolingDt_;
 };
 
-// The injector at the end of a feed line or gas generator branch: its
-// pressure drop and flow (discharge) coefficient, both optional.
-class InjectorParameters {
+// The pressure drop over an injector: of a feed line, of a gas generator
+// branch, or of a turbine's gas supply. Optional; made with 0 MPa.
+class InjectorPressureDrop {
 public:
     bool isInjectorDpSet() const { return injectorDp_.isSet(); }
     double getInjectorDp(bool base) const;
@@ -86,6 +91,21 @@ public:
     }
     void deleteInjectorDp() { injectorDp_.release(); }
 
+protected:
+    InjectorPressureDrop();
+
+    void readInjectorDp(const libconfig::Setting& group) { injectorDp_.read(group); }
+    void writeInjectorDp(libconfig::Setting& group) { injectorDp_.write(group); }
+    void releaseInjectorDp() { injectorDp_.release(); }
+
+private:
+    Optional<Pressure> injectorDp_;
+};
+
+// The injector at the end of a feed line or gas generator branch: its
+// pressure drop and flow (discharge) coefficient, both optional.
+class InjectorParameters : public InjectorPressureDrop {
+public:
     bool isInjectorMuSet() const { return injectorMu_.isSet(); }
     double getInjectorMu() const;
     void setInjectorMu(double mu) { injectorMu_.create().setValue(mu); }
@@ -99,8 +119,31 @@ protected:
     void releaseInjector();
 
 private:
-    Optional<Pressure> injectorDp_;
     Optional<DataValue<double>> injectorMu_;
+};
+
+// The rotational speed of a boost pump or a turbine. Optional; made with 0 rad/s.
+class RotationalSpeedParameter {
+public:
+    bool isRotationalSpeedSet() const { return rotationalSpeed_.isSet(); }
+    double getRotationalSpeed(bool base) const;
+    double getRotationalSpeed(RotationalSpeed::UNITS unit) const;
+    RotationalSpeed::UNITS getRotationalSpeedUnit(bool base) const;
+    void setRotationalSpeed(double value, RotationalSpeed::UNITS unit, bool convert)
+    {
+        rotationalSpeed_.create().set(value, unit, convert);
+    }
+    void deleteRotationalSpeed() { rotationalSpeed_.release(); }
+
+protected:
+    RotationalSpeedParameter();
+
+    void readRotationalSpeed(const libconfig::Setting& group) { rotationalSpeed_.read(group); }
+    void writeRotationalSpeed(libconfig::Setting& group) { rotationalSpeed_.write(group); }
+    void releaseRotationalSpeed() { rotationalSpeed_.release(); }
+
+private:
+    Optional<RotationalSpeed> rotationalSpeed_;
 };
 
 } // namespace input

@@ -1,4 +1,4 @@
-#include "input/FeedPathParameters.h"
+#include "input/FeedMembers.h"
 
 namespace thermo {
 namespace input {
@@ -8,6 +8,7 @@ const char* const valveDpLine = "Could not obtain pValveDp: NULL pointer\n";
 const char* const coolingDpLine = "Could not obtain pCoolingDp: NULL pointer\n";
 const char* const coolingDtLine = "Could not obtain pCoolingDt: NULL pointer\n";
 const char* const injectorDpLine = "Could not obtain pInjectorDp: NULL pointer\n";
+const char* const speedLine = "Could not obtain pRotationalSpeed: NULL pointer\n";
 } // namespace
 
 FeedPathParameters::FeedPathParameters(double pumpEtaRead)
@@ -97,26 +98,21 @@ void FeedPathParameters::releasePath()
     coolingDt_.release();
 }
 
-InjectorParameters::InjectorParameters()
-    : injectorDp_(Pressure("injectorPressureDrop", 0.0, Pressure::MPa)),
-      injectorMu_(DataValue<double>("injectorFlowCoefficient", 0.0))
-{
-}
+InjectorPressureDrop::InjectorPressureDrop() : injectorDp_(Pressure("injectorPressureDrop", 0.0, Pressure::MPa)) {}
 
-double InjectorParameters::getInjectorDp(bool base) const
+double InjectorPressureDrop::getInjectorDp(bool base) const
 {
     return detail::valueOf(injectorDp_.get(injectorDpLine), base);
 }
 
-double InjectorParameters::getInjectorDp(Pressure::UNITS unit) const
-{
-    return injectorDp_.get(injectorDpLine).get(unit);
-}
+double InjectorPressureDrop::getInjectorDp(Pressure::UNITS unit) const { return injectorDp_.get(injectorDpLine).get(unit); }
 
-Pressure::UNITS InjectorParameters::getInjectorDpUnit(bool base) const
+Pressure::UNITS InjectorPressureDrop::getInjectorDpUnit(bool base) const
 {
     return detail::unitOf(injectorDp_.get("Could not obtain pInjectorDp unit: NULL pointer\n"), base);
 }
+
+InjectorParameters::InjectorParameters() : injectorMu_(DataValue<double>("injectorFlowCoefficient", 0.0)) {}
 
 double InjectorParameters::getInjectorMu() const
 {
@@ -125,20 +121,40 @@ double InjectorParameters::getInjectorMu() const
 
 void InjectorParameters::readInjector(const libconfig::Setting& group)
 {
-    injectorDp_.read(group);
+    readInjectorDp(group);
     injectorMu_.read(group);
 }
 
 void InjectorParameters::writeInjector(libconfig::Setting& group)
 {
-    injectorDp_.write(group);
+    writeInjectorDp(group);
     injectorMu_.write(group);
 }
 
 void InjectorParameters::releaseInjector()
 {
-    injectorDp_.release();
+    releaseInjectorDp();
     injectorMu_.release();
+}
+
+RotationalSpeedParameter::RotationalSpeedParameter()
+    : rotationalSpeed_(RotationalSpeed("rotationalSpeed", 0.0, RotationalSpeed::rad_s))
+{
+}
+
+double RotationalSpeedParameter::getRotationalSpeed(bool base) const
+{
+    return detail::valueOf(rotationalSpeed_.get(speedLine), base);
+}
+
+double RotationalSpeedParameter::getRotationalSpeed(RotationalSpeed::UNITS unit) const
+{
+    return rotationalSpeed_.get(speedLine).get(unit);
+}
+
+RotationalSpeed::UNITS RotationalSpeedParameter::getRotationalSpeedUnit(bool base) const
+{
+    return detail::unitOf(rotationalSpeed_.get("Could not obtain pRotationalSpeed unit: NULL pointer\n"), base);
 }
 
 } // namespace input
