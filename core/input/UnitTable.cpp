@@ -1,5 +1,6 @@
 #include "input/UnitTable.h"
 
+#include "input/DataValue.h"
 #include "input/Exception.h"
 #include "util/Log.h"
 
@@ -28,9 +29,25 @@ int UnitTable::code(const char* text) const
         }
     }
     util::Log::errorf("THERMO", unknownFormat, text ? text : "(null)");
-    if (unknownMessage) throw Exception(4, unknownMessage);
-    throw Exception(4);
+    if (unknownMessage) throw Exception(failureCode, unknownMessage);
+    throw Exception(failureCode);
 }
+
+namespace detail {
+
+int readCode(const libconfig::Setting& group, const char* key, const UnitTable& table)
+{
+    const bool given = isOfType(group, key, libconfig::Setting::TypeString);
+    return table.code(given ? group[key].c_str() : table.missingText);
+}
+
+void writeCode(libconfig::Setting& group, const char* key, const UnitTable& table, int code, int defaultCode, bool all)
+{
+    if (!all && code == defaultCode) return;
+    DataValue<std::string>(key, table.text(code)).write(group, true);
+}
+
+} // namespace detail
 
 } // namespace input
 } // namespace thermo

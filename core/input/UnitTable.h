@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libconfig.h++>
+
 #include <cstddef>
 
 namespace thermo {
@@ -14,7 +16,9 @@ struct UnitRow {
     double factor;
 };
 
-// The units of one quantity and how an unknown unit text is reported.
+// The units of one quantity and how an unknown unit text is reported. The
+// same table names the kinds of an enumerated setting (a relations type, a
+// feed system type): their texts and codes, with failure code 5.
 struct UnitTable {
     const UnitRow* rows;
     std::size_t size;
@@ -25,16 +29,29 @@ struct UnitTable {
     const char* missingText;
     // printf format of the log line for an unknown text (one %s).
     const char* unknownFormat;
-    // Message of the code 4 exception; null for the table's own "Unknown".
+    // Message of the exception; null for the table's own "Unknown".
     const char* unknownMessage;
+    // Code of the exception for an unknown text.
+    unsigned failureCode = 4;
 
     const UnitRow& row(int code) const;
     const char* text(int code) const { return row(code).text; }
     double factor(int code) const { return row(code).factor; }
     // The code of an accepted text (exact, case-sensitive, whole string);
-    // any other text is logged and refused with code 4.
+    // any other text is logged and refused with the failure code.
     int code(const char* text) const;
 };
+
+namespace detail {
+
+// An enumerated setting stored as text: the code of the string under key,
+// or of the table's missing text when the key is absent or not a string.
+int readCode(const libconfig::Setting& group, const char* key, const UnitTable& table);
+// Writes the text of code under key when `all` is true or it differs from
+// the default code.
+void writeCode(libconfig::Setting& group, const char* key, const UnitTable& table, int code, int defaultCode, bool all);
+
+} // namespace detail
 
 } // namespace input
 } // namespace thermo

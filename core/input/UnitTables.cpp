@@ -11,6 +11,7 @@
 #include "input/Ratio.h"
 #include "input/RotationalSpeed.h"
 #include "input/Temperature.h"
+#include "input/TemperatureDifference.h"
 #include "input/ThermalConductivity.h"
 #include "input/Velocity.h"
 #include "input/VolumetricMassDensity.h"
@@ -41,6 +42,15 @@ constexpr UnitRow temperatureRows[] = {
     {1, "C", {}, 1.0},
     {2, "F", {}, 1.0},
     {3, "R", {}, 1.0},
+};
+
+// A temperature difference has no offset: kelvin and Celsius degrees are one
+// size, Fahrenheit and Rankine degrees another.
+constexpr UnitRow temperatureDifferenceRows[] = {
+    {0, "K", {}, 1.0},
+    {1, "C", {}, 1.0},
+    {2, "F", {}, 5.0 / 9.0},
+    {3, "R", {}, 5.0 / 9.0},
 };
 
 constexpr UnitRow massFluxRows[] = {
@@ -112,6 +122,9 @@ const UnitTable PressureUnits::table = {pressureRows, count(pressureRows), Press
 
 const UnitTable TemperatureUnits::table = {temperatureRows, count(temperatureRows), Temperature::K, "K",
     "Could not convert string to temperature: unknown unit %s\n", nullptr};
+
+const UnitTable TemperatureDifferenceUnits::table = {temperatureDifferenceRows, count(temperatureDifferenceRows),
+    Temperature::K, "K", "Could not convert string to temperature: unknown unit %s\n", nullptr};
 
 const UnitTable MassFluxUnits::table = {massFluxRows, count(massFluxRows), MassFlux::kg_m2s, "kg/(m2-s)",
     "Could not convert string to mass flux: unknown unit %s\n", nullptr};

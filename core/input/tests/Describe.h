@@ -18,6 +18,7 @@ using namespace thermo::input;
 
 class Text {
 public:
+    Text() { out_.precision(17); }
     template <class T>
     Text& operator()(const char* name, const T& value)
     {
@@ -28,7 +29,6 @@ public:
     template <class Q>
     Text& quantity(const char* name, double stored, Q unit, double base)
     {
-        out_.precision(17);
         out_ << name << '=' << stored << " [" << int(unit) << "] " << base << '\n';
         return *this;
     }

@@ -27,7 +27,12 @@ protected:
     void TearDown() override { util::Log::finalize(); }
 
     std::string logged() const { return log_->getError(); }
-    void clearLog() { log_->clearError(); }
+    std::string warned() const { return log_->getWarn(); }
+    void clearLog()
+    {
+        log_->clearError();
+        log_->clearWarn();
+    }
 
 public:
     // A parsed libconfig text, automatic conversion on as in the project file.

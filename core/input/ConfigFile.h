@@ -1,0 +1,118 @@
+#pragma once
+
+#include "input/ChamberCooling.h"
+#include "input/ChamberGeometry.h"
+#include "input/CombustionChamberConditions.h"
+#include "input/DataValue.h"
+#include "input/Embedded.h"
+#include "input/EngineSize.h"
+#include "input/GeneralOptions.h"
+#include "input/NozzleFlowOptions.h"
+#include "input/Owned.h"
+#include "input/Propellant.h"
+#include "input/PropellantFeedSystem.h"
+#include "io/File.h"
+
+#include <string>
+
+namespace thermo {
+namespace input {
+
+// The project: the root of the record tree, read from and written to one
+// libconfig text file ("version", "name", "info" and the record groups). The
+// file's path is the io::File part. Copies are deep and share nothing, so
+// each thread of a parallel or batch analysis works on its own.
+//
+// A read builds a whole new tree and takes it over only when it succeeded: a
+// failed read leaves the project as it was (the path aside). A write never
+// leaves the file half-written, and never reorders the project's lists.
+class ConfigFile : public io::File {
+public:
+    // The version this library reads and writes; newer files are refused.
+    static constexpr double VERSION = 1.3;
+
+    ConfigFile();
+    // The file is not read.
+    explicit ConfigFile(const char* path);
+    ConfigFile(const ConfigFile& other);
+    ConfigFile& operator=(const ConfigFile&) = delete;
+    ~ConfigFile() override;
+
+    // Reads the project from path, or from the stored path when path is null
+    // (a given path is stored first, even when the read then fails). A file
+    // that does not parse is repaired once (line ends made uniform, a final
+    // line end added); the file is rewritten only when the repaired text
+    // parses. Failures throw thermo::input::Exception:
+    //   0  the file is missing or unreadable, or does not parse even repaired;
+    //   1  its "version" is newer than VERSION (or is not a number);
+    //   3  a required group ("combustionChamberConditions", "nozzleFlow",
+    //      "propellant", a cooling record's "heatTransfer") is missing;
+    //   7  a setting has a form the records cannot read;
+    // and the records' own codes (an unknown unit or type, 4 and 5).
+    void read(const char* path = nullptr);
+    // Writes the project to path, or to the stored path when path is null (a
+    // project without a stored path stores path). all: every value, else
+    // values equal to their defaults are left out. The text goes to a
+    // temporary file renamed over the target; code 0 when it cannot be
+    // written or no path is known.
+    void write(const char* path, bool all);
+    // Checks every record in file order; the first failing rule throws code 7.
+    virtual void validate() const;
+
+    // VERSION after a successful read.
+    double getVersion() const { return records_.version.getValue(); }
+    // Valid until the next change.
+    const char* getName() const { return records_.name.getValue().c_str(); }
+    void setName(const char* name) { records_.name.setValue(name ? name : ""); }
+    const char* getInfo() const { return records_.info.getValue().c_str(); }
+    void setInfo(const char* info) { records_.info.setValue(info ? info : ""); }
+
+    const GeneralOptions& getGeneralOptions() const { return records_.generalOptions; }
+    GeneralOptions& getGeneralOptions() { return records_.generalOptions; }
+    const CombustionChamberConditions& getCombustionChamberConditions() const { return records_.chamberConditions; }
+    CombustionChamberConditions& getCombustionChamberConditions() { return records_.chamberConditions; }
+    const NozzleFlowOptions& getNozzleFlowOptions() const { return records_.nozzleFlow; }
+    NozzleFlowOptions& getNozzleFlowOptions() { return records_.nozzleFlow; }
+    const Propellant& getPropellant() const { return records_.propellant; }
+    Propellant& getPropellant() { return records_.propellant; }
+    const EngineSize& getEngineSize() const { return records_.engineSize; }
+    EngineSize& getEngineSize() { return records_.engineSize; }
+    const ChamberGeometry& getChamberGeometry() const { return records_.engineSize.getChamberGeometry(); }
+    ChamberGeometry& getChamberGeometry() { return records_.engineSize.getChamberGeometry(); }
+    const PropellantFeedSystem& getPropellantFeedSystem() const { return records_.feedSystem; }
+    PropellantFeedSystem& getPropellantFeedSystem() { return records_.feedSystem; }
+
+    // The optional chamber cooling record.
+    bool isChamberCooling() const { return static_cast<bool>(records_.chamberCooling); }
+    // The held record; logs and throws code 2 when there is none.
+    const ChamberCooling& getChamberCooling() const;
+    ChamberCooling& getChamberCooling();
+    // The held record, made with its defaults first when there is none.
+    ChamberCooling& setChamberCooling();
+    void deleteChamberCooling() { records_.chamberCooling.reset(); }
+
+private:
+    // Everything the file holds, in file order.
+    struct Records {
+        Records();
+
+        DataValue<double> version;
+        DataValue<std::string> name;
+        DataValue<std::string> info;
+        Embedded<GeneralOptions> generalOptions;
+        Embedded<CombustionChamberConditions> chamberConditions;
+        Embedded<NozzleFlowOptions> nozzleFlow;
+        Embedded<Propellant> propellant;
+        Embedded<EngineSize> engineSize;
+        Owned<ChamberCooling> chamberCooling;
+        Embedded<PropellantFeedSystem> feedSystem;
+
+        void read(const libconfig::Setting& root);
+        void write(libconfig::Setting& root, bool all);
+    };
+
+    Records records_;
+};
+
+} // namespace input
+} // namespace thermo

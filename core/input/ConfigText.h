@@ -1,0 +1,20 @@
+#pragma once
+
+#include <libconfig.h++>
+
+#include <string>
+
+namespace thermo {
+namespace input {
+namespace detail {
+
+// The text of a configuration tree in libconfig's syntax. Unlike libconfig's
+// own writer, which keeps 15 significant digits, every float is written with
+// the shortest digits that read back as the same double, and always in a
+// float's form (a decimal point or an exponent). A float that is not finite
+// has no libconfig form and is refused with code 7.
+std::string configText(const libconfig::Setting& root);
+
+} // namespace detail
+} // namespace input
+} // namespace thermo
