@@ -37,18 +37,19 @@ double compressionReferenceT(const Species& s)
 
 double enthalpy(const Species& s, double T, double p)
 {
-    if (!s.isCondensed()) return s.H0(T);
+    const bool gas = !s.isCondensed();
+    if (gas && !s.isSingleTemperature()) return s.H0(T);
     const double pressure = p > 0 ? p : constants::p0;
     const double from = dataPoint(s, T);
     double h = s.H0(from);
     if (from != T) h += s.getDeltaH_Cp(from, T, pressure);
-    if (pressure != constants::p0) h += s.getDeltaH_rho(compressionReferenceT(s), T, pressure);
+    if (!gas && pressure != constants::p0) h += s.getDeltaH_rho(compressionReferenceT(s), T, pressure);
     return h;
 }
 
 double internalEnergy(const Species& s, double T)
 {
-    if (!s.isCondensed()) return s.U0(T);
+    if (!s.isCondensed() && !s.isSingleTemperature()) return s.U0(T);
     return s.U0(dataPoint(s, T));
 }
 

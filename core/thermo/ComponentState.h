@@ -8,12 +8,12 @@ class Species;
 // pressure, one rule for mixtures and propellants alike.
 namespace component {
 
-// Molar enthalpy, J/mol. A gas: H0(T); the enthalpy of an ideal gas does not
-// depend on pressure. A condensed species: H0 where its data hold T, else H0
-// at the nearer end of its data (its record temperature for a species known
-// at one temperature) plus the heat taken up from there to T by its Cp
-// table; away from the default pressure (101325 Pa; a pressure of 0 stands
-// for it) the compression work from its density table is added.
+// Molar enthalpy, J/mol: H0 where the species' data hold T, else H0 at the
+// nearer end of its data (its record temperature for a species known at one
+// temperature) plus the heat taken up from there to T by its Cp table. The
+// enthalpy of an ideal gas does not depend on pressure; a condensed species
+// away from the default pressure (101325 Pa; a pressure of 0 stands for it)
+// takes up the compression work from its density table.
 double enthalpy(const Species& s, double T, double p);
 
 // Molar internal energy, J/mol, without table additions: U0 at T, or at the

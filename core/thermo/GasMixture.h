@@ -15,8 +15,6 @@ public:
 
     void assignT(double T) { T_ = T; }
     void assignP(double p) { p_ = p; }
-    double getT() const { return T_; }
-    double getP() const { return p_; }
 
     // Ideal-gas density, kg/m^3.
     double rho() { return getMm() * p_ / (constants::R * T_); }

@@ -180,8 +180,6 @@ protected:
     // Database species of that name, else of its "(cr)" form; code 4.
     const Species* findSpecies(const std::string& name);
 
-    bool isMassBased() const { return massBased_; }
-
 private:
     _Species& component(int i) const;
     const Species* append(std::unique_ptr<_Species> c);

@@ -6,7 +6,6 @@
 #include "thermo/ComponentState.h"
 #include "thermo/Constants.h"
 #include "thermo/Species.h"
-#include "thermo/UnitsUS.h"
 #include "util/LineEnd.h"
 #include "runtime/Exception.h"
 #include "util/Log.h"

@@ -6,7 +6,6 @@
 #include "thermo/Exception.h"
 #include "thermo/Species.h"
 #include "thermo/SpeciesLookup.h"
-#include "thermo/UnitsUS.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
@@ -231,12 +230,17 @@ double Propellant::getM()
     return M_;
 }
 
+double Propellant::perMole(double (Mixture::*property)())
+{
+    oxidizer_.checkFractions(false);
+    fuel_.checkFractions(false);
+    return getNOx() * (oxidizer_.*property)() + getNFuel() * (fuel_.*property)();
+}
+
 double Propellant::H()
 {
     if (!hValid_) {
-        oxidizer_.checkFractions(false);
-        fuel_.checkFractions(false);
-        H_ = getNOx() * oxidizer_.H() + getNFuel() * fuel_.H();
+        H_ = perMole(&Mixture::H);
         hValid_ = true;
     }
     return H_;
@@ -245,9 +249,7 @@ double Propellant::H()
 double Propellant::U()
 {
     if (!uValid_) {
-        oxidizer_.checkFractions(false);
-        fuel_.checkFractions(false);
-        U_ = getNOx() * oxidizer_.U() + getNFuel() * fuel_.U();
+        U_ = perMole(&Mixture::U);
         uValid_ = true;
     }
     return U_;

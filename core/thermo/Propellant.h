@@ -109,6 +109,8 @@ private:
     Mixture* side(Type t);
     void invalidate();
     double mixtureDensity(Mixture& m);
+    // A mixture property of both sides per mole of exploded formula.
+    double perMole(double (Mixture::*property)());
 
     Mixture oxidizer_;
     Mixture fuel_;

@@ -1,4 +1,5 @@
 // The species database as JSON.
+#include "DataFiles.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "ThermoTesting.h"
@@ -14,22 +15,8 @@
 
 namespace {
 
-using testing_support::Interval;
-using testing_support::record;
-using testing_support::TempDir;
+using namespace testing_support;
 using thermo::Database;
-
-const char* const THERMO = ZORVAN_RESOURCES_DIR "/thermo.inp";
-const char* const PROPERTIES = ZORVAN_RESOURCES_DIR "/properties.inp";
-const char* const TRANSPORT = ZORVAN_RESOURCES_DIR "/trans.inp";
-
-std::string read(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string dirnameOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
@@ -64,9 +51,9 @@ TEST(JSONDump, TheShippedDatabaseIsValidJSON)
 {
     if (!havePython()) GTEST_SKIP() << "python3 is not available";
     TempDir dir;
-    Database::loadDatabase(THERMO, true);
-    if (io::File::exists(PROPERTIES)) Database::loadPropertiesDatabase(PROPERTIES);
-    Database::loadTransportPropertiesDatabase(TRANSPORT);
+    Database::loadDatabase(STANDARD_THERMO, true);
+    if (io::File::exists(STANDARD_PROPERTIES)) Database::loadPropertiesDatabase(STANDARD_PROPERTIES);
+    Database::loadTransportPropertiesDatabase(STANDARD_TRANSPORT);
     Database& db = *Database::getInstance();
     const std::string path = dir.file("species.json");
     db.saveNASA9AsJSON(path.c_str(), -1);
@@ -88,7 +75,7 @@ TEST(JSONDump, ObjectsOfSingleTemperatureSpeciesQuotesAndTheElectron)
     const std::string path = dir.file("few.json");
     db->saveNASA9AsJSON(path.c_str(), -1);
     EXPECT_EQ(checkWithPython(path, 3), 0);
-    const std::string json = read(path);
+    const std::string json = readFile(path);
     EXPECT_NE(json.find("\"name\":\"e-\", \"descr\":\"Electron gas \\\"free\\\" \\\\ tab\\u0009end\""),
               std::string::npos)
         << json;

@@ -1,5 +1,6 @@
 // Mixtures: fraction bookkeeping, merging, composition, density and the
 // ideal-gas mixture.
+#include "DataFiles.h"
 #include "LogCapture.h"
 #include "ThermoTesting.h"
 #include "thermo/Constants.h"
@@ -16,14 +17,10 @@
 
 namespace {
 
-using testing_support::code;
-using testing_support::LogCapture;
+using namespace testing_support;
 using thermo::_Species;
 using thermo::Database;
 using thermo::Mixture;
-
-const char* const THERMO = ZORVAN_RESOURCES_DIR "/thermo.inp";
-const char* const CRYOGENS = ZORVAN_SOURCE_DIR "/core/thermo/tests/data/cryogens_properties.inp";
 
 const thermo::Species* species(const char* name) { return Database::getInstance()->find(name); }
 
@@ -31,8 +28,7 @@ class MixtureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Database::loadDatabase(THERMO, true);
-        Database::loadPropertiesDatabase(CRYOGENS);
+        standardWithCryogens();
     }
 };
 

@@ -1,4 +1,5 @@
 // Importing propellant ingredients from a PROPEP species file.
+#include "DataFiles.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "ThermoTesting.h"
@@ -14,13 +15,10 @@
 
 namespace {
 
-using testing_support::code;
-using testing_support::LogCapture;
+using namespace testing_support;
 using thermo::Database;
 using thermo::Species;
 
-const char* const THERMO = ZORVAN_RESOURCES_DIR "/thermo.inp";
-const char* const INGREDIENTS = ZORVAN_SOURCE_DIR "/core/thermo/tests/data/ingredients.daf";
 constexpr double LB_PER_IN3 = 27679.904710203125;
 
 TEST(PROPEP, IngredientsBecomeReactantsKnownAt298K)
@@ -90,7 +88,7 @@ TEST(PROPEP, IngredientsBecomeReactantsKnownAt298K)
 
 TEST(PROPEP, ImportedIngredientsServeMixtures)
 {
-    Database::loadDatabase(THERMO, true);
+    Database::loadDatabase(STANDARD_THERMO, true);
     std::unique_ptr<Database> imported(Database::preloadPROPEPDatabase(INGREDIENTS));
     Database& db = *Database::getInstance();
     for (const char* name : {"AMMONIUM PERCHLORATE (AP) PROPEP", "ALUMINUM (PURE CRYSTALINE) PROPEP"}) {
@@ -105,6 +103,15 @@ TEST(PROPEP, ImportedIngredientsServeMixtures)
     EXPECT_NEAR(m.getRho(), 1 / (0.8 / rhoAP + 0.2 / rhoAl), 1e-9);
     const Species* ap = db.find("AMMONIUM PERCHLORATE (AP) PROPEP");
     EXPECT_NEAR(m.H(), m.getMolarFraction(0) * ap->getDHf298_15(), 1e-6);
+    // Within the (zero) heat capacity table the enthalpy stays that of the
+    // record, for the gas as for the solids.
+    m.setT(305);
+    EXPECT_NEAR(m.H(), m.getMolarFraction(0) * ap->getDHf298_15(), 1e-6);
+    std::unique_ptr<Database> again(Database::preloadPROPEPDatabase(INGREDIENTS));
+    db.addNewSpecies(again->remove("OXYGEN (GAS) PROPEP", false));
+    thermo::Mixture gas;
+    gas.addSpecies("OXYGEN (GAS) PROPEP", 305, 1.0);
+    EXPECT_EQ(gas.H(), 0.0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Propellants against NASA CEA: stoichiometric ratio and reactant enthalpy of
 // the usual liquid bipropellants, given by O/F or by oxidizer excess, and the
 // enthalpy of components away from their record state.
+#include "DataFiles.h"
 #include "LogCapture.h"
 #include "ThermoTesting.h"
 #include "thermo/Constants.h"
@@ -17,18 +18,14 @@
 
 namespace {
 
-using testing_support::code;
-using testing_support::LogCapture;
+using namespace testing_support;
 using thermo::Database;
 using thermo::Mixture;
 using thermo::Propellant;
 
-const char* const THERMO = ZORVAN_RESOURCES_DIR "/thermo.inp";
-const char* const CRYOGENS = ZORVAN_SOURCE_DIR "/core/thermo/tests/data/cryogens_properties.inp";
-
 void loadStandard()
 {
-    Database::loadDatabase(THERMO, true);
+    Database::loadDatabase(STANDARD_THERMO, true);
 }
 
 // CEA's reactant enthalpy (kJ/kg) and stoichiometric O/F, reactants taken
@@ -188,9 +185,7 @@ TEST(Propellant, NamesTemperaturesAndSides)
 // propellants compute it.
 TEST(Propellant, ComponentEnthalpyAwayFromTheRecordState)
 {
-    loadStandard();
-    Database::loadPropertiesDatabase(CRYOGENS);
-    const Database& db = *Database::getInstance();
+    const Database& db = standardWithCryogens();
     const thermo::Species* o2l = db.find("O2(L)");
     const thermo::Species* o2 = db.find("O2");
     const double M = o2l->getM();
@@ -239,8 +234,7 @@ TEST(Propellant, ComponentEnthalpyAwayFromTheRecordState)
 
 TEST(Propellant, DensityFromTheComponentTables)
 {
-    loadStandard();
-    Database::loadPropertiesDatabase(CRYOGENS);
+    standardWithCryogens();
     auto rhoO2 = [](double T, double p) { return 1190 - 3 * (T - 80) + 0.5 * p / 1e6; };
     auto rhoH2 = [](double T, double p) { return 77 - 1.2 * (T - 15) + 0.2 * p / 1e6; };
     struct Case {

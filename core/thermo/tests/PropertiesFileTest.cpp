@@ -1,5 +1,6 @@
 // The component properties file: reading blocks into tables, and writing the
 // tables back so that they read into the same tables.
+#include "DataFiles.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "ThermoTesting.h"
@@ -21,25 +22,11 @@
 
 namespace {
 
-using testing_support::code;
-using testing_support::LogCapture;
-using testing_support::singleTemperatureRecord;
-using testing_support::TempDir;
+using namespace testing_support;
 using thermo::Database;
 using thermo::Species;
 using Table2D = math::interpolation::Interpolation2D;
 using Table1D = math::interpolation::Interpolation;
-
-const char* const THERMO = ZORVAN_RESOURCES_DIR "/thermo.inp";
-const char* const CRYOGENS = ZORVAN_SOURCE_DIR "/core/thermo/tests/data/cryogens_properties.inp";
-
-std::string read(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A data line in the file's columns; fields past `fields` are left off.
 std::string dataLine(std::vector<double> v, std::size_t fields = 8)
@@ -174,11 +161,9 @@ TEST(PropertiesFile, UnknownSpeciesAreSkippedAndBadCountsFail)
 TEST(PropertiesFile, WrittenTablesReadBackTheSame)
 {
     TempDir dir;
-    Database::loadDatabase(THERMO, true);
-    Database::loadPropertiesDatabase(CRYOGENS);
-    Database& db = *Database::getInstance();
+    Database& db = standardWithCryogens();
 
-    // All six tables, a name longer than 16 characters with blanks.
+    // All six tables.
     Species* mmh = db.findForUpdate("CH6N2(L)");
     const double T[] = {250, 298.15, 400}, p[] = {1e5, 5e6};
     const double cp[] = {130, 131, 134.5, 136, 140, 141.25};
@@ -221,7 +206,7 @@ TEST(PropertiesFile, WrittenTablesReadBackTheSame)
 
     const std::string first = dir.file("first.inp"), second = dir.file("second.inp");
     Database::saveDatabase(first.c_str(), 1);
-    Database::loadDatabase(THERMO, true);
+    Database::loadDatabase(STANDARD_THERMO, true);
     Database::loadPropertiesDatabase(first.c_str());
     for (const Kept& k : before) {
         const Kept after = snapshot(k.name);
@@ -236,8 +221,8 @@ TEST(PropertiesFile, WrittenTablesReadBackTheSame)
         }
     }
     Database::saveDatabase(second.c_str(), 1);
-    const std::string text = read(first);
-    EXPECT_EQ(read(second), text);
+    const std::string text = readFile(first);
+    EXPECT_EQ(readFile(second), text);
 
     // The layout: a 119-column header naming the format version, every
     // species line, and the names of more than 16 characters kept whole.
@@ -259,7 +244,7 @@ TEST(PropertiesFile, WrittenTablesReadBackTheSame)
 TEST(PropertiesFile, NamesWithBlanksAndTablesOnOtherGrids)
 {
     TempDir dir;
-    Database::loadDatabase(THERMO, true);
+    Database::loadDatabase(STANDARD_THERMO, true);
     Database& db = *Database::getInstance();
     Species* s = thermo::nasa9::NASA9Species::create("\"AMMONIUM PERCHLORATE PROPEP\"", true, true);
     s->setFormula(&db.find("NH4CLO4(I)")->getFormula());
@@ -277,7 +262,7 @@ TEST(PropertiesFile, NamesWithBlanksAndTablesOnOtherGrids)
     const std::string path = dir.file("usr_properties.inp");
     Database::saveDatabase(path.c_str(), 1);
     EXPECT_NE(log.warnings().find("AMMONIUM PERCHLORATE PROPEP do not share one grid"), std::string::npos);
-    EXPECT_NE(read(path).find("\n\"AMMONIUM PERCHLORATE PROPEP\"  1, 2\n"), std::string::npos);
+    EXPECT_NE(readFile(path).find("\n\"AMMONIUM PERCHLORATE PROPEP\"  1, 2\n"), std::string::npos);
 
     Database::loadPropertiesDatabase(path.c_str());
     const Species* back = db.find("AMMONIUM PERCHLORATE PROPEP");
