@@ -3,11 +3,11 @@
 
 #include "input/Pressure.h"
 #include "input/Temperature.h"
+#include "runtime/Exception.h"
 #include "thermo/ComponentState.h"
 #include "thermo/Constants.h"
 #include "thermo/Species.h"
 #include "util/LineEnd.h"
-#include "runtime/Exception.h"
 #include "util/Log.h"
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "ThermoTesting.h"
+#include "io/File.h"
 #include "math/interpolation/Interpolation.h"
 #include "math/interpolation/Interpolation2D.h"
 #include "runtime/Exception.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -239,6 +241,37 @@ TEST(PropertiesFile, WrittenTablesReadBackTheSame)
               std::string::npos);
     EXPECT_NE(text.find("\nRP-1              2, 2\n  0.100000     280.00" + std::string(25, ' ') + "810.0000\n"),
               std::string::npos);
+}
+
+// The data lines of each block of a properties file, by species line.
+std::map<std::string, std::vector<std::string>> blocks(const std::string& text)
+{
+    std::map<std::string, std::vector<std::string>> result;
+    std::istringstream in(text);
+    std::string line, current;
+    while (std::getline(in, line)) {
+        line.erase(line.find_last_not_of(" \r") + 1);
+        if (line.empty() || line[0] == '!') continue;
+        if (line[0] != ' ') current = line;
+        result[current].push_back(line);
+    }
+    return result;
+}
+
+TEST(PropertiesFile, TheShippedFileWritesBackBlockForBlock)
+{
+    if (!io::File::exists(STANDARD_PROPERTIES)) GTEST_SKIP() << "no properties.inp";
+    TempDir dir;
+    LogCapture log;
+    Database::loadDatabase(STANDARD_THERMO, true);
+    Database::loadPropertiesDatabase(STANDARD_PROPERTIES);
+    EXPECT_EQ(log.warnings().find("properties"), std::string::npos) << log.warnings();
+    const std::string path = dir.file("written.inp");
+    Database::saveDatabase(path.c_str(), 1);
+    const auto shipped = blocks(readFile(STANDARD_PROPERTIES));
+    const auto written = blocks(readFile(path));
+    EXPECT_GT(shipped.size(), 0u);
+    EXPECT_EQ(written, shipped);
 }
 
 TEST(PropertiesFile, NamesWithBlanksAndTablesOnOtherGrids)
