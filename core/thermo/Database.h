@@ -80,6 +80,12 @@ public:
     // A new database holding the species of a thermodynamic file; free it
     // with remove(Database*).
     static Database* preloadDatabase(const char* path);
+    // A new database holding the ingredients of a PROPEP species file
+    // (".daf"), each a reactant known at 298.15 K with a density table;
+    // records that cannot become species are logged and left out. Free it
+    // with remove(Database*); runtime::Exception code 0 when the file cannot
+    // be read.
+    static Database* preloadPROPEPDatabase(const char* path);
     // Reads every source again from disk.
     void reload();
     // Writes the whole singleton to path: kind 0 as a thermodynamic file,
@@ -95,6 +101,9 @@ public:
     void loadNASA9(std::istream& in, int sourceId);
     // The species of one source, or all when sourceId is negative.
     void saveNASA9(const char* path, int sourceId);
+    // The species of one source, or all when sourceId is negative, as JSON;
+    // runtime::Exception code 0 when the file cannot be written.
+    void saveNASA9AsJSON(const char* path, int sourceId);
     // Component properties files.
     void loadProperties(const char* path);
     void loadProperties(std::istream& in, int sourceId);

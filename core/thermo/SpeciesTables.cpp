@@ -104,12 +104,15 @@ double Species::getInterpolatedLambda(double T, double p, bool extrapolate) cons
 double Species::getInterpolatedTs(double p) const
 {
     if (!ts_) invalidTemperature();
+    // A table of one point (one pressure) holds one value everywhere.
+    if (ts_->getMinX() == ts_->getMaxX()) return ts_->getYData().front();
     return ts_->linearInterpolation(clamp(p, ts_->getMinX(), ts_->getMaxX()));
 }
 
 double Species::getInterpolatedQs(double T) const
 {
     if (!qs_) invalidTemperature();
+    if (qs_->getMinX() == qs_->getMaxX()) return qs_->getYData().front();
     return qs_->linearInterpolation(clamp(T, qs_->getMinX(), qs_->getMaxX()));
 }
 

@@ -29,6 +29,9 @@ public:
     bool isCompleted() const override { return intervalsToRead_ == 0; }
     bool isReactantOnly() const override { return reactantOnly_; }
     void writeTo(std::string& out, int sourceId) const override;
+    // One JSON object: name, description, reference code, elements, phase,
+    // molecular weight, heats and intervals with their coefficients.
+    void writeToAsJSON(std::string& out, int sourceId) const override;
 
     // Reads the record's second line; runtime::Exception code 1 when the
     // line cannot be accepted (first count not in (0, 999999], an unknown

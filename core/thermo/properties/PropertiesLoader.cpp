@@ -1,0 +1,257 @@
+#include "thermo/properties/PropertiesLoader.h"
+
+#include "math/interpolation/Interpolation.h"
+#include "math/interpolation/Interpolation2D.h"
+#include "runtime/Exception.h"
+#include "thermo/FixedColumns.h"
+#include "thermo/Species.h"
+#include "thermo/properties/PropertiesLayout.h"
+#include "util/Log.h"
+#include "util/String.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace thermo {
+namespace properties {
+
+namespace {
+
+[[noreturn]] void reject() { throw runtime::Exception(1, ""); }
+
+bool isBlankLine(const std::string& line) { return columns::isBlank(line); }
+
+// "format version N" in a comment, after its first character.
+bool readFormatVersion(const std::string& line, int& version)
+{
+    if (line.size() <= 16) return false;
+    std::string lower = line;
+    util::String::toLowerCase(lower);
+    const std::string key = "format version ";
+    const std::size_t at = lower.find(key, 1);
+    if (at == std::string::npos) return false;
+    std::size_t k = at + key.size();
+    while (k < lower.size() && (lower[k] == ' ' || lower[k] == '\t')) ++k;
+    std::size_t end = k;
+    if (end < lower.size() && (lower[end] == '-' || lower[end] == '+')) ++end;
+    while (end < lower.size() && std::isdigit(static_cast<unsigned char>(lower[end]))) ++end;
+    long v = 0;
+    version = util::number::parseInt(std::string_view(lower).substr(k, end - k), v) ? static_cast<int>(v) : 0;
+    return true;
+}
+
+// An integer at the front of text (after blanks); advances past it.
+bool readInt(const std::string& text, std::size_t& at, int& value)
+{
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    std::size_t end = at;
+    if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    long v = 0;
+    if (!util::number::parseInt(std::string_view(text).substr(at, end - at), v)) return false;
+    if (v < -1000000 || v > 1000000) v = v < 0 ? -1000000 : 1000000;
+    value = static_cast<int>(v);
+    at = end;
+    return true;
+}
+
+// A species line: the name (in double quotes when it holds blanks), then
+// "n,m". Throws code 1 when the counts cannot be read or lie outside 1..1000.
+void readSpeciesLine(const std::string& line, std::string& name, int& n, int& m)
+{
+    std::size_t rest;
+    if (line[0] == '"' && line.find('"', 1) != std::string::npos) {
+        const std::size_t close = line.find('"', 1);
+        name = line.substr(1, close - 1);
+        rest = close + 1;
+    } else {
+        const std::size_t blank = line.find_first_of(" \t");
+        name = columns::text(line, 1, blank == std::string::npos ? line.size() : blank);
+        rest = blank == std::string::npos ? line.size() : blank;
+    }
+    const std::string counts = line.substr(std::min(rest, line.size()));
+    std::size_t at = 0;
+    if (!readInt(counts, at, n) || at >= counts.size() || counts[at] != ',') reject();
+    ++at;
+    if (!readInt(counts, at, m)) reject();
+    if (n < 1 || n > layout::MAX_POINTS || m < 1 || m > layout::MAX_POINTS) reject();
+}
+
+// One field of a data line: false when the line leaves it blank.
+bool readField(const std::string& line, layout::Field f, double& value)
+{
+    const std::size_t first = layout::START[f];
+    std::string_view text = columns::field(line, first, first + layout::WIDTH - 1);
+    value = 0;
+    if (columns::isBlank(text)) return false;
+    if (!util::number::parse(text, value)) reject();
+    return true;
+}
+
+// The tables of one block as read, in file order.
+struct Block {
+    Species* species = nullptr; // null while skipping an unknown species
+    int n = 0, m = 0;           // pressures, temperatures
+    int linesRead = 0;
+    std::vector<double> p, T;                 // MPa, K
+    std::vector<double> cp, rho, mu, lambda;  // per line, file units
+    std::vector<double> ts, qs;               // per pressure, file units
+    bool given[layout::FIELDS] = {};          // some line gives the field
+    bool nonZero[layout::FIELDS] = {};        // some line gives a non-zero value
+
+    void start(Species* s, int pressures, int temperatures)
+    {
+        *this = Block();
+        species = s;
+        n = pressures;
+        m = temperatures;
+        if (!s) return; // lines to skip only
+        p.assign(n, 0);
+        T.assign(m, 0);
+        for (auto* v : {&cp, &rho, &mu, &lambda}) v->assign(static_cast<std::size_t>(n) * m, 0);
+        ts.assign(n, 0);
+        qs.assign(n, 0);
+    }
+    bool complete() const { return linesRead == n * m; }
+
+    // Reads one field and notes whether the block gives it.
+    double take(const std::string& line, layout::Field f)
+    {
+        double value;
+        given[f] = readField(line, f, value) || given[f];
+        nonZero[f] = nonZero[f] || value != 0;
+        return value;
+    }
+
+    void readLine(const std::string& line)
+    {
+        const int i = linesRead / m; // pressure
+        const int j = linesRead % m; // temperature
+        const std::size_t k = static_cast<std::size_t>(linesRead);
+        if (j == 0) p[i] = take(line, layout::PRESSURE);
+        if (i == 0) T[j] = take(line, layout::TEMPERATURE);
+        cp[k] = take(line, layout::CP);
+        rho[k] = take(line, layout::DENSITY);
+        mu[k] = take(line, layout::VISCOSITY);
+        lambda[k] = take(line, layout::CONDUCTIVITY);
+        if (j == 0) {
+            ts[i] = take(line, layout::SATURATION_T);
+            qs[i] = take(line, layout::VAPORIZATION_HEAT);
+        }
+        ++linesRead;
+    }
+};
+
+// Indices of an axis in increasing order, each value once (its first
+// occurrence in the file).
+std::vector<int> increasing(const std::vector<double>& axis)
+{
+    std::vector<int> order(axis.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&axis](int a, int b) { return axis[a] < axis[b]; });
+    order.erase(std::unique(order.begin(), order.end(), [&axis](int a, int b) { return axis[a] == axis[b]; }),
+                order.end());
+    return order;
+}
+
+void attach(const Block& b, int version, int sourceId)
+{
+    Species& s = *b.species;
+    const std::vector<int> pi = increasing(b.p);
+    const std::vector<int> Tj = increasing(b.T);
+    if (pi.size() != b.p.size() || Tj.size() != b.T.size()) {
+        util::Log::warnf("THERMO", "Repeated temperature or pressure of species %s in properties file read once\n",
+                         s.getName().c_str());
+    }
+    const std::size_t n = pi.size(), m = Tj.size();
+    std::vector<double> p(n), T(m);
+    for (std::size_t a = 0; a < n; ++a) p[a] = b.p[pi[a]] * 1e6;
+    for (std::size_t a = 0; a < m; ++a) T[a] = b.T[Tj[a]];
+
+    // Value at temperature j and pressure i is element i + n j.
+    auto table = [&](const std::vector<double>& v, double factor) -> Species::Table2D* {
+        std::vector<double> z(n * m);
+        for (std::size_t j = 0; j < m; ++j)
+            for (std::size_t i = 0; i < n; ++i) z[i + n * j] = v[pi[i] * b.m + Tj[j]] * factor;
+        return new Species::Table2D(m, T.data(), n, p.data(), z.data());
+    };
+    auto present = [&b](layout::Field f, bool zeroMeansNone) { return b.given[f] && (!zeroMeansNone || b.nonZero[f]); };
+
+    const double cpFactor = version >= 2 ? s.getM() : 1000.0;
+    s.setCpTable(present(layout::CP, false) ? table(b.cp, cpFactor) : nullptr);
+    s.setRhoTable(present(layout::DENSITY, true) ? table(b.rho, 1.0) : nullptr);
+    s.setMuTable(present(layout::VISCOSITY, true) ? table(b.mu, 1e-6) : nullptr);
+    s.setLambdaTable(present(layout::CONDUCTIVITY, true) ? table(b.lambda, 1e-3) : nullptr);
+
+    // Saturation temperatures: none above the last temperature of the
+    // tables, a missing (zero) one continues the one before.
+    const double Tmax = T.back();
+    std::vector<double> ts(n), qs(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        double t = b.ts[pi[i]];
+        if (i > 0 && t == 0) t = ts[i - 1];
+        ts[i] = std::min(t, Tmax);
+        qs[i] = b.qs[pi[i]] * 1000.0;
+    }
+    const bool hasTs = present(layout::SATURATION_T, true);
+    s.setTsTable(hasTs ? new Species::Table1D(n, p.data(), ts.data()) : nullptr);
+    if (hasTs && present(layout::VAPORIZATION_HEAT, true)) {
+        // One heat of vaporization per saturation temperature.
+        const std::vector<int> unique = increasing(ts);
+        std::vector<double> x, y;
+        for (int i : unique) {
+            x.push_back(ts[i]);
+            y.push_back(qs[i]);
+        }
+        s.setQsTable(new Species::Table1D(x.size(), x.data(), y.data()));
+    } else {
+        s.setQsTable(nullptr);
+    }
+
+    const int thermoSource = s.getSourceId();
+    s.resetSourceIds();
+    s.setSourceId(thermoSource);
+    s.setTableSourceId(sourceId);
+    s.setTableModified(false);
+}
+
+} // namespace
+
+void PropertiesLoader::load(std::istream& in, SpeciesMap* names, int sourceId)
+{
+    int version = 0;
+    Block block;
+    bool reading = false; // inside a block (of a known or an unknown species)
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (isBlankLine(line)) continue;
+        if (line[0] == '!') {
+            readFormatVersion(line, version);
+            continue;
+        }
+        if (reading) {
+            if (block.species) block.readLine(line);
+            else ++block.linesRead;
+            if (block.complete()) {
+                if (block.species) attach(block, version, sourceId);
+                reading = false;
+            }
+            continue;
+        }
+        std::string name;
+        int n = 0, m = 0;
+        readSpeciesLine(line, name, n, m);
+        auto found = names->find(name);
+        Species* s = found == names->end() ? nullptr : found->second;
+        if (!s) util::Log::warnf("THERMO", "Could not find species %s defined in properties file\n", name.c_str());
+        block.start(s, n, m);
+        reading = true;
+    }
+}
+
+} // namespace properties
+} // namespace thermo
