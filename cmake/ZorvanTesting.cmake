@@ -14,6 +14,8 @@ function(zorvan_add_test name)
     set(sanitizer "")
     if(ZORVAN_TSAN)
         set(sanitizer "TSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp")
+    elseif(ZORVAN_SANITIZE)
+        set(sanitizer "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

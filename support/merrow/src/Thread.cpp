@@ -2,6 +2,7 @@
 #include "util/System.h"
 
 #include <chrono>
+#include <filesystem>
 
 namespace util {
 
@@ -56,6 +57,13 @@ std::int64_t System::currentTimeSecs()
 {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string System::getExecutablePath()
+{
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::canonical("/proc/self/exe", ec);
+    return ec ? std::string() : path.string();
 }
 
 } // namespace util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace util {
 
@@ -10,6 +11,9 @@ public:
     static unsigned getNumberOfProcessors();
     // Seconds since 1970-01-01 UTC.
     static std::int64_t currentTimeSecs();
+    // Absolute path of the running program with every symbolic link
+    // resolved; empty when the system does not tell.
+    static std::string getExecutablePath();
 };
 
 } // namespace util

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Runs zorvan-script on one case of CASES and checks its exit status and output.
+
+usage: runner_test.py <zorvan-script> <case>
+
+Each case runs with a fresh HOME, so the per-user data directory starts empty.
+In a case, "{dir}" in arguments and script files stands for the case's scratch
+directory.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+BANNER = "Zorvan - liquid-propellant rocket engine analysis"
+
+HELP_LINES = [
+    "  -h, --help\t\t print this help and exit",
+    "  -r, --resources PATH\t path to directory with thermodynamics database [resources]",
+    " -ur, --usr-resources PATH\t path to directory with user-defined thermodynamics database",
+    "  -i, --input FILE\t input script file",
+    "  -s, --stream\t process input stream as script",
+    "  -o, --output PREFIX\t output file name prefix",
+]
+
+# args: command-line arguments; stdin: text on standard input; files: name ->
+# text written into the scratch directory; ok: exit status 0 expected (else
+# non-zero); lines: output lines that must appear, in this order (a str is
+# matched exactly, a compiled pattern by fullmatch); absent: texts that must
+# not appear; created/not_created: paths below the scratch directory.
+CASES = {
+    "stream_arguments": dict(
+        args=["-s", "a", "b"],
+        stdin="print(args.length)\nprint(args.slice(1).join('|'))\n",
+        ok=True,
+        lines=["4", "-s|a|b"],
+        created=["home/.local/share/Zorvan/log/script.log"],
+    ),
+    "input_wins_over_stream": dict(
+        args=["-i", "{dir}/first.js", "-s"],
+        files={"first.js": "print('from file')\n"},
+        stdin="print('from stream')\n",
+        ok=True,
+        lines=["from file"],
+        absent=["from stream"],
+    ),
+    "interactive_session": dict(
+        args=[],
+        stdin="var x = 2\nfunction triple(a) {\n  return 3 * a\n}\nprint(triple(x))\nx + 40\nvar y = 1\n",
+        ok=True,
+        lines=["6", "42"],
+        absent=["undefined"],
+    ),
+    "interactive_errors": dict(
+        args=["-o", "{dir}"],
+        stdin="print('first')\n\nnoSuchFunction()\nvar = ;\nprint('still here')\nfunction open() {\n",
+        ok=True,
+        lines=[
+            "first",
+            re.compile(r"ReferenceError: .*noSuchFunction.* at line 3"),
+            "SyntaxError: Parse error at line 4",
+            "still here",
+            re.compile(r"SyntaxError: .* at line 6"),
+        ],
+        absent=["Failed"],
+        created=["script.log"],
+        not_created=["home/.local/share/Zorvan/log"],
+    ),
+    "syntax_error_in_file": dict(
+        args=["-i", "{dir}/bad.js"],
+        files={"bad.js": "print('never run')\nvar = ;\n"},
+        ok=False,
+        lines=[re.compile(r"Failed SyntaxError: Parse error at line 2 of .*/bad\.js")],
+        absent=["never run"],
+    ),
+    "error_in_stream": dict(
+        args=["-s"],
+        stdin="print('before')\nvar w = zorvan.species('H2O')\nw.cp(30000)\nprint('after')\n",
+        ok=False,
+        lines=["before", "Failed Error: cp of H2O at 30000 K: Invalid temperature at line 3"],
+        absent=["after"],
+    ),
+    "missing_script_file": dict(
+        args=["-i", "{dir}/none.js"],
+        ok=False,
+        lines=[re.compile(r"Failed Could not read script file .*/none\.js")],
+    ),
+    "species_values": dict(
+        # NASA's tables for water at 1000 K: 41.268 J/(mol K), 232.738 J/(mol K),
+        # H(1000) - H(298.15) = 26.000 kJ/mol (the fits agree to 0.1 %).
+        args=["-s"],
+        stdin="var w = zorvan.species('H2O')\n"
+              "print(w.name, w.M.toFixed(3))\n"
+              "print(w.cp(1000).toFixed(1), w.s(1000).toFixed(1), ((w.h(1000) - w.h(298.15)) / 1000).toFixed(1))\n"
+              "print(zorvan.species('unobtainium'))\n",
+        ok=True,
+        lines=["H2O 18.015", "41.3 232.7 26.0", "null"],
+    ),
+    "help": dict(
+        args=["--help", "-s"],
+        stdin="print('never run')\n",
+        ok=True,
+        lines=[re.compile(r"Usage: .*zorvan-script \[OPTION\]\.\.\."), "", "Available options:"] + HELP_LINES + [""],
+        absent=["never run"],
+        not_created=["home/.local/share/Zorvan"],
+    ),
+    "unknown_option": dict(
+        args=["--bogus"],
+        ok=False,
+        lines=["Failed Unknown option --bogus"],
+        not_created=["home/.local/share/Zorvan"],
+    ),
+    "print_forms": dict(
+        args=["-s"],
+        stdin="print(1, 'a', null, [1, 2], 2.5e-7)\nprint()\nprint('x', { toString: function () { throw new Error('no text') } })\nprint('after')\n",
+        ok=False,
+        lines=["1 a null 1,2 2.5e-7", "", "Failed Error: no text at line 3"],
+        absent=["after"],
+    ),
+}
+
+
+def check(program, name):
+    case = CASES[name]
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="zorvan-script-") as scratch:
+        home = os.path.join(scratch, "home")
+        os.mkdir(home)
+        env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
+        env["HOME"] = home
+        for file_name, text in case.get("files", {}).items():
+            with open(os.path.join(scratch, file_name), "w") as f:
+                f.write(text)
+        args = [a.replace("{dir}", scratch) for a in case["args"]]
+        run = subprocess.run([program] + args, input=case.get("stdin", ""), capture_output=True, text=True,
+                             env=env, cwd=scratch, timeout=50)
+        out = run.stdout
+        lines = out.split("\n")
+
+        if case["ok"] != (run.returncode == 0):
+            failures.append("exit status %d" % run.returncode)
+        if not out.startswith("\n" + "-" * 10) or BANNER not in lines[2]:
+            failures.append("no banner first")
+        at = 0
+        for want in case.get("lines", []):
+            match = (lambda line: line == want) if isinstance(want, str) else (lambda line: want.fullmatch(line))
+            found = next((i for i in range(at, len(lines)) if match(lines[i])), None)
+            if found is None:
+                failures.append("missing line (in order): %r" % (want if isinstance(want, str) else want.pattern))
+            else:
+                at = found + 1
+        for text in case.get("absent", []):
+            if text in out:
+                failures.append("unexpected text: %r" % text)
+        for path in case.get("created", []):
+            if not os.path.exists(os.path.join(scratch, path)):
+                failures.append("not created: " + path)
+        for path in case.get("not_created", []):
+            if os.path.exists(os.path.join(scratch, path)):
+                failures.append("created: " + path)
+
+    if failures:
+        print("case %s: %s" % (name, "; ".join(failures)))
+        print("--- stdout ---\n%s--- stderr ---\n%s" % (out, run.stderr))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(check(sys.argv[1], sys.argv[2]))

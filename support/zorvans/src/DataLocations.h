@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace zorvans {
+
+// Where a scripting session finds its data and writes its log.
+struct DataLocations {
+    std::string resources;    // thermo.inp, properties.inp, trans.inp
+    std::string usrResources; // usr_thermo.inp, usr_properties.inp
+    std::string dataDir;      // the per-user data directory
+    std::string logBase;      // the log file's path without ".log"
+};
+
+// Fills in the defaults for empty arguments (see zorvanInitializeWithPath).
+DataLocations resolveDataLocations(const std::string& resources, const std::string& usrResources,
+                                   const std::string& output);
+
+// The "resources" directory beside the program's real path when it holds the
+// standard thermodynamic file, else the directory named at build time.
+std::string standardResourcesDirectory();
+
+// The platform's data location plus "/Zorvan" (else ~/.local/share/Zorvan).
+std::string userDataDirectory();
+
+} // namespace zorvans

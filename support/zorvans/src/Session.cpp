@@ -1,0 +1,79 @@
+// Start and end of a scripting session: log and species databases.
+#include "zorvans/Zorvans.h"
+
+#include "DataLocations.h"
+
+#include "io/File.h"
+#include "thermo/Database.h"
+#include "util/FileLogger.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <QDir>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// Errors reach the user on standard error, apart from what the script prints
+// on standard output; the log file has everything, the remarks of the file
+// readers on single records included.
+class ErrorStreamLogger : public util::Logger {
+public:
+    void write(Level level, const std::string& text) override
+    {
+        if (level == ERROR) std::fwrite(text.data(), 1, text.size(), stderr);
+    }
+    void flush() override { std::fflush(stderr); }
+};
+
+// A file that cannot be loaded is reported; the session goes on with what
+// did load.
+template <class Load>
+void loadOrWarn(const std::string& path, const char* warning, Load load)
+{
+    try {
+        load(path.c_str());
+    } catch (const std::exception&) {
+        util::Log::errorf("THERMO", warning, path.c_str(), util::EOL);
+    }
+}
+
+} // namespace
+
+void zorvanInitializeWithPath(const std::string& resources, const std::string& usrResources,
+                              const std::string& output, bool withUser)
+{
+    using thermo::Database;
+    const zorvans::DataLocations where = zorvans::resolveDataLocations(resources, usrResources, output);
+
+    if (output.empty()) QDir().mkpath(QString::fromStdString(where.dataDir + "/log"));
+    util::Log::createLog("ROOT")
+        ->addLogger(new util::FileLogger(where.logBase, 10240))
+        ->addLogger(new ErrorStreamLogger());
+    util::Log::infof("ROOT", "Species databases from %s%s", where.resources.c_str(), util::EOL);
+    if (usrResources.empty()) Database::setUsrLocation(where.dataDir.c_str());
+
+    const std::string usrThermo = where.usrResources + "/usr_thermo.inp";
+    const std::string usrProperties = where.usrResources + "/usr_properties.inp";
+    loadOrWarn(where.resources + "/thermo.inp", "Could not load thermodynamics data from %s%s",
+               [](const char* path) { Database::loadDatabase(path, true); });
+    if (withUser && io::File::exists(usrThermo.c_str())) {
+        loadOrWarn(usrThermo, "Could not load user-defined thermodynamics data from %s%s",
+                   [](const char* path) { Database::loadDatabase(path, false); });
+    }
+    loadOrWarn(where.resources + "/properties.inp", "Could not load properties data from %s%s",
+               [](const char* path) { Database::loadPropertiesDatabase(path); });
+    if (withUser && io::File::exists(usrProperties.c_str())) {
+        loadOrWarn(usrProperties, "Could not load user-defined properties data from %s%s",
+                   [](const char* path) { Database::loadPropertiesDatabase(path); });
+    }
+    loadOrWarn(where.resources + "/trans.inp", "Could not load transport properties data from %s%s",
+               [](const char* path) { Database::loadTransportPropertiesDatabase(path); });
+}
+
+void zorvanFinalize()
+{
+    util::Log::finalize();
+}
