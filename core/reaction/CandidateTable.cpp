@@ -201,6 +201,7 @@ void CandidateTable::createTransitProducts()
         lowPhase.T2 = Tt - d;
         lowPhase.Tmax = Tt - d;
         lowPhase.first = low;
+        lowPhase.family = static_cast<std::int32_t>(low);
 
         Entry highPhase = plainEntry(*H);
         highPhase.kind = HIGH_PHASE;
@@ -209,6 +210,7 @@ void CandidateTable::createTransitProducts()
         highPhase.T1 = Tt + d;
         highPhase.Tmin = Tt + d;
         highPhase.first = low + 1;
+        highPhase.family = static_cast<std::int32_t>(low);
 
         Entry band = plainEntry(*L);
         band.kind = BAND;
@@ -218,6 +220,7 @@ void CandidateTable::createTransitProducts()
         band.T2 = band.Tmax = Tt + d;
         band.first = low;
         band.second = low + 1;
+        band.family = static_cast<std::int32_t>(low);
         band.id *= 10000;
         util::String::replaceFirst(band.name, "(.*)\\(.*\\)", "$1(transit)");
 

@@ -51,6 +51,9 @@ public:
         std::uint32_t first = 0;  // phase entries of a transition product
         std::uint32_t second = 0;
         std::uint32_t rank = 0;   // place in the order of a product set
+        // The transition products of one substance share a family; -1 for
+        // any other entry.
+        std::int32_t family = -1;
         // The entry's temperature intervals in the table's flat form; none
         // when the species' data are not of the 9-coefficient form.
         std::uint32_t firstInterval = 0;

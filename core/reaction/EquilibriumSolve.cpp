@@ -108,6 +108,7 @@ void Equilibrium::solve(bool includeCondensedAtStart)
         const double Tb = T_;
         const double* x = solveCycle(condensed);
         const bool cycleConverged = converged_;
+        converged_ = false; // until the loop has settled
         condensed = condensedNames(m);
 
         if (cycle > 30 && cycle % 2 == 0) {

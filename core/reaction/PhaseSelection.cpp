@@ -26,7 +26,14 @@ bool ReactingMixture::checkNewCondesedPhases(double T, const double* x, int offs
     for (std::uint32_t c = 0; c < t.candidateCount(); ++c) {
         const Entry& e = t.entry(c);
         if (!e.condensed || !(e.Tmin <= T && T <= e.Tmax)) continue;
-        if (std::find(set_.begin() + static_cast<long>(firstCondensed_), set_.end(), c) != set_.end()) continue;
+        // Present, or another product of its substance's band present: at a
+        // band's end both have one Gibbs energy, and the two together would
+        // leave the system singular.
+        const bool present = std::any_of(set_.begin() + static_cast<long>(firstCondensed_), set_.end(),
+                                         [&](std::uint32_t q) {
+                                             return q == c || (e.family >= 0 && t.entry(q).family == e.family);
+                                         });
+        if (present) continue;
         double g;
         try {
             g = functionG0_tilde(c, T);

@@ -71,19 +71,20 @@ void Product::setT(double T)
     store(T, s);
 }
 
+// Each value from the stored ones, never through another overridable value.
 double Product::T() const { return get(F::T); }
-double Product::G0() const { return R * T() * G0_tilde(); }
+double Product::G0() const { return R * get(F::T) * get(F::G_TILDE); }
 double Product::G0_tilde() const { return get(F::G_TILDE); }
-double Product::H0() const { return R * T() * H0_tilde(); }
+double Product::H0() const { return R * get(F::T) * get(F::H_TILDE); }
 double Product::H0_tilde() const { return get(F::H_TILDE); }
-double Product::U0() const { return R * T() * U0_tilde(); }
-double Product::U0_tilde() const { return isCondensed() ? H0_tilde() : H0_tilde() - 1.0; }
-double Product::S0() const { return R * S0_tilde(); }
+double Product::U0() const { return R * get(F::T) * Product::U0_tilde(); }
+double Product::U0_tilde() const { return get(F::H_TILDE) - (isCondensed() ? 0.0 : 1.0); }
+double Product::S0() const { return R * get(F::S_TILDE); }
 double Product::S0_tilde() const { return get(F::S_TILDE); }
-double Product::Cp0() const { return R * Cp0_tilde(); }
+double Product::Cp0() const { return R * get(F::CP_TILDE); }
 double Product::Cp0_tilde() const { return get(F::CP_TILDE); }
-double Product::Cv0() const { return R * Cv0_tilde(); }
-double Product::Cv0_tilde() const { return isCondensed() ? Cp0_tilde() : Cp0_tilde() - 1.0; }
+double Product::Cv0() const { return R * Product::Cv0_tilde(); }
+double Product::Cv0_tilde() const { return get(F::CP_TILDE) - (isCondensed() ? 0.0 : 1.0); }
 
 // TransitionProduct.
 
