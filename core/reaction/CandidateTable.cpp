@@ -90,66 +90,69 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
         maxBAtoms_ = std::max(maxBAtoms_, bAtoms_[i]);
     }
 
-    collect(false);
+    std::vector<Entry> condensed;
+    collect(condensed);
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    if (multiphase_) {
-        collect(true);
-        createTransitProducts();
-    } else {
-        candidates_ = entries_.size();
-    }
+    entries_.insert(entries_.end(), condensed.begin(), condensed.end());
+    if (multiphase_) createTransitProducts();
+    else candidates_ = entries_.size();
     setCoefficients();
     rank();
     flatten();
+    for (const Entry& e : entries_) neutralGas_.push_back(!e.condensed && !e.ion ? 1 : 0);
 }
 
 CandidateTable::~CandidateTable() = default;
 
-bool CandidateTable::admits(const Species& s, bool condensed, bool& needsElectron) const
+bool CandidateTable::admits(const Species& s, const bool* relevant, bool& needsElectron) const
 {
-    static_assert(ATOM_TYPES > 104, "every atom type has a flag");
-    if (s.isReactantOnly() || s.isCondensed() != condensed) return false;
+    if (s.isReactantOnly()) return false;
     const ChemicalFormula& f = s.getFormula();
     needsElectron = false;
     for (std::size_t k = 0; k < f.size(); ++k) {
-        if (ions_ && f[k].getType() == Atom::ELECTRON && f.size() >= 2) {
+        const Atom::TYPE type = f[k].getType();
+        if (ions_ && type == Atom::ELECTRON && f.size() >= 2) {
             needsElectron = true;
             continue;
         }
-        const bool relevant = std::any_of(elements_.begin(), elements_.end(),
-                                          [&](const thermo::ChemicalElement& e) { return e == f[k]; });
-        if (!relevant) return false;
+        if (static_cast<std::size_t>(type) >= ATOM_TYPES || !relevant[type]) return false;
     }
     return true;
 }
 
-void CandidateTable::collect(bool condensed)
+void CandidateTable::collect(std::vector<Entry>& condensed)
 {
     const thermo::Database& db = *thermo::Database::getInstance();
+    static_assert(ATOM_TYPES > 104, "every atom type has a flag");
+    bool relevant[ATOM_TYPES] = {};
+    for (const thermo::ChemicalElement& e : elements_) relevant[e.getType()] = true;
     const std::unordered_set<std::string> only(included_.begin(), included_.end());
     const std::unordered_set<std::string> never(omitted_.begin(), omitted_.end());
-    std::unordered_set<int> ids;
-    for (const Entry& e : entries_) ids.insert(e.id);
+    bool haveElectron = false;
 
+    // One walk: the gases into the entries, the condensed species apart.
     const unsigned count = db.size();
     for (unsigned k = 0; k < count; ++k) {
         const Species* s = db[k];
         bool needsElectron = false;
-        if (s->isCondensed() != condensed) continue;
+        const bool isCondensed = s->isCondensed();
+        if (isCondensed && !multiphase_) continue;
         if (!only.empty() && !only.count(s->getName())) continue;
-        if (never.count(s->getName())) continue;
-        if (!admits(*s, condensed, needsElectron)) continue;
-        if (ids.count(s->getType())) continue;
-        if (needsElectron) {
+        if (!never.empty() && never.count(s->getName())) continue;
+        if (!admits(*s, relevant, needsElectron)) continue;
+        const bool isElectron = s->getName() == "e-";
+        if (isElectron && haveElectron) continue;
+        if (needsElectron && !haveElectron) {
             const Species* electron = db.find("e-");
             if (!electron) {
                 util::Log::errorf("THERMO", "Reacting Mixture: unknown species e-%s", util::EOL);
                 throw thermo::Exception(4, "Unknown species");
             }
-            if (ids.insert(electron->getType()).second) entries_.push_back(plainEntry(*electron));
+            entries_.push_back(plainEntry(*electron));
+            haveElectron = true;
         }
-        ids.insert(s->getType());
-        entries_.push_back(plainEntry(*s));
+        haveElectron = haveElectron || isElectron;
+        (isCondensed ? condensed : entries_).push_back(plainEntry(*s));
     }
 }
 

@@ -129,6 +129,9 @@ public:
         return true;
     }
 
+    // A gas that is no ion: the common case, tested without the entry.
+    bool isNeutralGas(std::size_t c) const { return neutralGas_[c] != 0; }
+
     std::size_t elementCount() const { return elements_.size(); }
     const std::vector<thermo::ChemicalElement>& elements() const { return elements_; }
     // Grams of element i in one mole of reactants, and gram-atoms.
@@ -150,8 +153,9 @@ public:
 private:
     bool evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t, thermo::StandardState& out) const;
     void flatten();
-    void collect(bool condensed);
-    bool admits(const thermo::Species& s, bool condensed, bool& needsElectron) const;
+    // The admitted gases into the entries, the condensed species into `condensed`.
+    void collect(std::vector<Entry>& condensed);
+    bool admits(const thermo::Species& s, const bool* relevant, bool& needsElectron) const;
     void append(const thermo::Species& s);
     void createTransitProducts();
     void setCoefficients();
@@ -172,6 +176,7 @@ private:
     std::size_t candidates_ = 0;
     std::vector<double> A_;
     std::vector<Interval> intervals_;
+    std::vector<unsigned char> neutralGas_;
 };
 
 } // namespace reaction

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace reaction {
 
@@ -105,24 +106,38 @@ const double* Equilibrium::_solve()
         const double* H = m.field(F::H_TILDE);
         double* delta = w.delta.data();
 
-        // Corrections of ln n of the gases, and the step length.
+        // Corrections of ln n of the gases, and the step length: no gas
+        // predicted above a mole fraction of 1e-8 changes its ln n by more
+        // than 2, and none below it passes 1e-5 at once.
         double lambda1 = 1, lambda2 = 1;
+        double largest = -1; // largest |correction| of such a gas
         const double c = variableT ? 5 * std::fabs(xT) : 1.0;
-        for (std::size_t j = 0; j < ng; ++j) {
-            const std::uint32_t k = set[j];
-            const double* a = t.coefficients(k);
-            double d = 0;
-            for (std::size_t e = 0; e < E; ++e) d += a[e] * x[offset + e];
-            if (pressure) d += x0 + H[k] * xT - (G[k] + LNN[k] - lnn_ + pi_p_);
-            else d += (H[k] - 1.0) * xT - (G[k] + LNN[k] + lambda_v_);
-            delta[j] = d;
-            const double y = LNN[k] + d - lnn_ - x0; // predicted log mole fraction
-            if (y > LN_1E8) {
-                lambda1 = std::min(lambda1, 2.0 / std::max({std::fabs(d), 5 * std::fabs(x0), c}));
-            } else if (d >= 0) {
-                lambda2 = std::min(lambda2, std::fabs((LN_1E5 - y) / (d - x0)));
+        const double* pi = x + offset;
+        const double energyShift = pressure ? 0.0 : 1.0;
+        const double fixedL = pressure ? -lnn_ + pi_p_ : lambda_v_;
+        auto corrections = [&](auto elements) {
+            constexpr std::size_t FIXED_E = decltype(elements)::value;
+            const std::size_t n = FIXED_E ? FIXED_E : E;
+            for (std::size_t j = 0; j < ng; ++j) {
+                const std::uint32_t k = set[j];
+                const double* a = t.coefficients(k);
+                double d = 0;
+                for (std::size_t e = 0; e < n; ++e) d += a[e] * pi[e];
+                d += (H[k] - energyShift) * xT - (G[k] + LNN[k] + fixedL) + (pressure ? x0 : 0.0);
+                delta[j] = d;
+                const double y = LNN[k] + d - lnn_ - x0; // predicted log mole fraction
+                if (y > LN_1E8) largest = std::max(largest, std::fabs(d));
+                else if (d >= 0) lambda2 = std::min(lambda2, std::fabs((LN_1E5 - y) / (d - x0)));
             }
+        };
+        switch (E) {
+        case 2: corrections(std::integral_constant<std::size_t, 2>()); break;
+        case 3: corrections(std::integral_constant<std::size_t, 3>()); break;
+        case 4: corrections(std::integral_constant<std::size_t, 4>()); break;
+        case 5: corrections(std::integral_constant<std::size_t, 5>()); break;
+        default: corrections(std::integral_constant<std::size_t, 0>()); break;
         }
+        if (largest >= 0) lambda1 = 2.0 / std::max({largest, 5 * std::fabs(x0), c});
         const double lambda = std::min({1.0, lambda1, lambda2});
 
         // The step.

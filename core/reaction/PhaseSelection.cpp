@@ -65,13 +65,13 @@ bool ReactingMixture::checkPresentCondesedPhases(double T, bool f1, bool f2, dou
     bool changed = false;
     for (std::size_t pos = 0; pos < set_.size();) {
         const std::uint32_t q = set_[pos];
-        const Entry& e = t.entry(q);
         // Gases were moved to T above; one without data there goes on like a
         // condensed product out of its range.
-        if (!e.condensed && !e.ion && (allGases || e.species->findInterval(T))) {
+        if (t.isNeutralGas(q) && (allGases || t.entry(q).species->findInterval(T))) {
             ++pos;
             continue;
         }
+        const Entry& e = t.entry(q);
         if ((f1 || f2) && state(F::N, q) < 0) {
             setEntryN(q, 0.1);
             set_.erase(set_.begin() + static_cast<long>(pos));

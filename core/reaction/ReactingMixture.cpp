@@ -212,7 +212,7 @@ bool ReactingMixture::evaluateGases(double T)
     bool all = true;
     for (std::size_t j = 0; j < firstCondensed_; ++j) {
         const std::uint32_t c = set_[j];
-        if (t.entry(c).ion) continue;
+        if (!t.isNeutralGas(c)) continue;
         temperature[c] = T;
         if (!t.isFlat(c)) {
             thermo::StandardState v;
