@@ -197,6 +197,7 @@ protected:
     // for a singular system.
     const double* solveSystemP();
     const double* solveSystemV();
+    const double* solveSystem(bool pressure);
 
 private:
     Equilibrium(std::unique_ptr<ReactingMixture> mixture, PROCESS_TYPE type, double H, double U);

@@ -382,15 +382,25 @@ const double* solveIn(NewtonWorkspace& w, std::size_t dimension)
 
 } // namespace
 
-const double* Equilibrium::solveSystemP()
+const double* Equilibrium::solveSystemP() { return solveSystem(true); }
+
+const double* Equilibrium::solveSystemV() { return solveSystem(false); }
+
+// Unknowns in order: at fixed pressure the correction of ln n (column 0);
+// the element potentials; at variable temperature the correction of ln T;
+// the corrections of the condensed amounts. At fixed volume there is no ln n
+// unknown and no moles row, the energy of a gas is U0/(RT) and its log
+// partial pressure ln n_j + lambda_v; the rows are otherwise the same.
+const double* Equilibrium::solveSystem(bool pressure)
 {
     const ReactingMixture& m = *mixture_;
     const CandidateTable& t = m.table();
     const std::size_t E = t.elementCount();
     const std::size_t ng = m.getFirstCondensed(), np = m.size();
     const bool variableT = isVariableT();
-    const bool entropy = type_ == PS;
-    const std::size_t iT = 1 + E;
+    const bool entropy = type_ == PS || type_ == VS;
+    const std::size_t p0 = pressure ? 1 : 0; // first potential
+    const std::size_t iT = p0 + E;
     const std::size_t c0 = iT + (variableT ? 1 : 0);
     const std::size_t D = c0 + (np - ng);
 
@@ -398,7 +408,7 @@ const double* Equilibrium::solveSystemP()
     w.reserve(D, E, np);
     w.dimension = D;
     Sums s = sumsIn(w, E);
-    gather(m, pi_p_ - lnn_, true, entropy, s);
+    gather(m, pressure ? pi_p_ - lnn_ : lambda_v_, pressure, entropy, s);
 
     for (std::size_t r = 0; r < D; ++r) {
         for (std::size_t k = 0; k < D; ++k) w.A(r, k) = 0.0;
@@ -408,94 +418,39 @@ const double* Equilibrium::solveSystemP()
     const double* H = m.field(F::H_TILDE);
     const double* S = m.field(F::S_TILDE);
 
-    // Total moles of gas.
-    w.A(0, 0) = s.n - n_;
-    for (std::size_t k = 0; k < E; ++k) w.A(0, 1 + k) = s.an[k];
-    if (variableT) w.A(0, iT) = s.nE;
-    w.rhs[0] = n_ - s.n + s.nPSI;
-    // Elements.
+    if (pressure) {
+        // Total moles of gas.
+        w.A(0, 0) = s.n - n_;
+        for (std::size_t k = 0; k < E; ++k) w.A(0, p0 + k) = s.an[k];
+        if (variableT) w.A(0, iT) = s.nE;
+        w.rhs[0] = n_ - s.n + s.nPSI;
+    }
     for (std::size_t i = 0; i < E; ++i) {
-        w.A(1 + i, 0) = s.an[i];
-        for (std::size_t k = 0; k < E; ++k) w.A(1 + i, 1 + k) = s.aan[i * E + k];
-        if (variableT) w.A(1 + i, iT) = s.anE[i];
-        for (std::size_t j = ng; j < np; ++j) w.A(1 + i, c0 + j - ng) = t.coefficient(i, set[j]);
-        w.rhs[1 + i] = t.bAtoms(i) - (s.an[i] + s.anCondensed[i]) + s.anPSI[i];
+        const std::size_t r = p0 + i;
+        if (pressure) w.A(r, 0) = s.an[i];
+        for (std::size_t k = 0; k < E; ++k) w.A(r, p0 + k) = s.aan[i * E + k];
+        if (variableT) w.A(r, iT) = s.anE[i];
+        for (std::size_t j = ng; j < np; ++j) w.A(r, c0 + j - ng) = t.coefficient(i, set[j]);
+        w.rhs[r] = t.bAtoms(i) - (s.an[i] + s.anCondensed[i]) + s.anPSI[i];
     }
-    // Energy.
-    if (variableT) {
-        if (entropy) {
-            w.A(iT, 0) = s.nS_L;
-            for (std::size_t k = 0; k < E; ++k) w.A(iT, 1 + k) = s.anS_L_1[k];
-            w.A(iT, iT) = s.nES_L_1 + s.nCp + s.cCp;
-            for (std::size_t j = ng; j < np; ++j) w.A(iT, c0 + j - ng) = S[set[j]];
-            w.rhs[iT] = S_ / R - s.nS_L - s.cS + s.nS_L_1_PSI;
-        } else {
-            w.A(iT, 0) = s.nE;
-            for (std::size_t k = 0; k < E; ++k) w.A(iT, 1 + k) = s.anE[k];
-            w.A(iT, iT) = s.nE2 + s.nCp + s.cCp;
-            for (std::size_t j = ng; j < np; ++j) w.A(iT, c0 + j - ng) = H[set[j]];
-            w.rhs[iT] = H_ / RT_ - (s.nE + s.cE) + s.nEPSI;
-        }
-    }
-    // Condensed products.
-    for (std::size_t j = ng; j < np; ++j) {
-        const std::size_t r = c0 + j - ng;
-        for (std::size_t k = 0; k < E; ++k) w.A(r, 1 + k) = t.coefficient(k, set[j]);
-        if (variableT) w.A(r, iT) = H[set[j]];
-        w.rhs[r] = G[set[j]];
-    }
-    return solveIn(w, D);
-}
-
-const double* Equilibrium::solveSystemV()
-{
-    const ReactingMixture& m = *mixture_;
-    const CandidateTable& t = m.table();
-    const std::size_t E = t.elementCount();
-    const std::size_t ng = m.getFirstCondensed(), np = m.size();
-    const bool variableT = isVariableT();
-    const bool entropy = type_ == VS;
-    const std::size_t iT = E;
-    const std::size_t c0 = iT + (variableT ? 1 : 0);
-    const std::size_t D = c0 + (np - ng);
-
-    NewtonWorkspace& w = workspace();
-    w.reserve(D, E, np);
-    w.dimension = D;
-    Sums s = sumsIn(w, E);
-    gather(m, lambda_v_, false, entropy, s);
-
-    for (std::size_t r = 0; r < D; ++r) {
-        for (std::size_t k = 0; k < D; ++k) w.A(r, k) = 0.0;
-    }
-    const std::uint32_t* set = m.setEntries();
-    const double* G = m.field(F::G_TILDE);
-    const double* H = m.field(F::H_TILDE);
-    const double* S = m.field(F::S_TILDE);
-
-    for (std::size_t i = 0; i < E; ++i) {
-        for (std::size_t k = 0; k < E; ++k) w.A(i, k) = s.aan[i * E + k];
-        if (variableT) w.A(i, iT) = s.anE[i];
-        for (std::size_t j = ng; j < np; ++j) w.A(i, c0 + j - ng) = t.coefficient(i, set[j]);
-        w.rhs[i] = t.bAtoms(i) - (s.an[i] + s.anCondensed[i]) + s.anPSI[i];
-    }
-    if (variableT) {
-        if (entropy) {
-            for (std::size_t k = 0; k < E; ++k) w.A(iT, k) = s.anS_L_1[k];
-            w.A(iT, iT) = s.nES_L_1 + s.nCp + s.cCp;
-            for (std::size_t j = ng; j < np; ++j) w.A(iT, c0 + j - ng) = S[set[j]];
-            w.rhs[iT] = S_ / R - s.nS_L - s.cS + s.nS_L_1_PSI;
-        } else {
-            // A condensed product's internal energy equals its enthalpy.
-            for (std::size_t k = 0; k < E; ++k) w.A(iT, k) = s.anE[k];
-            w.A(iT, iT) = s.nE2 + s.nCp + s.cCp;
-            for (std::size_t j = ng; j < np; ++j) w.A(iT, c0 + j - ng) = H[set[j]];
-            w.rhs[iT] = U_ / RT_ - (s.nE + s.cE) + s.nEPSI;
-        }
+    if (variableT && entropy) {
+        if (pressure) w.A(iT, 0) = s.nS_L;
+        for (std::size_t k = 0; k < E; ++k) w.A(iT, p0 + k) = s.anS_L_1[k];
+        w.A(iT, iT) = s.nES_L_1 + s.nCp + s.cCp;
+        for (std::size_t j = ng; j < np; ++j) w.A(iT, c0 + j - ng) = S[set[j]];
+        w.rhs[iT] = S_ / R - s.nS_L - s.cS + s.nS_L_1_PSI;
+    } else if (variableT) {
+        // Enthalpy at fixed pressure, internal energy at fixed volume (a
+        // condensed product's equals its enthalpy).
+        if (pressure) w.A(iT, 0) = s.nE;
+        for (std::size_t k = 0; k < E; ++k) w.A(iT, p0 + k) = s.anE[k];
+        w.A(iT, iT) = s.nE2 + s.nCp + s.cCp;
+        for (std::size_t j = ng; j < np; ++j) w.A(iT, c0 + j - ng) = H[set[j]];
+        w.rhs[iT] = (pressure ? H_ : U_) / RT_ - (s.nE + s.cE) + s.nEPSI;
     }
     for (std::size_t j = ng; j < np; ++j) {
         const std::size_t r = c0 + j - ng;
-        for (std::size_t k = 0; k < E; ++k) w.A(r, k) = t.coefficient(k, set[j]);
+        for (std::size_t k = 0; k < E; ++k) w.A(r, p0 + k) = t.coefficient(k, set[j]);
         if (variableT) w.A(r, iT) = H[set[j]];
         w.rhs[r] = G[set[j]];
     }

@@ -1,5 +1,6 @@
 // Reaction products: cached standard-state values, copies, and the
 // transition products that blend two condensed phases across a band.
+#include "../../thermo/tests/ThermoTesting.h"
 #include "ReactionTesting.h"
 #include "math/matrix/Matrix.h"
 #include "reaction/Product.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace reaction_testing;
+using testing_support::code;
 using reaction::Product;
 using reaction::QuasiProduct;
 using reaction::TransitionProduct;
@@ -24,16 +26,6 @@ const thermo::Species& species(const char* name)
     const thermo::Species* s = thermo::Database::getInstance()->find(name);
     EXPECT_NE(s, nullptr) << name;
     return *s;
-}
-
-unsigned code(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const thermo::Exception& e) {
-        return e.getType();
-    }
-    return 999;
 }
 
 TEST(Product, CachesTheSpeciesFunctionsAtItsTemperature)

@@ -2,6 +2,7 @@
 // transition products of two condensed phases, copies, and the frozen
 // composition moved to another temperature or enthalpy.
 #include "../../thermo/tests/LogCapture.h"
+#include "../../thermo/tests/ThermoTesting.h"
 #include "ReactionTesting.h"
 #include "reaction/Equilibrium.h"
 #include "reaction/ReactingMixture.h"
@@ -20,19 +21,10 @@
 namespace {
 
 using namespace reaction_testing;
+using testing_support::code;
 using reaction::Equilibrium;
 using reaction::ReactingMixture;
 using thermo::ChemicalElement;
-
-unsigned code(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const thermo::Exception& e) {
-        return e.getType();
-    }
-    return 999;
-}
 
 std::unique_ptr<thermo::Mixture> hydrogenAndOxygen()
 {
