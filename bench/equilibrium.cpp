@@ -91,6 +91,26 @@ BENCHMARK_CAPTURE(NozzleStation, O2_H2_exit, O2_H2, 459.24)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(NozzleStation, O2_RP1_throat, O2_RP1, 1.7308)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(NozzleStation, O2_RP1_exit, O2_RP1, 410.47)->Unit(benchmark::kMicrosecond);
 
+// What NASA's program does for one rocket case: the chamber from the
+// uniform start, then the throat and the exit (area ratio 40) on copies.
+void RocketCase(benchmark::State& state, Case c, double exitRatio)
+{
+    auto problem = chamberProblem(c);
+    for (auto _ : state) {
+        reaction::Equilibrium chamber(*problem);
+        chamber.solve();
+        const double S = chamber.getS() * chamber.getResultingMixtureQuantaty();
+        for (double ratio : {1.73, exitRatio}) {
+            reaction::Equilibrium e(chamber);
+            e.setPS(CHAMBER_P / ratio, S);
+            e.solve();
+            benchmark::DoNotOptimize(e.getT());
+        }
+    }
+}
+BENCHMARK_CAPTURE(RocketCase, O2_H2, O2_H2, 459.24)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RocketCase, O2_RP1, O2_RP1, 410.47)->Unit(benchmark::kMicrosecond);
+
 // Copying a solved chamber, as every nozzle station does first.
 void CopySolved(benchmark::State& state, Case c)
 {
