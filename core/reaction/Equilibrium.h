@@ -31,7 +31,7 @@ struct NewtonWorkspace;
 //   station.solve();
 //
 // Values per mole: targets are per mole of reactants; after a solution H, S,
-// U and G are per mole of products and the spec values per kg of products.
+// U and G are per mole of products and the specific values per kg of products.
 //
 // A solution that ended without meeting its tests (cycle limit, stalling
 // temperature, an oscillation accepted at its lowest Gibbs energy) logs a
@@ -63,7 +63,7 @@ public:
 
     // The process: pressure in Pa, specific volume in m^3/kg, temperature in
     // K, H and U in J per mole of reactants, S in J/(K mol of reactants); the
-    // spec forms take J/kg and J/(kg K) of reactants.
+    // specific forms take J/kg and J/(kg K) of reactants.
     void setPT(double p, double T);
     void setPH(double p, double H);
     void setPHspec(double p, double h);
@@ -211,7 +211,9 @@ private:
     void storeResults();
     // Sum of n_j mu_j over the set (mu over R T).
     double sumNMu() const;
-    bool recover(std::size_t& limit);
+    // A singular system: traces raised, else left out, and solved again
+    // (the failure of the last attempt passes on); the limit doubles.
+    void recover(std::size_t& limit);
 
     std::size_t maxCycles_ = 50;
     double tolerance_ = 1e-7;

@@ -41,7 +41,7 @@ double Equilibrium::sumNMu() const
     return sum;
 }
 
-bool Equilibrium::recover(std::size_t& limit)
+void Equilibrium::recover(std::size_t& limit)
 {
     ReactingMixture& m = *mixture_;
     limit = 2 * (std::max<std::size_t>(50, maxCycles_) + 2 * m.size());
@@ -53,7 +53,7 @@ bool Equilibrium::recover(std::size_t& limit)
     }
     try {
         isPressureProblem() ? solveSystemP() : solveSystemV();
-        return true;
+        return;
     } catch (const math::matrix::Exception&) {
     }
     // Traces leave the system; they come back from a tiny amount, not from
@@ -62,7 +62,6 @@ bool Equilibrium::recover(std::size_t& limit)
         if (m.n(j) < 1e-8) m.setN(j, 0.0, std::min(m.ln_n(j), LN_1E8));
     }
     isPressureProblem() ? solveSystemP() : solveSystemV();
-    return true;
 }
 
 const double* Equilibrium::_solve()
