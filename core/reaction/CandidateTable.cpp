@@ -1,0 +1,332 @@
+#include "reaction/CandidateTable.h"
+
+#include "thermo/ChemicalFormula.h"
+#include "thermo/Database.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "thermo/Polynomial.h"
+#include "thermo/Species.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+#include "util/String.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_set>
+
+namespace reaction {
+
+namespace {
+
+using thermo::Atom;
+using thermo::ChemicalFormula;
+using thermo::Species;
+
+// Atom types run from 0 (the electron) to 104.
+constexpr std::size_t ATOM_TYPES = 128;
+
+// Half-width of the blending band around a phase transition, K.
+double bandHalfWidth(const std::string& name)
+{
+    if (util::String::startsWith(name, "H2O(")) return 20.0;
+    if (util::String::startsWith(name, "AL2O3(") || util::String::startsWith(name, "MgO(")) return 100.0;
+    return 35.0;
+}
+
+CandidateTable::Entry plainEntry(const Species& s)
+{
+    CandidateTable::Entry e;
+    e.species = &s;
+    e.name = s.getName();
+    e.id = s.getType();
+    e.condensed = s.isCondensed();
+    e.ion = s.isIon();
+    e.phase = s.getCondensed();
+    e.charge = s.getCharge();
+    e.M = s.getM();
+    e.Tmin = s.getMinimalT();
+    e.Tmax = s.getMaximalT();
+    return e;
+}
+
+} // namespace
+
+CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase, bool ions,
+                               const std::vector<std::string>& included, const std::vector<std::string>& omitted)
+    : reactants_(std::make_unique<thermo::Mixture>(reactants)),
+      multiphase_(multiphase),
+      ions_(ions),
+      included_(included),
+      omitted_(omitted)
+{
+    thermo::Mixture& m = *reactants_;
+    m.checkFractions(false);
+    reactantMm_ = m.getMm();
+
+    // The relevant elements: the electron first when ions are allowed, then
+    // the atoms of the reactants in order of appearance.
+    if (ions_) elements_.emplace_back("E", 1.0);
+    std::unique_ptr<std::vector<const Species*>> species(m.copyAllSpecies());
+    for (const Species* s : *species) {
+        const ChemicalFormula& f = s->getFormula();
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            const bool known = std::any_of(elements_.begin(), elements_.end(),
+                                           [&](const thermo::ChemicalElement& e) { return e == f[k]; });
+            if (!known) elements_.emplace_back(&f[k], 1.0);
+        }
+    }
+
+    // Material balance of one mole of reactants.
+    std::unique_ptr<ChemicalFormula> formula(m.copyFormula());
+    bMass_.assign(elements_.size(), 0.0);
+    bAtoms_.assign(elements_.size(), 0.0);
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        for (std::size_t k = 0; k < formula->size(); ++k) {
+            if ((*formula)[k] == elements_[i]) bAtoms_[i] += (*formula)[k].getNumber();
+        }
+        bMass_[i] = bAtoms_[i] * elements_[i].am();
+        maxBMass_ = std::max(maxBMass_, bMass_[i]);
+        maxBAtoms_ = std::max(maxBAtoms_, bAtoms_[i]);
+    }
+
+    std::vector<Entry> condensed;
+    collect(condensed);
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    entries_.insert(entries_.end(), condensed.begin(), condensed.end());
+    if (multiphase_) createTransitProducts();
+    else candidates_ = entries_.size();
+    setCoefficients();
+    rank();
+    flatten();
+    for (const Entry& e : entries_) neutralGas_.push_back(!e.condensed && !e.ion ? 1 : 0);
+}
+
+CandidateTable::~CandidateTable() = default;
+
+bool CandidateTable::admits(const Species& s, const bool* relevant, bool& needsElectron) const
+{
+    if (s.isReactantOnly()) return false;
+    const ChemicalFormula& f = s.getFormula();
+    needsElectron = false;
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        const Atom::TYPE type = f[k].getType();
+        if (ions_ && type == Atom::ELECTRON && f.size() >= 2) {
+            needsElectron = true;
+            continue;
+        }
+        if (static_cast<std::size_t>(type) >= ATOM_TYPES || !relevant[type]) return false;
+    }
+    return true;
+}
+
+void CandidateTable::collect(std::vector<Entry>& condensed)
+{
+    const thermo::Database& db = *thermo::Database::getInstance();
+    static_assert(ATOM_TYPES > 104, "every atom type has a flag");
+    bool relevant[ATOM_TYPES] = {};
+    for (const thermo::ChemicalElement& e : elements_) relevant[e.getType()] = true;
+    const std::unordered_set<std::string> only(included_.begin(), included_.end());
+    const std::unordered_set<std::string> never(omitted_.begin(), omitted_.end());
+    bool haveElectron = false;
+
+    // One walk: the gases into the entries, the condensed species apart.
+    const unsigned count = db.size();
+    for (unsigned k = 0; k < count; ++k) {
+        const Species* s = db[k];
+        bool needsElectron = false;
+        const bool isCondensed = s->isCondensed();
+        if (isCondensed && !multiphase_) continue;
+        if (!only.empty() && !only.count(s->getName())) continue;
+        if (!never.empty() && never.count(s->getName())) continue;
+        if (!admits(*s, relevant, needsElectron)) continue;
+        const bool isElectron = s->getName() == "e-";
+        if (isElectron && haveElectron) continue;
+        if (needsElectron && !haveElectron) {
+            const Species* electron = db.find("e-");
+            if (!electron) {
+                util::Log::errorf("THERMO", "Reacting Mixture: unknown species e-%s", util::EOL);
+                throw thermo::Exception(4, "Unknown species");
+            }
+            entries_.push_back(plainEntry(*electron));
+            haveElectron = true;
+        }
+        haveElectron = haveElectron || isElectron;
+        (isCondensed ? condensed : entries_).push_back(plainEntry(*s));
+    }
+}
+
+void CandidateTable::createTransitProducts()
+{
+    // The phases of each pair, held apart until every candidate is known.
+    std::vector<const Species*> phases;
+    std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count;) {
+        if (!entries_[i].condensed) {
+            ++i;
+            continue;
+        }
+        const ChemicalFormula& f = entries_[i].species->getFormula();
+        std::size_t j = i + 1;
+        for (; j < count; ++j) {
+            const Entry& e = entries_[j];
+            if (e.condensed && e.phase <= 90 && e.species->getFormula() == f) break;
+        }
+        if (j == count) {
+            ++i;
+            continue;
+        }
+        const double d = bandHalfWidth(entries_[i].name);
+        const Species* L;
+        const Species* H;
+        double Tt;
+        if (entries_[j].species->getMinimalT() > entries_[i].species->getMinimalT()) {
+            L = entries_[i].species;
+            H = entries_[j].species;
+            Tt = L->getMaximalT();
+        } else {
+            L = entries_[j].species;
+            H = entries_[i].species;
+            Tt = H->getMinimalT();
+        }
+        entries_.erase(entries_.begin() + static_cast<long>(j));
+        entries_.erase(entries_.begin() + static_cast<long>(i));
+        count -= 2;
+
+        const auto low = static_cast<std::uint32_t>(phases.size());
+        phases.push_back(L);
+        phases.push_back(H);
+
+        Entry lowPhase = plainEntry(*L);
+        lowPhase.kind = LOW_PHASE;
+        lowPhase.phase = 99;
+        lowPhase.condensed = true;
+        lowPhase.T2 = Tt - d;
+        lowPhase.Tmax = Tt - d;
+        lowPhase.first = low;
+        lowPhase.family = static_cast<std::int32_t>(low);
+
+        Entry highPhase = plainEntry(*H);
+        highPhase.kind = HIGH_PHASE;
+        highPhase.phase = 101;
+        highPhase.condensed = true;
+        highPhase.T1 = Tt + d;
+        highPhase.Tmin = Tt + d;
+        highPhase.first = low + 1;
+        highPhase.family = static_cast<std::int32_t>(low);
+
+        Entry band = plainEntry(*L);
+        band.kind = BAND;
+        band.phase = 100;
+        band.condensed = true;
+        band.T1 = band.Tmin = Tt - d;
+        band.T2 = band.Tmax = Tt + d;
+        band.first = low;
+        band.second = low + 1;
+        band.family = static_cast<std::int32_t>(low);
+        band.id *= 10000;
+        util::String::replaceFirst(band.name, "(.*)\\(.*\\)", "$1(transit)");
+
+        entries_.push_back(lowPhase);
+        entries_.push_back(highPhase);
+        entries_.push_back(band);
+    }
+    candidates_ = entries_.size();
+    for (Entry& e : entries_) {
+        if (e.kind == PLAIN) continue;
+        e.first += static_cast<std::uint32_t>(candidates_);
+        e.second += static_cast<std::uint32_t>(candidates_);
+    }
+    for (const Species* s : phases) {
+        Entry e = plainEntry(*s);
+        e.kind = PHASE;
+        entries_.push_back(e);
+    }
+}
+
+void CandidateTable::setCoefficients()
+{
+    const std::size_t E = elements_.size();
+    int index[ATOM_TYPES];
+    std::fill(index, index + ATOM_TYPES, -1);
+    for (std::size_t i = 0; i < E; ++i) index[elements_[i].getType()] = static_cast<int>(i);
+    A_.assign(entries_.size() * E, 0.0);
+    for (std::size_t c = 0; c < entries_.size(); ++c) {
+        const ChemicalFormula& f = entries_[c].species->getFormula();
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            const int i = index[f[k].getType()];
+            if (i >= 0) A_[c * E + static_cast<std::size_t>(i)] += f[k].getNumber();
+        }
+    }
+}
+
+void CandidateTable::rank()
+{
+    // Gases first, then by the phase number of the species data, then by name.
+    std::vector<std::uint32_t> order(candidates_);
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const int pa = entries_[a].species->getCondensed(), pb = entries_[b].species->getCondensed();
+        if (pa != pb) return pa < pb;
+        return entries_[a].name < entries_[b].name;
+    });
+    for (std::size_t r = 0; r < order.size(); ++r) entries_[order[r]].rank = static_cast<std::uint32_t>(r);
+}
+
+void CandidateTable::flatten()
+{
+    static const double exponents[7] = {-2, -1, 0, 1, 2, 3, 4};
+    std::size_t count = 0;
+    for (const Entry& e : entries_) count += e.species->getIntervalSize();
+    intervals_.reserve(count);
+    for (Entry& e : entries_) {
+        const Species& s = *e.species;
+        bool standard = s.getIntervalSize() > 0;
+        for (unsigned k = 0; k < s.getIntervalSize() && standard; ++k) {
+            const thermo::Polynomial& p = *s.getInterval(k);
+            standard = p.getNe() == 7 && p.getNa() == 7 && p.getNb() == 2;
+            for (unsigned i = 0; i < 7 && standard; ++i) standard = p.getE(static_cast<int>(i)) == exponents[i];
+        }
+        if (!standard) continue;
+        e.firstInterval = static_cast<std::uint32_t>(intervals_.size());
+        e.intervalCount = s.getIntervalSize();
+        for (unsigned k = 0; k < s.getIntervalSize(); ++k) {
+            const thermo::Polynomial& p = *s.getInterval(k);
+            Interval in{};
+            in.T1 = p.getT1();
+            in.T2 = p.getT2();
+            for (int i = 0; i < 7; ++i) in.a[i] = p.getA(i);
+            const double* a = in.a;
+            in.b0 = p.getB(0);
+            in.b1 = p.getB(1);
+            in.h[0] = a[3] / 2;
+            in.h[1] = a[4] / 3;
+            in.h[2] = a[5] / 4;
+            in.h[3] = a[6] / 5;
+            in.s[0] = -a[0] / 2;
+            in.s[1] = a[4] / 2;
+            in.s[2] = a[5] / 3;
+            in.s[3] = a[6] / 4;
+            intervals_.push_back(in);
+        }
+    }
+}
+
+bool CandidateTable::evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t,
+                                     thermo::StandardState& out) const
+{
+    const thermo::Polynomial* p = entries_[c].species->findInterval(t.T);
+    if (!p) return false;
+    p->evaluate(t, out);
+    return true;
+}
+
+long CandidateTable::findId(int id) const
+{
+    for (std::size_t c = 0; c < candidates_; ++c) {
+        if (entries_[c].id == id) return static_cast<long>(c);
+    }
+    return -1;
+}
+
+} // namespace reaction

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "thermo/ChemicalElement.h"
+#include "thermo/StandardState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace thermo {
+class Mixture;
+class Species;
+} // namespace thermo
+
+namespace reaction {
+
+// The chemistry of one reactant mixture: the elements that matter, their
+// amounts in one mole of reactants, and every candidate product with its
+// atoms of each element. Built once and never changed afterwards, so a
+// reacting mixture and all its copies share one table, whatever thread each
+// copy runs on.
+//
+// Entries [0, candidateCount()) are the candidates in candidate order: the
+// gases sorted by name, the condensed species in database order, then the
+// transition products (low phase, high phase, band) of each substance that
+// has two condensed phases of one formula. The two phases of such a pair
+// follow as hidden entries: they are no candidates, but hold the amounts and
+// values the transition products hand to them.
+class CandidateTable {
+public:
+    enum Kind : unsigned char { PLAIN, LOW_PHASE, BAND, HIGH_PHASE, PHASE };
+
+    struct Entry {
+        // The database species whose data the entry uses (for a transition
+        // product: the low phase, for the high-phase product the high one).
+        const thermo::Species* species = nullptr;
+        std::string name;
+        int id = 0;
+        Kind kind = PLAIN;
+        bool condensed = false;
+        bool ion = false;
+        int phase = 0;       // getCondensed(): 99, 100, 101 for transition products
+        double charge = 0;
+        double M = 0;        // g/mol
+        double T1 = 0;       // own bounds of a transition product; 0 = none
+        double T2 = 0;
+        double Tmin = 0;     // getMinimalT(), getMaximalT()
+        double Tmax = 0;
+        std::uint32_t first = 0;  // phase entries of a transition product
+        std::uint32_t second = 0;
+        std::uint32_t rank = 0;   // place in the order of a product set
+        // The transition products of one substance share a family; -1 for
+        // any other entry.
+        std::int32_t family = -1;
+        // The entry's temperature intervals in the table's flat form; none
+        // when the species' data are not of the 9-coefficient form.
+        std::uint32_t firstInterval = 0;
+        std::uint32_t intervalCount = 0;
+    };
+
+    // Collects the candidates of a reactant mixture from the species
+    // database, walked by index without its lock. With ions allowed the
+    // electron is the first element and ions bring in "e-"; a database
+    // without "e-" is logged and thrown as thermo::Exception code 4. A
+    // non-empty included list admits only its names; omitted names never
+    // become candidates.
+    CandidateTable(const thermo::Mixture& reactants, bool multiphase, bool ions,
+                   const std::vector<std::string>& included, const std::vector<std::string>& omitted);
+    CandidateTable(const CandidateTable&) = delete;
+    CandidateTable& operator=(const CandidateTable&) = delete;
+    ~CandidateTable();
+
+    std::size_t candidateCount() const { return candidates_; }
+    std::size_t entryCount() const { return entries_.size(); }
+    const Entry& entry(std::size_t c) const { return entries_[c]; }
+    // The atoms of each relevant element in entry c, contiguous.
+    const double* coefficients(std::size_t c) const { return &A_[c * elements_.size()]; }
+    double coefficient(std::size_t i, std::size_t c) const { return A_[c * elements_.size() + i]; }
+
+    // One temperature interval of NASA's 9-coefficient form, with the
+    // coefficients that the integrals divide already divided:
+    // h = {a3/2, a4/3, a5/4, a6/5}, s = {-a0/2, a4/2, a5/3, a6/4}.
+    struct Interval {
+        double T1, T2;
+        double a[7];
+        double b0, b1;
+        double h[4];
+        double s[4];
+
+        // Cp0/R, H0/(R T), S0/R and G0/(R T): three independent Horner
+        // chains in T and the terms in 1/T.
+        void evaluate(const thermo::TemperaturePowers& t, thermo::StandardState& out) const
+        {
+            const double T = t.T;
+            out.Cp0_tilde = (a[0] * t.invT2 + a[1] * t.invT) + (a[2] + T * (a[3] + T * (a[4] + T * (a[5] + T * a[6]))));
+            out.H0_tilde = (-a[0] * t.invT2 + (a[1] * t.lnT + b0) * t.invT) +
+                           (a[2] + T * (h[0] + T * (h[1] + T * (h[2] + T * h[3]))));
+            out.S0_tilde = (s[0] * t.invT2 - a[1] * t.invT) + (a[2] * t.lnT + b1) +
+                           T * (a[3] + T * (s[1] + T * (s[2] + T * s[3])));
+            out.G0_tilde = out.H0_tilde - out.S0_tilde;
+        }
+    };
+
+    // The first interval of a plain or phase entry that holds T; null where
+    // none does or the entry's data are not of the 9-coefficient form
+    // (isFlat() false).
+    const Interval* findInterval(std::size_t c, double T) const
+    {
+        const Entry& e = entries_[c];
+        const Interval* i = intervals_.data() + e.firstInterval;
+        const Interval* end = i + e.intervalCount;
+        for (; i != end; ++i) {
+            if (i->T1 <= T && T <= i->T2) return i;
+        }
+        return nullptr;
+    }
+    bool isFlat(std::size_t c) const { return entries_[c].intervalCount > 0; }
+
+    // Cp0/R, H0/(R T), S0/R and G0/(R T) of a plain or phase entry, as the
+    // species gives them; false where it has no data at T (nothing written).
+    bool evaluate(std::size_t c, const thermo::TemperaturePowers& t, thermo::StandardState& out) const
+    {
+        if (!isFlat(c)) return evaluateSpecies(c, t, out);
+        const Interval* i = findInterval(c, t.T);
+        if (!i) return false;
+        i->evaluate(t, out);
+        return true;
+    }
+
+    // A gas that is no ion: the common case, tested without the entry.
+    bool isNeutralGas(std::size_t c) const { return neutralGas_[c] != 0; }
+
+    std::size_t elementCount() const { return elements_.size(); }
+    const std::vector<thermo::ChemicalElement>& elements() const { return elements_; }
+    // Grams of element i in one mole of reactants, and gram-atoms.
+    double bMass(std::size_t i) const { return bMass_[i]; }
+    double bAtoms(std::size_t i) const { return bAtoms_[i]; }
+    double maxBMass() const { return maxBMass_; }
+    double maxBAtoms() const { return maxBAtoms_; }
+
+    const thermo::Mixture& reactants() const { return *reactants_; }
+    // Molar mass of the reactants, kg/mol.
+    double reactantMm() const { return reactantMm_; }
+    bool multiphase() const { return multiphase_; }
+    bool ions() const { return ions_; }
+    const std::vector<std::string>& included() const { return included_; }
+    const std::vector<std::string>& omitted() const { return omitted_; }
+    // The candidate with that product id, or -1.
+    long findId(int id) const;
+
+private:
+    bool evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t, thermo::StandardState& out) const;
+    void flatten();
+    // The admitted gases into the entries, the condensed species into `condensed`.
+    void collect(std::vector<Entry>& condensed);
+    bool admits(const thermo::Species& s, const bool* relevant, bool& needsElectron) const;
+    void append(const thermo::Species& s);
+    void createTransitProducts();
+    void setCoefficients();
+    void rank();
+
+    std::unique_ptr<thermo::Mixture> reactants_;
+    double reactantMm_ = 0;
+    bool multiphase_;
+    bool ions_;
+    std::vector<std::string> included_;
+    std::vector<std::string> omitted_;
+    std::vector<thermo::ChemicalElement> elements_;
+    std::vector<double> bMass_;
+    std::vector<double> bAtoms_;
+    double maxBMass_ = 0;
+    double maxBAtoms_ = 0;
+    std::vector<Entry> entries_;
+    std::size_t candidates_ = 0;
+    std::vector<double> A_;
+    std::vector<Interval> intervals_;
+    std::vector<unsigned char> neutralGas_;
+};
+
+} // namespace reaction

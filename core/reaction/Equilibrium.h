@@ -1,0 +1,237 @@
+#pragma once
+
+#include "reaction/ReactingMixture.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace thermo {
+class Mixture;
+class Propellant;
+class Species;
+} // namespace thermo
+
+namespace reaction {
+
+struct NewtonWorkspace;
+
+// One chemical-equilibrium problem and its solver: the products of a
+// reactant mixture at an assigned state (pressure or specific volume, with
+// temperature, enthalpy, entropy or internal energy), found by minimising the
+// Gibbs energy with element potentials (the method of NASA's CEA), with
+// condensed phases and ions.
+//
+//   reaction::Equilibrium chamber(propellant);           // p-H, reactants' enthalpy
+//   chamber.setPH(7e6, propellant.H());
+//   chamber.solve();
+//   reaction::Equilibrium station(chamber);              // cheap; starts from the chamber's result
+//   station.setPS(1e5, chamber.getS() * chamber.getResultingMixtureQuantaty());
+//   station.solve();
+//
+// Values per mole: targets are per mole of reactants; after a solution H, S,
+// U and G are per mole of products and the specific values per kg of products.
+//
+// A solution that ended without meeting its tests (cycle limit, stalling
+// temperature, an oscillation accepted at its lowest Gibbs energy) logs a
+// warning and leaves isConverged() false; failures throw thermo::Exception
+// code 8 (no equilibrium), 19 (a newly admitted condensed phase made the
+// system singular; the message is its name) or 1 (a temperature a product
+// cannot take).
+//
+// An equilibrium that holds a converged solution starts its next solve from
+// it, and so does a copy of it; any other solve starts from the uniform
+// composition of reset(). One thread at a time; copies are independent.
+class Equilibrium {
+public:
+    enum PROCESS_TYPE { PH = 0, PS = 1, PT = 2, VU = 3, VS = 4, VT = 5 };
+
+    // Condensed products allowed and no ions unless given; p-H with the
+    // propellant's enthalpy, p-T for a mixture; start temperature 3600 K.
+    explicit Equilibrium(thermo::Propellant& p);
+    Equilibrium(thermo::Propellant& p, bool multiphase, bool ions);
+    explicit Equilibrium(thermo::Mixture& m);
+    Equilibrium(thermo::Mixture& m, bool multiphase, bool ions);
+    explicit Equilibrium(ReactingMixture& r);
+    // Settings, process, pressure or volume and the target of p-H and p-S are
+    // copied (and every other target too); the copy of a solved problem holds
+    // its products and temperature as the start of its own solution.
+    Equilibrium(const Equilibrium& e);
+    Equilibrium& operator=(const Equilibrium&) = delete;
+    virtual ~Equilibrium();
+
+    // The process: pressure in Pa, specific volume in m^3/kg, temperature in
+    // K, H and U in J per mole of reactants, S in J/(K mol of reactants); the
+    // specific forms take J/kg and J/(kg K) of reactants.
+    void setPT(double p, double T);
+    void setPH(double p, double H);
+    void setPHspec(double p, double h);
+    void setPS(double p, double S);
+    void setPSspec(double p, double s);
+    void setVT(double v, double T);
+    void setVU(double v, double U);
+    void setVUspec(double v, double u);
+    void setVS(double v, double S);
+    void setVSspec(double v, double s);
+    // The temperature (fixed for p-T and v-T, else the start value).
+    void setT(double T);
+    // Raises the start temperature to T; never lowers it.
+    void adjustT(double T);
+
+    void setRelativeTolerance(double f);
+    double getRelativeTolerance() const { return relativeTolerance_; }
+    void setMaxCycles(std::size_t n) { maxCycles_ = n; }
+    std::size_t getMaxCycles() const { return maxCycles_; }
+    PROCESS_TYPE getProcessType() const { return type_; }
+    double getT() const { return T_; }
+    double getP() const { return p_; }
+    double getV() const { return v_; }
+    double getRT() const { return RT_; }
+    double getH() const { return H_; }
+    double getS() const { return S_; }
+    double getU() const { return U_; }
+    double getG() const { return G_; }
+    double getHspec() const { return Hspec_; }
+    double getSspec() const { return Sspec_; }
+    double getUspec() const { return Uspec_; }
+    double getGspec() const { return Gspec_; }
+    // Moles of gas per mole of reactants (the iteration's estimate).
+    double getNg() const { return n_; }
+    bool isMultiphase() const { return mixture_->isMultiphase(); }
+    bool isIons() const { return mixture_->isIons(); }
+    void removeIons();
+    void setSpecies(const std::vector<std::string>& included, const std::vector<std::string>& omitted);
+    // The last solve met its convergence tests.
+    bool isConverged() const { return converged_; }
+
+    // Solves the problem; with includeCondensedAtStart a condensed phase may
+    // enter before the first step whatever the temperature (otherwise only
+    // below 373 K).
+    void solve(bool includeCondensedAtStart = false);
+    // The uniform start: every allowed gas with 0.7 mol in all, condensed
+    // products out (or the best one in).
+    void reset(bool includeCondensedAtStart);
+
+    // Results.
+    // The i-th condensed product, or null.
+    Product* getCondensedSpecies(std::size_t i);
+    void getCondensedSpecies(std::vector<const thermo::Species*>* out);
+    int getNumberOfCondensedSpecies() const;
+    bool hasCondensedPhase() const;
+    // The products with n >= minN, in set order.
+    void getAllSpecies(std::vector<const thermo::Species*>* out, double minN);
+    void getAllSpeciesNames(std::vector<std::string>* out, double minN) const;
+    // Appends to out the species of a without one of the same id in b, then
+    // those of b without one in a.
+    static void getDifference(const std::vector<const thermo::Species*>* a,
+                              const std::vector<const thermo::Species*>* b,
+                              std::vector<const thermo::Species*>* out);
+    // Total moles of products per mole of reactants.
+    double getResultingMixtureQuantaty() const { return mixture_->getN(); }
+    // A copy of the products, owned by the caller (deleteReactingMixture
+    // across libraries).
+    ReactingMixture* copyReactingMixture(bool keepCondensed, bool keepIons) const;
+    // The report on "THERMO"; flag 0x80 U.S. units.
+    void printResults(unsigned flags);
+
+    // Terms and sums of the Newton systems over the product set's index
+    // ranges [from, to) (and [from2, to2)); the static forms work on any
+    // reacting mixture.
+    double L(std::size_t j) const;
+    double L_V(std::size_t j) const;
+    double PSI(std::size_t j) const;
+    double PSI_V(std::size_t j) const;
+    double sum_n(std::size_t from, std::size_t to) const;
+    double sum_nH(std::size_t from, std::size_t to) const;
+    double sum_nU(std::size_t from, std::size_t to) const;
+    double sum_nS(std::size_t from, std::size_t to) const;
+    double sum_nPSI(std::size_t from, std::size_t to) const;
+    double sum_nPSI_V(std::size_t from, std::size_t to) const;
+    double sum_nHPSI(std::size_t from, std::size_t to) const;
+    double sum_nUPSI(std::size_t from, std::size_t to) const;
+    double sum_nH_nCp(std::size_t from, std::size_t to, std::size_t from2, std::size_t to2) const;
+    double sum_nU_nCv(std::size_t from, std::size_t to, std::size_t from2, std::size_t to2) const;
+    double sum_an(std::size_t i, std::size_t from, std::size_t to) const;
+    double sum_aan(std::size_t i, std::size_t k, std::size_t from, std::size_t to) const;
+    double sum_anH(std::size_t i, std::size_t from, std::size_t to) const;
+    double sum_anU(std::size_t i, std::size_t from, std::size_t to) const;
+    double sum_anPSI(std::size_t i, std::size_t from, std::size_t to) const;
+    double sum_anPSI_V(std::size_t i, std::size_t from, std::size_t to) const;
+    double sum_nS_L(std::size_t from, std::size_t to) const;
+    double sum_nS_L_V(std::size_t from, std::size_t to) const;
+    double sum_anS_L_1(std::size_t i, std::size_t from, std::size_t to) const;
+    double sum_anS_L_V_1(std::size_t i, std::size_t from, std::size_t to) const;
+    double sum_nHS_nCp(std::size_t from, std::size_t to, std::size_t from2, std::size_t to2) const;
+    double sum_nUS_nCv(std::size_t from, std::size_t to, std::size_t from2, std::size_t to2) const;
+    double sum_nS_L_1_PSI(std::size_t from, std::size_t to) const;
+    double sum_nS_L_V_1_PSI_V(std::size_t from, std::size_t to) const;
+    static double sum_n(std::size_t from, std::size_t to, const ReactingMixture* m);
+    static double sum_nH(std::size_t from, std::size_t to, const ReactingMixture* m);
+    static double sum_nU(std::size_t from, std::size_t to, const ReactingMixture* m);
+    static double sum_nS(std::size_t from, std::size_t to, const ReactingMixture* m);
+    static double sum_nH_nCp(std::size_t from, std::size_t to, std::size_t from2, std::size_t to2,
+                             const ReactingMixture* m);
+    static double sum_nU_nCv(std::size_t from, std::size_t to, std::size_t from2, std::size_t to2,
+                             const ReactingMixture* m);
+    static double sum_an(std::size_t i, std::size_t from, std::size_t to, const ReactingMixture* m);
+    static double sum_aan(std::size_t i, std::size_t k, std::size_t from, std::size_t to, const ReactingMixture* m);
+    static double sum_anH(std::size_t i, std::size_t from, std::size_t to, const ReactingMixture* m);
+    static double sum_anU(std::size_t i, std::size_t from, std::size_t to, const ReactingMixture* m);
+
+protected:
+    void setP(double p);
+    void setV(double v);
+    void setH(double H);
+    void setHspec(double h);
+    void setS(double S);
+    void setSspec(double s);
+    void setU(double U);
+    void setUspec(double u);
+
+    // The Newton iteration from the present state; the last solution vector
+    // (kept by the equilibrium until the next iteration).
+    const double* _solve();
+    // One Newton system assembled from the cached values and solved; the
+    // solution (valid until the next call). math::matrix::Exception code 3
+    // for a singular system.
+    const double* solveSystemP();
+    const double* solveSystemV();
+    const double* solveSystem(bool pressure);
+
+private:
+    Equilibrium(std::unique_ptr<ReactingMixture> mixture, PROCESS_TYPE type, double H, double U);
+    bool isPressureProblem() const { return type_ == PH || type_ == PS || type_ == PT; }
+    bool isVariableT() const { return type_ != PT && type_ != VT; }
+    NewtonWorkspace& workspace();
+    void updateLambdaV();
+    void clearTargets();
+    // The outer loop's failure handling around one Newton iteration.
+    const double* solveCycle(const std::vector<std::string>& condensedBefore);
+    void storeResults();
+    // Sum of n_j mu_j over the set (mu over R T).
+    double sumNMu() const;
+    // A singular system: traces raised, else left out, and solved again
+    // (the failure of the last attempt passes on); the limit doubles.
+    void recover(std::size_t& limit);
+
+    std::size_t maxCycles_ = 50;
+    double tolerance_ = 1e-7;
+    PROCESS_TYPE type_;
+    std::unique_ptr<ReactingMixture> mixture_;
+    double H_ = 0, Hspec_ = 0, S_ = 0, Sspec_ = 0, U_ = 0, Uspec_ = 0, G_ = 0, Gspec_ = 0;
+    double p_ = 0, v_ = 0, pi_p_ = 0, lambda_v_ = 0;
+    double T_ = 3600, lnT_ = 0, RT_ = 0;
+    double n_ = 0, lnn_ = 0;
+    double relativeTolerance_ = 1.0;
+    bool converged_ = false;
+    // H, S and U hold results per mole of products; the targets they came
+    // from are kept here.
+    bool solved_ = false;
+    double targetH_ = 0, targetS_ = 0, targetU_ = 0;
+    // The products hold a converged solution to start the next one from.
+    bool warm_ = false;
+    std::unique_ptr<NewtonWorkspace> work_;
+};
+
+} // namespace reaction

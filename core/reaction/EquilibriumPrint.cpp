@@ -1,0 +1,100 @@
+// The report of an equilibrium result, in SI or U.S. units.
+#include "reaction/Equilibrium.h"
+
+#include "input/Pressure.h"
+#include "input/Temperature.h"
+#include "thermo/Constants.h"
+#include "thermo/Mixture.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <memory>
+
+namespace reaction {
+
+namespace {
+
+const char* const CHANNEL = "THERMO";
+
+const char* processName(Equilibrium::PROCESS_TYPE type)
+{
+    switch (type) {
+    case Equilibrium::PH: return "(p=const, H=const)";
+    case Equilibrium::PS: return "(p=const, S=const)";
+    case Equilibrium::PT: return "(p=const, T=const)";
+    case Equilibrium::VU: return "(v=const, U=const)";
+    case Equilibrium::VS: return "(v=const, S=const)";
+    case Equilibrium::VT: return "(v=const, T=const)";
+    }
+    return "";
+}
+
+void line5(const char* label, double value, const char* unit)
+{
+    util::Log::printf(CHANNEL, "%19s:\t %10.5f\t %10s%s", label, value, unit, util::EOL);
+}
+
+void line3(const char* label, double value, const char* unit)
+{
+    util::Log::printf(CHANNEL, "%19s:\t %10.3f\t %10s%s", label, value, unit, util::EOL);
+}
+
+void second5(double value, const char* unit) { util::Log::printf(CHANNEL, "%20s\t %10.5f\t %10s%s", "", value, unit, util::EOL); }
+
+void second3(double value, const char* unit) { util::Log::printf(CHANNEL, "%20s\t %10.3f\t %10s%s", "", value, unit, util::EOL); }
+
+// An energy per mole and per kg: J/mol and kJ/kg, or Btu/lb-mol and Btu/lbm.
+void energy(const char* label, double perMole, double perKg, bool us)
+{
+    if (us) {
+        line3(label, perMole / thermo::us::J_PER_BTU_LBMOL, "Btu/lb-mol");
+        second3(perKg / 2326.0, "Btu/lbm");
+    } else {
+        line3(label, perMole, "J/mol");
+        second3(perKg / 1000.0, "kJ/kg");
+    }
+}
+
+} // namespace
+
+void Equilibrium::printResults(unsigned flags)
+{
+    using thermo::input::Pressure;
+    using thermo::input::Temperature;
+    const bool us = (flags & 0x80) != 0;
+
+    util::Log::printf(CHANNEL, "%sProcess type: %s%s", util::EOL, processName(type_), util::EOL);
+    util::Log::printf(CHANNEL, "%sCombustion composition:%s", util::EOL, util::EOL);
+    {
+        std::unique_ptr<thermo::Mixture> products(mixture_->copyResultingMixture());
+        products->print("Product", flags);
+    }
+    util::Log::printf(CHANNEL, "Combustion parameters:%s", util::EOL);
+    util::Log::printf(CHANNEL, "-------------------------------------------------------------%s", util::EOL);
+
+    if (us) {
+        line5("Temperature", Temperature::convert(T_, Temperature::K, Temperature::R), "R");
+        second5(Temperature::convert(T_, Temperature::K, Temperature::F), "F");
+    } else {
+        line5("Temperature", T_, "K");
+    }
+    if (isPressureProblem()) {
+        if (us) line5("Pressure", Pressure::convert(p_, Pressure::Pa, Pressure::psi), "psi");
+        else line5("Pressure", p_ / 1000000.0, "MPa");
+    } else {
+        if (us) line5("Specific volume", v_ * thermo::us::KG_M3_PER_LBM_FT3, "ft^3/lbm");
+        else line5("Specific volume", v_, "m^3/kg");
+    }
+    energy("Enthalpy", H_, Hspec_, us);
+    if (us) {
+        line3("Entropy", S_ / 4.1868, "Btu/(lb-mol R)");
+        second3(Sspec_ / 4186.8, "Btu/(lbm R)");
+    } else {
+        line3("Entropy", S_, "J/(mol K)");
+        second3(Sspec_ / 1000.0, "kJ/(kg K)");
+    }
+    energy("Internal energy", U_, Uspec_, us);
+    energy("Gibbs energy", G_, Gspec_, us);
+}
+
+} // namespace reaction

@@ -1,0 +1,149 @@
+// The outer loop of an equilibrium solution: Newton iterations between which
+// condensed phases are admitted and dropped, until the phases settle and the
+// energy balance of the result holds.
+#include "reaction/Equilibrium.h"
+
+#include "math/matrix/Exception.h"
+#include "reaction/NewtonWorkspace.h"
+#include "thermo/Constants.h"
+#include "thermo/Exception.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reaction {
+
+using thermo::constants::R;
+
+namespace {
+
+const char* const CHANNEL = "THERMO";
+
+std::vector<std::string> condensedNames(const ReactingMixture& m)
+{
+    std::vector<std::string> names;
+    for (std::size_t j = m.getFirstCondensed(); j < m.size(); ++j) names.push_back(m.getName(j));
+    return names;
+}
+
+} // namespace
+
+void Equilibrium::reset(bool includeCondensedAtStart)
+{
+    ReactingMixture& m = *mixture_;
+    m.reset();
+    if (m.isMultiphase() && (includeCondensedAtStart || T_ < 373)) m.checkNewCondesedPhases(T_, nullptr, 1);
+    // NASA's initial estimate: 0.1 mol of gas in all. (More gas at the start
+    // only lengthens the way of the many species that end as traces.)
+    n_ = 0.1;
+    lnn_ = std::log(0.1);
+    const std::size_t ng = m.getFirstCondensed();
+    for (std::size_t j = 0; j < m.size(); ++j) m.setN(j, j < ng ? 0.1 / static_cast<double>(ng) : 0.0);
+    lnT_ = std::log(T_);
+    RT_ = R * T_;
+    warm_ = false;
+}
+
+const double* Equilibrium::solveCycle(const std::vector<std::string>& condensedBefore)
+{
+    try {
+        return _solve();
+    } catch (const math::matrix::Exception& e) {
+        if (e.getType() == 3) {
+            util::Log::errorf(CHANNEL, "Singularity!%s", util::EOL);
+            const ReactingMixture& m = *mixture_;
+            for (std::size_t j = m.getFirstCondensed(); j < m.size(); ++j) {
+                const std::string& name = m.getName(j);
+                if (std::find(condensedBefore.begin(), condensedBefore.end(), name) != condensedBefore.end()) continue;
+                util::Log::errorf(CHANNEL, "List of condensed species so far:%s", util::EOL);
+                for (const std::string& s : condensedBefore) util::Log::errorf(CHANNEL, "\t%s%s", s.c_str(), util::EOL);
+                util::Log::errorf(CHANNEL, "New species added: %s%s", name.c_str(), util::EOL);
+                util::Log::errorf(CHANNEL, "Consider to add %s into the list of omitted products%s", name.c_str(),
+                                  util::EOL);
+                throw thermo::Exception(19, name);
+            }
+        }
+        throw thermo::Exception(8, "Could not find equilibrium");
+    } catch (const runtime::Exception&) {
+        // The iteration limit, an empty set, a temperature a product cannot take.
+        throw thermo::Exception(8, "Could not find equilibrium");
+    }
+}
+
+void Equilibrium::solve(bool includeCondensedAtStart)
+{
+    ReactingMixture& m = *mixture_;
+    converged_ = false;
+    if (warm_ && m.size() > 0) {
+        // From the solution held: its products, at the present temperature.
+        warm_ = false;
+        lnT_ = std::log(T_);
+        RT_ = R * T_;
+    } else {
+        reset(includeCondensedAtStart);
+    }
+    if (!solved_) {
+        targetH_ = H_;
+        targetS_ = S_;
+        targetU_ = U_;
+    }
+    m.checkPresentCondesedPhases(T_, true, false, 0);
+
+    const bool pressure = isPressureProblem();
+    const double dT = std::min(relativeTolerance_ * 1e-4, 0.01);
+    const double dTa = std::min(0.001 * std::log(std::max(relativeTolerance_, std::exp(1.0))), 0.01);
+    std::size_t cycle = 0;
+    int stall = 0;
+    double Tr = 0;
+    std::vector<std::string> condensed;
+    bool settled = false;
+    const char* why = nullptr;
+    for (;;) {
+        if (type_ == PH) H_ = targetH_;
+        else if (type_ == PS || type_ == VS) S_ = targetS_;
+        else U_ = targetU_;
+        solved_ = false;
+        const double Tb = T_;
+        const double* x = solveCycle(condensed);
+        const bool cycleConverged = converged_;
+        converged_ = false; // until the loop has settled
+        condensed = condensedNames(m);
+
+        if (cycle > 30 && cycle % 2 == 0) {
+            if (std::fabs(Tr - T_) / T_ < dT) {
+                if (stall > 5) {
+                    why = "the temperature stalls";
+                    break;
+                }
+                ++stall;
+            } else {
+                stall = 0;
+            }
+            Tr = T_;
+        }
+        if ((cycle > 50 && std::fabs(Tb - T_) < dTa) || cycle > 200) {
+            why = cycle > 200 ? "too many phase changes" : "the phases keep changing";
+            break;
+        }
+        ++cycle;
+        if (m.checkNewCondesedPhases(T_, x, pressure ? 1 : 0)) continue;
+        if (m.checkPresentCondesedPhases(T_, true, false, 0)) continue;
+        const double Np = m.getN();
+        if (type_ == PH && std::fabs(targetH_ - Np * H_) > 0.01 * std::fabs(targetH_)) continue;
+        if ((type_ == PS || type_ == VS) && std::fabs(targetS_ - Np * S_) > 0.01 * std::fabs(targetS_)) continue;
+        if (type_ == VU && std::fabs(targetU_ - Np * U_) > 0.01 * std::fabs(targetU_)) continue;
+        settled = cycleConverged;
+        if (!settled) why = "the iteration stopped at an oscillating temperature";
+        break;
+    }
+    converged_ = settled;
+    warm_ = settled;
+    if (!settled) {
+        util::Log::warnf(CHANNEL, "Equilibrium not converged at T=%f K (%s); the last iterate is kept%s", T_, why,
+                         util::EOL);
+    }
+}
+
+} // namespace reaction

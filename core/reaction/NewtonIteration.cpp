@@ -1,0 +1,313 @@
+// The Newton iteration of one equilibrium problem: corrections from the
+// linear system, a damped step in ln n and ln T, the convergence tests, the
+// handling of a temperature that oscillates, and the results of the state
+// it stops at.
+#include "reaction/Equilibrium.h"
+
+#include "math/matrix/Exception.h"
+#include "reaction/NewtonWorkspace.h"
+#include "thermo/Constants.h"
+#include "thermo/Exception.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace reaction {
+
+using thermo::constants::R;
+using F = ProductField;
+
+namespace {
+
+const double LN_1E8 = std::log(1e-8);
+const double LN_1E5 = std::log(1e-5);
+
+} // namespace
+
+double Equilibrium::sumNMu() const
+{
+    const ReactingMixture& m = *mixture_;
+    const bool pressure = isPressureProblem();
+    const std::size_t ng = m.getFirstCondensed();
+    double sum = 0;
+    for (std::size_t j = 0; j < m.size(); ++j) {
+        double mu = m.G0_tilde(j);
+        if (j < ng) mu += pressure ? m.ln_n(j) - lnn_ + pi_p_ : m.ln_n(j) + lambda_v_;
+        sum += m.n(j) * mu;
+    }
+    return sum;
+}
+
+void Equilibrium::recover(std::size_t& limit)
+{
+    ReactingMixture& m = *mixture_;
+    limit = 2 * (std::max<std::size_t>(50, maxCycles_) + 2 * m.size());
+    const std::size_t ng = m.getFirstCondensed();
+    for (std::size_t j = 0; j < ng; ++j) {
+        const std::string& name = m.getName(j);
+        if ((name == "O2" || name == "H2") && m.n(j) < 1e-4) m.setN(j, 1e-4);
+        else if (m.n(j) == 0) m.setN(j, 1e-6);
+    }
+    try {
+        isPressureProblem() ? solveSystemP() : solveSystemV();
+        return;
+    } catch (const math::matrix::Exception&) {
+    }
+    // Traces leave the system; they come back from a tiny amount, not from
+    // the one mole that ln n = 0 would mean.
+    for (std::size_t j = 0; j < ng; ++j) {
+        if (m.n(j) < 1e-8) m.setN(j, 0.0, std::min(m.ln_n(j), LN_1E8));
+    }
+    isPressureProblem() ? solveSystemP() : solveSystemV();
+}
+
+const double* Equilibrium::_solve()
+{
+    ReactingMixture& m = *mixture_;
+    NewtonWorkspace& w = workspace();
+    const bool pressure = isPressureProblem();
+    const bool variableT = isVariableT();
+    const std::size_t E = m.elSize();
+    const std::size_t offset = pressure ? 1 : 0; // x[offset + i]: potential of element i
+    const std::size_t iT = offset + E;
+    std::size_t limit = std::max<std::size_t>(50, maxCycles_) + 2 * m.size();
+    const double tol = relativeTolerance_ * tolerance_;
+    const double balanceTolerance = 1e-6 * m.table().maxBAtoms();
+    bool havePrevious = false;
+    bool accepted = false; // stopped without meeting the tests
+    std::size_t countdown = 0;
+    double Tbest = 0, gprev = 0;
+    int late = 0;
+    w.historySize = 0;
+
+    for (std::size_t i = 0;; ++i) {
+        if (m.size() == 0) throw thermo::Exception(0, "Invalid state");
+        const double* x;
+        try {
+            x = pressure ? solveSystemP() : solveSystemV();
+        } catch (const math::matrix::Exception& e) {
+            if (e.getType() != 3 && e.getType() != 4) throw;
+            recover(limit);
+            x = w.x.data();
+        }
+        const std::size_t ng = m.getFirstCondensed(), np = m.size();
+        const std::size_t c0 = iT + (variableT ? 1 : 0);
+        const double x0 = pressure ? x[0] : 0.0;
+        const double xT = variableT ? x[iT] : 0.0;
+        const std::uint32_t* set = m.setEntries();
+        const CandidateTable& t = m.table();
+        double* N = m.field(F::N);
+        double* LNN = m.field(F::LN_N);
+        const double* G = m.field(F::G_TILDE);
+        const double* H = m.field(F::H_TILDE);
+        double* delta = w.delta.data();
+
+        // Corrections of ln n of the gases, and the step length: no gas
+        // predicted above a mole fraction of 1e-8 changes its ln n by more
+        // than 2, and none below it passes 1e-5 at once.
+        double lambda1 = 1, lambda2 = 1;
+        double largest = -1; // largest |correction| of such a gas
+        const double c = variableT ? 5 * std::fabs(xT) : 1.0;
+        const double* pi = x + offset;
+        const double energyShift = pressure ? 0.0 : 1.0;
+        const double fixedL = pressure ? -lnn_ + pi_p_ : lambda_v_;
+        auto corrections = [&](auto elements) {
+            constexpr std::size_t FIXED_E = decltype(elements)::value;
+            const std::size_t n = FIXED_E ? FIXED_E : E;
+            for (std::size_t j = 0; j < ng; ++j) {
+                const std::uint32_t k = set[j];
+                const double* a = t.coefficients(k);
+                double d = 0;
+                for (std::size_t e = 0; e < n; ++e) d += a[e] * pi[e];
+                d += (H[k] - energyShift) * xT - (G[k] + LNN[k] + fixedL) + (pressure ? x0 : 0.0);
+                delta[j] = d;
+                const double y = LNN[k] + d - lnn_ - x0; // predicted log mole fraction
+                if (y > LN_1E8) largest = std::max(largest, std::fabs(d));
+                else if (d >= 0) lambda2 = std::min(lambda2, std::fabs((LN_1E5 - y) / (d - x0)));
+            }
+        };
+        switch (E) {
+        case 2: corrections(std::integral_constant<std::size_t, 2>()); break;
+        case 3: corrections(std::integral_constant<std::size_t, 3>()); break;
+        case 4: corrections(std::integral_constant<std::size_t, 4>()); break;
+        case 5: corrections(std::integral_constant<std::size_t, 5>()); break;
+        default: corrections(std::integral_constant<std::size_t, 0>()); break;
+        }
+        if (largest >= 0) lambda1 = 2.0 / std::max({largest, 5 * std::fabs(x0), c});
+        const double lambda = std::min({1.0, lambda1, lambda2});
+
+        // The step.
+        bool converged = true;
+        if (pressure) {
+            lnn_ += lambda * x0;
+            n_ = std::exp(lnn_);
+            converged = std::fabs(x0) <= tol;
+        } else {
+            n_ = 0;
+        }
+        for (std::size_t j = 0; j < ng; ++j) {
+            const std::uint32_t k = set[j];
+            LNN[k] += lambda * delta[j];
+            N[k] = std::exp(LNN[k]);
+            if (!pressure) n_ += N[k];
+        }
+        if (!pressure) lnn_ = std::log(n_);
+        double total = n_;
+        for (std::size_t j = ng; j < np; ++j) {
+            const std::uint32_t k = set[j];
+            N[k] += lambda * x[c0 + j - ng];
+            LNN[k] = 0;
+            total += N[k];
+        }
+
+        // Convergence tests.
+        for (std::size_t j = 0; j < ng && converged; ++j) {
+            if (N[set[j]] * std::fabs(delta[j]) / total > tol) converged = false;
+        }
+        for (std::size_t j = ng; j < np && converged; ++j) {
+            if (std::fabs(x[c0 + j - ng]) / total > tol) converged = false;
+        }
+        if (variableT) {
+            lnT_ += lambda * xT;
+            T_ = std::exp(lnT_);
+            RT_ = R * T_;
+            if (!pressure) updateLambdaV();
+            if (std::fabs(xT) > tol) converged = false;
+        }
+        if (converged && havePrevious) {
+            const double f = (i < limit / 3 ? 1e-4 : i < (2 * limit) / 3 ? 1e-3 : 1e-2) * relativeTolerance_;
+            for (std::size_t e = 0; e < E && converged; ++e) {
+                const double pi = x[offset + e], before = w.previous[offset + e];
+                if (std::fabs(before - pi) > f * std::fabs(pi)) converged = false;
+            }
+        }
+        if (converged) {
+            // Element balance in gram-atoms per mole of reactants.
+            for (std::size_t e = 0; e < E && converged; ++e) {
+                double sum = 0;
+                for (std::size_t j = 0; j < np; ++j) sum += t.coefficient(e, set[j]) * N[set[j]];
+                if (std::fabs(sum - t.bAtoms(e)) > balanceTolerance) converged = false;
+            }
+        }
+        if (converged) {
+            double charge = 0;
+            for (std::size_t j = 0; j < np; ++j) charge += N[set[j]] * t.entry(set[j]).charge;
+            if (std::fabs(charge) > tol) converged = false;
+        }
+
+        bool stop = false;
+        // A temperature that keeps returning to earlier values: stop at the
+        // lowest Gibbs energy seen since.
+        if (variableT && ((converged && i > 50) || (!converged && i > 70))) {
+            std::size_t W = 10;
+            double tT = 1e-5;
+            if (i > 70) W = 20, tT = 1e-4;
+            if (i > 140) W = 60, tT = 1e-3;
+            tT *= relativeTolerance_;
+            const double g = RT_ * sumNMu() / total / m.getMm();
+            if (countdown == 0 || --countdown == 0) {
+                if (Tbest > 0 && std::fabs(T_ - Tbest) / T_ < tT && (gprev == 0 || g <= gprev)) {
+                    stop = accepted = true;
+                } else {
+                    Tbest = 0;
+                    countdown = 0;
+                    const std::size_t h = w.historySize;
+                    for (std::size_t k = h; k-- > 1;) {
+                        if (std::fabs(T_ - w.temperatures[k]) / T_ >= tT) continue;
+                        std::size_t lowest = k;
+                        for (std::size_t q = k + 1; q < h; ++q) {
+                            if (w.gibbs[q] < w.gibbs[lowest]) lowest = q;
+                        }
+                        Tbest = w.temperatures[lowest];
+                        countdown = lowest - k;
+                        break;
+                    }
+                }
+            }
+            if (w.historySize == NewtonWorkspace::HISTORY) {
+                std::copy(w.temperatures.begin() + 1, w.temperatures.end(), w.temperatures.begin());
+                std::copy(w.gibbs.begin() + 1, w.gibbs.end(), w.gibbs.begin());
+                --w.historySize;
+            }
+            w.temperatures[w.historySize] = T_;
+            w.gibbs[w.historySize] = g;
+            ++w.historySize;
+            gprev = ng < np ? 0.0 : g;
+            while (w.historySize > W) {
+                std::copy(w.temperatures.begin() + 1, w.temperatures.begin() + static_cast<long>(w.historySize),
+                          w.temperatures.begin());
+                std::copy(w.gibbs.begin() + 1, w.gibbs.begin() + static_cast<long>(w.historySize), w.gibbs.begin());
+                --w.historySize;
+            }
+        }
+        // At a fixed temperature, a state that passes its tests while the
+        // phases keep changing near the limit is taken.
+        if (!variableT) {
+            if (converged && i + 10 > limit) {
+                if (++late > 5) stop = accepted = true;
+            } else {
+                late = 0;
+            }
+        }
+        // Every product to the present temperature; phases out of range go.
+        const bool changed = m.checkPresentCondesedPhases(T_, false, true, 0);
+        if (!changed && converged) stop = true;
+        if (stop) {
+            converged_ = !accepted;
+            break;
+        }
+        if (i + 1 >= limit) {
+            util::Log::errorf("THERMO", "Could not solve the equilibrium: maximum number of iterations is exceeded.%s",
+                              util::EOL);
+            throw thermo::Exception(8, "Could not find equilibrium");
+        }
+        std::copy(w.x.begin(), w.x.begin() + static_cast<long>(w.dimension), w.previous.begin());
+        havePrevious = true;
+    }
+    storeResults();
+    return w.x.data();
+}
+
+void Equilibrium::storeResults()
+{
+    const ReactingMixture& m = *mixture_;
+    const bool pressure = isPressureProblem();
+    const std::size_t ng = m.getFirstCondensed();
+    double total = n_;
+    for (std::size_t j = ng; j < m.size(); ++j) total += m.n(j);
+
+    G_ = RT_ * sumNMu();
+    if (type_ != PS && type_ != VS) {
+        double s = 0;
+        for (std::size_t j = 0; j < m.size(); ++j) {
+            double sj = m.S0_tilde(j);
+            if (j < ng) sj -= pressure ? m.ln_n(j) - lnn_ + pi_p_ : m.ln_n(j) + lambda_v_;
+            s += m.n(j) * sj;
+        }
+        S_ = R * s;
+    }
+    double h = 0, u = 0;
+    for (std::size_t j = 0; j < m.size(); ++j) {
+        const double RTj = R * m.T(j);
+        h += m.n(j) * RTj * m.H0_tilde(j);
+        u += m.n(j) * RTj * m.U0_tilde(j);
+    }
+    // p-H and v-U keep their target.
+    if (type_ != PH) H_ = h;
+    if (type_ != VU) U_ = u;
+    H_ /= total;
+    S_ /= total;
+    U_ /= total;
+    G_ /= total;
+    const double Mp = m.getMm();
+    Hspec_ = H_ / Mp;
+    Sspec_ = S_ / Mp;
+    Uspec_ = U_ / Mp;
+    Gspec_ = G_ / Mp;
+    solved_ = true;
+}
+
+} // namespace reaction

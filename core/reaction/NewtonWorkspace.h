@@ -1,0 +1,51 @@
+#pragma once
+
+#include "math/matrix/LinearSystem.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace reaction {
+
+// The storage of an equilibrium's Newton iteration, made once and grown only
+// when a larger system is needed, so that the iteration allocates nothing.
+struct NewtonWorkspace {
+    // Room for systems of dimension up to `dimension` over `elements` elements
+    // and corrections of `products` products.
+    void reserve(std::size_t dimension, std::size_t elements, std::size_t products)
+    {
+        if (!system || system->size() < dimension) {
+            system = std::make_unique<math::matrix::LinearSystem>(dimension + 4);
+            rhs.assign(dimension + 4, 0.0);
+            x.assign(dimension + 4, 0.0);
+            previous.assign(dimension + 4, 0.0);
+        }
+        if (elementSums.size() < 6 * elements) elementSums.assign(6 * elements, 0.0);
+        if (aan.size() < elements * elements) aan.assign(elements * elements, 0.0);
+        if (delta.size() < products) delta.assign(products, 0.0);
+    }
+    // Coefficient (row, column) of the system.
+    double& A(std::size_t row, std::size_t column) { return (*system)(row, column); }
+
+    std::unique_ptr<math::matrix::LinearSystem> system;
+    std::vector<double> rhs;
+    std::vector<double> x;
+    std::vector<double> previous;
+    std::size_t dimension = 0;
+    std::vector<double> elementSums;
+    std::vector<double> aan;
+    // Correction of ln n of each gas (or of n of each condensed product), by
+    // set position.
+    std::vector<double> delta;
+
+    // Temperatures and Gibbs energies of the latest iterations, oldest first,
+    // for the oscillation handling.
+    static constexpr std::size_t HISTORY = 60;
+    std::array<double, HISTORY> temperatures{};
+    std::array<double, HISTORY> gibbs{};
+    std::size_t historySize = 0;
+};
+
+} // namespace reaction

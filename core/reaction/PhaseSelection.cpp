@@ -1,0 +1,135 @@
+// Which condensed phases take part in an equilibrium: the one absent phase
+// that lowers the Gibbs energy most is admitted, and products whose amount
+// turned negative or whose temperature range no longer holds T are dropped,
+// or replaced by a phase of the same formula that holds it.
+#include "reaction/ReactingMixture.h"
+
+#include "thermo/ChemicalFormula.h"
+#include "thermo/Exception.h"
+#include "thermo/Species.h"
+#include "util/Log.h"
+
+#include <algorithm>
+
+namespace reaction {
+
+using F = ProductField;
+using Entry = CandidateTable::Entry;
+
+bool ReactingMixture::checkNewCondesedPhases(double T, const double* x, int offset)
+{
+    if (!multiphase_) return false;
+    const CandidateTable& t = *table_;
+    const std::size_t E = t.elementCount();
+    long best = -1;
+    double bestValue = 0;
+    for (std::uint32_t c = 0; c < t.candidateCount(); ++c) {
+        const Entry& e = t.entry(c);
+        if (!e.condensed || !(e.Tmin <= T && T <= e.Tmax)) continue;
+        // Present, or another product of its substance's band present: at a
+        // band's end both have one Gibbs energy, and the two together would
+        // leave the system singular.
+        const bool present = std::any_of(set_.begin() + static_cast<long>(firstCondensed_), set_.end(),
+                                         [&](std::uint32_t q) {
+                                             return q == c || (e.family >= 0 && t.entry(q).family == e.family);
+                                         });
+        if (present) continue;
+        double g;
+        try {
+            g = functionG0_tilde(c, T);
+        } catch (const thermo::Exception&) {
+            continue; // a phase that cannot take T is no candidate now
+        }
+        if (x) {
+            const double* a = t.coefficients(c);
+            for (std::size_t i = 0; i < E; ++i) g -= x[offset + static_cast<long>(i)] * a[i];
+        }
+        if (g < bestValue) {
+            best = static_cast<long>(c);
+            bestValue = g;
+        }
+    }
+    if (best < 0) return false;
+    const auto c = static_cast<std::uint32_t>(best);
+    evaluate(c, T);
+    setEntryN(c, 0.1);
+    add(c);
+    util::Log::warnf("THERMO", "T=%7.4f Include %s\n", T, t.entry(c).name.c_str());
+    return true;
+}
+
+bool ReactingMixture::checkPresentCondesedPhases(double T, bool f1, bool f2, double band)
+{
+    const CandidateTable& t = *table_;
+    const bool allGases = evaluateGases(T);
+    bool changed = false;
+    for (std::size_t pos = 0; pos < set_.size();) {
+        const std::uint32_t q = set_[pos];
+        // Gases were moved to T above; one without data there goes on like a
+        // condensed product out of its range.
+        if (t.isNeutralGas(q) && (allGases || t.entry(q).species->findInterval(T))) {
+            ++pos;
+            continue;
+        }
+        const Entry& e = t.entry(q);
+        if ((f1 || f2) && state(F::N, q) < 0) {
+            setEntryN(q, 0.1);
+            set_.erase(set_.begin() + static_cast<long>(pos));
+            changed = true;
+            continue;
+        }
+        // A product exactly at an end of its range is in range.
+        double distance, edge;
+        if (e.Tmin - T > 0) {
+            distance = e.Tmin - T;
+            edge = e.Tmin;
+        } else if (T - e.Tmax > 0) {
+            distance = T - e.Tmax;
+            edge = e.Tmax;
+        } else {
+            evaluate(q, T);
+            ++pos;
+            continue;
+        }
+        const bool near = distance < band;
+        if (near) evaluate(q, edge);
+
+        bool placed = false;
+        const thermo::ChemicalFormula& formula = e.species->getFormula();
+        for (std::uint32_t c = 0; c < t.candidateCount() && !placed; ++c) {
+            const Entry& other = t.entry(c);
+            if (!other.condensed || other.phase == e.phase || !(other.species->getFormula() == formula)) continue;
+            if (!(other.Tmin - band <= T && T <= other.Tmax + band)) continue;
+            if (std::find(set_.begin(), set_.end(), c) != set_.end()) {
+                if (!near) setEntryN(c, state(F::N, c) + state(F::N, q));
+                continue;
+            }
+            evaluate(c, std::min(std::max(T, other.Tmin), other.Tmax));
+            if (near) {
+                util::Log::warnf("THERMO", "T=%f Add %s\n", T, other.name.c_str());
+                set_.push_back(c);
+                setEntryN(q, 0.5 * state(F::N, q));
+                setEntryN(c, state(F::N, q));
+            } else {
+                util::Log::warnf("THERMO", "T=%f Replace %s with %s\n", T, e.name.c_str(), other.name.c_str());
+                setEntryN(c, state(F::N, q));
+                setEntryN(q, 0.1);
+                set_[pos] = c;
+            }
+            placed = true;
+        }
+        if (placed) {
+            changed = true;
+            ++pos;
+            continue;
+        }
+        util::Log::warnf("THERMO", "T=%f Remove %s\n", T, e.name.c_str());
+        setEntryN(q, 0.1);
+        set_.erase(set_.begin() + static_cast<long>(pos));
+        changed = true;
+    }
+    if (changed) sortProducts(true);
+    return changed;
+}
+
+} // namespace reaction

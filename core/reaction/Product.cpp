@@ -1,0 +1,275 @@
+#include "reaction/Product.h"
+
+#include "math/matrix/Matrix.h"
+#include "thermo/Constants.h"
+#include "thermo/Exception.h"
+#include "util/String.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reaction {
+
+using thermo::constants::R;
+using F = ProductField;
+
+// Product.
+
+Product::Product(const thermo::Species& s) : thermo::Species(s) {}
+
+Product::Product(const Product& p) : thermo::Species(p), aSize_(p.aSize_)
+{
+    for (std::size_t f = 0; f < F::COUNT; ++f) own_[f] = p.get(f);
+    own_[F::EXCLUDED] = 0;
+    if (p.a_) {
+        ownA_ = std::make_unique<math::matrix::ColumnVector>(aSize_);
+        std::copy(p.a_, p.a_ + aSize_, ownA_->data());
+        a_ = ownA_->data();
+    }
+}
+
+Product::~Product() = default;
+
+void Product::bind(double* slot, std::size_t stride, const double* a, std::size_t aSize)
+{
+    slot_ = slot;
+    stride_ = stride;
+    ownA_.reset();
+    a_ = a;
+    aSize_ = aSize;
+}
+
+void Product::assignA(math::matrix::ColumnVector* v)
+{
+    ownA_.reset(v);
+    a_ = v ? v->data() : nullptr;
+    aSize_ = v ? v->size() : 0;
+}
+
+void Product::setN(double n, double lnN)
+{
+    at(F::N) = n;
+    at(F::LN_N) = lnN;
+}
+
+void Product::setN(double n) { setN(n, n != 0 ? std::log(n) : 0.0); }
+
+void Product::store(double T, const thermo::StandardState& s)
+{
+    at(F::T) = T;
+    at(F::G_TILDE) = s.G0_tilde;
+    at(F::H_TILDE) = s.H0_tilde;
+    at(F::S_TILDE) = s.S0_tilde;
+    at(F::CP_TILDE) = s.Cp0_tilde;
+}
+
+void Product::setT(double T)
+{
+    at(F::T) = T;
+    thermo::StandardState s;
+    evaluate(T, s);
+    store(T, s);
+}
+
+// Each value from the stored ones, never through another overridable value.
+double Product::T() const { return get(F::T); }
+double Product::G0() const { return R * get(F::T) * get(F::G_TILDE); }
+double Product::G0_tilde() const { return get(F::G_TILDE); }
+double Product::H0() const { return R * get(F::T) * get(F::H_TILDE); }
+double Product::H0_tilde() const { return get(F::H_TILDE); }
+double Product::U0() const { return R * get(F::T) * Product::U0_tilde(); }
+double Product::U0_tilde() const { return get(F::H_TILDE) - (isCondensed() ? 0.0 : 1.0); }
+double Product::S0() const { return R * get(F::S_TILDE); }
+double Product::S0_tilde() const { return get(F::S_TILDE); }
+double Product::Cp0() const { return R * get(F::CP_TILDE); }
+double Product::Cp0_tilde() const { return get(F::CP_TILDE); }
+double Product::Cv0() const { return R * Product::Cv0_tilde(); }
+double Product::Cv0_tilde() const { return get(F::CP_TILDE) - (isCondensed() ? 0.0 : 1.0); }
+
+// TransitionProduct.
+
+namespace {
+
+double clampInto(const Product& phase, double T)
+{
+    return std::min(std::max(T, phase.getMinimalT()), phase.getMaximalT());
+}
+
+} // namespace
+
+TransitionProduct::TransitionProduct(const thermo::Species& s, double T1, double T2) : Product(s), T1_(T1), T2_(T2)
+{
+    at(F::SHARE) = 0.5;
+}
+
+TransitionProduct::~TransitionProduct()
+{
+    if (ownsPhases_) {
+        delete first_;
+        delete second_;
+    }
+}
+
+void TransitionProduct::setSecondPhase(Product* p)
+{
+    second_ = p;
+    ownsPhases_ = true;
+    id_ *= 10000;
+    util::String::replaceFirst(name_, "(.*)\\(.*\\)", "$1(transit)");
+}
+
+void TransitionProduct::checkRange(double T) const
+{
+    if ((T1_ > 0 && T < T1_) || (T2_ > 0 && T > T2_)) throw thermo::Exception(1, "Invalid temperature");
+}
+
+double TransitionProduct::getFirstPhaseT() const { return clampInto(*first_, T()); }
+double TransitionProduct::getSecondPhaseT() const { return second_ ? clampInto(*second_, T()) : T(); }
+double TransitionProduct::getFirstPhaseN() const { return second_ ? getW1() * n() : n(); }
+double TransitionProduct::getSecondPhaseN() const { return getW2() * n(); }
+
+Product* TransitionProduct::updateFirstPhase()
+{
+    first_->setN(getFirstPhaseN());
+    first_->setT(getFirstPhaseT());
+    return first_;
+}
+
+Product* TransitionProduct::updateSecondPhase()
+{
+    if (!second_) return nullptr;
+    second_->setN(getSecondPhaseN());
+    second_->setT(getSecondPhaseT());
+    return second_;
+}
+
+template <class Fn>
+double TransitionProduct::blend(double T, Fn f) const
+{
+    checkRange(T);
+    if (!second_) return f(*first_, T);
+    const double w1 = shareAt(T);
+    return w1 * f(*first_, clampInto(*first_, T)) + (1.0 - w1) * f(*second_, clampInto(*second_, T));
+}
+
+double TransitionProduct::Cp0(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.Cp0(t); });
+}
+double TransitionProduct::Cp0_tilde(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.Cp0_tilde(t); });
+}
+double TransitionProduct::Cv0(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.Cv0(t); });
+}
+double TransitionProduct::Cv0_tilde(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.Cv0_tilde(t); });
+}
+double TransitionProduct::H0(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.H0(t); });
+}
+double TransitionProduct::H0_tilde(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.H0_tilde(t); });
+}
+double TransitionProduct::U0(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.U0(t); });
+}
+double TransitionProduct::U0_tilde(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.U0_tilde(t); });
+}
+double TransitionProduct::S0(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.S0(t); });
+}
+double TransitionProduct::S0_tilde(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.S0_tilde(t); });
+}
+double TransitionProduct::G0(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.G0(t); });
+}
+double TransitionProduct::G0_tilde(double T) const
+{
+    return blend(T, [](const Product& p, double t) { return p.G0_tilde(t); });
+}
+
+double TransitionProduct::getT(double T) const
+{
+    if (T1_ > 0 && T2_ > 0) {
+        if (T1_ <= T && T <= T2_) return T;
+        throw thermo::Exception(1, "Invalid temperature");
+    }
+    return first_->getT(T);
+}
+
+double TransitionProduct::getMinimalT() const { return T1_ > 0 ? T1_ : first_->getMinimalT(); }
+
+double TransitionProduct::getMaximalT() const { return T2_ > 0 ? T2_ : first_->getMaximalT(); }
+
+int TransitionProduct::getCondensed() const
+{
+    if (T1_ == 0) return 99;
+    return T2_ != 0 ? 100 : 101;
+}
+
+void TransitionProduct::setT(double T)
+{
+    checkRange(T);
+    at(F::T) = T;
+    if (second_) at(F::SHARE) = shareAt(T);
+    first_->setT(clampInto(*first_, T));
+    if (second_) second_->setT(clampInto(*second_, T));
+    // The blend of both phases, cached here like a plain product's values.
+    const double w1 = getW1(), w2 = getW2();
+    auto mix = [&](double (Product::*value)() const) {
+        return second_ ? w1 * (first_->*value)() + w2 * (second_->*value)() : (first_->*value)();
+    };
+    at(F::G_TILDE) = mix(&Product::G0_tilde);
+    at(F::H_TILDE) = mix(&Product::H0_tilde);
+    at(F::S_TILDE) = mix(&Product::S0_tilde);
+    at(F::CP_TILDE) = mix(&Product::Cp0_tilde);
+}
+
+// QuasiProduct.
+
+QuasiProduct::QuasiProduct(const Product& first) : Product(first), nTotal_(first.n()) {}
+
+QuasiProduct::~QuasiProduct() = default;
+
+void QuasiProduct::addMergedProduct(Product* p)
+{
+    merged_.push_back(p);
+    nTotal_ += p->n();
+}
+
+void QuasiProduct::setT(double T)
+{
+    Product::setT(T);
+    for (Product* p : merged_) p->setT(T);
+}
+
+double QuasiProduct::mean(double own, double (Product::*value)() const) const
+{
+    double sum = own * n();
+    for (const Product* p : merged_) sum += (p->*value)() * p->n();
+    return sum / nTotal_;
+}
+
+double QuasiProduct::G0() const { return mean(Product::G0(), &Product::G0); }
+double QuasiProduct::G0_tilde() const { return mean(Product::G0_tilde(), &Product::G0_tilde); }
+double QuasiProduct::H0() const { return mean(Product::H0(), &Product::H0); }
+double QuasiProduct::H0_tilde() const { return mean(Product::H0_tilde(), &Product::H0_tilde); }
+double QuasiProduct::S0() const { return mean(Product::S0(), &Product::S0); }
+double QuasiProduct::S0_tilde() const { return mean(Product::S0_tilde(), &Product::S0_tilde); }
+double QuasiProduct::Cp0() const { return mean(Product::Cp0(), &Product::Cp0); }
+double QuasiProduct::Cp0_tilde() const { return mean(Product::Cp0_tilde(), &Product::Cp0_tilde); }
+
+} // namespace reaction

@@ -1,0 +1,403 @@
+#include "reaction/ReactingMixture.h"
+
+#include "thermo/Constants.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "thermo/Propellant.h"
+#include "thermo/Species.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reaction {
+
+using thermo::constants::R;
+using F = ProductField;
+using Entry = CandidateTable::Entry;
+
+// Construction.
+
+ReactingMixture::ReactingMixture(thermo::Propellant& p) : ReactingMixture(p, true, false) {}
+
+ReactingMixture::ReactingMixture(thermo::Propellant& p, bool multiphase, bool ions)
+    : ReactingMixture(std::unique_ptr<thermo::Mixture>(p.getMixture()), multiphase, ions)
+{
+}
+
+ReactingMixture::ReactingMixture(thermo::Mixture& m) : ReactingMixture(m, true, false) {}
+
+ReactingMixture::ReactingMixture(thermo::Mixture& m, bool multiphase, bool ions) : multiphase_(multiphase), ions_(ions)
+{
+    build(m, {}, {});
+}
+
+ReactingMixture::ReactingMixture(std::unique_ptr<thermo::Mixture> reactants, bool multiphase, bool ions)
+    : multiphase_(multiphase), ions_(ions)
+{
+    build(*reactants, {}, {});
+}
+
+ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondensed, bool keepIons)
+    : table_(other.table_),
+      multiphase_(other.multiphase_),
+      ions_(other.ions_),
+      stride_(other.stride_),
+      state_(other.state_)
+{
+    set_.reserve(other.set_.size());
+    for (std::uint32_t c : other.set_) {
+        const Entry& e = table_->entry(c);
+        if ((e.condensed && !keepCondensed) || (e.ion && !keepIons)) continue;
+        set_.push_back(c);
+        if (!e.condensed) ++firstCondensed_;
+    }
+}
+
+ReactingMixture::~ReactingMixture() = default;
+
+void deleteReactingMixture(ReactingMixture* r) { delete r; }
+
+void ReactingMixture::build(const thermo::Mixture& reactants, const std::vector<std::string>& included,
+                            const std::vector<std::string>& omitted)
+{
+    table_ = std::make_shared<const CandidateTable>(reactants, multiphase_, ions_, included, omitted);
+    stride_ = table_->entryCount();
+    state_.assign(F::COUNT * stride_, 0.0);
+    std::fill(field(F::SHARE), field(F::SHARE) + stride_, 0.5);
+    objects_.clear();
+    set_.clear();
+    firstCondensed_ = 0;
+}
+
+void ReactingMixture::init()
+{
+    // The table goes on living in the copies that share it.
+    std::shared_ptr<const CandidateTable> old = table_;
+    build(old->reactants(), old->included(), old->omitted());
+}
+
+// The product set.
+
+void ReactingMixture::reset()
+{
+    set_.clear();
+    for (std::uint32_t c = 0; c < table_->candidateCount(); ++c) {
+        const Entry& e = table_->entry(c);
+        if (e.condensed || (e.ion && !ions_)) continue;
+        set_.push_back(c);
+    }
+    sortProducts();
+}
+
+void ReactingMixture::sortProducts(bool)
+{
+    const CandidateTable& t = *table_;
+    std::sort(set_.begin(), set_.end(),
+              [&t](std::uint32_t a, std::uint32_t b) { return t.entry(a).rank < t.entry(b).rank; });
+    firstCondensed_ = static_cast<std::size_t>(std::count_if(
+        set_.begin(), set_.end(), [&t](std::uint32_t c) { return !t.entry(c).condensed; }));
+}
+
+void ReactingMixture::setSpecies(const std::vector<std::string>& included, const std::vector<std::string>& omitted)
+{
+    std::vector<std::string> in = table_->included(), out = table_->omitted();
+    in.insert(in.end(), included.begin(), included.end());
+    out.insert(out.end(), omitted.begin(), omitted.end());
+    std::shared_ptr<const CandidateTable> old = table_;
+    build(old->reactants(), in, out);
+    reset();
+}
+
+void ReactingMixture::removeIons()
+{
+    ions_ = false;
+    init();
+}
+
+long ReactingMixture::position(std::uint32_t c) const
+{
+    for (std::size_t j = 0; j < set_.size(); ++j) {
+        if (set_[j] == c) return static_cast<long>(j);
+    }
+    return -1;
+}
+
+bool ReactingMixture::contains(const Product* p) const
+{
+    return std::any_of(set_.begin(), set_.end(), [&](std::uint32_t c) { return table_->entry(c).id == p->getType(); });
+}
+
+void ReactingMixture::add(std::uint32_t c)
+{
+    set_.push_back(c);
+    sortProducts();
+}
+
+void ReactingMixture::addProduct(Product* p)
+{
+    const long c = p ? table_->findId(p->getType()) : -1;
+    if (c < 0) {
+        util::Log::errorf("THERMO", "Reacting Mixture: unknown species%s", util::EOL);
+        throw thermo::Exception(4, "Unknown species");
+    }
+    add(static_cast<std::uint32_t>(c));
+}
+
+Product* ReactingMixture::object(std::uint32_t c)
+{
+    if (objects_.size() != stride_) objects_.resize(stride_);
+    if (objects_[c]) return objects_[c].get();
+    const Entry& e = table_->entry(c);
+    std::unique_ptr<Product> p;
+    if (e.kind == CandidateTable::PLAIN || e.kind == CandidateTable::PHASE) {
+        p = std::make_unique<Product>(*e.species);
+    } else {
+        auto t = std::make_unique<TransitionProduct>(*e.species, e.T1, e.T2);
+        t->setFirstPhase(object(e.first));
+        if (e.kind == CandidateTable::BAND) t->setSecondPhase(object(e.second));
+        t->ownsPhases_ = false; // the phases are this mixture's objects
+        p = std::move(t);
+    }
+    p->bind(&state_[c], stride_, table_->coefficients(c), table_->elementCount());
+    objects_[c] = std::move(p);
+    return objects_[c].get();
+}
+
+// Amounts and temperatures.
+
+void ReactingMixture::setEntryN(std::uint32_t c, double n)
+{
+    state(F::N, c) = n;
+    state(F::LN_N, c) = n != 0 ? std::log(n) : 0.0;
+}
+
+void ReactingMixture::setN(std::size_t j, double n) { setEntryN(set_[j], n); }
+
+void ReactingMixture::setN(std::size_t j, double n, double lnN)
+{
+    state(F::N, set_[j]) = n;
+    state(F::LN_N, set_[j]) = lnN;
+}
+
+void ReactingMixture::evaluate(std::uint32_t c, double T)
+{
+    const Entry& e = table_->entry(c);
+    if (e.kind != CandidateTable::PLAIN && e.kind != CandidateTable::PHASE) {
+        object(c)->setT(T);
+        return;
+    }
+    state(F::T, c) = T;
+    thermo::StandardState s;
+    if (!table_->evaluate(c, thermo::TemperaturePowers(T), s)) throw thermo::Exception(1, "Invalid temperature");
+    state(F::G_TILDE, c) = s.G0_tilde;
+    state(F::H_TILDE, c) = s.H0_tilde;
+    state(F::S_TILDE, c) = s.S0_tilde;
+    state(F::CP_TILDE, c) = s.Cp0_tilde;
+}
+
+bool ReactingMixture::evaluateGases(double T)
+{
+    const thermo::TemperaturePowers powers(T);
+    const CandidateTable& t = *table_;
+    double* temperature = field(F::T);
+    double* g = field(F::G_TILDE);
+    double* h = field(F::H_TILDE);
+    double* s = field(F::S_TILDE);
+    double* cp = field(F::CP_TILDE);
+    // First the intervals, then the polynomials in one branch-free pass.
+    if (intervals_.size() < stride_) intervals_.resize(stride_);
+    std::size_t count = 0;
+    bool all = true;
+    for (std::size_t j = 0; j < firstCondensed_; ++j) {
+        const std::uint32_t c = set_[j];
+        if (!t.isNeutralGas(c)) continue;
+        temperature[c] = T;
+        if (!t.isFlat(c)) {
+            thermo::StandardState v;
+            if (!t.evaluate(c, powers, v)) {
+                all = false;
+                continue;
+            }
+            g[c] = v.G0_tilde;
+            h[c] = v.H0_tilde;
+            s[c] = v.S0_tilde;
+            cp[c] = v.Cp0_tilde;
+            continue;
+        }
+        const CandidateTable::Interval* i = t.findInterval(c, T);
+        if (!i) {
+            all = false;
+            continue;
+        }
+        intervals_[count++] = {c, i};
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t c = intervals_[k].first;
+        thermo::StandardState v;
+        intervals_[k].second->evaluate(powers, v);
+        g[c] = v.G0_tilde;
+        h[c] = v.H0_tilde;
+        s[c] = v.S0_tilde;
+        cp[c] = v.Cp0_tilde;
+    }
+    return all;
+}
+
+double ReactingMixture::functionG0_tilde(std::uint32_t c, double T)
+{
+    const Entry& e = table_->entry(c);
+    if (e.kind == CandidateTable::PLAIN || e.kind == CandidateTable::PHASE) return e.species->G0_tilde(T);
+    return object(c)->G0_tilde(T);
+}
+
+double ReactingMixture::setT(double T) { return setT(T, false); }
+
+double ReactingMixture::setT(double T, bool clamp)
+{
+    for (std::uint32_t c : set_) {
+        const Entry& e = table_->entry(c);
+        evaluate(c, clamp ? std::min(std::max(T, e.Tmin), e.Tmax) : T);
+    }
+    return getH();
+}
+
+double ReactingMixture::setH(double H)
+{
+    double T = set_.empty() ? 0.0 : state(F::T, set_[0]);
+    double h = getH();
+    // Newton steps on the frozen composition's heat capacity, at most 200 K
+    // each; the mean enthalpy rises with T, so this settles in a few steps.
+    for (int step = 0; step < 200; ++step) {
+        if (std::fabs(h - H) <= 1e-4 * std::max(std::fabs(h), R * T)) return T;
+        double nSum = 0, cp = 0;
+        for (std::uint32_t c : set_) {
+            nSum += state(F::N, c);
+            cp += state(F::N, c) * R * state(F::CP_TILDE, c);
+        }
+        cp = nSum != 0 ? cp / nSum : 0.0;
+        double dT = cp > 0 ? (H - h) / cp : (H > h ? 200.0 : -200.0);
+        dT = std::max(-200.0, std::min(200.0, dT));
+        if (T + dT <= 0) dT = -0.5 * T;
+        T += dT;
+        h = setT(T);
+    }
+    util::Log::errorf("THERMO", "Could not find the temperature of the enthalpy %f J/mol%s", H, util::EOL);
+    throw thermo::Exception(1, "Invalid temperature");
+}
+
+// Sums over the set.
+
+double ReactingMixture::getN() const
+{
+    double sum = 0;
+    for (std::uint32_t c : set_) sum += state(F::N, c);
+    return sum;
+}
+
+double ReactingMixture::getNg() const
+{
+    double sum = 0;
+    for (std::size_t j = 0; j < firstCondensed_; ++j) sum += state(F::N, set_[j]);
+    return sum;
+}
+
+double ReactingMixture::getH() const
+{
+    double nh = 0, n = 0;
+    for (std::uint32_t c : set_) {
+        nh += state(F::N, c) * R * state(F::T, c) * state(F::H_TILDE, c);
+        n += state(F::N, c);
+    }
+    return nh / n;
+}
+
+double ReactingMixture::getS(double p) const
+{
+    const double lnNg = std::log(getNg());
+    const double lnP = std::log(p / 100000.0);
+    double ns = 0, n = 0;
+    for (std::size_t j = 0; j < set_.size(); ++j) {
+        const std::uint32_t c = set_[j];
+        double s = state(F::S_TILDE, c);
+        if (j < firstCondensed_) s += -state(F::LN_N, c) + lnNg - lnP;
+        ns += state(F::N, c) * R * s;
+        n += state(F::N, c);
+    }
+    return ns / n;
+}
+
+double ReactingMixture::getMm() const
+{
+    // From the atomic weights of the formulas, as a mixture computes it.
+    const std::vector<thermo::ChemicalElement>& elements = table_->elements();
+    double mass = 0, n = 0;
+    for (std::uint32_t c : set_) {
+        const double* a = table_->coefficients(c);
+        double M = 0;
+        for (std::size_t i = 0; i < elements.size(); ++i) M += a[i] * elements[i].am();
+        mass += state(F::N, c) * M;
+        n += state(F::N, c);
+    }
+    return mass / n / 1000.0;
+}
+
+double ReactingMixture::getHspec() const { return getH() / getMm(); }
+
+double ReactingMixture::getSspec(double p) const { return getS(p) / getMm(); }
+
+// Mixtures of the set.
+
+thermo::Mixture* ReactingMixture::copyInitialMixture() const { return new thermo::Mixture(table_->reactants()); }
+
+namespace {
+
+double clampInto(const thermo::Species& s, double T)
+{
+    return std::min(std::max(T, s.getMinimalT()), s.getMaximalT());
+}
+
+} // namespace
+
+thermo::Mixture* ReactingMixture::copyResultingMixture() const
+{
+    const double N = getN();
+    auto m = std::make_unique<thermo::Mixture>(thermo::_Species::MOLAR);
+    for (std::uint32_t c : set_) {
+        const Entry& e = table_->entry(c);
+        const double n = state(F::N, c), T = state(F::T, c);
+        if (e.kind == CandidateTable::PLAIN) {
+            m->addSpecies(e.species, T, n / N);
+            continue;
+        }
+        const thermo::Species& first = *table_->entry(e.first).species;
+        if (e.kind != CandidateTable::BAND) {
+            m->addSpecies(&first, clampInto(first, T), n / N);
+            continue;
+        }
+        const double w1 = state(F::SHARE, c);
+        const thermo::Species& second = *table_->entry(e.second).species;
+        m->addSpecies(&first, clampInto(first, T), w1 * n / N);
+        m->addSpecies(&second, clampInto(second, T), (1.0 - w1) * n / N);
+    }
+    m->checkFractions(false);
+    return m.release();
+}
+
+std::vector<const thermo::Species*>* ReactingMixture::copyAllCondensedSpecies() const
+{
+    auto v = std::make_unique<std::vector<const thermo::Species*>>();
+    for (std::size_t j = firstCondensed_; j < set_.size(); ++j) {
+        const Entry& e = table_->entry(set_[j]);
+        if (e.kind == CandidateTable::PLAIN) {
+            v->push_back(e.species);
+            continue;
+        }
+        v->push_back(table_->entry(e.first).species);
+        if (e.kind == CandidateTable::BAND) v->push_back(table_->entry(e.second).species);
+    }
+    return v.release();
+}
+
+} // namespace reaction

@@ -1,0 +1,382 @@
+// The equilibrium problem: processes and their targets, volume problems
+// against pressure problems, starts from a held solution, copies solved on
+// many threads, condensed phases at a band edge and a singular admission,
+// and the printed report.
+#include "../../thermo/tests/LogCapture.h"
+#include "../../thermo/tests/ThermoTesting.h"
+#include "ReactionTesting.h"
+#include "parallel/Parallel.h"
+#include "reaction/Equilibrium.h"
+#include "thermo/Constants.h"
+#include "thermo/Database.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "thermo/Polynomial.h"
+#include "thermo/Propellant.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace reaction_testing;
+using reaction::Equilibrium;
+using thermo::Propellant;
+using thermo::constants::R;
+
+std::unique_ptr<thermo::Propellant> hydrolox()
+{
+    return propellant(6.0, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "H2(L)", 20.27, 1.0}});
+}
+
+std::unique_ptr<thermo::Propellant> kerolox()
+{
+    return propellant(2.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+}
+
+// The composition of two solutions agrees to a relative `tolerance` on every
+// product above 1e-10.
+void expectSameComposition(const Equilibrium& a, const Equilibrium& b, double tolerance)
+{
+    std::unique_ptr<reaction::ReactingMixture> ma(a.copyReactingMixture(true, true));
+    std::unique_ptr<reaction::ReactingMixture> mb(b.copyReactingMixture(true, true));
+    ASSERT_EQ(ma->size(), mb->size());
+    for (std::size_t j = 0; j < ma->size(); ++j) {
+        const double xa = ma->n(j) / ma->getN(), xb = mb->n(j) / mb->getN();
+        if (xa < 1e-10) continue;
+        EXPECT_NEAR(xb, xa, tolerance * xa) << ma->getName(j);
+    }
+}
+
+TEST(Equilibrium, ProcessTargetsAndTheirSpecificForms)
+{
+    loadStandard();
+    auto p = hydrolox();
+    Equilibrium e(*p);
+    EXPECT_EQ(e.getProcessType(), Equilibrium::PH);
+    EXPECT_EQ(e.getH(), p->H());
+    EXPECT_EQ(e.getT(), 3600);
+    EXPECT_NEAR(e.getRT(), 29932.0992, 1e-9);
+    EXPECT_EQ(e.getMaxCycles(), 50u);
+    EXPECT_FALSE(e.isIons());
+    EXPECT_TRUE(e.isMultiphase());
+
+    // Per kg of reactants into per mole of reactants.
+    const double Mm = p->getM() / 1000.0;
+    e.setPHspec(7e6, -986.308e3);
+    EXPECT_NEAR(e.getH(), -986.308e3 * Mm, 1e-6);
+    e.setPSspec(1e6, 17.8331e3);
+    EXPECT_EQ(e.getProcessType(), Equilibrium::PS);
+    EXPECT_NEAR(e.getS(), 17.8331e3 * Mm, 1e-9);
+    EXPECT_EQ(e.getH(), 0);
+    e.setVS(0.5, 100);
+    EXPECT_EQ(e.getProcessType(), Equilibrium::VS);
+    EXPECT_EQ(e.getP(), 0);
+    EXPECT_EQ(e.getV(), 0.5);
+
+    e.setRelativeTolerance(-10);
+    EXPECT_EQ(e.getRelativeTolerance(), 10);
+    e.setT(300);
+    e.adjustT(250);
+    EXPECT_EQ(e.getT(), 300);
+    e.adjustT(400);
+    EXPECT_EQ(e.getT(), 400);
+}
+
+// The chamber, then a nozzle station on a copy: the copy keeps the entropy
+// target; after a solution H is per mole of products.
+TEST(Equilibrium, ResultsArePerMoleOfProducts)
+{
+    loadStandard();
+    auto p = hydrolox();
+    Equilibrium e(*p);
+    e.setPH(7e6, p->H());
+    e.solve();
+    const double N = e.getResultingMixtureQuantaty();
+    EXPECT_NEAR(e.getH() * N, p->H(), 1e-9 * std::fabs(p->H()));
+    EXPECT_NEAR(e.getHspec(), -986.31e3, 0.01e3);
+    EXPECT_NEAR(e.getSspec(), 17.8331e3, 0.0001e3);
+    // CEA's gas constant is 8.31451: U and G differ by a few 1e-6.
+    EXPECT_NEAR(e.getUspec(), -3139.02e3, 2e-5 * 3139.02e3);
+    EXPECT_NEAR(e.getGspec(), -63135.1e3, 2e-5 * 63135.1e3);
+    EXPECT_NEAR(e.getGspec(), e.getHspec() - e.getT() * e.getSspec(), 1e-6 * std::fabs(e.getGspec()));
+    EXPECT_EQ(e.getCondensedSpecies(std::size_t{0}), nullptr);
+    EXPECT_EQ(e.getNumberOfCondensedSpecies(), 0);
+
+    std::vector<std::string> names;
+    e.getAllSpeciesNames(&names, 1e-3);
+    EXPECT_EQ(names, (std::vector<std::string>{"H", "H2", "H2O", "O", "O2", "OH"}));
+    std::vector<const thermo::Species*> major, all, difference;
+    e.getAllSpecies(&major, 1e-2);
+    e.getAllSpecies(&all, 0);
+    Equilibrium::getDifference(&major, &all, &difference);
+    EXPECT_EQ(difference.size(), all.size() - major.size());
+
+    const double S = e.getS() * N;
+    e.setPS(1e5, S);
+    Equilibrium copy(e);
+    EXPECT_EQ(copy.getProcessType(), Equilibrium::PS);
+    EXPECT_EQ(copy.getS(), S);
+    EXPECT_EQ(copy.getP(), 1e5);
+}
+
+// A volume problem at the volume, energy or entropy of a pressure problem's
+// result finds the same state.
+TEST(Equilibrium, VolumeProblemsAgreeWithPressureProblems)
+{
+    loadStandard();
+    auto p = kerolox();
+    Equilibrium chamber(*p);
+    chamber.setPH(7e6, p->H());
+    chamber.solve();
+    const double N = chamber.getResultingMixtureQuantaty();
+    const double Mm = p->getM() / 1000.0;
+    // Specific volume of the products per kg: n_gas R T / (p x kg of one mole of reactants).
+    const double v = chamber.getNg() * R * chamber.getT() / (chamber.getP() * Mm);
+
+    struct Case {
+        const char* what;
+        std::function<void(Equilibrium&)> set;
+    };
+    const std::vector<Case> cases = {
+        {"v-T", [&](Equilibrium& e) { e.setVT(v, chamber.getT()); }},
+        {"v-U", [&](Equilibrium& e) { e.setVU(v, chamber.getU() * N); }},
+        {"v-S", [&](Equilibrium& e) { e.setVS(v, chamber.getS() * N); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Equilibrium e(*p);
+        c.set(e);
+        e.solve();
+        EXPECT_TRUE(e.isConverged());
+        EXPECT_NEAR(e.getT(), chamber.getT(), 1e-5 * chamber.getT());
+        EXPECT_NEAR(e.getHspec(), chamber.getHspec(), 1e-5 * std::fabs(chamber.getHspec()));
+        expectSameComposition(chamber, e, 1e-4);
+    }
+}
+
+// A solved problem starts its next solution, and its copies theirs, from
+// its result; the answers are those of the uniform start.
+TEST(Equilibrium, HeldSolutionStartsTheNextAndGivesTheSameAnswer)
+{
+    loadStandard();
+    auto p = kerolox();
+    Equilibrium chamber(*p);
+    chamber.setPH(7e6, p->H());
+    chamber.solve();
+    const double S = chamber.getS() * chamber.getResultingMixtureQuantaty();
+
+    for (double ratio : {1.7308, 10.0, 410.47}) {
+        SCOPED_TRACE(ratio);
+        Equilibrium warm(chamber);
+        EXPECT_EQ(warm.getT(), chamber.getT());
+        warm.setPS(7e6 / ratio, S);
+        warm.solve();
+        Equilibrium cold(*p);
+        cold.setPS(7e6 / ratio, S);
+        cold.solve();
+        EXPECT_TRUE(warm.isConverged());
+        EXPECT_NEAR(warm.getT(), cold.getT(), 1e-6 * cold.getT());
+        expectSameComposition(cold, warm, 1e-4);
+    }
+    EXPECT_NEAR(Equilibrium(chamber).getT(), chamber.getT(), 0);
+    // The same object solved again, and after a new process.
+    const double T = chamber.getT();
+    chamber.solve();
+    EXPECT_NEAR(chamber.getT(), T, 1e-7 * T);
+}
+
+// Nozzle tables copy one solved chamber from many threads at once.
+TEST(Equilibrium, CopiesOfOneChamberSolveOnManyThreads)
+{
+    loadStandard();
+    auto p = kerolox();
+    Equilibrium chamber(*p);
+    chamber.setPH(7e6, p->H());
+    chamber.solve();
+    const double S = chamber.getS() * chamber.getResultingMixtureQuantaty();
+    const double Tc = chamber.getT();
+
+    std::vector<double> ratios;
+    for (int k = 0; k < 48; ++k) ratios.push_back(1.2 + 12.0 * k);
+    std::vector<double> serial(ratios.size()), parallel(ratios.size());
+    auto station = [&](std::size_t k) {
+        Equilibrium e(chamber);
+        e.setPS(7e6 / ratios[k], S);
+        e.solve();
+        return e.getT();
+    };
+    for (std::size_t k = 0; k < ratios.size(); ++k) serial[k] = station(k);
+    parallel::forEach(0, ratios.size(), [&](std::size_t k) { parallel[k] = station(k); });
+
+    EXPECT_EQ(serial, parallel);
+    EXPECT_EQ(chamber.getT(), Tc);
+    EXPECT_EQ(chamber.getProcessType(), Equilibrium::PH);
+    Equilibrium again(chamber);
+    again.solve();
+    EXPECT_NEAR(again.getT(), Tc, 1e-7 * Tc);
+}
+
+// Water at 293.15 K, the upper end of the band of ice and liquid and the
+// lower end of the liquid product: the phase present stays.
+TEST(Equilibrium, PhaseAtTheEdgeOfItsRangeStays)
+{
+    loadStandard();
+    testing_support::LogCapture log;
+    thermo::Mixture reactants(thermo::_Species::MOLAR);
+    reactants.addSpecies("H2", 0.6);
+    reactants.addSpecies("O2", 0.4);
+    for (double T : {253.15, 293.15}) {
+        SCOPED_TRACE(T);
+        Equilibrium e(reactants, true, false);
+        e.setPT(101325, T);
+        e.solve();
+        EXPECT_TRUE(e.isConverged());
+        EXPECT_EQ(e.getNumberOfCondensedSpecies(), 1);
+        EXPECT_GT(moleFraction(e, e.getCondensedSpecies(std::size_t{0})->getName()), 0.5);
+    }
+    EXPECT_EQ(log.warnings().find("Replace"), std::string::npos) << log.warnings();
+}
+
+// Carbon-rich combustion with a made-up solid "C2(cr)", slightly less stable
+// than two moles of graphite: it enters first, and graphite admitted beside
+// it leaves the system singular.
+TEST(Equilibrium, SingularAdmissionNamesThePhase)
+{
+    loadStandard();
+    const thermo::Species* graphite = thermo::Database::getInstance()->find("C(gr)");
+    std::vector<testing_support::Interval> intervals;
+    for (unsigned k = 0; k < graphite->getIntervalSize(); ++k) {
+        const thermo::Polynomial& g = *graphite->getInterval(k);
+        testing_support::Interval i{g.getT1(), g.getT2(), {}, {2 * g.getB(0), 2 * g.getB(1) - 0.05}};
+        for (int a = 0; a < 7; ++a) i.a[a] = 2 * g.getA(a);
+        intervals.push_back(i);
+    }
+    auto db = testing_support::load(testing_support::record("C2(cr)            made up", "C   2.00", 1, 24.0214, 0,
+                                                            intervals));
+    thermo::Species* c2 = db->remove("C2(cr)", false);
+    ASSERT_NE(c2, nullptr);
+    thermo::Database::getInstance()->addNewSpecies(c2);
+
+    thermo::Mixture reactants(thermo::_Species::MOLAR);
+    reactants.addSpecies("C(gr)", 0.8);
+    reactants.addSpecies("O2", 0.2);
+    Equilibrium e(reactants, true, false);
+    e.setPT(1e5, 1500);
+    testing_support::LogCapture log;
+    try {
+        e.solve();
+        FAIL() << "no error";
+    } catch (const thermo::Exception& x) {
+        EXPECT_EQ(x.getType(), 19u);
+        EXPECT_STREQ(x.getMessage(), "C(gr)");
+    }
+    EXPECT_NE(log.errors().find("Singularity!"), std::string::npos);
+    EXPECT_NE(log.errors().find("\tC2(cr)\n"), std::string::npos);
+    EXPECT_NE(log.errors().find("Consider to add C(gr) into the list of omitted products"), std::string::npos);
+    EXPECT_FALSE(e.isConverged());
+
+    // Omitted, the equilibrium holds the made-up solid alone.
+    Equilibrium without(reactants, true, false);
+    without.setSpecies({}, {"C(gr)"});
+    without.setPT(1e5, 1500);
+    without.solve();
+    EXPECT_TRUE(without.isConverged());
+    EXPECT_EQ(without.getCondensedSpecies(std::size_t{0})->getName(), "C2(cr)");
+}
+
+TEST(Equilibrium, NoGasesIsNoEquilibrium)
+{
+    loadStandard();
+    thermo::Mixture graphite(thermo::_Species::MOLAR);
+    graphite.addSpecies("C(gr)", 1.0);
+    Equilibrium e(graphite, true, false);
+    e.setSpecies({"C(gr)"}, {});
+    e.setPT(1e5, 1000);
+    try {
+        e.solve();
+        FAIL() << "no error";
+    } catch (const thermo::Exception& x) {
+        EXPECT_EQ(x.getType(), 8u);
+    }
+    EXPECT_FALSE(e.isConverged());
+}
+
+// The report of 100 mol of hydrogen and 60 of oxygen at 1000 K and 0.05 atm
+// (NASA's example 14: H -10066.0 kJ/kg, S 13.5356 kJ/(kg K), U -10497.1,
+// G -23601.6).
+const char* const REPORT_SI =
+    "\n"
+    "Process type: (p=const, T=const)\n"
+    "\n"
+    "Combustion composition:\n"
+    "-------------------------------------------------------------\n"
+    "             Product\t       Mass\t       Mole\n"
+    "                    \t  fractions\t  fractions\n"
+    "-------------------------------------------------------------\n"
+    "                 H2O\t  0.8491698\t  0.9090904\n"
+    "                  O2\t  0.1508296\t  0.0909089\n"
+    "                  OH\t  0.0000007\t  0.0000008\n"
+    "-------------------------------------------------------------\n"
+    "Combustion parameters:\n"
+    "-------------------------------------------------------------\n"
+    "        Temperature:\t 1000.00000\t          K\n"
+    "           Pressure:\t    0.00507\t        MPa\n"
+    "           Enthalpy:\t -194137.076\t      J/mol\n"
+    "                    \t -10065.954\t      kJ/kg\n"
+    "            Entropy:\t    261.054\t  J/(mol K)\n"
+    "                    \t     13.536\t  kJ/(kg K)\n"
+    "    Internal energy:\t -202451.548\t      J/mol\n"
+    "                    \t -10497.057\t      kJ/kg\n"
+    "       Gibbs energy:\t -455190.595\t      J/mol\n"
+    "                    \t -23601.507\t      kJ/kg\n";
+
+const char* const REPORT_US =
+    "\n"
+    "Process type: (p=const, T=const)\n"
+    "\n"
+    "Combustion composition:\n"
+    "-------------------------------------------------------------\n"
+    "             Product\t       Mass\t       Mole\n"
+    "                    \t  fractions\t  fractions\n"
+    "-------------------------------------------------------------\n"
+    "                 H2O\t  0.8491698\t  0.9090904\n"
+    "                  O2\t  0.1508296\t  0.0909089\n"
+    "                  OH\t  0.0000007\t  0.0000008\n"
+    "-------------------------------------------------------------\n"
+    "Combustion parameters:\n"
+    "-------------------------------------------------------------\n"
+    "        Temperature:\t 1800.00000\t          R\n"
+    "                    \t 1340.33000\t          F\n"
+    "           Pressure:\t    0.73480\t        psi\n"
+    "           Enthalpy:\t -83463.919\t Btu/lb-mol\n"
+    "                    \t  -4327.581\t    Btu/lbm\n"
+    "            Entropy:\t     62.352\t Btu/(lb-mol R)\n"
+    "                    \t      3.233\t Btu/(lbm R)\n"
+    "    Internal energy:\t -87038.499\t Btu/lb-mol\n"
+    "                    \t  -4512.922\t    Btu/lbm\n"
+    "       Gibbs energy:\t -195696.730\t Btu/lb-mol\n"
+    "                    \t -10146.822\t    Btu/lbm\n";
+
+TEST(Equilibrium, Report)
+{
+    loadStandard();
+    thermo::Mixture reactants(thermo::_Species::MOLAR);
+    reactants.addSpecies("H2(L)", 100.0 / 160.0);
+    reactants.addSpecies("O2(L)", 60.0 / 160.0);
+    Equilibrium e(reactants, true, false);
+    e.setPT(0.05 * 101325, 1000);
+    e.solve();
+    for (unsigned flags : {0u, 0x80u}) {
+        testing_support::LogCapture log;
+        e.printResults(flags);
+        EXPECT_EQ(log.info(), flags ? REPORT_US : REPORT_SI);
+    }
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// The reacting mixture: elements, candidates and their selection, the
+// transition products of two condensed phases, copies, and the frozen
+// composition moved to another temperature or enthalpy.
+#include "../../thermo/tests/LogCapture.h"
+#include "../../thermo/tests/ThermoTesting.h"
+#include "ReactionTesting.h"
+#include "reaction/Equilibrium.h"
+#include "reaction/ReactingMixture.h"
+#include "thermo/Constants.h"
+#include "thermo/Database.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace reaction_testing;
+using testing_support::code;
+using reaction::Equilibrium;
+using reaction::ReactingMixture;
+using thermo::ChemicalElement;
+
+std::unique_ptr<thermo::Mixture> hydrogenAndOxygen()
+{
+    auto m = std::make_unique<thermo::Mixture>(thermo::_Species::MOLAR);
+    m->addSpecies("H2", 0.6);
+    m->addSpecies("O2", 0.4);
+    return m;
+}
+
+std::vector<std::string> candidateNames(ReactingMixture& m)
+{
+    std::vector<std::string> names;
+    for (std::size_t c = 0; c < m.getCandidateCount(); ++c) names.push_back(m.candidate(c)->getName());
+    return names;
+}
+
+std::string elementSymbols(const ReactingMixture& m)
+{
+    std::string s;
+    for (const ChemicalElement& e : m.getElements()) s += ChemicalElement::getName(e.getType()) + " ";
+    return s;
+}
+
+bool contains(const std::vector<std::string>& v, const std::string& name)
+{
+    return std::find(v.begin(), v.end(), name) != v.end();
+}
+
+TEST(ReactingMixture, ElementsCandidatesAndTheirSelection)
+{
+    loadStandard();
+    auto reactants = hydrogenAndOxygen();
+    ReactingMixture plain(*reactants, true, false);
+    EXPECT_EQ(elementSymbols(plain), "H O ");
+    // Material balance: grams of each element in one mole of reactants.
+    EXPECT_NEAR(plain.b(0), 1.2 * 1.00794, 1e-9);
+    EXPECT_NEAR(plain.bAtoms(1), 0.8, 1e-12);
+
+    std::vector<std::string> names = candidateNames(plain);
+    EXPECT_TRUE(contains(names, "OH"));
+    EXPECT_FALSE(contains(names, "H2O+"));
+    EXPECT_FALSE(contains(names, "N2")) << "no element of the reactants";
+    // Gases first, in name order.
+    EXPECT_EQ(names.front(), "H");
+    EXPECT_FALSE(plain.candidate(0)->isCondensed());
+
+    ReactingMixture ionized(*reactants, true, true);
+    EXPECT_EQ(elementSymbols(ionized), "E H O ");
+    names = candidateNames(ionized);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "e-"), 1);
+    EXPECT_TRUE(contains(names, "H2O+"));
+    // The set of a reset leaves out ions unless allowed, and condensed products.
+    ionized.setIons(false);
+    ionized.reset();
+    for (std::size_t j = 0; j < ionized.size(); ++j) {
+        EXPECT_FALSE(ionized.product(j)->isIon()) << ionized.getName(j);
+        EXPECT_FALSE(ionized.isCondensed(j)) << ionized.getName(j);
+    }
+
+    // Included names restrict the candidates; an omitted name wins.
+    ReactingMixture restricted(*reactants, true, false);
+    restricted.setSpecies({"H2O", "H2", "O2"}, {"O2"});
+    names = candidateNames(restricted);
+    EXPECT_EQ(names, (std::vector<std::string>{"H2", "H2O"}));
+    EXPECT_EQ(restricted.size(), 2u);
+}
+
+TEST(ReactingMixture, TwoCondensedPhasesOfOneFormulaBecomeThreeTransitionProducts)
+{
+    loadStandard();
+    auto reactants = hydrogenAndOxygen();
+    ReactingMixture m(*reactants, true, false);
+    struct Expected {
+        const char* name;
+        int phase;
+        double Tmin, Tmax;
+    };
+    const thermo::Species* ice = thermo::Database::getInstance()->find("H2O(cr)");
+    const thermo::Species* liquid = thermo::Database::getInstance()->find("H2O(L)");
+    const Expected expected[] = {{"H2O(cr)", 99, ice->getMinimalT(), 253.15},
+                                 {"H2O(L)", 101, 293.15, liquid->getMaximalT()},
+                                 {"H2O(transit)", 100, 253.15, 293.15}};
+    const std::vector<std::string> names = candidateNames(m);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        ASSERT_EQ(std::count(names.begin(), names.end(), e.name), 1);
+        const auto c = static_cast<std::size_t>(std::find(names.begin(), names.end(), e.name) - names.begin());
+        reaction::Product* p = m.candidate(c);
+        EXPECT_EQ(p->getCondensed(), e.phase);
+        EXPECT_NEAR(p->getMinimalT(), e.Tmin, 1e-9);
+        EXPECT_NEAR(p->getMaximalT(), e.Tmax, 1e-9);
+    }
+    // Without condensed products there are none.
+    ReactingMixture gasOnly(*reactants, false, false);
+    for (const std::string& name : candidateNames(gasOnly)) EXPECT_EQ(name.find('('), std::string::npos) << name;
+}
+
+TEST(ReactingMixture, MissingElectronWithIonsIsAnError)
+{
+    loadStandard();
+    testing_support::LogCapture log;
+    thermo::Database::getInstance()->remove("e-", true);
+    auto reactants = hydrogenAndOxygen();
+    EXPECT_EQ(code([&] { ReactingMixture m(*reactants, true, true); }), 4u);
+    EXPECT_NE(log.errors().find("e-"), std::string::npos);
+    EXPECT_EQ(code([&] { ReactingMixture m(*reactants, true, false); }), 999u);
+}
+
+// Water condensing at 273.15 K, in the middle of the band of ice and liquid.
+TEST(ReactingMixture, ResultingMixtureSplitsABandProductIntoItsPhases)
+{
+    loadStandard();
+    auto reactants = hydrogenAndOxygen();
+    Equilibrium e(*reactants, true, false);
+    e.setPT(101325, 273.15);
+    e.solve();
+    ASSERT_TRUE(e.isConverged());
+    std::unique_ptr<ReactingMixture> m(e.copyReactingMixture(true, true));
+    ASSERT_EQ(m->size() - m->getFirstCondensed(), 1u);
+    const std::size_t band = m->getFirstCondensed();
+    EXPECT_EQ(m->getName(band), "H2O(transit)");
+    const double x = m->n(band) / m->getN();
+
+    std::unique_ptr<thermo::Mixture> products(m->copyResultingMixture());
+    double ice = 0, liquid = 0, sum = 0;
+    for (unsigned i = 0; i < products->size(); ++i) {
+        const std::string name = products->getSpecies(static_cast<int>(i))->getName();
+        const double r = products->getMolarFraction(static_cast<int>(i));
+        sum += r;
+        if (name == "H2O(cr)") ice = r;
+        if (name == "H2O(L)") liquid = r;
+    }
+    EXPECT_NEAR(ice, 0.5 * x, 1e-12);
+    EXPECT_NEAR(liquid, 0.5 * x, 1e-12);
+    EXPECT_NEAR(sum, 1.0, 1e-12);
+    EXPECT_NEAR(products->getMm(), m->getMm(), 1e-12);
+
+    std::unique_ptr<std::vector<const thermo::Species*>> condensed(m->copyAllCondensedSpecies());
+    ASSERT_EQ(condensed->size(), 2u);
+    EXPECT_EQ((*condensed)[0]->getName(), "H2O(cr)");
+    EXPECT_EQ((*condensed)[1]->getName(), "H2O(L)");
+}
+
+TEST(ReactingMixture, CopyTakesTheStateAndLeavesTheSourceAlone)
+{
+    loadStandard();
+    auto reactants = hydrogenAndOxygen();
+    Equilibrium e(*reactants, true, false);
+    e.setPT(101325, 300);
+    e.solve();
+    std::unique_ptr<ReactingMixture> source(e.copyReactingMixture(true, true));
+    ASSERT_LT(source->getFirstCondensed(), source->size());
+    const double n0 = source->n(0), T0 = source->T(0), H = source->getH();
+
+    ReactingMixture copy(*source);
+    EXPECT_EQ(copy.size(), source->size());
+    EXPECT_EQ(copy.n(0), n0);
+    EXPECT_EQ(copy.getH(), H);
+    copy.setN(0, 2 * n0);
+    copy.setT(1000);
+    EXPECT_EQ(source->n(0), n0);
+    EXPECT_EQ(source->T(0), T0);
+
+    // Without its condensed products the copy's counts fit its set.
+    ReactingMixture gases(*source, false, true);
+    EXPECT_EQ(gases.size(), source->getFirstCondensed());
+    EXPECT_EQ(gases.getFirstCondensed(), gases.size());
+}
+
+// Enthalpy of a frozen composition back to its temperature; nitrogen's
+// enthalpy is 0 at 298.15 K, where a relative test of it never ends.
+TEST(ReactingMixture, TemperatureOfAnEnthalpy)
+{
+    loadStandard();
+    thermo::Mixture nitrogen(thermo::_Species::MOLAR);
+    nitrogen.addSpecies("N2", 1.0);
+    Equilibrium e(nitrogen, false, false);
+    e.setPT(101325, 1000);
+    e.solve();
+    std::unique_ptr<ReactingMixture> m(e.copyReactingMixture(true, true));
+    const double H1000 = m->getH();
+    m->setT(3000);
+    EXPECT_NEAR(m->setH(H1000), 1000, 0.05);
+    EXPECT_NEAR(m->setH(0.0), 298.15, 0.05);
+    EXPECT_NEAR(m->getH(), 0.0, 1.0);
+    // No temperature of the data gives it: an error, not an endless search.
+    EXPECT_EQ(code([&] { m->setH(1e9); }), 1u);
+}
+
+} // namespace
