@@ -1,5 +1,6 @@
 #include "reaction/CandidateTable.h"
 
+#include "reaction/TransportTable.h"
 #include "thermo/ChemicalFormula.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
@@ -319,6 +320,12 @@ bool CandidateTable::evaluateSpecies(std::size_t c, const thermo::TemperaturePow
     if (!p) return false;
     p->evaluate(t, out);
     return true;
+}
+
+const TransportTable& CandidateTable::transport() const
+{
+    std::call_once(transportOnce_, [this] { transport_ = std::make_unique<const TransportTable>(*this); });
+    return *transport_;
 }
 
 long CandidateTable::findId(int id) const

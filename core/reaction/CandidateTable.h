@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Species;
 } // namespace thermo
 
 namespace reaction {
+
+class TransportTable;
 
 // The chemistry of one reactant mixture: the elements that matter, their
 // amounts in one mole of reactants, and every candidate product with its
@@ -149,6 +152,9 @@ public:
     const std::vector<std::string>& omitted() const { return omitted_; }
     // The candidate with that product id, or -1.
     long findId(int id) const;
+    // The transport coefficients of the gaseous candidates, gathered on the
+    // first request (from any thread).
+    const TransportTable& transport() const;
 
 private:
     bool evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t, thermo::StandardState& out) const;
@@ -177,6 +183,8 @@ private:
     std::vector<double> A_;
     std::vector<Interval> intervals_;
     std::vector<unsigned char> neutralGas_;
+    mutable std::once_flag transportOnce_;
+    mutable std::unique_ptr<const TransportTable> transport_;
 };
 
 } // namespace reaction

@@ -67,6 +67,7 @@ void ReactingMixture::build(const thermo::Mixture& reactants, const std::vector<
     state_.assign(F::COUNT * stride_, 0.0);
     std::fill(field(F::SHARE), field(F::SHARE) + stride_, 0.5);
     objects_.clear();
+    placed_.clear();
     set_.clear();
     firstCondensed_ = 0;
 }
@@ -82,6 +83,7 @@ void ReactingMixture::init()
 
 void ReactingMixture::reset()
 {
+    placed_.clear();
     set_.clear();
     for (std::uint32_t c = 0; c < table_->candidateCount(); ++c) {
         const Entry& e = table_->entry(c);
@@ -163,6 +165,32 @@ Product* ReactingMixture::object(std::uint32_t c)
     p->bind(&state_[c], stride_, table_->coefficients(c), table_->elementCount());
     objects_[c] = std::move(p);
     return objects_[c].get();
+}
+
+Product* ReactingMixture::placedOrObject(std::uint32_t c)
+{
+    for (auto& p : placed_) {
+        if (p.first == c) return p.second.get();
+    }
+    return object(c);
+}
+
+void ReactingMixture::placeProduct(std::size_t j, std::unique_ptr<Product> p)
+{
+    const std::uint32_t c = set_[j];
+    for (auto& placed : placed_) {
+        if (placed.first == c) {
+            placed.second = std::move(p);
+            return;
+        }
+    }
+    placed_.emplace_back(c, std::move(p));
+}
+
+void ReactingMixture::removeProduct(std::size_t j)
+{
+    if (j < firstCondensed_) --firstCondensed_;
+    set_.erase(set_.begin() + static_cast<long>(j));
 }
 
 // Amounts and temperatures.

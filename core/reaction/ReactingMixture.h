@@ -65,7 +65,7 @@ public:
     std::size_t elSize() const { return table_->elementCount(); }
     const std::vector<thermo::ChemicalElement>& getElements() const { return table_->elements(); }
     // The j-th product of the set; no range check.
-    Product* product(std::size_t j) { return object(set_[j]); }
+    Product* product(std::size_t j) { return placed_.empty() ? object(set_[j]) : placedOrObject(set_[j]); }
     double n(std::size_t j) const { return state(ProductField::N, set_[j]); }
     double ln_n(std::size_t j) const { return state(ProductField::LN_N, set_[j]); }
     double T(std::size_t j) const { return state(ProductField::T, set_[j]); }
@@ -89,6 +89,15 @@ public:
     const std::string& getName(std::size_t j) const { return table_->entry(set_[j]).name; }
     // The set holds a product with p's id.
     bool contains(const Product* p) const;
+    // Puts p in the j-th place of the set: product(j) returns it from now on,
+    // while the flat values of the place (n(j), H0_tilde(j), ...) stay the
+    // candidate's. For the merging of condensed phases of one formula into
+    // one product. The mixture owns p until the set is rebuilt; a copy of the
+    // mixture does not take it.
+    void placeProduct(std::size_t j, std::unique_ptr<Product> p);
+    // Takes the j-th product out of the set; its candidate, values and
+    // object stay.
+    void removeProduct(std::size_t j);
 
     // The candidates, in candidate order.
     std::size_t getCandidateCount() const { return table_->candidateCount(); }
@@ -162,6 +171,7 @@ private:
     long position(std::uint32_t c) const;
     void add(std::uint32_t c);
     Product* object(std::uint32_t c);
+    Product* placedOrObject(std::uint32_t c);
 
     std::shared_ptr<const CandidateTable> table_;
     bool multiphase_;
@@ -171,6 +181,8 @@ private:
     std::vector<std::uint32_t> set_;
     std::size_t firstCondensed_ = 0;
     std::vector<std::unique_ptr<Product>> objects_;
+    // Products put in place of a candidate's object, by candidate entry.
+    std::vector<std::pair<std::uint32_t, std::unique_ptr<Product>>> placed_;
     // Scratch of evaluateGases(): each gas with the interval that holds T.
     std::vector<std::pair<std::uint32_t, const CandidateTable::Interval*>> intervals_;
 };

@@ -1,0 +1,302 @@
+// The thermodynamic derivatives of equilibrium products: the merging of
+// condensed phases of one formula, the derivative systems at constant
+// pressure and at constant temperature (RP-1311, part I, eqs. 2.56-2.60),
+// and the heat capacities, exponents, sound speed and densities formed from
+// their solutions.
+#include "reaction/Derivatives.h"
+
+#include "math/matrix/Exception.h"
+#include "math/matrix/LinearSystem.h"
+#include "reaction/Equilibrium.h"
+#include "reaction/ReactingMixture.h"
+#include "reaction/TransportWork.h"
+#include "thermo/Constants.h"
+#include "thermo/Exception.h"
+#include "thermo/GasMixture.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <cmath>
+
+namespace reaction {
+
+using math::matrix::ColumnVector;
+using math::matrix::LinearSystem;
+using thermo::constants::R;
+using F = ProductField;
+
+Derivatives::Derivatives(Equilibrium* e) : equilibrium(e), ng(e->getNg())
+{
+    n = ng;
+    init();
+}
+
+Derivatives::Derivatives(ReactingMixture* m, double T_, double p_) : reactingMixture(m), T(T_), p(p_)
+{
+    ng = m->getNg();
+    n = ng;
+    init();
+}
+
+Derivatives::~Derivatives() = default;
+
+void Derivatives::init()
+{
+    if (equilibrium) reactingMixture.reset(equilibrium->copyReactingMixture(true, true));
+    ReactingMixture& m = *reactingMixture;
+    const CandidateTable& t = m.table();
+    const std::size_t first = m.getFirstCondensed();
+
+    // Condensed products of one formula (phases side by side) become one
+    // product holding their summed amount; the later ones leave the set.
+    merged.assign(m.size() - first, nullptr);
+    for (std::size_t j = first; j < m.size(); ++j) {
+        const thermo::ChemicalFormula& f = t.entry(m.setEntries()[j]).species->getFormula();
+        std::unique_ptr<QuasiProduct> q;
+        for (std::size_t k = j + 1; k < m.size();) {
+            if (!(*t.entry(m.setEntries()[k]).species == f)) {
+                ++k;
+                continue;
+            }
+            if (!q) q = std::make_unique<QuasiProduct>(*m.product(j));
+            q->addMergedProduct(m.product(k));
+            m.removeProduct(k);
+        }
+        if (q) {
+            m.setN(j, q->getNTotal());
+            merged[j - first] = q.get();
+            m.placeProduct(j, std::move(q));
+        }
+        n += m.n(j);
+    }
+    merged.resize(m.size() - first);
+
+    Mm = m.getMm();
+    double condensed = 0;
+    for (std::size_t c = 0; c < merged.size(); ++c) condensed += condensedN(c);
+    Mm2 = merged.empty() ? Mm : Mm / (1.0 - condensed / n);
+    M = 1000.0 * Mm2;
+}
+
+thermo::GasMixture* Derivatives::getGasMixture() const
+{
+    if (gasMixture) return gasMixture.get();
+    ReactingMixture& m = *reactingMixture;
+    const CandidateTable& t = m.table();
+    auto g = std::make_unique<thermo::GasMixture>(temperature(), getP(), thermo::_Species::MOLAR);
+    for (std::size_t j = 0; j < m.getFirstCondensed(); ++j) {
+        g->addSpecies(t.entry(m.setEntries()[j]).species, m.T(j), m.n(j) / ng);
+    }
+    gasMixture = std::move(g);
+    return gasMixture.get();
+}
+
+// Values of the merged condensed products.
+
+double Derivatives::condensedN(std::size_t c) const
+{
+    return reactingMixture->n(reactingMixture->getFirstCondensed() + c);
+}
+
+double Derivatives::condensedH0_tilde(std::size_t c) const
+{
+    return merged[c] ? merged[c]->H0_tilde() : reactingMixture->H0_tilde(reactingMixture->getFirstCondensed() + c);
+}
+
+double Derivatives::condensedCp0_tilde(std::size_t c) const
+{
+    return merged[c] ? merged[c]->Cp0_tilde() : reactingMixture->Cp0_tilde(reactingMixture->getFirstCondensed() + c);
+}
+
+// State of the products.
+
+double Derivatives::temperature() const { return equilibrium ? equilibrium->getT() : T; }
+
+bool Derivatives::isVolumeProblem() const
+{
+    if (!equilibrium) return false;
+    const Equilibrium::PROCESS_TYPE type = equilibrium->getProcessType();
+    return type == Equilibrium::VU || type == Equilibrium::VS || type == Equilibrium::VT;
+}
+
+double Derivatives::getP() const { return equilibrium && !isVolumeProblem() ? equilibrium->getP() : p; }
+
+// The derivative systems.
+
+void Derivatives::composeMatrix(LinearSystem& A, ColumnVector& bT, ColumnVector& bP) const
+{
+    const ReactingMixture& m = *reactingMixture;
+    const CandidateTable& t = m.table();
+    const std::size_t E = m.elSize(), gases = m.getFirstCondensed(), nc = m.size() - gases;
+    const std::uint32_t* set = m.setEntries();
+    const double* N = m.field(F::N);
+    const double* H = m.field(F::H_TILDE);
+    const std::size_t size = E + 1 + nc;
+    for (std::size_t i = 0; i < size; ++i) {
+        bT[i] = bP[i] = 0;
+        for (std::size_t j = 0; j < size; ++j) A(i, j) = 0;
+    }
+    // One pass over the gases: sum a_i a_j n, sum a_i n, sum a_i n H~, sum n, sum n H~.
+    double sumN = 0, sumNH = 0;
+    for (std::size_t j = 0; j < gases; ++j) {
+        const std::uint32_t c = set[j];
+        const double nj = N[c];
+        if (nj == 0) continue;
+        const double* a = t.coefficients(c);
+        for (std::size_t i = 0; i < E; ++i) {
+            if (a[i] == 0) continue;
+            const double an = a[i] * nj;
+            for (std::size_t q = 0; q <= i; ++q) A(i, q) += an * a[q];
+            A(i, E) += an;
+            bT[i] -= an * H[c];
+        }
+        sumN += nj;
+        sumNH += nj * H[c];
+    }
+    for (std::size_t i = 0; i < E; ++i) {
+        for (std::size_t q = 0; q < i; ++q) A(q, i) = A(i, q);
+        A(E, i) = A(i, E);
+        bP[i] = A(i, E);
+    }
+    bT[E] = -sumNH;
+    bP[E] = sumN;
+    for (std::size_t c = 0; c < nc; ++c) {
+        const double* a = t.coefficients(set[gases + c]);
+        for (std::size_t i = 0; i < E; ++i) {
+            A(i, E + 1 + c) = a[i];
+            A(E + 1 + c, i) = a[i];
+        }
+        bT[E + 1 + c] = -condensedH0_tilde(c);
+    }
+}
+
+std::unique_ptr<ColumnVector> Derivatives::solveSystem(LinearSystem& A, ColumnVector& b) const
+{
+    try {
+        return std::unique_ptr<ColumnVector>(A.solve(&b, true));
+    } catch (const math::matrix::Exception& e) {
+        if (e.getType() != 4) return nullptr;
+    }
+    // Refinement did not settle: the plain solution is taken.
+    try {
+        return std::unique_ptr<ColumnVector>(A.solve(&b, false));
+    } catch (const math::matrix::Exception&) {
+        return nullptr;
+    }
+}
+
+void Derivatives::getNT(const ColumnVector& y, double* out) const
+{
+    const ReactingMixture& m = *reactingMixture;
+    const std::size_t E = m.elSize();
+    for (std::size_t j = 0; j < m.getFirstCondensed(); ++j) {
+        double d = y[E] + m.H0_tilde(j);
+        for (std::size_t i = 0; i < E; ++i) d += m.a(i, j) * y[i];
+        out[j] = d;
+    }
+}
+
+void Derivatives::getNP(const ColumnVector& y, double* out) const
+{
+    const ReactingMixture& m = *reactingMixture;
+    const std::size_t E = m.elSize();
+    for (std::size_t j = 0; j < m.getFirstCondensed(); ++j) {
+        double d = y[E] - 1.0;
+        for (std::size_t i = 0; i < E; ++i) d += m.a(i, j) * y[i];
+        out[j] = d;
+    }
+}
+
+namespace {
+
+[[noreturn]] void fail()
+{
+    util::Log::errorf("THERMO", "Could not obtain thermodynamic derivatives.%s", util::EOL);
+    throw thermo::Exception(12, "Could not obtain thermodynamic derivatives");
+}
+
+} // namespace
+
+void Derivatives::solve(bool transport)
+{
+    const ReactingMixture& m = *reactingMixture;
+    const CandidateTable& t = m.table();
+    const std::size_t E = m.elSize(), gases = m.getFirstCondensed(), nc = m.size() - gases;
+    const std::size_t size = E + 1 + nc;
+
+    LinearSystem A(size);
+    ColumnVector bT(size), bP(size);
+    composeMatrix(A, bT, bP);
+    std::unique_ptr<ColumnVector> yT = solveSystem(A, bT);
+    std::unique_ptr<ColumnVector> yP = yT ? solveSystem(A, bP) : nullptr;
+    if (!yT || !yP) fail();
+    const ColumnVector& y = *yT;
+
+    d_lnV_d_lnT = y[E] + 1.0;
+    d_lnV_d_lnp = (*yP)[E] - 1.0;
+
+    // Heat capacity of all products at constant pressure: the frozen part
+    // and the shift of the composition with temperature.
+    const double Ts = temperature();
+    const std::uint32_t* set = m.setEntries();
+    const double* N = m.field(F::N);
+    const double* H = m.field(F::H_TILDE);
+    const double* CP = m.field(F::CP_TILDE);
+    const double* TT = m.field(F::T);
+    double CpTot = 0, mGas = 0;
+    for (std::size_t j = 0; j < gases; ++j) {
+        const std::uint32_t c = set[j];
+        const double nj = N[c];
+        if (nj == 0) continue;
+        const double* a = t.coefficients(c);
+        double dlnn = y[E] + H[c];
+        for (std::size_t i = 0; i < E; ++i) dlnn += a[i] * y[i];
+        CpTot += nj * R * CP[c] + R * TT[c] * H[c] * nj * dlnn / Ts;
+        mGas += t.entry(c).M * nj;
+    }
+    double mass = mGas;
+    Cpz_spec = 0;
+    for (std::size_t c = 0; c < nc; ++c) {
+        const double nc_ = condensedN(c), Mc = t.entry(set[gases + c]).M;
+        const double Hc = R * m.T(gases + c) * condensedH0_tilde(c);
+        const double cp = nc_ * R * condensedCp0_tilde(c) + Hc * y[E + 1 + c] / Ts;
+        CpTot += cp;
+        Cpz_spec += cp / Mc;
+        mass += Mc * nc_;
+    }
+    Cpz_spec *= 1000.0;
+
+    const double CvTot = CpTot + ng * R * d_lnV_d_lnT * d_lnV_d_lnT / d_lnV_d_lnp;
+    gamma = CpTot / CvTot;
+    Cp = CpTot / n;
+    Cv = CvTot / n;
+    // Per mole of gas, as the isentrope of the gas phase needs it.
+    d_lnp_d_lnT = CpTot / (ng * R * d_lnV_d_lnT);
+    k = -gamma / d_lnV_d_lnp;
+    a = std::sqrt(gamma * -R * Ts / (Mm2 * d_lnV_d_lnp));
+    Z = nc > 0 ? 1.0 - mGas / mass : 0.0;
+    R_spec = R / Mm2;
+
+    if (isVolumeProblem()) {
+        rho = 1.0 / equilibrium->getV();
+        rhoGas = rho * mGas / mass;
+        p = Ts * R_spec * rho;
+    } else {
+        const double ps = equilibrium ? equilibrium->getP() : p;
+        const double Vg = ng * 1000.0 * R * Ts / ps;
+        rhoGas = mGas / Vg;
+        rho = mass / Vg;
+        if (equilibrium) p = ps;
+    }
+    const double ps = getP();
+    betta_t = -d_lnV_d_lnp / ps;
+    alpha_p = d_lnV_d_lnT / Ts;
+    gamma_v = alpha_p / (ps * betta_t);
+
+    for (double v : {d_lnV_d_lnT, d_lnV_d_lnp, Cp, Cv, gamma, k, a, rho, rhoGas, Z, Cpz_spec, d_lnp_d_lnT}) {
+        if (!std::isfinite(v)) fail();
+    }
+    if (transport) calculateTransportProperties(0, true);
+}
+
+} // namespace reaction

@@ -1,0 +1,517 @@
+// Transport properties of the gas phase of equilibrium products (RP-1311,
+// part I, section 5): viscosity and frozen conductivity by the mixing rules
+// of Wilke and Mason-Saxena over pure-species and pair data (estimated where
+// the transport file has none), and the reaction contributions to
+// conductivity and heat capacity of a gas in local equilibrium after Butler
+// and Brokaw.
+#include "reaction/Derivatives.h"
+
+#include "math/matrix/Exception.h"
+#include "math/matrix/LinearSystem.h"
+#include "reaction/Equilibrium.h"
+#include "reaction/ReactingMixture.h"
+#include "reaction/TransportTable.h"
+#include "reaction/TransportWork.h"
+#include "runtime/Exception.h"
+#include "thermo/Constants.h"
+#include "thermo/Exception.h"
+#include "thermo/StandardState.h"
+#include "thermo/properties/TransportProperties.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reaction {
+
+using thermo::constants::R;
+using thermo::constants::Rkmol;
+using F = ProductField;
+
+namespace {
+
+// Bands of mole fraction in which the gases are taken, and the smallest mole
+// fraction that takes part in the reactions.
+const double LIMITS[3] = {1e-4, 1e-8, 1e-10};
+constexpr double REACTING_FRACTION = 1e-10;
+
+constexpr double AVOGADRO_E23 = 6.02214179;
+constexpr double BOLTZMANN_E23 = 1.3806503217520556;
+// sqrt(7.29764695189136e-43) * 3.125e22: the Chapman-Enskog viscosity
+// factor for a molar mass in g/mol, T in K and a result in micropoise.
+const double CHAPMAN_ENSKOG = std::sqrt(7.29764695189136e-43) * 3.125e22;
+const double PI = std::acos(-1.0);
+const double LN_50 = std::log(50.0);
+
+// Conductivity of a gas from its viscosity (modified Eucken), W/(m K).
+double eucken(double eta, double Cp, double M)
+{
+    return eta * 1e6 * R * (0.00375 + 0.00132 * (Cp / R - 2.5)) / M;
+}
+
+// Solves S x = b in place for a symmetric positive definite S (row-major
+// m x m, overwritten by its Cholesky factor); false when S is not positive
+// definite.
+bool solveSymmetricPositive(double* S, double* b, std::size_t m)
+{
+    for (std::size_t j = 0; j < m; ++j) {
+        double* rj = S + j * m;
+        double d = rj[j];
+        for (std::size_t k = 0; k < j; ++k) d -= rj[k] * rj[k];
+        if (!(d > 0)) return false;
+        d = std::sqrt(d);
+        rj[j] = d;
+        for (std::size_t i = j + 1; i < m; ++i) {
+            double* ri = S + i * m;
+            double s = ri[j];
+            for (std::size_t k = 0; k < j; ++k) s -= ri[k] * rj[k];
+            ri[j] = s / d;
+        }
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+        const double* ri = S + i * m;
+        double s = b[i];
+        for (std::size_t k = 0; k < i; ++k) s -= ri[k] * b[k];
+        b[i] = s / ri[i];
+    }
+    for (std::size_t i = m; i-- > 0;) {
+        double s = b[i];
+        for (std::size_t k = i + 1; k < m; ++k) s -= S[k * m + i] * b[k];
+        b[i] = s / S[i * m + i];
+    }
+    return true;
+}
+
+// Viscosity of the pair from a collision integral, Pa s.
+double collisionViscosity(double T, double Mi, double Mj, double omega)
+{
+    return CHAPMAN_ENSKOG * PI * std::sqrt(2.0 * T * Mi * Mj / (Mi + Mj)) / (1e7 * omega);
+}
+
+} // namespace
+
+void Derivatives::calculateTransportProperties(double T_, bool reacting)
+{
+    V = Cfr = Cr = Cpfr = Cpr = Prfr = Prr = Ceql = Cpeql = Preql = 0;
+    const double Tt = T_ != 0 ? T_ : temperature();
+    if (!(Tt > 0) || !std::isfinite(Tt)) {
+        util::Log::errorf("THERMO", "Could not obtain transport properties: invalid temperature %f K.%s", Tt,
+                          util::EOL);
+        throw thermo::Exception(1, "Invalid temperature");
+    }
+    if (!work) work = std::make_unique<TransportWork>();
+    TransportWork& w = *work;
+
+    getInvolvedSpecies(w, LIMITS, 3);
+    prepareData(w, Tt);
+    calculateTransportPropertiesFr(w, Tt);
+    if (!std::isfinite(V) || !std::isfinite(Cfr) || !std::isfinite(Cpfr) || !(V > 0) || !(Cfr > 0)) {
+        V = Cfr = Cpfr = Prfr = 0;
+        util::Log::errorf("THERMO", "Could not obtain transport properties.%s", util::EOL);
+        throw thermo::Exception(12, "Could not obtain thermodynamic derivatives");
+    }
+
+    if (reacting) {
+        bool done = attemptReaction(w, Tt);
+        // Fewer species, each attempt with a higher limit.
+        double limit = 1e-7;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt, limit *= 100) {
+            getInvolvedSpecies(w, &limit, 1);
+            prepareData(w, Tt);
+            done = attemptReaction(w, Tt);
+        }
+        if (!done) Cr = Cpr = Prr = 0;
+    }
+    Ceql = Cr + Cfr;
+    Cpeql = Cpr + Cpfr;
+    Preql = Cpeql * V / Ceql;
+}
+
+bool Derivatives::attemptReaction(TransportWork& w, double T_)
+{
+    bool done = false;
+    try {
+        done = calculateTransportPropertiesR(w, T_);
+    } catch (const runtime::Exception&) {
+        done = false;
+    }
+    // NaN fails every comparison.
+    done = done && Cr >= 0 && Cpr >= 0 && Cr <= 10 && Cpr <= 10000 && std::isfinite(Prr);
+    if (!done) Cr = Cpr = Prr = 0;
+    return done;
+}
+
+void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int levels) const
+{
+    const ReactingMixture& m = *reactingMixture;
+    const TransportTable& tt = m.table().transport();
+    const std::size_t gases = m.getFirstCondensed();
+    const std::uint32_t* set = m.setEntries();
+    const double* N = m.field(F::N);
+
+    double total = 0;
+    for (std::size_t j = 0; j < gases; ++j) total += N[set[j]];
+    w.species.clear();
+    w.counts[0] = w.counts[1] = w.counts[2] = 0;
+    for (std::size_t j = 0; j < gases; ++j) {
+        const TransportTable::Gas& g = tt.gas(set[j]);
+        if (g.monatomic || g.electron) w.species.push_back(set[j]);
+    }
+    w.nBasis = w.species.size();
+    for (int b = 1; b <= levels; ++b) {
+        for (std::size_t j = 0; j < gases; ++j) {
+            const std::uint32_t c = set[j];
+            const TransportTable::Gas& g = tt.gas(c);
+            if (g.monatomic || g.electron) continue;
+            const double y = N[c] / total;
+            const bool taken = (levels == 1 || b == 1) ? y >= limits[0] : (limits[b - 1] <= y && y < limits[b - 2]);
+            if (!taken) continue;
+            w.species.push_back(c);
+            ++w.counts[b - 1];
+        }
+    }
+
+    const std::size_t n = w.species.size();
+    w.nSum = 0;
+    w.nElectron = 0;
+    for (std::uint32_t c : w.species) {
+        w.nSum += N[c];
+        if (tt.gas(c).electron) w.nElectron = N[c];
+    }
+    w.x.resize(n);
+    for (std::size_t i = 0; i < n; ++i) w.x[i] = N[w.species[i]] / w.nSum;
+    w.xElectron = std::max(w.nElectron / w.nSum, 1e-10);
+}
+
+void Derivatives::prepareData(TransportWork& w, double T_) const
+{
+    const ReactingMixture& m = *reactingMixture;
+    const CandidateTable& table = m.table();
+    const TransportTable& tt = table.transport();
+    const std::size_t n = w.species.size();
+    const double lnT = std::log(T_);
+    const double* TT = m.field(F::T);
+    const double* H = m.field(F::H_TILDE);
+    const double* CP = m.field(F::CP_TILDE);
+
+    w.eta.assign(n * n, 0.0);
+    w.lambda.assign(n, 0.0);
+    w.M.resize(n);
+    w.Cp.resize(n);
+    w.H.resize(n);
+    w.ion.resize(n);
+    w.electron.resize(n);
+    if (w.position.size() < table.entryCount()) w.position.assign(table.entryCount(), -1);
+    for (std::size_t i = 0; i < n; ++i) w.position[w.species[i]] = static_cast<int>(i);
+
+    bool charged = false;
+    const thermo::TemperaturePowers powers(T_);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t c = w.species[i];
+        const TransportTable::Gas& g = tt.gas(c);
+        w.M[i] = g.M;
+        w.ion[i] = g.ion;
+        w.electron[i] = g.electron;
+        charged = charged || g.ion;
+        if (TT[c] == T_) {
+            w.Cp[i] = R * CP[c];
+            w.H[i] = H[c];
+        } else {
+            thermo::StandardState s;
+            if (!table.evaluate(c, powers, s)) {
+                for (std::uint32_t e : w.species) w.position[e] = -1;
+                throw thermo::Exception(1, "Invalid temperature");
+            }
+            w.Cp[i] = R * s.Cp0_tilde;
+            w.H[i] = s.H0_tilde;
+        }
+        if (g.pure) {
+            w.lambda[i] = TransportTable::conductivity(*g.pure, T_, lnT);
+            w.eta[i * n + i] = TransportTable::viscosity(*g.pure, T_, lnT);
+        }
+        const TransportTable::Pair* pair = tt.pairs(g);
+        for (std::uint32_t q = 0; q < g.pairCount; ++q) {
+            const int j = w.position[pair[q].partner];
+            if (j >= 0 && static_cast<std::size_t>(j) != i) {
+                w.eta[i * n + static_cast<std::size_t>(j)] = TransportTable::viscosity(*pair[q].data, T_, lnT);
+            }
+        }
+    }
+    for (std::uint32_t c : w.species) w.position[c] = -1;
+
+    // Charged particles: Coulomb collisions screened at the Debye length.
+    double E = 0, lnLambda = 1;
+    if (charged) {
+        const double t = T_ / 1000.0;
+        E = 4.8032 * 4.8032 / (BOLTZMANN_E23 * t);
+        const double c0 = 100.0 * Rkmol / AVOGADRO_E23;
+        const double u = t / w.xElectron;
+        const double L = std::sqrt(std::pow(64.45775195221762 * c0 * u, 2.0 / 3.0) / (E * E) +
+                                   7.16197243913529 * c0 * u / (E * E * E));
+        lnLambda = std::log(std::max(L, 2.71828183));
+    }
+
+    // Species without data: viscosity from a collision integral estimated
+    // from the molar mass, conductivity from the viscosity.
+    for (std::size_t i = 0; i < n; ++i) {
+        double& eta = w.eta[i * n + i];
+        if (w.ion[i] && eta == 0) continue;
+        if (eta == 0) {
+            // ln(50 M^4.6 / T^1.4), at least 1.
+            const double omega = std::max(1.0, LN_50 + 4.6 * std::log(w.M[i]) - 1.4 * lnT);
+            eta = CHAPMAN_ENSKOG * std::sqrt(w.M[i] * T_) / (1e7 * omega);
+        }
+        if (w.lambda[i] == 0) w.lambda[i] = eucken(eta, w.Cp[i], w.M[i]);
+    }
+
+    // Pairs: data of either partner, else a collision rule for charged
+    // pairs, else Wilke's rule from the two own viscosities (the same from
+    // either side of the pair).
+    w.rootEta.resize(n);
+    w.rootM.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        w.rootEta[i] = std::sqrt(w.eta[i * n + i]);
+        w.rootM[i] = std::sqrt(std::sqrt(w.M[i]));
+    }
+    const double ionNeutral = std::exp(6.776 - 0.4 * lnT);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i; j < n; ++j) {
+            double& ij = w.eta[i * n + j];
+            double& ji = w.eta[j * n + i];
+            if (ij == 0) ij = ji;
+            if (ji == 0) ji = ij;
+            if (ij != 0) continue;
+            double omega = 0;
+            const bool coulomb = (w.ion[i] && w.ion[j]) || w.electron[i] || w.electron[j];
+            if (coulomb) omega = 1.29 * 100.0 * E * E * lnLambda;
+            else if (w.ion[i] != w.ion[j]) omega = ionNeutral;
+            if (omega != 0) {
+                ij = ji = collisionViscosity(T_, w.M[i], w.M[j], omega);
+                if (i == j) {
+                    w.lambda[i] = eucken(ij, w.Cp[i], w.M[i]);
+                    w.rootEta[i] = std::sqrt(ij);
+                }
+                continue;
+            }
+            // sqrt(eta_i / eta_j) (M_j / M_i)^(1/4)
+            const double ratio = (w.rootEta[i] * w.rootM[j]) / (w.rootEta[j] * w.rootM[i]);
+            const double d = 1.0 + ratio;
+            ij = ji = 5.656854 * w.eta[i * n + i] * std::sqrt(w.M[j] / (w.M[i] + w.M[j])) / (d * d);
+        }
+    }
+}
+
+void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
+{
+    const std::size_t n = w.species.size();
+    const double* eta = w.eta.data();
+    const double* Mv = w.M.data();
+    w.phi.assign(n * n, 1.0);
+    w.psi.assign(n * n, 1.0);
+    double* phi = w.phi.data();
+    double* psi = w.psi.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        for (std::size_t l = k + 1; l < n; ++l) {
+            const double Mk = Mv[k], Ml = Mv[l], sum = Mk + Ml;
+            const double g = 2.0 / (sum * eta[k * n + l]);
+            const double kl = g * Ml * eta[k * n + k], lk = g * Mk * eta[l * n + l];
+            phi[k * n + l] = kl;
+            phi[l * n + k] = lk;
+            psi[k * n + l] = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) / (sum * sum));
+            psi[l * n + k] = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) / (sum * sum));
+        }
+    }
+    double v = 0, lambda = 0, cp = 0, mass = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double xk = w.x[k];
+        cp += xk * w.Cp[k];
+        mass += xk * Mv[k];
+        if (xk == 0) continue;
+        double dv = 0, dl = 0;
+        for (std::size_t l = 0; l < n; ++l) {
+            dv += w.x[l] * phi[k * n + l];
+            dl += w.x[l] * psi[k * n + l];
+        }
+        v += eta[k * n + k] * xk / dv;
+        lambda += w.lambda[k] * xk / dl;
+    }
+    V = v;
+    Cfr = lambda;
+    Cpfr = 1000.0 * cp / mass;
+    Prfr = Cpfr * V / Cfr;
+}
+
+bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
+{
+    Cr = Cpr = Prr = 0;
+    const CandidateTable& table = reactingMixture->table();
+    const std::size_t E = reactingMixture->elSize();
+    const std::size_t n = w.species.size();
+    const double* x = w.x.data();
+
+    // The reactions form each participating species from components: the
+    // most abundant participants whose formulas are independent. Any such
+    // basis gives the same result; abundant components keep the system well
+    // conditioned, and a species too rare to matter (zero included) takes
+    // no part.
+    std::vector<std::size_t>& P = w.participants;
+    P.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (x[i] >= REACTING_FRACTION) P.push_back(i);
+    }
+    std::stable_sort(P.begin(), P.end(), [x](std::size_t a, std::size_t b) { return x[a] > x[b]; });
+
+    // Gram-Schmidt over the formula vectors: q the orthonormal directions,
+    // r the components in them (upper triangular).
+    w.q.assign(E * E, 0.0);
+    w.r.assign(E * E, 0.0);
+    w.v.resize(E);
+    w.isComponent.assign(n, 0);
+    w.components.clear();
+    double* q = w.q.data();
+    double* r = w.r.data();
+    double* v = w.v.data();
+    for (std::size_t i : P) {
+        const std::size_t rank = w.components.size();
+        if (rank == E) break;
+        const double* a = table.coefficients(w.species[i]);
+        double norm0 = 0;
+        for (std::size_t e = 0; e < E; ++e) norm0 += a[e] * a[e];
+        if (norm0 == 0) continue;
+        std::copy(a, a + E, v);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t d = 0; d < rank; ++d) {
+                double dot = 0;
+                for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * v[e];
+                for (std::size_t e = 0; e < E; ++e) v[e] -= dot * q[d * E + e];
+            }
+        }
+        double norm = 0;
+        for (std::size_t e = 0; e < E; ++e) norm += v[e] * v[e];
+        if (!(norm > 1e-18 * norm0)) continue;
+        norm = std::sqrt(norm);
+        for (std::size_t e = 0; e < E; ++e) q[rank * E + e] = v[e] / norm;
+        for (std::size_t d = 0; d <= rank; ++d) {
+            double dot = 0;
+            for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
+            r[d * E + rank] = dot;
+        }
+        w.components.push_back(i);
+        w.isComponent[i] = 1;
+    }
+    const std::size_t nc = w.components.size();
+    const std::size_t* comp = w.components.data();
+
+    // Each other participant s = sum of nu_sc component c, from R nu = Q^T a_s;
+    // its reaction enthalpy (products minus s, over R T).
+    w.formed.clear();
+    w.nu.clear();
+    w.dH.clear();
+    for (std::size_t s : P) {
+        if (w.isComponent[s]) continue;
+        const double* a = table.coefficients(w.species[s]);
+        const std::size_t at = w.nu.size();
+        w.nu.resize(at + nc);
+        double* nu = &w.nu[at];
+        for (std::size_t d = 0; d < nc; ++d) {
+            double dot = 0;
+            for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
+            nu[d] = dot;
+        }
+        for (std::size_t d = nc; d-- > 0;) {
+            double sum = nu[d];
+            for (std::size_t e = d + 1; e < nc; ++e) sum -= r[d * E + e] * nu[e];
+            nu[d] = sum / r[d * E + d];
+        }
+        double dH = -w.H[s];
+        for (std::size_t d = 0; d < nc; ++d) {
+            if (std::fabs(nu[d]) < 1e-12) nu[d] = 0;
+            dH += nu[d] * w.H[comp[d]];
+        }
+        w.formed.push_back(s);
+        w.dH.push_back(dH);
+    }
+    const std::size_t m = w.formed.size();
+    if (m == 0) return true;
+
+    // Resistance to diffusion of each pair of participants (from the pair
+    // viscosity): K_kl = -D_kl, and on the diagonal the sum of D_kl x_l / x_k;
+    // KB the same with D = 1.
+    const double* eta = w.eta.data();
+    w.K.assign(n * n, 0.0);
+    w.KB.assign(n * n, 0.0);
+    double* K = w.K.data();
+    double* KB = w.KB.data();
+    for (std::size_t ik = 0; ik < P.size(); ++ik) {
+        const std::size_t k = P[ik];
+        for (std::size_t il = ik + 1; il < P.size(); ++il) {
+            const std::size_t l = P[il];
+            const double D = 5.0 * w.M[k] * w.M[l] / (3.3000000000000003 * eta[k * n + l] * (w.M[k] + w.M[l]));
+            K[k * n + l] = K[l * n + k] = -D;
+            KB[k * n + l] = KB[l * n + k] = -1.0;
+            K[k * n + k] += D * x[l];
+            K[l * n + l] += D * x[k];
+            KB[k * n + k] += x[l];
+            KB[l * n + l] += x[k];
+        }
+    }
+    for (std::size_t k : P) {
+        K[k * n + k] /= x[k];
+        KB[k * n + k] /= x[k];
+    }
+
+    // A_ij = sum over pairs k < l of D_kl (x_l nu_ik - x_k nu_il)(x_l nu_jk - x_k nu_jl) / (x_k x_l)
+    // = nu_i K nu_j, with nu_i = -1 at the formed species s_i and nu_ic at the
+    // components: K[s_i][s_j] - t_j[s_i] - t_i[s_j] + sum_c nu_ic t_j[c],
+    // t_i = sum_c nu_ic K[c][.]. B likewise with KB.
+    auto assemble = [&](const double* Kx, std::vector<double>& t, std::vector<double>& out) {
+        t.assign(m * n, 0.0);
+        for (std::size_t i = 0; i < m; ++i) {
+            const double* nu = &w.nu[i * nc];
+            double* ti = &t[i * n];
+            for (std::size_t d = 0; d < nc; ++d) {
+                if (nu[d] == 0) continue;
+                const double* row = Kx + comp[d] * n;
+                for (std::size_t l : P) ti[l] += nu[d] * row[l];
+            }
+        }
+        out.assign(m * m, 0.0);
+        for (std::size_t i = 0; i < m; ++i) {
+            const std::size_t si = w.formed[i];
+            const double* nu = &w.nu[i * nc];
+            const double* ti = &t[i * n];
+            for (std::size_t j = i; j < m; ++j) {
+                const std::size_t sj = w.formed[j];
+                const double* tj = &t[j * n];
+                double sum = Kx[si * n + sj] - tj[si] - ti[sj];
+                for (std::size_t d = 0; d < nc; ++d) sum += nu[d] * tj[comp[d]];
+                out[i * m + j] = out[j * m + i] = sum;
+            }
+        }
+    };
+    assemble(K, w.t, w.A);
+    for (double& value : w.A) {
+        if (std::fabs(value) < 1e-6) value = 0;
+    }
+    assemble(KB, w.t, w.B);
+
+    // Both matrices are symmetric positive definite.
+    w.y.assign(w.dH.begin(), w.dH.end());
+    w.z.assign(w.dH.begin(), w.dH.end());
+    if (!solveSymmetricPositive(w.A.data(), w.y.data(), m) || !solveSymmetricPositive(w.B.data(), w.z.data(), m)) {
+        return false;
+    }
+    double cr = 0, cpr = 0, mass = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        cr += w.dH[i] * w.y[i];
+        cpr += w.dH[i] * w.z[i];
+    }
+    for (std::size_t i = 0; i < n; ++i) mass += x[i] * w.M[i];
+    Cr = Rkmol * cr;
+    Cpr = Rkmol * cpr / mass;
+    Prr = Cr > 0 ? Cpr * V / Cr : 0.0;
+    return true;
+}
+
+} // namespace reaction

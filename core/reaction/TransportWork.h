@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace reaction {
+
+// The storage of one transport calculation of a Derivatives, kept between
+// calls so that a repeated calculation allocates nothing new.
+struct TransportWork {
+    // The involved gases (candidate entries), the basis first.
+    std::vector<std::uint32_t> species;
+    std::size_t nBasis = 0;
+    // Gases taken per band of mole fraction.
+    std::size_t counts[3] = {0, 0, 0};
+    double nSum = 0;
+    double nElectron = 0;
+    double xElectron = 0;
+    // Per involved species: mole fraction, molar mass (g/mol), Cp0 (J/(mol
+    // K)) and H0/(R T) at the calculation's temperature, conductivity
+    // (W/(m K)), charge kind.
+    std::vector<double> x, M, Cp, H, lambda;
+    std::vector<unsigned char> ion, electron;
+    // Viscosities, row-major n x n: own on the diagonal, pairs off it (Pa s).
+    std::vector<double> eta;
+    // The mixing factors of viscosity and conductivity, n x n.
+    std::vector<double> phi, psi;
+    // Place of a candidate entry among the involved species, or -1.
+    std::vector<int> position;
+
+    // Per involved species for the pair rules: sqrt of the own viscosity,
+    // fourth root of the molar mass.
+    std::vector<double> rootEta, rootM;
+
+    // The reaction part: participants (by decreasing mole fraction), the
+    // components among them with the Gram-Schmidt factors of their formula
+    // vectors (q, r), the species each reaction forms, its coefficients of
+    // the components and its enthalpy.
+    std::vector<std::size_t> participants;
+    std::vector<std::size_t> components;
+    std::vector<unsigned char> isComponent;
+    std::vector<double> q, r, v;
+    std::vector<std::size_t> formed;
+    std::vector<double> nu;
+    std::vector<double> dH;
+    // Diffusion resistances of the pairs (n x n), the two reaction matrices
+    // and their solutions.
+    std::vector<double> K, KB, t, A, B, y, z;
+};
+
+} // namespace reaction
