@@ -360,7 +360,7 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     for (std::size_t i = 0; i < n; ++i) {
         if (x[i] >= REACTING_FRACTION) P.push_back(i);
     }
-    std::stable_sort(P.begin(), P.end(), [x](std::size_t a, std::size_t b) { return x[a] > x[b]; });
+    std::sort(P.begin(), P.end(), [x](std::size_t a, std::size_t b) { return x[a] > x[b] || (x[a] == x[b] && a < b); });
 
     // Gram-Schmidt over the formula vectors: q the orthonormal directions,
     // r the components in them (upper triangular).
@@ -435,57 +435,77 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     const std::size_t m = w.formed.size();
     if (m == 0) return true;
 
+    // From here on participants are numbered by their place in P: the
+    // components first (the most abundant ones), the formed species after.
+    const std::size_t np = P.size();
+    w.place.assign(n, 0);
+    {
+        std::size_t at = 0;
+        for (std::size_t d = 0; d < nc; ++d) w.place[comp[d]] = at++;
+        for (std::size_t s : w.formed) w.place[s] = at++;
+    }
+    w.xp.resize(np);
+    w.Mp.resize(np);
+    for (std::size_t k : P) {
+        w.xp[w.place[k]] = x[k];
+        w.Mp[w.place[k]] = w.M[k];
+    }
+    const double* xp = w.xp.data();
+    const double* Mp = w.Mp.data();
+
     // Resistance to diffusion of each pair of participants (from the pair
     // viscosity): K_kl = -D_kl, and on the diagonal the sum of D_kl x_l / x_k;
     // KB the same with D = 1.
     const double* eta = w.eta.data();
-    w.K.assign(n * n, 0.0);
-    w.KB.assign(n * n, 0.0);
+    w.K.assign(np * np, 0.0);
+    w.KB.assign(np * np, 0.0);
     double* K = w.K.data();
     double* KB = w.KB.data();
-    for (std::size_t ik = 0; ik < P.size(); ++ik) {
-        const std::size_t k = P[ik];
-        for (std::size_t il = ik + 1; il < P.size(); ++il) {
-            const std::size_t l = P[il];
-            const double D = 5.0 * w.M[k] * w.M[l] / (3.3000000000000003 * eta[k * n + l] * (w.M[k] + w.M[l]));
-            K[k * n + l] = K[l * n + k] = -D;
-            KB[k * n + l] = KB[l * n + k] = -1.0;
-            K[k * n + k] += D * x[l];
-            K[l * n + l] += D * x[k];
-            KB[k * n + k] += x[l];
-            KB[l * n + l] += x[k];
+    for (std::size_t k : P) {
+        const std::size_t pk = w.place[k];
+        for (std::size_t l : P) {
+            const std::size_t pl = w.place[l];
+            if (pl <= pk) continue;
+            const double D = 5.0 * Mp[pk] * Mp[pl] / (3.3000000000000003 * eta[k * n + l] * (Mp[pk] + Mp[pl]));
+            K[pk * np + pl] = K[pl * np + pk] = -D;
+            KB[pk * np + pl] = KB[pl * np + pk] = -1.0;
+            K[pk * np + pk] += D * xp[pl];
+            K[pl * np + pl] += D * xp[pk];
         }
     }
-    for (std::size_t k : P) {
-        K[k * n + k] /= x[k];
-        KB[k * n + k] /= x[k];
+    double xSum = 0;
+    for (std::size_t k = 0; k < np; ++k) xSum += xp[k];
+    for (std::size_t k = 0; k < np; ++k) {
+        K[k * np + k] /= xp[k];
+        KB[k * np + k] = (xSum - xp[k]) / xp[k];
     }
 
     // A_ij = sum over pairs k < l of D_kl (x_l nu_ik - x_k nu_il)(x_l nu_jk - x_k nu_jl) / (x_k x_l)
-    // = nu_i K nu_j, with nu_i = -1 at the formed species s_i and nu_ic at the
-    // components: K[s_i][s_j] - t_j[s_i] - t_i[s_j] + sum_c nu_ic t_j[c],
-    // t_i = sum_c nu_ic K[c][.]. B likewise with KB.
+    // = nu_i K nu_j, with nu_i = -1 at the formed species (place nc + i) and
+    // nu_ic at the components (places c): K[s_i][s_j] - t_j[s_i] - t_i[s_j] +
+    // sum_c nu_ic t_j[c], t_i = sum_c nu_ic K[c][.]. B likewise with KB.
     auto assemble = [&](const double* Kx, std::vector<double>& t, std::vector<double>& out) {
-        t.assign(m * n, 0.0);
+        t.assign(m * np, 0.0);
         for (std::size_t i = 0; i < m; ++i) {
             const double* nu = &w.nu[i * nc];
-            double* ti = &t[i * n];
+            double* ti = &t[i * np];
             for (std::size_t d = 0; d < nc; ++d) {
-                if (nu[d] == 0) continue;
-                const double* row = Kx + comp[d] * n;
-                for (std::size_t l : P) ti[l] += nu[d] * row[l];
+                const double f = nu[d];
+                if (f == 0) continue;
+                const double* row = Kx + d * np;
+                for (std::size_t l = 0; l < np; ++l) ti[l] += f * row[l];
             }
         }
-        out.assign(m * m, 0.0);
+        out.resize(m * m);
         for (std::size_t i = 0; i < m; ++i) {
-            const std::size_t si = w.formed[i];
+            const std::size_t si = nc + i;
             const double* nu = &w.nu[i * nc];
-            const double* ti = &t[i * n];
+            const double* ti = &t[i * np];
             for (std::size_t j = i; j < m; ++j) {
-                const std::size_t sj = w.formed[j];
-                const double* tj = &t[j * n];
-                double sum = Kx[si * n + sj] - tj[si] - ti[sj];
-                for (std::size_t d = 0; d < nc; ++d) sum += nu[d] * tj[comp[d]];
+                const std::size_t sj = nc + j;
+                const double* tj = &t[j * np];
+                double sum = Kx[si * np + sj] - tj[si] - ti[sj];
+                for (std::size_t d = 0; d < nc; ++d) sum += nu[d] * tj[d];
                 out[i * m + j] = out[j * m + i] = sum;
             }
         }

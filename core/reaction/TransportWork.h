@@ -44,8 +44,12 @@ struct TransportWork {
     std::vector<std::size_t> formed;
     std::vector<double> nu;
     std::vector<double> dH;
-    // Diffusion resistances of the pairs (n x n), the two reaction matrices
-    // and their solutions.
+    // Place of an involved species among the participants (components
+    // first), their mole fractions and molar masses by place; the diffusion
+    // resistances of the pairs by place, the two reaction matrices and their
+    // solutions.
+    std::vector<std::size_t> place;
+    std::vector<double> xp, Mp;
     std::vector<double> K, KB, t, A, B, y, z;
 };
 

@@ -2,10 +2,13 @@
 // products against NASA CEA (RP-1311 examples and full rocket runs computed
 // with the same data files), analytic limits, and the handling of merged
 // condensed phases, trace species and failures.
+#include "../../thermo/tests/LogCapture.h"
 #include "ReactionTesting.h"
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
+#include "reaction/Product.h"
 #include "reaction/ReactingMixture.h"
+#include "thermo/Constants.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
 #include "thermo/GasMixture.h"
@@ -243,6 +246,159 @@ TEST(Derivatives, RocketStationsAgreeWithCeaWithTransport)
             expectColumn(d, e, chamber.getHspec(), c.cea[i]);
             expectTransport(d, c.transport[i]);
         }
+    }
+}
+
+// A reacting mixture whose product set a test composes by hand.
+struct ComposedMixture : reaction::ReactingMixture {
+    using ReactingMixture::ReactingMixture;
+    using ReactingMixture::addProduct;
+
+    long find(const std::string& name)
+    {
+        for (std::size_t j = 0; j < size(); ++j) {
+            if (getName(j) == name) return static_cast<long>(j);
+        }
+        return -1;
+    }
+    void add(const std::string& name)
+    {
+        for (std::size_t c = 0; c < getCandidateCount(); ++c) {
+            if (candidate(c)->getName() == name) return addProduct(candidate(c));
+        }
+        FAIL() << name;
+    }
+    // Gases to the given amounts (the rest to none), condensed products added
+    // with theirs, all at T.
+    void compose(const std::vector<std::pair<std::string, double>>& gases,
+                 const std::vector<std::pair<std::string, double>>& condensed, double T)
+    {
+        reset();
+        for (std::size_t j = 0; j < size(); ++j) setN(j, 0.0);
+        for (const auto& c : condensed) add(c.first);
+        for (const auto& a : gases) setN(static_cast<std::size_t>(find(a.first)), a.second);
+        for (const auto& a : condensed) setN(static_cast<std::size_t>(find(a.first)), a.second);
+        setT(T);
+    }
+};
+
+std::unique_ptr<ComposedMixture> ironAndArgon()
+{
+    thermo::Mixture reactants(thermo::_Species::MOLAR);
+    reactants.addSpecies("Fe(a)", 0.5);
+    reactants.addSpecies("Ar", 0.5);
+    return std::make_unique<ComposedMixture>(reactants, true, false);
+}
+
+// Gamma and delta iron side by side (from two transition families) are one
+// condensed product with their summed amount: one condensed row in the
+// derivative system (two rows of one formula would make it singular), and
+// masses, molar masses and condensed fraction from the whole amount.
+TEST(Derivatives, CondensedPhasesOfOneFormulaMergeWithTheirWholeAmount)
+{
+    loadStandard();
+    const double T = 1665;
+    auto m = ironAndArgon();
+    m->compose({{"Ar", 0.5}, {"Fe", 1e-3}}, {{"Fe(c)", 0.3}, {"Fe(d)", 0.2}}, T);
+    const std::size_t before = m->size();
+    const double H1 = m->H0_tilde(static_cast<std::size_t>(m->find("Fe(c)")));
+    const double H2 = m->H0_tilde(static_cast<std::size_t>(m->find("Fe(d)")));
+
+    Derivatives d(m.release(), T, 1e5);
+    reaction::ReactingMixture& merged = *d.getReactingMixture();
+    ASSERT_EQ(merged.size(), before - 1);
+    const std::size_t first = merged.getFirstCondensed();
+    auto* q = dynamic_cast<reaction::QuasiProduct*>(merged.product(first));
+    ASSERT_NE(q, nullptr);
+    EXPECT_DOUBLE_EQ(q->getNTotal(), 0.5);
+    EXPECT_EQ(q->getMergedProducts().size(), 1u);
+    EXPECT_NEAR(q->H0_tilde(), (0.3 * H1 + 0.2 * H2) / 0.5, 1e-12 * std::fabs(H1));
+    EXPECT_DOUBLE_EQ(merged.n(first), 0.5);
+
+    d.solve(false);
+    const double MFe = 55.845, MAr = 39.948;
+    const double gas = 0.5 * MAr + 1e-3 * MFe, mass = gas + 0.5 * MFe;
+    EXPECT_NEAR(d.getZ(), 0.5 * MFe / mass, 1e-4 * d.getZ());
+    EXPECT_NEAR(d.getMm(), mass / (0.501 + 0.5) / 1000.0, 1e-4 * d.getMm());
+    EXPECT_NEAR(d.getM(), mass / 0.501, 1e-4 * d.getM());
+    EXPECT_NEAR(d.getRho(), d.getRhoGas() * mass / gas, 1e-9 * d.getRho());
+    EXPECT_GT(d.getCp(), 0);
+    EXPECT_GT(d.getK(), 1);
+}
+
+// A single element in a gas and a condensed phase has no derivatives at a
+// fixed pressure (the temperature is that of the vapour pressure).
+TEST(Derivatives, SingularSystemIsCode12)
+{
+    loadStandard();
+    thermo::Mixture reactants(thermo::_Species::MOLAR);
+    reactants.addSpecies("Fe(a)", 1.0);
+    auto m = std::make_unique<ComposedMixture>(reactants, true, false);
+    m->compose({{"Fe", 1e-3}}, {{"Fe(c)", 1.0}}, 1500);
+    Derivatives d(m.release(), 1500, 1e5);
+    testing_support::LogCapture log;
+    try {
+        d.solve(true);
+        FAIL() << "no error";
+    } catch (const thermo::Exception& e) {
+        EXPECT_EQ(e.getType(), 12u);
+    }
+    EXPECT_NE(log.errors().find("Could not obtain thermodynamic derivatives.\n"), std::string::npos);
+}
+
+// The same state as a pressure problem, a volume problem and a mixture at
+// T and p gives the same derivatives; the volume problem's pressure is the
+// computed one.
+TEST(Derivatives, VolumeProblemAndMixtureAgreeWithPressureProblem)
+{
+    loadStandard();
+    auto p = propellant(6.0, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "H2(L)", 20.27, 1.0}});
+    Equilibrium pt(*p, true, false);
+    pt.setPT(10 * BAR, 3200);
+    pt.solve();
+    Derivatives a(&pt);
+    a.solve(false);
+    EXPECT_DOUBLE_EQ(a.getP(), 10 * BAR);
+
+    Equilibrium vt(*p, true, false);
+    vt.setVT(1.0 / a.getRho(), 3200);
+    vt.solve();
+    Derivatives b(&vt);
+    b.solve(false);
+    Derivatives c(pt.copyReactingMixture(true, true), 3200, 10 * BAR);
+    c.solve(false);
+    for (const Derivatives* d : {&b, &c}) {
+        EXPECT_NEAR(d->getP(), 10 * BAR, 1e-5 * 10 * BAR);
+        EXPECT_NEAR(d->getRho(), a.getRho(), 1e-5 * a.getRho());
+        EXPECT_NEAR(d->getCp(), a.getCp(), 1e-5 * a.getCp());
+        EXPECT_NEAR(d->getK(), a.getK(), 1e-6 * a.getK());
+        EXPECT_NEAR(d->getA(), a.getA(), 1e-6 * a.getA());
+        EXPECT_NEAR(d->get_d_lnV_d_lnT(), a.get_d_lnV_d_lnT(), 1e-5 * a.get_d_lnV_d_lnT());
+        EXPECT_NEAR(d->get_d_lnp_d_lnT(), a.get_d_lnp_d_lnT(), 1e-5 * a.get_d_lnp_d_lnT());
+        EXPECT_NEAR(d->getBetta_t(), a.getBetta_t(), 1e-5 * a.getBetta_t());
+    }
+}
+
+// Along an isentrope d ln p / d ln T is Cp per mole of gas over R (d ln V / d ln T):
+// for a gas that does not react, k / (k - 1); with condensed products the
+// whole heat capacity counts against the gas alone.
+TEST(Derivatives, IsentropeExponentIsPerMoleOfGas)
+{
+    loadStandard();
+    thermo::Mixture reactants(thermo::_Species::MOLAR);
+    reactants.addSpecies("H2(L)", 100.0 / 160.0);
+    reactants.addSpecies("O2(L)", 60.0 / 160.0);
+    for (double T : {1000.0, 300.0}) {
+        SCOPED_TRACE(T);
+        Equilibrium e(reactants, true, false);
+        e.setPT(0.05 * ATM, T);
+        e.solve();
+        Derivatives d(&e);
+        d.solve(false);
+        const double perGasMole = d.getCp_spec() * d.getMm2();
+        EXPECT_NEAR(d.get_d_lnp_d_lnT(), perGasMole / (thermo::constants::R * d.get_d_lnV_d_lnT()),
+                    1e-9 * d.get_d_lnp_d_lnT());
+        if (T == 1000.0) EXPECT_NEAR(d.get_d_lnp_d_lnT(), d.getK() / (d.getK() - 1), 1e-4 * d.getK());
     }
 }
 
