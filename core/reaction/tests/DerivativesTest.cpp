@@ -402,4 +402,90 @@ TEST(Derivatives, IsentropeExponentIsPerMoleOfGas)
     }
 }
 
+// Example 14 at 300 K (liquid water beside the gas), with the transport table.
+const char* const REPORT_SI =
+    "        d_lnV_d_lnT:\t 41.6027599\n"
+    "        d_lnV_d_lnp:\t -3.3055982\n"
+    "Molecular weight, M:\t 64.1794889\n"
+    "Molecular weight, MW:\t 19.2865091\t \n"
+    "            Cp (eq):\t 1848.99109\t  J/(mol K)\n"
+    "                    \t   95.86966\t  kJ/(kg K)\n"
+    "            Cv (eq):\t  540.75455\t  J/(mol K)\n"
+    "                    \t   28.03797\t  kJ/(kg K)\n"
+    "              gamma:\t  3.4192798\n"
+    "                  k:\t  1.0343906\n"
+    "                  R:\t  129.55030\t   J/(kg K)\n"
+    "                  a:\t  200.50358\t        m/s\n"
+    "    Specific volume:\t    7.67137\t     m^3/kg\n"
+    "                rho:\t    0.13035\t     kg/m^3\n"
+    "     rho (gas only):\t    0.04518\t     kg/m^3\n"
+    "            C-phase:\t  0.6533856\t Condensed phase mass fraction\n"
+    "-------------------------------------------------------------\n"
+    "Thermal transport properties\n"
+    "-------------------------------------------------------------\n"
+    "          Viscosity:\t  0.1524163\t x10^-4 kg/(m s)\n"
+    "Frozen parameters:\n"
+    "       Conductivity:\t  0.0246415\t    W/(m K)\n"
+    "                 Cp:\t  1.4529955\t  kJ/(kg K)\n"
+    "                 Pr:\t  0.8987296\t           \n"
+    "Effective parameters with equilibrium:\n"
+    "       Conductivity:\t  0.0246415\t    W/(m K)\n"
+    "                 Cp:\t  1.4529955\t  kJ/(kg K)\n"
+    "                 Pr:\t  0.8987296\t           \n"
+    "---------------------------------------------------\n";
+
+const char* const REPORT_US =
+    "        d_lnV_d_lnT:\t 41.6027599\n"
+    "        d_lnV_d_lnp:\t -3.3055982\n"
+    "Molecular weight, M:\t 64.1794889\n"
+    "Molecular weight, MW:\t 19.2865091\t \n"
+    "            Cp (eq):\t  441.62393\t Btu/(lb-mol R)\n"
+    "                    \t   22.89808\t Btu/(lbm R)\n"
+    "            Cv (eq):\t  129.15700\t Btu/(lb-mol R)\n"
+    "                    \t    6.69675\t Btu/(lbm R)\n"
+    "              gamma:\t  3.4192798\n"
+    "                  k:\t  1.0343906\n"
+    "                  R:\t    0.03094\t Btu/(lbm R)\n"
+    "                  a:\t  657.82014\t       ft/s\n"
+    "    Specific volume:\t  122.88360\t   ft^3/lbm\n"
+    "                rho:\t    0.00814\t   lbm/ft^3\n"
+    "     rho (gas only):\t    0.00282\t   lbm/ft^3\n"
+    "            C-phase:\t  0.6533856\t Condensed phase mass fraction\n"
+    "-------------------------------------------------------------\n"
+    "Thermal transport properties\n"
+    "-------------------------------------------------------------\n"
+    "          Viscosity:\t  0.1024190\t x10^-4 lb/(ft s)\n"
+    "Frozen parameters:\n"
+    "       Conductivity:\t  0.0142376\t Btu/(hr ft R)\n"
+    "                 Cp:\t  0.3470420\t Btu/(lbm R)\n"
+    "                 Pr:\t  0.8987296\t           \n"
+    "Effective parameters with equilibrium:\n"
+    "       Conductivity:\t  0.0142376\t Btu/(hr ft R)\n"
+    "                 Cp:\t  0.3470420\t Btu/(lbm R)\n"
+    "                 Pr:\t  0.8987296\t           \n"
+    "---------------------------------------------------\n";
+
+TEST(Derivatives, Report)
+{
+    loadWithTransport();
+    thermo::Mixture reactants(thermo::_Species::MOLAR);
+    reactants.addSpecies("H2(L)", 100.0 / 160.0);
+    reactants.addSpecies("O2(L)", 60.0 / 160.0);
+    Equilibrium e(reactants, true, false);
+    e.setPT(0.05 * ATM, 300);
+    e.solve();
+    Derivatives d(&e);
+    d.solve(true);
+    for (unsigned flags : {0x100u, 0x180u}) {
+        testing_support::LogCapture log;
+        d.printResults(flags);
+        EXPECT_EQ(log.info(), flags & 0x80 ? REPORT_US : REPORT_SI);
+    }
+    // Without the transport flag the report ends with the condensed fraction.
+    testing_support::LogCapture log;
+    d.printResults(0);
+    const std::string si = REPORT_SI;
+    EXPECT_EQ(log.info(), si.substr(0, si.find("----")));
+}
+
 } // namespace

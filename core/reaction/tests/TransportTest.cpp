@@ -1,0 +1,215 @@
+// Transport properties of equilibrium products: the analytic monatomic gas,
+// trace and absent species in the reaction part, charged pairs, and
+// repeated calculations at other temperatures and without reactions.
+#include "../../thermo/tests/LogCapture.h"
+#include "ReactionTesting.h"
+#include "reaction/Derivatives.h"
+#include "reaction/Equilibrium.h"
+#include "reaction/ReactingMixture.h"
+#include "reaction/TransportWork.h"
+#include "thermo/Constants.h"
+#include "thermo/Database.h"
+#include "thermo/Mixture.h"
+#include "thermo/Propellant.h"
+#include "thermo/Species.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace reaction_testing;
+using reaction::Derivatives;
+using reaction::Equilibrium;
+using thermo::Propellant;
+using thermo::constants::R;
+
+constexpr double ATM = 101325.0;
+constexpr double BAR = 100000.0;
+
+void loadWithTransport()
+{
+    loadStandard();
+    thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
+}
+
+std::unique_ptr<Equilibrium> solvedPT(thermo::Mixture& reactants, double p, double T, bool ions)
+{
+    auto e = std::make_unique<Equilibrium>(reactants, true, ions);
+    e->setPT(p, T);
+    e->solve();
+    return e;
+}
+
+// Argon at 300 K: k = 5/3, a = sqrt(k R T / M), the pure gas's own
+// viscosity and conductivity, no reaction part.
+TEST(Transport, MonatomicGasIsAnalytic)
+{
+    loadWithTransport();
+    thermo::Mixture argon(thermo::_Species::MOLAR);
+    argon.addSpecies("Ar", 1.0);
+    auto e = solvedPT(argon, ATM, 300, false);
+    Derivatives d(e.get());
+    d.solve(true);
+    EXPECT_NEAR(d.getK(), 5.0 / 3.0, 1e-9);
+    EXPECT_NEAR(d.getGamma(), 5.0 / 3.0, 1e-9);
+    EXPECT_NEAR(d.getA(), 322.59, 0.005);
+    EXPECT_NEAR(d.get_d_lnV_d_lnT(), 1.0, 1e-12);
+    EXPECT_NEAR(d.get_d_lnV_d_lnp(), -1.0, 1e-12);
+    EXPECT_NEAR(d.getCp(), 2.5 * R, 1e-9);
+    EXPECT_EQ(d.getZ(), 0.0);
+    EXPECT_EQ(d.getRhoGas(), d.getRho());
+    EXPECT_EQ(d.getMm2(), d.getMm());
+    EXPECT_DOUBLE_EQ(d.getM(), 1000 * d.getMm());
+    EXPECT_NEAR(d.getRho(), ATM * 0.039948 / (R * 300), 1e-4 * d.getRho());
+
+    const thermo::Species* ar = thermo::Database::getInstance()->find("Ar");
+    EXPECT_NEAR(d.getV(), ar->getViscosity(300), 1e-12 * d.getV());
+    EXPECT_NEAR(d.getCfr(), ar->getConductivity(300), 1e-12 * d.getCfr());
+    EXPECT_NEAR(d.getCfr(), 0.0177, 0.0005); // W/(m K)
+    EXPECT_EQ(d.getCr(), 0.0);
+    EXPECT_EQ(d.getCpr(), 0.0);
+    EXPECT_EQ(d.getPrr(), 0.0);
+    EXPECT_EQ(d.getCeql(), d.getCfr());
+    EXPECT_NEAR(d.getCpeql(), d.getCp_spec(), 1e-9 * d.getCp_spec());
+    EXPECT_NEAR(d.getPrfr(), d.getCpfr() * d.getV() / d.getCfr(), 1e-12);
+}
+
+// The reaction part takes no species whose mole fraction is zero or far
+// below the selection's limit: with the oxygen atom of an expanded hydrogen
+// flame set to nothing, every result stays finite and unchanged, and the
+// reaction part is still there.
+TEST(Transport, AbsentSpeciesLeaveTheReactionPartAlone)
+{
+    loadWithTransport();
+    auto p = propellant(6.0, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "H2(L)", 20.27, 1.0}});
+    for (double T : {1000.0, 1440.0}) {
+        SCOPED_TRACE(T);
+        Equilibrium e(*p, true, false);
+        e.setPT(0.15 * BAR, T);
+        e.solve();
+        Derivatives reference(&e);
+        reference.calculateTransportProperties(0, true);
+
+        for (double amount : {0.0, 1e-40}) {
+            std::unique_ptr<reaction::ReactingMixture> m(e.copyReactingMixture(true, true));
+            for (std::size_t j = 0; j < m->getFirstCondensed(); ++j) {
+                if (m->getName(j) == "O") m->setN(j, amount);
+            }
+            Derivatives d(m.release(), T, 0.15 * BAR);
+            d.calculateTransportProperties(0, true);
+            for (double v : {d.getV(), d.getCfr(), d.getCr(), d.getCpr(), d.getPrr(), d.getPreql()}) {
+                EXPECT_TRUE(std::isfinite(v));
+            }
+            EXPECT_GT(d.getCr(), 0);
+            EXPECT_NEAR(d.getCeql(), reference.getCeql(), 1e-3 * reference.getCeql());
+            EXPECT_NEAR(d.getCpeql(), reference.getCpeql(), 1e-3 * reference.getCpeql());
+        }
+    }
+}
+
+// Without reactions the equilibrium values are the frozen ones; at another
+// temperature the same products give other values, and back at the
+// equilibrium's temperature the first ones again.
+TEST(Transport, RepeatedAtOtherTemperaturesAndFrozen)
+{
+    loadWithTransport();
+    auto p = propellant(2.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    Equilibrium e(*p, true, false);
+    e.setPH(70 * BAR, p->H());
+    e.solve();
+    Derivatives d(&e);
+    d.solve(true);
+    const double V = d.getV(), Ceql = d.getCeql(), Cpeql = d.getCpeql();
+
+    d.calculateTransportProperties(0, false);
+    EXPECT_EQ(d.getV(), V);
+    EXPECT_EQ(d.getCr(), 0.0);
+    EXPECT_EQ(d.getCpr(), 0.0);
+    EXPECT_EQ(d.getCeql(), d.getCfr());
+    EXPECT_EQ(d.getCpeql(), d.getCpfr());
+    EXPECT_NEAR(d.getPreql(), d.getCpfr() * d.getV() / d.getCfr(), 1e-12);
+
+    d.calculateTransportProperties(1000, true);
+    EXPECT_LT(d.getV(), 0.5 * V);
+    EXPECT_LT(d.getCeql(), Ceql);
+
+    d.calculateTransportProperties(e.getT(), true);
+    EXPECT_DOUBLE_EQ(d.getV(), V);
+    EXPECT_DOUBLE_EQ(d.getCeql(), Ceql);
+    EXPECT_DOUBLE_EQ(d.getCpeql(), Cpeql);
+}
+
+// The steps of a transport calculation, opened for inspection.
+struct OpenDerivatives : Derivatives {
+    using Derivatives::Derivatives;
+    void prepare(reaction::TransportWork& w, double T)
+    {
+        static const double limits[3] = {1e-4, 1e-8, 1e-10};
+        getInvolvedSpecies(w, limits, 3);
+        prepareData(w, T);
+    }
+};
+
+bool hasPairData(const thermo::Species* a, const thermo::Species* b)
+{
+    for (auto [x, y] : {std::make_pair(a, b), std::make_pair(b, a)}) {
+        const thermo::Species::InteractionMap* map = x->getInteractionTransportProperties();
+        if (map && map->count(y->getName())) return true;
+    }
+    return false;
+}
+
+// Ionized air: an ion and a neutral species without pair data collide by
+// one rule whichever of the two comes first, and an ion without data gets
+// its conductivity from its viscosity by the modified Eucken relation that
+// neutral species use.
+TEST(Transport, ChargedPairsFollowOneRuleInEitherOrder)
+{
+    loadWithTransport();
+    thermo::Mixture air(thermo::_Species::MOLAR);
+    air.addSpecies("Air", 1.0);
+    const double T = 7000;
+    auto e = solvedPT(air, 0.1 * ATM, T, true);
+    OpenDerivatives d(e.get());
+    d.solve(true);
+    EXPECT_GT(d.getCr(), 0);
+    EXPECT_TRUE(std::isfinite(d.getPreql()));
+
+    reaction::TransportWork w;
+    d.prepare(w, T);
+    const thermo::Database& db = *thermo::Database::getInstance();
+    const std::size_t n = w.species.size();
+    const double ionNeutral = std::exp(6.776 - 0.4 * std::log(T));
+    int ionNeutralPairs = 0, ionsWithoutData = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const thermo::Species* si = db.find(d.getReactingMixture()->table().entry(w.species[i]).name);
+        ASSERT_NE(si, nullptr);
+        if (w.ion[i] && !w.electron[i] && !si->isTransportPropertiesAvailable()) {
+            ++ionsWithoutData;
+            const double eta = w.eta[i * n + i];
+            const double Cp = si->Cp0(T);
+            EXPECT_NEAR(w.lambda[i], eta * 1e6 * R * (0.00375 + 0.00132 * (Cp / R - 2.5)) / w.M[i],
+                        1e-9 * w.lambda[i])
+                << si->getName();
+        }
+        for (std::size_t j = 0; j < n; ++j) {
+            EXPECT_EQ(w.eta[i * n + j], w.eta[j * n + i]);
+            const thermo::Species* sj = db.find(d.getReactingMixture()->table().entry(w.species[j]).name);
+            const bool oneIon = (w.ion[i] && !w.electron[i] && !w.ion[j]) || (w.ion[j] && !w.electron[j] && !w.ion[i]);
+            if (!oneIon || hasPairData(si, sj)) continue;
+            ++ionNeutralPairs;
+            const double Mi = w.M[i], Mj = w.M[j];
+            const double expected = 26.69570817838779 * std::acos(-1.0) * std::sqrt(2 * T * Mi * Mj / (Mi + Mj)) /
+                                    (1e7 * ionNeutral);
+            EXPECT_NEAR(w.eta[i * n + j], expected, 1e-12 * expected) << si->getName() << " " << sj->getName();
+        }
+    }
+    EXPECT_GT(ionNeutralPairs, 0);
+    EXPECT_GT(ionsWithoutData, 0);
+}
+
+} // namespace
