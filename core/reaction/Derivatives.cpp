@@ -185,28 +185,6 @@ std::unique_ptr<ColumnVector> Derivatives::solveSystem(LinearSystem& A, ColumnVe
     }
 }
 
-void Derivatives::getNT(const ColumnVector& y, double* out) const
-{
-    const ReactingMixture& m = *reactingMixture;
-    const std::size_t E = m.elSize();
-    for (std::size_t j = 0; j < m.getFirstCondensed(); ++j) {
-        double d = y[E] + m.H0_tilde(j);
-        for (std::size_t i = 0; i < E; ++i) d += m.a(i, j) * y[i];
-        out[j] = d;
-    }
-}
-
-void Derivatives::getNP(const ColumnVector& y, double* out) const
-{
-    const ReactingMixture& m = *reactingMixture;
-    const std::size_t E = m.elSize();
-    for (std::size_t j = 0; j < m.getFirstCondensed(); ++j) {
-        double d = y[E] - 1.0;
-        for (std::size_t i = 0; i < E; ++i) d += m.a(i, j) * y[i];
-        out[j] = d;
-    }
-}
-
 namespace {
 
 [[noreturn]] void fail()

@@ -137,9 +137,6 @@ protected:
     // The solution of one system, or null when it has none.
     std::unique_ptr<math::matrix::ColumnVector> solveSystem(math::matrix::LinearSystem& A,
                                                             math::matrix::ColumnVector& b) const;
-    // d ln n_k / d ln T (out[k]) and d ln n_k / d ln p of each gas from a solution.
-    void getNT(const math::matrix::ColumnVector& y, double* out) const;
-    void getNP(const math::matrix::ColumnVector& y, double* out) const;
 
     // The steps of the transport calculation (see Transport.cpp).
     // Gaseous products in order: the basis (monatomic species and the

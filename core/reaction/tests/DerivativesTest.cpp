@@ -32,12 +32,6 @@ using thermo::Propellant;
 constexpr double ATM = 101325.0;
 constexpr double BAR = 100000.0;
 
-void loadWithTransport()
-{
-    loadStandard();
-    thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
-}
-
 // One column of a CEA table: pressure (Pa), M (1/n) in g/mol,
 // (dLV/dLP)t, (dLV/dLT)p, Cp in kJ/(kg K), GAMMAs, sonic velocity in m/s and
 // Mach number (negative where CEA prints none).
@@ -398,7 +392,9 @@ TEST(Derivatives, IsentropeExponentIsPerMoleOfGas)
         const double perGasMole = d.getCp_spec() * d.getMm2();
         EXPECT_NEAR(d.get_d_lnp_d_lnT(), perGasMole / (thermo::constants::R * d.get_d_lnV_d_lnT()),
                     1e-9 * d.get_d_lnp_d_lnT());
-        if (T == 1000.0) EXPECT_NEAR(d.get_d_lnp_d_lnT(), d.getK() / (d.getK() - 1), 1e-4 * d.getK());
+        if (T == 1000.0) {
+            EXPECT_NEAR(d.get_d_lnp_d_lnT(), d.getK() / (d.getK() - 1), 1e-4 * d.getK());
+        }
     }
 }
 

@@ -20,6 +20,13 @@ inline void loadStandard()
     thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
 }
 
+// The standard thermodynamic data and NASA's transport coefficients.
+inline void loadWithTransport()
+{
+    loadStandard();
+    thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
+}
+
 // One reactant of a propellant: side, name, temperature (<= 0 for the record
 // temperature) and mass fraction within its side.
 struct Reactant {

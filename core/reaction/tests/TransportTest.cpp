@@ -9,6 +9,7 @@
 #include "reaction/TransportWork.h"
 #include "thermo/Constants.h"
 #include "thermo/Database.h"
+#include "thermo/GasMixture.h"
 #include "thermo/Mixture.h"
 #include "thermo/Propellant.h"
 #include "thermo/Species.h"
@@ -29,12 +30,6 @@ using thermo::constants::R;
 
 constexpr double ATM = 101325.0;
 constexpr double BAR = 100000.0;
-
-void loadWithTransport()
-{
-    loadStandard();
-    thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
-}
 
 std::unique_ptr<Equilibrium> solvedPT(thermo::Mixture& reactants, double p, double T, bool ions)
 {
@@ -64,6 +59,7 @@ TEST(Transport, MonatomicGasIsAnalytic)
     EXPECT_EQ(d.getRhoGas(), d.getRho());
     EXPECT_EQ(d.getMm2(), d.getMm());
     EXPECT_DOUBLE_EQ(d.getM(), 1000 * d.getMm());
+    EXPECT_NEAR(d.getGasMixture()->getMm(), d.getMm2(), 1e-9 * d.getMm2());
     EXPECT_NEAR(d.getRho(), ATM * 0.039948 / (R * 300), 1e-4 * d.getRho());
 
     const thermo::Species* ar = thermo::Database::getInstance()->find("Ar");
