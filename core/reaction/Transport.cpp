@@ -136,8 +136,10 @@ bool Derivatives::attemptReaction(TransportWork& w, double T_)
     } catch (const runtime::Exception&) {
         done = false;
     }
-    // NaN fails every comparison.
-    done = done && Cr >= 0 && Cpr >= 0 && Cr <= 10 && Cpr <= 10000 && std::isfinite(Prr);
+    // A negative or non-finite contribution is no result (NaN fails every
+    // comparison). Large ones are: a dissociating gas at low pressure has a
+    // reaction heat capacity of many times the frozen one.
+    done = done && Cr >= 0 && Cpr >= 0 && std::isfinite(Cr) && std::isfinite(Cpr) && std::isfinite(Prr);
     if (!done) Cr = Cpr = Prr = 0;
     return done;
 }

@@ -107,9 +107,35 @@ TEST(Transport, AbsentSpeciesLeaveTheReactionPartAlone)
     }
 }
 
+// For gas-only products the equilibrium heat capacity of the transport
+// calculation is the thermodynamic one, however strongly the gas
+// dissociates (hydrogen and oxygen at low pressure: Cp several times the
+// frozen one).
+TEST(Transport, EquilibriumHeatCapacityIsTheThermodynamicOne)
+{
+    loadWithTransport();
+    struct Case {
+        const char* fuel;
+        double OF, p;
+    };
+    for (const Case& c : {Case{"H2(L)", 6.0, 0.1 * BAR}, Case{"H2(L)", 6.0, 1 * BAR}, Case{"H2(L)", 6.0, 10 * BAR},
+                          Case{"RP-1", 2.6, 1 * BAR}}) {
+        SCOPED_TRACE(std::string(c.fuel) + " " + std::to_string(c.p));
+        auto p = propellant(c.OF, {{Propellant::OXIDIZER, "O2(L)", 0, 1.0}, {Propellant::FUEL, c.fuel, 0, 1.0}});
+        Equilibrium e(*p, true, false);
+        e.setPH(c.p, p->H());
+        e.solve();
+        Derivatives d(&e);
+        d.solve(true);
+        EXPECT_GT(d.getCp_spec(), 2 * d.getCpfr());
+        EXPECT_NEAR(d.getCpeql(), d.getCp_spec(), 1e-6 * d.getCp_spec());
+        EXPECT_GT(d.getCr(), d.getCfr());
+    }
+}
+
 // Without reactions the equilibrium values are the frozen ones; at another
-// temperature the same products give other values, and back at the
-// equilibrium's temperature the first ones again.
+// temperature (as frozen flow asks for them) the same products give other
+// values, and back at the equilibrium's temperature the first ones again.
 TEST(Transport, RepeatedAtOtherTemperaturesAndFrozen)
 {
     loadWithTransport();
@@ -129,9 +155,11 @@ TEST(Transport, RepeatedAtOtherTemperaturesAndFrozen)
     EXPECT_EQ(d.getCpeql(), d.getCpfr());
     EXPECT_NEAR(d.getPreql(), d.getCpfr() * d.getV() / d.getCfr(), 1e-12);
 
-    d.calculateTransportProperties(1000, true);
+    const double Cfr = d.getCfr();
+    d.calculateTransportProperties(1000, false);
     EXPECT_LT(d.getV(), 0.5 * V);
-    EXPECT_LT(d.getCeql(), Ceql);
+    EXPECT_LT(d.getCfr(), 0.5 * Cfr);
+    EXPECT_EQ(d.getCeql(), d.getCfr());
 
     d.calculateTransportProperties(e.getT(), true);
     EXPECT_DOUBLE_EQ(d.getV(), V);
