@@ -16,11 +16,4 @@ struct DataLocations {
 DataLocations resolveDataLocations(const std::string& resources, const std::string& usrResources,
                                    const std::string& output);
 
-// The "resources" directory beside the program's real path when it holds the
-// standard thermodynamic file, else the directory named at build time.
-std::string standardResourcesDirectory();
-
-// The platform's data location plus "/Zorvan" (else ~/.local/share/Zorvan).
-std::string userDataDirectory();
-
 } // namespace zorvans

@@ -1,0 +1,89 @@
+#include "ConsoleOptions.h"
+
+#include "util/Banner.h"
+#include "util/LineEnd.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+ConsoleOptions::ConsoleOptions(const std::string& resources, const std::string& dataDirectory)
+    : thermo("thermo", resources + "/thermo.inp"),
+      usrThermo("usr_thermo", dataDirectory + "/resources/usr_thermo.inp"),
+      properties("properties", resources + "/properties.inp"),
+      usrProperties("usr_properties", dataDirectory + "/resources/usr_properties.inp"),
+      transport("transport", resources + "/trans.inp"),
+      input("input", ""),
+      output("output", dataDirectory + "/log"),
+      optimize("optimize", false),
+      performance("performance", false),
+      points("points", 21),
+      baUnits("ba_units", false),
+      help("help", false),
+      json("json", "")
+{
+    struct Registration {
+        util::Option* option;
+        const char* shortName;
+    };
+    const Registration registrations[] = {
+        {&thermo, "t"},       {&usrThermo, "ut"},     {&properties, "p"},   {&usrProperties, "up"},
+        {&transport, "tp"},   {&input, "i"},          {&output, "o"},       {&optimize, "opt"},
+        {&performance, "pr"}, {&points, "pt"},        {&baUnits, "bau"},    {&help, "h"},
+        {&json, "j"},
+    };
+    for (const Registration& r : registrations) {
+        r.option->addName(r.shortName);
+        line_.add(r.option);
+    }
+}
+
+void ConsoleOptions::parse(int argc, char** argv)
+{
+    line_.parse(argc, argv);
+}
+
+int ConsoleOptions::tableRows() const
+{
+    const int n = points.getValue();
+    return n == 0 ? 21 : std::abs(n);
+}
+
+void ConsoleOptions::printUsage(const char* program)
+{
+    // short name, long name, value word, description, default shown
+    struct Line {
+        const char* shortName;
+        const char* longName;
+        const char* value;
+        const char* description;
+        const char* shown;
+    };
+    // The help line alone takes two tabs, so that its description lines up.
+    static const Line lines[] = {
+        {"h", "help", nullptr, "print this help and exit", nullptr},
+        {"t", "thermo", "FILE", "thermodynamics database", "resources/thermo.inp"},
+        {"p", "properties", "FILE", "properties database", "resources/properties.inp"},
+        {"ut", "usr_thermo", "FILE", "user-defined thermodynamics database", "resources/usr_thermo.inp"},
+        {"up", "usr_properties", "FILE", "user-defined properties database", "resources/usr_properties.inp"},
+        {"tp", "transport", "FILE", "thermal transport properties database", "resources/trans.inp"},
+        {"i", "input", "FILE", "input data file", nullptr},
+        {"opt", "optimize", nullptr, "find optimum propellant mixture ratio", nullptr},
+        {"o", "output", "DIR", "directory for the log file", "<user data directory>/log"},
+        {"pr", "performance", nullptr, "print out performance tables", nullptr},
+        {"pt", "points", "N", "number of lines in altitude performance table", "21"},
+        {"bau", "ba_units", nullptr, "use british-american units", nullptr},
+        {"j", "json", "FILE", "print out thermodynamics database into JSON format", nullptr},
+    };
+    std::printf("Usage: %s [OPTION]...%s%s", program, util::EOL, util::EOL);
+    std::printf("Available options:%s", util::EOL);
+    for (const Line& l : lines) {
+        const std::string dashed = std::string("-") + l.shortName;
+        std::string text = l.longName;
+        if (l.value) text += std::string(" ") + l.value;
+        const bool isHelp = std::string(l.longName) == "help";
+        std::printf("%4s, --%s%s %s", dashed.c_str(), text.c_str(), isHelp ? "\t\t" : "\t", l.description);
+        if (l.shown) std::printf(" [%s]", l.shown);
+        std::printf("%s", util::EOL);
+    }
+    std::printf("%s", util::EOL);
+}

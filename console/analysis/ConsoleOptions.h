@@ -1,0 +1,37 @@
+#pragma once
+
+#include "util/CommandLine.h"
+
+#include <string>
+
+// The command line of the console analysis program.
+struct ConsoleOptions {
+    util::TOption<std::string> thermo;
+    util::TOption<std::string> usrThermo;
+    util::TOption<std::string> properties;
+    util::TOption<std::string> usrProperties;
+    util::TOption<std::string> transport;
+    util::TOption<std::string> input;
+    util::TOption<std::string> output;
+    util::TOption<bool> optimize;
+    util::TOption<bool> performance;
+    util::TOption<int> points;
+    util::TOption<bool> baUnits;
+    util::TOption<bool> help;
+    util::TOption<std::string> json;
+
+    // Defaults: the standard files from the resources directory, the user
+    // files and the log from the per-user data directory.
+    ConsoleOptions(const std::string& resources, const std::string& dataDirectory);
+
+    // Parses the arguments; runtime::Exception for an unknown option or a bad value.
+    void parse(int argc, char** argv);
+
+    // Rows of the altitude table: 21 for 0, the absolute value otherwise.
+    int tableRows() const;
+
+    static void printUsage(const char* program);
+
+private:
+    util::CommandLine line_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Where the programs find their standard data and keep the user's data.
+namespace programs {
+
+// The "resources" directory beside the program's real path when it holds the
+// standard thermodynamic file, else the one named at build time (programs run
+// from the build tree have none beside them).
+std::string standardResourcesDirectory();
+
+// The platform's data location plus "/Zorvan" (else ~/.local/share/Zorvan).
+std::string userDataDirectory();
+
+} // namespace programs
