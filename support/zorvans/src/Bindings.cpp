@@ -9,6 +9,7 @@ using Installer = void (*)(QScriptEngine&, QScriptValue&);
 const Installer INSTALLERS[] = {
     installPrint,
     installSpecies,
+    installEquilibrium,
 };
 
 } // namespace

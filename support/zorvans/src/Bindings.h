@@ -11,6 +11,7 @@ namespace zorvans {
 // and lists it in Bindings.cpp.
 void installPrint(QScriptEngine& engine, QScriptValue& zorvan);
 void installSpecies(QScriptEngine& engine, QScriptValue& zorvan);
+void installEquilibrium(QScriptEngine& engine, QScriptValue& zorvan);
 
 // Creates the global "zorvan" object and runs every installer.
 void installBindings(QScriptEngine& engine);
