@@ -128,6 +128,10 @@ TEST_F(Bindings, EquilibriumOptionsChooseTheProducts)
         {chamber + ", only: ['H2', 'H2O', 'O2']}",
          "var n = 0; for (var k in r.moleFractions) ++n; n == 3 && r.moleFractions.H2O > 0.6"},
         {chamber + "}", "r.viscosity === undefined && r.prandtl === undefined"},
+        // A reactant of no amount changes nothing.
+        {"{reactants: [{name: 'H2', moles: 2}, {name: 'O2', moles: 1}, {name: 'N2', moles: 0}], p: 1e5}",
+         "var x = zorvan.equilibrium({reactants: [{name: 'H2', moles: 2}, {name: 'O2', moles: 1}], p: 1e5});"
+         " r.converged && !('N2' in r.moleFractions) && Math.abs(r.T - x.T) < 1e-6"},
         // The fractions of all products, condensed ones included, sum to one.
         {water + "}", "var t = 0; for (var k in r.moleFractions) t += r.moleFractions[k]; Math.abs(t - 1) < 1e-9"},
     };
