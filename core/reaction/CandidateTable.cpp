@@ -80,12 +80,23 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
 
     // Material balance of one mole of reactants.
     std::unique_ptr<ChemicalFormula> formula(m.copyFormula());
-    bMass_.assign(elements_.size(), 0.0);
     bAtoms_.assign(elements_.size(), 0.0);
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         for (std::size_t k = 0; k < formula->size(); ++k) {
             if ((*formula)[k] == elements_[i]) bAtoms_[i] += (*formula)[k].getNumber();
         }
+    }
+    // An element that only a reactant of no share brings has no amount: its
+    // balance row would be zero and the Newton system singular. It is left
+    // out, and with it every product that carries it. (The electron keeps
+    // its place: its balance is the zero net charge.)
+    for (std::size_t i = elements_.size(); i-- > (ions_ ? 1u : 0u);) {
+        if (bAtoms_[i] != 0.0) continue;
+        elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(i));
+        bAtoms_.erase(bAtoms_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    bMass_.assign(elements_.size(), 0.0);
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
         bMass_[i] = bAtoms_[i] * elements_[i].am();
         maxBMass_ = std::max(maxBMass_, bMass_[i]);
         maxBAtoms_ = std::max(maxBAtoms_, bAtoms_[i]);

@@ -307,6 +307,30 @@ TEST(Equilibrium, NoGasesIsNoEquilibrium)
     EXPECT_FALSE(e.isConverged());
 }
 
+// A reactant given with no share brings no element: the problem is that of
+// the other reactants, and nothing carrying its element is a product.
+TEST(Equilibrium, ReactantOfNoShareChangesNothing)
+{
+    loadStandard();
+    thermo::Mixture plain(thermo::_Species::MOLAR), withNitrogen(thermo::_Species::MOLAR);
+    plain.addSpecies("H2", 2.0 / 3.0);
+    plain.addSpecies("O2", 1.0 / 3.0);
+    withNitrogen.addSpecies("H2", 2.0 / 3.0);
+    withNitrogen.addSpecies("O2", 1.0 / 3.0);
+    withNitrogen.addSpecies("N2", 0.0);
+    Equilibrium a(plain, true, false), b(withNitrogen, true, false);
+    a.setPT(1e6, 3000);
+    b.setPT(1e6, 3000);
+    a.solve();
+    b.solve();
+    ASSERT_TRUE(b.isConverged());
+    EXPECT_NEAR(b.getT(), a.getT(), 1e-9);
+    expectSameComposition(a, b, 1e-8);
+    std::unique_ptr<reaction::ReactingMixture> products(b.copyReactingMixture(true, true));
+    for (std::size_t j = 0; j < products->size(); ++j)
+        EXPECT_EQ(products->getName(j).find('N'), std::string::npos) << products->getName(j);
+}
+
 // The report of 100 mol of hydrogen and 60 of oxygen at 1000 K and 0.05 atm
 // (NASA's example 14: H -10066.0 kJ/kg, S 13.5356 kJ/(kg K), U -10497.1,
 // G -23601.6).

@@ -140,9 +140,6 @@ thermo::Mixture reactantMixture(const QScriptValue& spec, QString& what)
 
     thermo::Mixture mixture(*inMoles ? thermo::_Species::MOLAR : thermo::_Species::MASS);
     for (const Reactant& r : reactants) {
-        // A reactant of no amount is none: its elements would enter the
-        // balance with nothing of them, which the solver cannot meet.
-        if (r.amount == 0) continue;
         const double fraction = r.amount / total;
         if (!r.T) {
             mixture.addSpecies(r.species, fraction);
