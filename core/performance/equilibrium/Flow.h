@@ -1,0 +1,46 @@
+#pragma once
+
+#include "math/equation/Exception.h"
+#include "performance/GasDynamics.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Small relations of the isentropic nozzle flow shared by the chamber, its
+// tables and the nozzle sections.
+namespace performance {
+namespace equilibrium {
+namespace flow {
+
+// Velocity of a state of specific enthalpy h (J/kg) expanded from the
+// injector's hInj, m/s; 0 when the state lies above the injector's.
+inline double velocity(double hInj, double h)
+{
+    const double drop = hInj - h;
+    return drop > 0 ? std::sqrt(2.0 * drop) : 0.0;
+}
+
+// Area ratio A/At of a state of density rho and velocity w, from the
+// throat's mass flux rho_t a_t.
+inline double areaRatio(double throatMassFlux, double rho, double w) { return throatMassFlux / (rho * w); }
+
+// Start temperature of the equilibrium at pressure p, expanded
+// isentropically from the state (p0, T0) with exponent k, on the chosen
+// branch; T0 itself when the gas-dynamic inverse has no answer; never below
+// floor.
+inline double startTemperature(double p, double p0, double T0, double k, bool supersonic, double floor)
+{
+    double T = T0;
+    try {
+        const double lambda = gasdynamics::lambda_pi(p / p0, k, supersonic);
+        const double tau = gasdynamics::gf_tau(lambda, k);
+        if (std::isfinite(tau) && tau > 0) T = T0 * tau;
+    } catch (const math::equation::Exception&) {
+        T = T0;
+    }
+    return std::max(T, floor);
+}
+
+} // namespace flow
+} // namespace equilibrium
+} // namespace performance
