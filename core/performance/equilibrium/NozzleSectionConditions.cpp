@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace performance {
 namespace equilibrium {
@@ -32,6 +33,18 @@ using reaction::Equilibrium;
 {
     util::Log::errorf(CHANNEL, format, a, b, util::EOL);
     throw thermo::Exception(11);
+}
+
+using math::interpolation::Interpolation;
+
+// Whether a nozzle table's lookup holds at area ratio x. Next to the throat
+// the pressure varies as the square root of the area excess A/At - 1, which
+// neither a linear nor a cubic lookup follows; sections there, below the
+// table's fifth point, are iterated.
+bool isTrusted(const Interpolation& table, double x)
+{
+    const std::vector<double>& abscissae = table.getXData();
+    return x >= abscissae[std::min<std::size_t>(4, abscissae.size() - 1)];
 }
 
 // Entropy of all products per mole of reactants.
@@ -93,15 +106,23 @@ void NozzleSectionConditions::solve(Chamber& chamber, double value, CONDITION_TY
                          value, Fcr);
                 }
                 Fr = value;
-                P = chamber.getNozzleInput(solverFlag, tablePoints < 1 ? 90 : tablePoints)->linearInterpolation(Fr);
-                route = KNOWN_PRESSURE;
+                const Interpolation& table = *chamber.getNozzleInput(solverFlag, tablePoints < 1 ? 90 : tablePoints);
+                if (isTrusted(table, Fr)) {
+                    P = table.linearInterpolation(Fr);
+                    route = KNOWN_PRESSURE;
+                } else {
+                    iterateSupersonic = false;
+                }
             }
         } else {
             if (chamber.isNozzleExitTable() && tablePoints >= 0) {
+                const Interpolation& table = *chamber.getNozzleExit(0, 0, solverFlag, 0);
                 try {
-                    P = chamber.getNozzleExit(0, 0, solverFlag, 0)->polynomialInterpolation(value);
-                    Fr = value;
-                    route = KNOWN_PRESSURE;
+                    if (isTrusted(table, value)) {
+                        P = table.polynomialInterpolation(value);
+                        Fr = value;
+                        route = KNOWN_PRESSURE;
+                    }
                 } catch (const math::interpolation::Exception&) {
                     P = 0;
                 }
@@ -232,16 +253,22 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
         W = flow::velocity(hInj, reaction->getHspec());
         const double f = W > 0 ? flow::areaRatio(throatFlux, derivatives->getRho(), W)
                                : std::numeric_limits<double>::infinity();
-        if (std::fabs(Fr - f) / Fr < tolerance) {
-            if (transport) derivatives->calculateTransportProperties(0.0, true);
-            return;
-        }
         const double residual = std::log(f / Fr);
-        if ((residual > 0) == supersonic) lo = lnP;
-        else hi = lnP;
         const double M = W / derivatives->getA();
         const double slope = (1.0 - M * M) / (derivatives->getK() * M * M);
         double next = lnP - residual / slope;
+        // Converged when the pressure would move by less than the tolerance
+        // (near the throat, where the area hardly changes with the
+        // pressure, an area test alone would leave the pressure loose).
+        if (std::fabs(next - lnP) < tolerance) {
+            if (transport) derivatives->calculateTransportProperties(0.0, true);
+            return;
+        }
+        if ((residual > 0) == supersonic) lo = lnP;
+        else hi = lnP;
+        // A bracket shrunk to nothing holds no section of that area ratio
+        // on this branch (an area ratio below 1).
+        if (hi - lo < 1e-12) break;
         next = std::min(std::max(next, lnP - 2.0), lnP + 2.0);
         if (!(next > lo && next < hi)) {
             // Outside the bracket: halve it, or step towards its open end.
