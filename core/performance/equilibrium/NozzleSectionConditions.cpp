@@ -80,7 +80,6 @@ void NozzleSectionConditions::solve(Chamber& chamber, double value, CONDITION_TY
     const Equilibrium* throat = chamber.getReaction(Chamber::THROAT);
     if (!end || !throat) throw thermo::Exception(0);
     Cstar_core = chamber.getCstar_core();
-    reaction = std::make_unique<Equilibrium>(*end);
     const double pInj = chamber.getReaction(Chamber::INJECTOR)->getP();
     const double pEnd = end->getP();
     const double pThroat = throat->getP();
@@ -182,12 +181,23 @@ void NozzleSectionConditions::solve(Chamber& chamber, double value, CONDITION_TY
     blc_solve(&chamber, supersonicSection, solverFlag, transport);
 }
 
+// The core products start from the throat's solution downstream of the
+// throat, else from the chamber end's; either way they expand at the
+// chamber end's entropy.
+void NozzleSectionConditions::startFrom(const Chamber& chamber, bool supersonic)
+{
+    derivatives.reset();
+    reaction = std::make_unique<Equilibrium>(
+        *chamber.getReaction(supersonic ? Chamber::THROAT : Chamber::CHAMBER_END));
+}
+
 void NozzleSectionConditions::solveAtPressure(const Chamber& chamber, bool solverFlag)
 {
     const Equilibrium& end = *chamber.getReaction(Chamber::CHAMBER_END);
     const Derivatives& endD = *chamber.getDerivatives(Chamber::CHAMBER_END);
     const Derivatives& throatD = *chamber.getDerivatives(Chamber::THROAT);
     const bool supersonic = P < chamber.getReaction(Chamber::THROAT)->getP();
+    startFrom(chamber, supersonic);
     const double k = supersonic ? throatD.getK() : (throatD.getK() + endD.getK()) / 2.0;
     const double T0 = flow::startTemperature(P, end.getP(), end.getT(), k, supersonic, 700.0);
     reaction->setPS(P, totalEntropy(end));
@@ -236,6 +246,7 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
     } catch (const math::equation::Exception&) {
     }
     T = std::max(T, 700.0);
+    startFrom(chamber, supersonic);
 
     // The bracket in ln p; the residual ln(f / Fr) falls with p on the
     // supersonic branch and rises with it on the subsonic one.

@@ -195,6 +195,7 @@ protected:
 private:
     void solve(Chamber& chamber, double value, CONDITION_TYPE type, bool supersonic, bool solverFlag, bool transport,
                int tablePoints);
+    void startFrom(const Chamber& chamber, bool supersonic);
     // The core state at the known pressure P.
     void solveAtPressure(const Chamber& chamber, bool solverFlag);
     // The core state whose area ratio is Fr, on the chosen branch.
