@@ -287,6 +287,29 @@ TEST(Combustor, SolveByIterationFindsTheDirectSolution)
     EXPECT_TRUE(logged(log, "could not solve the problem by iteration"));
 }
 
+// Reactants whose enthalpy no product state reaches fail with code 8; the
+// restarts leave their marks on the equilibrium: ions removed and the cycle
+// limit raised to 500 by the second one. With ions off and the solver flag
+// set there is no restart.
+TEST(Combustor, RestartRulesAfterAFailedEquilibrium)
+{
+    auto p = propellant("O2(L)", "H2(L)", 1.0);
+    struct Case {
+        bool solverFlag, ions;
+        bool restarted;
+    };
+    const Case cases[] = {{true, false, false}, {true, true, true}, {false, false, true}, {false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("solver flag ") + (c.solverFlag ? "on" : "off") + ", ions " + (c.ions ? "on" : "off"));
+        Combustor combustor(*p, p->H() - 1e9, true, c.ions);
+        combustor.setP(50 * BAR);
+        EXPECT_EQ(failureCode([&] { combustor.solve(c.solverFlag, false); }), 8u);
+        EXPECT_EQ(combustor.getReaction()->getMaxCycles(), c.restarted ? 500u : 50u);
+        EXPECT_FALSE(combustor.getReaction()->isIons() && c.restarted);
+        EXPECT_EQ(combustor.getDerivatives(), nullptr);
+    }
+}
+
 // Reactants whose enthalpy no product state reaches: the failure is logged
 // once and carries the inner code with its standard text.
 TEST(GasGenerator, FailureCarriesTheInnerCode)
