@@ -3,10 +3,9 @@
 // them: transport properties at every reported station) for O2/H2 (O/F 6)
 // and O2/RP-1 (O/F 2.6) at 70 bar, and the 120-point exit table of a chamber
 // on all cores.
+#include "Propellants.h"
 #include "performance/equilibrium/Chamber.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
-#include "thermo/Database.h"
-#include "thermo/Propellant.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,34 +16,13 @@ namespace {
 using performance::equilibrium::Chamber;
 using performance::equilibrium::NozzleSectionConditions;
 
-struct Case {
-    const char* fuel;
-    double ratio;
-};
+using bench::Case;
+using bench::O2_H2;
+using bench::O2_RP1;
+using bench::propellant;
 
-const Case O2_H2{"H2(L)", 6.0};
-const Case O2_RP1{"RP-1", 2.6};
 constexpr double CHAMBER_P = 7e6;
 constexpr double EXIT_AREA_RATIO = 40.0;
-
-void loadOnce()
-{
-    static const bool loaded = [] {
-        thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
-        thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
-        return true;
-    }();
-    (void)loaded;
-}
-
-std::unique_ptr<thermo::Propellant> propellant(const Case& c)
-{
-    loadOnce();
-    auto p = std::make_unique<thermo::Propellant>(c.ratio);
-    p->addComponent(thermo::Propellant::OXIDIZER, "O2(L)", 0, 101325, 1.0);
-    p->addComponent(thermo::Propellant::FUEL, c.fuel, 0, 101325, 1.0);
-    return p;
-}
 
 std::unique_ptr<Chamber> solvedChamber(thermo::Propellant& p, bool transport)
 {

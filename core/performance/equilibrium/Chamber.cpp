@@ -24,18 +24,6 @@ const char* const CHANNEL = "THERMO";
 using reaction::Derivatives;
 using reaction::Equilibrium;
 
-// Stagnation pressure of a moving state (ideal-gas relation with the
-// state's isentropic exponent).
-double stagnationPressure(const Equilibrium& e, const Derivatives& d, double w)
-{
-    const double p = e.getP();
-    const double k = d.getK();
-    return p * std::pow(1.0 + (k - 1.0) * d.getRho() * w * w / (2.0 * k * p), k / (k - 1.0));
-}
-
-// Entropy of all products per mole of reactants.
-double totalEntropy(const Equilibrium& e) { return e.getS() * e.getResultingMixtureQuantaty(); }
-
 // Mass of the products per mole of reactants, kg.
 double reactantMass(const Equilibrium& e, const Derivatives& d) { return e.getResultingMixtureQuantaty() * d.getMm(); }
 
@@ -50,14 +38,6 @@ void Chamber::Station::clear()
     reaction.reset();
 }
 
-Chamber::Chamber(thermo::Propellant& p) : Combustor(p) {}
-Chamber::Chamber(thermo::Propellant& p, double H) : Combustor(p, H) {}
-Chamber::Chamber(thermo::Propellant& p, bool multiphase, bool ions) : Combustor(p, multiphase, ions) {}
-Chamber::Chamber(thermo::Propellant& p, double H, bool multiphase, bool ions) : Combustor(p, H, multiphase, ions) {}
-Chamber::Chamber(thermo::Mixture& m) : Combustor(m) {}
-Chamber::Chamber(thermo::Mixture& m, double H) : Combustor(m, H) {}
-Chamber::Chamber(thermo::Mixture& m, bool multiphase, bool ions) : Combustor(m, multiphase, ions) {}
-Chamber::Chamber(thermo::Mixture& m, double H, bool multiphase, bool ions) : Combustor(m, H, multiphase, ions) {}
 
 Chamber::~Chamber()
 {
@@ -130,7 +110,7 @@ void Chamber::solve(bool finite, bool flag, bool transport)
                 throatStation.derivatives->calculateTransportProperties(0.0, true);
             }
             Wc = flow::velocity(injector.getHspec(), end.reaction->getHspec());
-            Pc_0 = stagnationPressure(*end.reaction, *end.derivatives, Wc);
+            Pc_0 = flow::stagnationPressure(*end.reaction, *end.derivatives, Wc);
             SigmaC = Pc_0 / injector.getP();
         } else {
             finiteArea = false;
@@ -156,7 +136,7 @@ void Chamber::throat(bool flag)
 {
     const Equilibrium& start = *endReaction();
     const double hInj = equilibrium->getHspec();
-    const double S = totalEntropy(start);
+    const double S = flow::totalEntropy(start);
     const double k0 = throatStation.derivatives ? throatStation.derivatives->getK() : endDerivatives()->getK();
     double p = start.getP() / std::pow((k0 + 1.0) / 2.0, k0 / (k0 - 1.0));
     const double tolerance = relativeTolerance * 1e-5;

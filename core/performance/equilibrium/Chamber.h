@@ -1,14 +1,9 @@
 #pragma once
 
+#include "math/interpolation/Interpolation.h"
 #include "performance/equilibrium/Combustor.h"
 
 #include <memory>
-
-namespace math {
-namespace interpolation {
-class Interpolation;
-}
-} // namespace math
 
 namespace performance {
 namespace equilibrium {
@@ -36,14 +31,9 @@ class Chamber : public Combustor {
 public:
     enum CHAMBER_STATION { INJECTOR = 0, CHAMBER_END = 1, THROAT = 2 };
 
-    explicit Chamber(thermo::Propellant& p);
-    Chamber(thermo::Propellant& p, double H);
-    Chamber(thermo::Propellant& p, bool multiphase, bool ions);
-    Chamber(thermo::Propellant& p, double H, bool multiphase, bool ions);
-    explicit Chamber(thermo::Mixture& m);
-    Chamber(thermo::Mixture& m, double H);
-    Chamber(thermo::Mixture& m, bool multiphase, bool ions);
-    Chamber(thermo::Mixture& m, double H, bool multiphase, bool ions);
+    // The combustor's constructors: reactants, optional enthalpy in place of
+    // their own, optional condensed-phase and ion switches; nothing solved.
+    using Combustor::Combustor;
     ~Chamber() override;
 
     using Combustor::solve;

@@ -96,16 +96,14 @@ void Chamber::blc_solve(bool transport)
         blcEnd.clear();
         blcEnd.reaction = std::make_unique<Equilibrium>(injector);
         const Equilibrium& t = *blcThroat.reaction;
-        blcEnd.reaction->setPS(end.reaction->getP(), t.getS() * t.getResultingMixtureQuantaty());
+        blcEnd.reaction->setPS(end.reaction->getP(), flow::totalEntropy(t));
         blcEnd.derivatives.reset(solveReaction(blcEnd.reaction.get(), relativeTolerance, solverFlag, true));
         const Equilibrium& e = *blcEnd.reaction;
         const Derivatives& d = *blcEnd.derivatives;
         const Derivatives& td = *blcThroat.derivatives;
         Wc_blc = flow::velocity(injector.getHspec(), e.getHspec());
         Fcr_blc = td.getRho() * td.getA() / (d.getRho() * Wc_blc);
-        const double k = d.getK();
-        Pc_0_blc = e.getP() * std::pow(1.0 + (k - 1.0) * d.getRho() * Wc_blc * Wc_blc / (2.0 * k * e.getP()),
-                                       k / (k - 1.0));
+        Pc_0_blc = flow::stagnationPressure(e, d, Wc_blc);
         SigmaC_blc = Pc_0_blc / injector.getP();
         Mr_blc = d.getRho() * Wc_blc;
     }

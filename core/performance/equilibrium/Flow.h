@@ -2,6 +2,8 @@
 
 #include "math/equation/Exception.h"
 #include "performance/GasDynamics.h"
+#include "reaction/Derivatives.h"
+#include "reaction/Equilibrium.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +25,19 @@ inline double velocity(double hInj, double h)
 // Area ratio A/At of a state of density rho and velocity w, from the
 // throat's mass flux rho_t a_t.
 inline double areaRatio(double throatMassFlux, double rho, double w) { return throatMassFlux / (rho * w); }
+
+// Entropy of all products of a solved state per mole of reactants: the
+// target of the isentropic expansion from it.
+inline double totalEntropy(const reaction::Equilibrium& e) { return e.getS() * e.getResultingMixtureQuantaty(); }
+
+// Stagnation pressure of a state moving at w (the ideal-gas relation with
+// the state's isentropic exponent).
+inline double stagnationPressure(const reaction::Equilibrium& e, const reaction::Derivatives& d, double w)
+{
+    const double p = e.getP();
+    const double k = d.getK();
+    return p * std::pow(1.0 + (k - 1.0) * d.getRho() * w * w / (2.0 * k * p), k / (k - 1.0));
+}
 
 // Start temperature of the equilibrium at pressure p, expanded
 // isentropically from the state (p0, T0) with exponent k, on the chosen

@@ -47,8 +47,28 @@ bool isTrusted(const Interpolation& table, double x)
     return x >= abscissae[std::min<std::size_t>(4, abscissae.size() - 1)];
 }
 
-// Entropy of all products per mole of reactants.
-double totalEntropy(const Equilibrium& e) { return e.getS() * e.getResultingMixtureQuantaty(); }
+// The gas-dynamic results of one stream at the section.
+struct StreamResults {
+    double F = 0, Mach = 0, Is_v = 0, Is = 0, Kp_v = 0, Kp = 0;
+};
+
+// Specific area, Mach number and, downstream of the throat, the impulses
+// (vacuum and at the section pressure p) and thrust coefficients of a
+// stream of density rho, velocity w, sound speed a and characteristic
+// velocity cstar.
+StreamResults streamResults(double p, double rho, double w, double a, double cstar, bool supersonic)
+{
+    StreamResults r;
+    r.F = 1.0 / (rho * w);
+    r.Mach = w / a;
+    if (supersonic) {
+        r.Is_v = r.F * p + w;
+        r.Is = w;
+        r.Kp_v = r.Is_v / cstar;
+        r.Kp = w / cstar;
+    }
+    return r;
+}
 
 } // namespace
 
@@ -164,15 +184,16 @@ void NozzleSectionConditions::solve(Chamber& chamber, double value, CONDITION_TY
     }
 
     const bool supersonicSection = P < pThroat;
-    const double rho = derivatives->getRho();
     Pi = pInj / P;
-    F = 1.0 / (rho * W);
-    Mach = W / derivatives->getA();
+    const StreamResults core = streamResults(P, derivatives->getRho(), W, derivatives->getA(), Cstar_core,
+                                             supersonicSection);
+    F = core.F;
+    Mach = core.Mach;
+    Is_v_core = core.Is_v;
+    Is_core = core.Is;
+    Kp_v_core = core.Kp_v;
+    Kp_core = core.Kp;
     if (supersonicSection) {
-        Is_v_core = F * P + W;
-        Is_core = W;
-        Kp_v_core = Is_v_core / Cstar_core;
-        Kp_core = W / Cstar_core;
         if (!chamber.isNozzleExitTable() && tablePoints >= 0) {
             chamber.deleteNozzleExitTable();
             chamber.getNozzleExit(P, Fr, solverFlag, tablePoints < 1 ? 120 : tablePoints);
@@ -200,7 +221,7 @@ void NozzleSectionConditions::solveAtPressure(const Chamber& chamber, bool solve
     startFrom(chamber, supersonic);
     const double k = supersonic ? throatD.getK() : (throatD.getK() + endD.getK()) / 2.0;
     const double T0 = flow::startTemperature(P, end.getP(), end.getT(), k, supersonic, 700.0);
-    reaction->setPS(P, totalEntropy(end));
+    reaction->setPS(P, flow::totalEntropy(end));
     reaction->setT(T0);
     // Sections at a known pressure always carry transport properties.
     derivatives.reset(Combustor::solveReaction(reaction.get(), chamber.getReaction(Chamber::INJECTOR)->getRelativeTolerance(),
@@ -228,7 +249,7 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
     const double hInj = injector.getHspec();
     const double throatFlux = throatD.getRho() * throatD.getA();
     const double relTol = injector.getRelativeTolerance();
-    const double S = totalEntropy(end);
+    const double S = flow::totalEntropy(end);
 
     // First guess: the perfect gas from the chamber's stagnation state.
     const double k0 = supersonic ? throatD.getK() : (throatD.getK() + endD.getK()) / 2.0;
@@ -313,23 +334,20 @@ void NozzleSectionConditions::blc_solve(Chamber* chamber, bool supersonic, bool 
     const double T0 = flow::startTemperature(P, end.getP(), end.getT(), k, supersonic, 700.0);
 
     blcReaction = std::make_unique<Equilibrium>(end);
-    blcReaction->setPS(P, totalEntropy(end));
+    blcReaction->setPS(P, flow::totalEntropy(end));
     blcReaction->setT(T0);
     blcDerivatives.reset(Combustor::solveReaction(blcReaction.get(), injector.getRelativeTolerance(), solverFlag, true));
     const double rho = blcDerivatives->getRho();
     W_blc = flow::velocity(injector.getHspec(), blcReaction->getHspec());
     Fr_blc = flow::areaRatio(throatD.getRho() * throatD.getA(), rho, W_blc);
     BLC = chamber->getBLC();
-    F_blc = 1.0 / (rho * W_blc);
-    Mach_blc = W_blc / blcDerivatives->getA();
-    if (supersonic) {
-        Is_v_blc = F_blc * P + W_blc;
-        Is_blc = W_blc;
-        Kp_v_blc = Is_v_blc / Cstar_blc;
-        Kp_blc = W_blc / Cstar_blc;
-    } else {
-        Is_v_blc = Is_blc = Kp_v_blc = Kp_blc = 0;
-    }
+    const StreamResults blc = streamResults(P, rho, W_blc, blcDerivatives->getA(), Cstar_blc, supersonic);
+    F_blc = blc.F;
+    Mach_blc = blc.Mach;
+    Is_v_blc = blc.Is_v;
+    Is_blc = blc.Is;
+    Kp_v_blc = blc.Kp_v;
+    Kp_blc = blc.Kp;
 }
 
 // Blended values.

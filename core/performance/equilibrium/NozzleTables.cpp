@@ -73,9 +73,32 @@ void computeAreaRatios(const Expansion& x, const std::vector<double>& p, std::ve
     });
 }
 
-std::unique_ptr<math::interpolation::Interpolation> buildTable(std::vector<double>& areaRatio,
-                                                               const std::vector<double>& p)
+// The expansion from the chamber end (entropy, start-temperature reference)
+// through points started from source.
+Expansion expansion(const reaction::Equilibrium& source, const reaction::Equilibrium& end,
+                    const reaction::Equilibrium& injector, const reaction::Derivatives& throat, double k,
+                    bool supersonic, double relativeTolerance, bool solverFlag)
 {
+    return Expansion{&source,
+                     flow::totalEntropy(end),
+                     end.getP(),
+                     end.getT(),
+                     k,
+                     supersonic,
+                     injector.getHspec(),
+                     throat.getRho() * throat.getA(),
+                     relativeTolerance,
+                     solverFlag};
+}
+
+// The table through the pressures p: every point but the last computed (and
+// repaired where it failed), the last one given.
+std::unique_ptr<math::interpolation::Interpolation> buildTable(const Expansion& x, const std::vector<double>& p,
+                                                               double lastAreaRatio)
+{
+    std::vector<double> areaRatio(p.size(), 0.0);
+    computeAreaRatios(x, p, areaRatio, p.size() - 1);
+    areaRatio.back() = lastAreaRatio;
     repairTablePoints(areaRatio);
     return std::make_unique<math::interpolation::Interpolation>(p.size(), areaRatio.data(), p.data());
 }
@@ -126,23 +149,11 @@ math::interpolation::Interpolation* Chamber::getNozzleInput(bool flag, int point
 {
     if (nozzleInput) return nozzleInput.get();
     if (!finiteArea || !end.reaction || !throatStation.reaction) throw thermo::Exception(0);
-    const reaction::Derivatives& td = *throatStation.derivatives;
     const reaction::Equilibrium& e = *end.reaction;
-    const std::vector<double> p = nozzleInputPressures(points, throatStation.reaction->getP(), e.getP());
-    const Expansion x{&e,
-                      e.getS() * e.getResultingMixtureQuantaty(),
-                      e.getP(),
-                      e.getT(),
-                      (td.getK() + end.derivatives->getK()) / 2.0,
-                      false,
-                      equilibrium->getHspec(),
-                      td.getRho() * td.getA(),
-                      relativeTolerance,
-                      flag};
-    std::vector<double> areaRatio(p.size(), 0.0);
-    computeAreaRatios(x, p, areaRatio, p.size() - 1);
-    areaRatio.back() = Fcr;
-    nozzleInput = buildTable(areaRatio, p);
+    const reaction::Derivatives& t = *throatStation.derivatives;
+    const double k = (t.getK() + end.derivatives->getK()) / 2.0;
+    nozzleInput = buildTable(expansion(e, e, *equilibrium, t, k, false, relativeTolerance, flag),
+                             nozzleInputPressures(points, throatStation.reaction->getP(), e.getP()), Fcr);
     return nozzleInput.get();
 }
 
@@ -150,24 +161,10 @@ math::interpolation::Interpolation* Chamber::getNozzleExit(double pe, double ae,
 {
     if (nozzleExit) return nozzleExit.get();
     if (!throatStation.reaction || !endReaction()) throw thermo::Exception(0);
-    const reaction::Derivatives& td = *throatStation.derivatives;
     const reaction::Equilibrium& t = *throatStation.reaction;
-    const reaction::Equilibrium& e = *endReaction();
-    const std::vector<double> p = nozzleExitPressures(points, t.getP(), pe);
-    const Expansion x{&t,
-                      e.getS() * e.getResultingMixtureQuantaty(),
-                      e.getP(),
-                      e.getT(),
-                      td.getK(),
-                      true,
-                      equilibrium->getHspec(),
-                      td.getRho() * td.getA(),
-                      relativeTolerance,
-                      flag};
-    std::vector<double> areaRatio(p.size(), 0.0);
-    computeAreaRatios(x, p, areaRatio, p.size() - 1);
-    areaRatio.back() = ae;
-    nozzleExit = buildTable(areaRatio, p);
+    const reaction::Derivatives& td = *throatStation.derivatives;
+    nozzleExit = buildTable(expansion(t, *endReaction(), *equilibrium, td, td.getK(), true, relativeTolerance, flag),
+                            nozzleExitPressures(points, t.getP(), pe), ae);
     return nozzleExit.get();
 }
 
