@@ -116,6 +116,8 @@ void Chamber::solve(bool finite, bool flag, bool transport)
             finiteArea = false;
             end.clear();
             endIsInjector = true;
+            // The chamber end is the injector state, at rest.
+            Wc = 0;
             Pc_0 = injector.getP();
             SigmaC = 1.0;
             throat(flag);

@@ -83,6 +83,10 @@ void Chamber::setBLC(double fraction, thermo::Mixture& coolant, bool transport)
 void Chamber::blc_solve(bool transport)
 {
     if (!isBLC()) return;
+    // The coolant is injected at the core's injector pressure, whatever it
+    // was when the stream was defined.
+    Equilibrium& blc = *blcInjector.reaction;
+    blc.setPH(equilibrium->getP(), blc.getAssignedH());
     blcInjector.derivatives.reset();
     blcInjector.derivatives.reset(solveReaction(blcInjector.reaction.get(), relativeTolerance, solverFlag, transport));
     blc_throat();

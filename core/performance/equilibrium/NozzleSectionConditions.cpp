@@ -99,6 +99,8 @@ void NozzleSectionConditions::solve(Chamber& chamber, double value, CONDITION_TY
     const Equilibrium* end = chamber.getReaction(Chamber::CHAMBER_END);
     const Equilibrium* throat = chamber.getReaction(Chamber::THROAT);
     if (!end || !throat) throw thermo::Exception(0);
+    // Area ratios, pressures and pressure ratios are positive.
+    if (!(value > 0) || !std::isfinite(value)) throw thermo::Exception(11);
     Cstar_core = chamber.getCstar_core();
     const double pInj = chamber.getReaction(Chamber::INJECTOR)->getP();
     const double pEnd = end->getP();

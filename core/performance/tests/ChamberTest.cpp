@@ -167,9 +167,10 @@ TEST(Chamber, CoolantStreamOfTheCorePropellantRepeatsTheCore)
         // Set before the solve (solved with it) and after (solved at once).
         for (bool before : {true, false}) {
             Chamber c(*p, true, false);
+            // A stream defined before the pressure is injected at it.
+            if (before) c.setBLC(0.1, *p, false);
             c.setP(70 * BAR);
             if (fcr > 0) c.setFcr(fcr);
-            if (before) c.setBLC(0.1, *p, false);
             c.solve(fcr > 0, false, false);
             if (!before) c.setBLC(0.1, *p, false);
             ASSERT_TRUE(c.isBLC());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -179,12 +180,24 @@ TEST_F(NozzleSection, CoolantGettersWithoutCoolant)
     }
 }
 
-// Area ratios no section has; each fails as code 11 and never hangs.
-TEST_F(NozzleSection, AreaRatioBelowOne)
+// Sections that do not exist fail as code 11 and never hang.
+TEST_F(NozzleSection, SectionsThatDoNotExist)
 {
-    EXPECT_EQ(failureCode(infinite_, 0.7, AREA, true), 11u);
-    EXPECT_EQ(failureCode(infinite_, 0.7, AREA, false), 11u);
-    EXPECT_EQ(failureCode(finite_, 0.7, AREA, false), 11u);
+    struct Case {
+        Chamber* chamber;
+        double value;
+        NozzleSectionConditions::CONDITION_TYPE type;
+        bool supersonic;
+    };
+    const Case cases[] = {
+        {infinite_, 0.7, AREA, true},    {infinite_, 0.7, AREA, false},   {finite_, 0.7, AREA, false},
+        {infinite_, 0.0, AREA, true},    {infinite_, -2.0, AREA, false},  {infinite_, -1e5, PRESSURE, true},
+        {infinite_, 0.0, RATIO, true},   {infinite_, std::nan(""), AREA, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " of type " + std::to_string(c.type));
+        EXPECT_EQ(failureCode(c.chamber, c.value, c.type, c.supersonic), 11u);
+    }
 }
 
 TEST_F(NozzleSection, NegativeTableSizeNeverTouchesTheExitTable)
