@@ -102,7 +102,10 @@ void NozzleSectionConditions::solve(Chamber& chamber, double value, CONDITION_TY
     // Area ratios, pressures and pressure ratios are positive.
     if (!(value > 0) || !std::isfinite(value)) throw thermo::Exception(11);
     Cstar_core = chamber.getCstar_core();
-    const double pInj = chamber.getReaction(Chamber::INJECTOR)->getP();
+    const Equilibrium* injector = chamber.getReaction(Chamber::INJECTOR);
+    const double pInj = injector->getP();
+    // An infinite-area chamber's end is its injector.
+    const bool infiniteArea = end == injector;
     const double pEnd = end->getP();
     const double pThroat = throat->getP();
     const double Fcr = chamber.getFcr();
@@ -114,7 +117,7 @@ void NozzleSectionConditions::solve(Chamber& chamber, double value, CONDITION_TY
         if (!supersonic) {
             if (std::fabs(value - 1.0) < 1e-4) {
                 route = THROAT;
-            } else if (Fcr == 0) {
+            } else if (infiniteArea) {
                 // An infinite-area chamber has no input table: any subsonic
                 // area ratio lies inside it and is iterated.
                 Fr = value;
