@@ -106,6 +106,19 @@ TEST_F(NozzleSection, BothBranchesOfAnAreaRatio)
     }
 }
 
+// A chamber solved with an infinite area is one, whatever contraction ratio
+// it holds.
+TEST_F(NozzleSection, InfiniteAreaChamberHoldingAContractionRatio)
+{
+    Chamber c(*propellant_, true, false);
+    c.setP(70 * BAR);
+    c.setFcr(2.5);
+    c.solve(false, false, false);
+    NozzleSectionConditions s(&c, 3.0, AREA, false, false, false, 0);
+    NozzleSectionConditions reference(infinite_, 3.0, AREA, false, false, false, 0);
+    EXPECT_NEAR(s.getP(), reference.getP(), 1e-6 * reference.getP());
+}
+
 TEST_F(NozzleSection, SubsonicAreaRatioAtTheContractionRatio)
 {
     NozzleSectionConditions atEnd(finite_, 2.5 * 1.005, AREA, false, false, false, 0);
