@@ -25,7 +25,9 @@ class Chamber;
 //   double ivac = exit.getIs_v(0), pe = exit.getP();
 //
 // Sections given by area ratio take their pressure from the chamber's nozzle
-// tables (tablePoints >= 0) or iterate directly. A failure leaves the
+// tables (tablePoints >= 0) or iterate directly (always next to the throat,
+// where the tables do not hold, and on the subsonic side of an
+// infinite-area chamber). A failure leaves the
 // constructor as thermo::Exception (code 11 for a section that cannot be
 // found). A section is complete when constructed; it owns its states and is
 // not copyable. Two sections must not be built at once on one chamber.
