@@ -1,10 +1,9 @@
 // Thermodynamic derivatives and transport properties of equilibrium
 // products, as every nozzle station reads them: O2/RP-1 (O/F 2.6, 70 bar)
 // and O2/H2 (O/F 6) chamber products and the O2/RP-1 exit (area ratio 40).
+#include "Propellants.h"
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
-#include "thermo/Database.h"
-#include "thermo/Propellant.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,25 +22,12 @@ const Case O2_RP1_EXIT{"RP-1", 2.6, 410.47};
 const Case O2_H2{"H2(L)", 6.0, 1.0};
 constexpr double CHAMBER_P = 7e6;
 
-void loadOnce()
-{
-    static const bool loaded = [] {
-        thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
-        thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
-        return true;
-    }();
-    (void)loaded;
-}
-
 // The solved station (ions off).
 std::unique_ptr<reaction::Equilibrium> station(const Case& c)
 {
-    loadOnce();
-    thermo::Propellant p(c.ratio);
-    p.addComponent(thermo::Propellant::OXIDIZER, "O2(L)", 0, 101325, 1.0);
-    p.addComponent(thermo::Propellant::FUEL, c.fuel, 0, 101325, 1.0);
-    auto chamber = std::make_unique<reaction::Equilibrium>(p, true, false);
-    chamber->setPH(CHAMBER_P, p.H());
+    auto p = bench::propellant({c.fuel, c.ratio});
+    auto chamber = std::make_unique<reaction::Equilibrium>(*p, true, false);
+    chamber->setPH(CHAMBER_P, p->H());
     chamber->solve();
     if (c.pressureRatio == 1.0) return chamber;
     auto e = std::make_unique<reaction::Equilibrium>(*chamber);

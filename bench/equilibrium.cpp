@@ -1,9 +1,8 @@
 // Chemical equilibrium of rocket propellants: the chamber (p-H from the
 // reactants' enthalpy, from the uniform start) and nozzle stations (p-S on a
 // copy of the solved chamber), as every performance analysis computes them.
+#include "Propellants.h"
 #include "reaction/Equilibrium.h"
-#include "thermo/Database.h"
-#include "thermo/Propellant.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,32 +10,12 @@
 
 namespace {
 
-struct Case {
-    const char* fuel;
-    double ratio;
-};
+using bench::Case;
+using bench::O2_H2;
+using bench::O2_RP1;
+using bench::propellant;
 
-const Case O2_H2{"H2(L)", 6.0};
-const Case O2_RP1{"RP-1", 2.6};
 constexpr double CHAMBER_P = 7e6;
-
-void loadOnce()
-{
-    static const bool loaded = [] {
-        thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
-        return true;
-    }();
-    (void)loaded;
-}
-
-std::unique_ptr<thermo::Propellant> propellant(const Case& c)
-{
-    loadOnce();
-    auto p = std::make_unique<thermo::Propellant>(c.ratio);
-    p->addComponent(thermo::Propellant::OXIDIZER, "O2(L)", 0, 101325, 1.0);
-    p->addComponent(thermo::Propellant::FUEL, c.fuel, 0, 101325, 1.0);
-    return p;
-}
 
 // The problem as an analysis sets it up, not yet solved (ions off).
 std::unique_ptr<reaction::Equilibrium> chamberProblem(const Case& c)

@@ -96,6 +96,12 @@ public:
     double getSspec() const { return Sspec_; }
     double getUspec() const { return Uspec_; }
     double getGspec() const { return Gspec_; }
+    // The assigned enthalpy, entropy and internal energy of the process, per
+    // mole of reactants, before and after a solve (getH() and the others
+    // hold the results per mole of products once solved).
+    double getAssignedH() const { return solved_ ? targetH_ : H_; }
+    double getAssignedS() const { return solved_ ? targetS_ : S_; }
+    double getAssignedU() const { return solved_ ? targetU_ : U_; }
     // Moles of gas per mole of reactants (the iteration's estimate).
     double getNg() const { return n_; }
     bool isMultiphase() const { return mixture_->isMultiphase(); }

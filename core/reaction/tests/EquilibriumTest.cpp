@@ -99,6 +99,8 @@ TEST(Equilibrium, ResultsArePerMoleOfProducts)
     e.solve();
     const double N = e.getResultingMixtureQuantaty();
     EXPECT_NEAR(e.getH() * N, p->H(), 1e-9 * std::fabs(p->H()));
+    // The assigned enthalpy stays the one per mole of reactants.
+    EXPECT_EQ(e.getAssignedH(), p->H());
     EXPECT_NEAR(e.getHspec(), -986.31e3, 0.01e3);
     EXPECT_NEAR(e.getSspec(), 17.8331e3, 0.0001e3);
     // CEA's gas constant is 8.31451: U and G differ by a few 1e-6.
@@ -119,10 +121,14 @@ TEST(Equilibrium, ResultsArePerMoleOfProducts)
 
     const double S = e.getS() * N;
     e.setPS(1e5, S);
+    EXPECT_EQ(e.getAssignedS(), S);
     Equilibrium copy(e);
     EXPECT_EQ(copy.getProcessType(), Equilibrium::PS);
     EXPECT_EQ(copy.getS(), S);
     EXPECT_EQ(copy.getP(), 1e5);
+    copy.solve();
+    EXPECT_NE(copy.getS(), S);
+    EXPECT_EQ(copy.getAssignedS(), S);
 }
 
 // A volume problem at the volume, energy or entropy of a pressure problem's

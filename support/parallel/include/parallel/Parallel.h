@@ -5,9 +5,23 @@
 // their end, and the first failure is rethrown on the calling thread after
 // the join.
 
+// Under ThreadSanitizer the tasks run on plain threads instead: oneTBB is
+// not instrumented, so the checker would not see its hand-offs and would
+// either report them or, suppressed, hide every race inside the tasks.
+#if defined(__SANITIZE_THREAD__)
+#define ZORVAN_PARALLEL_PLAIN_THREADS 1
+#endif
+
+#if defined(ZORVAN_PARALLEL_PLAIN_THREADS)
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+#else
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
+#endif
 
 #include <cstddef>
 #include <exception>
@@ -45,6 +59,30 @@ public:
     TaskGroup() = default;
     TaskGroup(const TaskGroup&) = delete;
     TaskGroup& operator=(const TaskGroup&) = delete;
+#if defined(ZORVAN_PARALLEL_PLAIN_THREADS)
+    ~TaskGroup() { join(); }
+
+    template <typename F>
+    void run(F task)
+    {
+        threads_.emplace_back([this, task] { failures_.guard(task); });
+    }
+    // Joins every task; rethrows the first failure.
+    void wait()
+    {
+        join();
+        failures_.rethrow();
+    }
+
+private:
+    void join()
+    {
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+    }
+
+    std::vector<std::thread> threads_;
+#else
     ~TaskGroup() { group_.wait(); }
 
     template <typename F>
@@ -61,6 +99,7 @@ public:
 
 private:
     tbb::task_group group_;
+#endif
     FirstFailure failures_;
 };
 
@@ -79,9 +118,21 @@ void forEach(std::size_t begin, std::size_t end, F&& body)
 {
     if (begin >= end) return;
     FirstFailure failures;
+#if defined(ZORVAN_PARALLEL_PLAIN_THREADS)
+    std::atomic<std::size_t> next{begin};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < end; i = next++) failures.guard([&] { body(i); });
+    };
+    const std::size_t count = std::min<std::size_t>(end - begin, std::max(2u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < count; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+#else
     tbb::parallel_for(tbb::blocked_range<std::size_t>(begin, end), [&](const tbb::blocked_range<std::size_t>& range) {
         for (std::size_t i = range.begin(); i != range.end(); ++i) failures.guard([&] { body(i); });
     });
+#endif
     failures.rethrow();
 }
 

@@ -1,0 +1,68 @@
+// The rocket performance core: one whole infinite-area analysis (chamber,
+// throat and the exit at area ratio 40, as the analysis driver asks for
+// them: transport properties at every reported station) for O2/H2 (O/F 6)
+// and O2/RP-1 (O/F 2.6) at 70 bar, and the 120-point exit table of a chamber
+// on all cores.
+#include "Propellants.h"
+#include "performance/equilibrium/Chamber.h"
+#include "performance/equilibrium/NozzleSectionConditions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using performance::equilibrium::Chamber;
+using performance::equilibrium::NozzleSectionConditions;
+
+using bench::Case;
+using bench::O2_H2;
+using bench::O2_RP1;
+using bench::propellant;
+
+constexpr double CHAMBER_P = 7e6;
+constexpr double EXIT_AREA_RATIO = 40.0;
+
+std::unique_ptr<Chamber> solvedChamber(thermo::Propellant& p, bool transport)
+{
+    auto chamber = std::make_unique<Chamber>(p, true, false);
+    chamber->setP(CHAMBER_P);
+    chamber->solve(false, false, transport);
+    return chamber;
+}
+
+void WholeAnalysis(benchmark::State& state, Case c, bool transport)
+{
+    auto p = propellant(c);
+    for (auto _ : state) {
+        auto chamber = solvedChamber(*p, transport);
+        NozzleSectionConditions exit(chamber.get(), EXIT_AREA_RATIO, NozzleSectionConditions::AREA_RATIO, true, false,
+                                     transport, -1);
+        benchmark::DoNotOptimize(exit.getIs_v(0));
+    }
+}
+BENCHMARK_CAPTURE(WholeAnalysis, O2_H2, O2_H2, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeAnalysis, O2_RP1, O2_RP1, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeAnalysis, O2_H2_no_transport, O2_H2, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeAnalysis, O2_RP1_no_transport, O2_RP1, false)->Unit(benchmark::kMicrosecond);
+
+// The exit table is built once per chamber; each round solves a chamber
+// (untimed) and times the table.
+void ExitTable(benchmark::State& state, Case c)
+{
+    auto p = propellant(c);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto chamber = solvedChamber(*p, false);
+        NozzleSectionConditions exit(chamber.get(), EXIT_AREA_RATIO, NozzleSectionConditions::AREA_RATIO, true, false,
+                                     false, -1);
+        state.ResumeTiming();
+        chamber->getNozzleExit(exit.getP(), exit.getFr(), false, 120);
+        benchmark::DoNotOptimize(chamber->getNozzleExitTableMaxFr());
+    }
+}
+BENCHMARK_CAPTURE(ExitTable, O2_H2, O2_H2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(ExitTable, O2_RP1, O2_RP1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,270 @@
+// The stations of the core flow: injector, chamber end and throat.
+#include "performance/equilibrium/Chamber.h"
+
+#include "math/equation/Exception.h"
+#include "math/interpolation/Interpolation.h"
+#include "performance/GasDynamics.h"
+#include "performance/equilibrium/Flow.h"
+#include "reaction/Derivatives.h"
+#include "reaction/Equilibrium.h"
+#include "thermo/Exception.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace performance {
+namespace equilibrium {
+
+namespace {
+
+const char* const CHANNEL = "THERMO";
+
+using reaction::Derivatives;
+using reaction::Equilibrium;
+
+// Mass of the products per mole of reactants, kg.
+double reactantMass(const Equilibrium& e, const Derivatives& d) { return e.getResultingMixtureQuantaty() * d.getMm(); }
+
+} // namespace
+
+Chamber::Station::Station() = default;
+Chamber::Station::~Station() { clear(); }
+
+void Chamber::Station::clear()
+{
+    derivatives.reset();
+    reaction.reset();
+}
+
+
+Chamber::~Chamber()
+{
+    nozzleExit.reset();
+    nozzleInput.reset();
+    blc_clear();
+    releaseStations();
+}
+
+void Chamber::setFcr(double value)
+{
+    Fcr = value;
+    Mr = 0;
+}
+
+void Chamber::setMr(double value)
+{
+    Mr = value;
+    Fcr = 0;
+}
+
+Equilibrium* Chamber::endReaction() const { return endIsInjector ? equilibrium.get() : end.reaction.get(); }
+Derivatives* Chamber::endDerivatives() const { return endIsInjector ? derivatives.get() : end.derivatives.get(); }
+
+Equilibrium* Chamber::getReaction(CHAMBER_STATION station) const
+{
+    switch (station) {
+    case INJECTOR: return equilibrium.get();
+    case CHAMBER_END: return endReaction();
+    case THROAT: return throatStation.reaction.get();
+    }
+    return nullptr;
+}
+
+Derivatives* Chamber::getDerivatives(int station) const
+{
+    switch (station) {
+    case INJECTOR: return derivatives.get();
+    case CHAMBER_END: return endDerivatives();
+    case THROAT: return throatStation.derivatives.get();
+    default: return nullptr;
+    }
+}
+
+double Chamber::getCstar(double x) const
+{
+    if (BLC == 0 && x == 0) return Betta;
+    const double y = x == 0 ? BLC : x;
+    return (1.0 - y) * Betta + y * Betta_blc;
+}
+
+void Chamber::releaseStations()
+{
+    throatStation.clear();
+    end.clear();
+    endIsInjector = false;
+}
+
+void Chamber::solve(bool finite, bool flag, bool transport)
+{
+    try {
+        Combustor::solve(flag, transport);
+        const Equilibrium& injector = *equilibrium;
+        if (finite) {
+            finiteArea = true;
+            endIsInjector = false;
+            combustion_end_and_throat(flag);
+            if (transport) {
+                end.derivatives->calculateTransportProperties(0.0, true);
+                throatStation.derivatives->calculateTransportProperties(0.0, true);
+            }
+            Wc = flow::velocity(injector.getHspec(), end.reaction->getHspec());
+            Pc_0 = flow::stagnationPressure(*end.reaction, *end.derivatives, Wc);
+            SigmaC = Pc_0 / injector.getP();
+        } else {
+            finiteArea = false;
+            end.clear();
+            endIsInjector = true;
+            // The chamber end is the injector state, at rest.
+            Wc = 0;
+            Pc_0 = injector.getP();
+            SigmaC = 1.0;
+            throat(flag);
+            if (transport) throatStation.derivatives->calculateTransportProperties(0.0, true);
+        }
+        const Derivatives& t = *throatStation.derivatives;
+        Betta = Pc_0 / (t.getRho() * t.getA());
+        blc_solve(transport);
+    } catch (const runtime::Exception&) {
+        releaseStations();
+        derivatives.reset();
+        util::Log::errorf(CHANNEL, "Shifting Equilibrium Combustor: could not solve the problem.%s", util::EOL);
+        throw thermo::Exception(14);
+    }
+}
+
+void Chamber::throat(bool flag)
+{
+    const Equilibrium& start = *endReaction();
+    const double hInj = equilibrium->getHspec();
+    const double S = flow::totalEntropy(start);
+    const double k0 = throatStation.derivatives ? throatStation.derivatives->getK() : endDerivatives()->getK();
+    double p = start.getP() / std::pow((k0 + 1.0) / 2.0, k0 / (k0 - 1.0));
+    const double tolerance = relativeTolerance * 1e-5;
+    double previousM = 0, previousP = 0;
+    try {
+        // One copy of the chamber end, each solution starting from the last.
+        throatStation.clear();
+        throatStation.reaction = std::make_unique<Equilibrium>(start);
+        Equilibrium& t = *throatStation.reaction;
+        for (int i = 0; i < 100; ++i) {
+            throatStation.derivatives.reset();
+            t.setPS(p, S);
+            throatStation.derivatives.reset(solveReaction(&t, relativeTolerance, flag, false));
+            const Derivatives& d = *throatStation.derivatives;
+            const double M = flow::velocity(hInj, t.getHspec()) / d.getA();
+            if (std::fabs(M - 1.0) < tolerance) return;
+            if (i == 99) {
+                if ((M - 1.0) * (previousM - 1.0) < 0) {
+                    // Sonic between the last two pressures: interpolate.
+                    const double pSonic = p + (previousP - p) * (1.0 - M) / (previousM - M);
+                    throatStation.derivatives.reset();
+                    t.setPS(pSonic, S);
+                    throatStation.derivatives.reset(solveReaction(&t, relativeTolerance, flag, false));
+                    return;
+                }
+                throw thermo::Exception(10);
+            }
+            previousM = M;
+            previousP = p;
+            p = p * (1.0 + d.getK() * M * M) / (1.0 + d.getK());
+        }
+    } catch (const thermo::Exception& e) {
+        throatStation.clear();
+        throw thermo::Exception(e.getType());
+    }
+}
+
+void Chamber::combustion_end_and_throat(bool flag)
+{
+    if (Fcr == 0 && Mr == 0) {
+        util::Log::printf(CHANNEL,
+                          "Shifting Equilibrium Combustor: invalid state. Neither contraction area ratio nor mass "
+                          "flux is defined.%s",
+                          util::EOL);
+        throw thermo::Exception(0);
+    }
+    const Equilibrium& injector = *equilibrium;
+    const Derivatives& injectorD = *derivatives;
+    const double pInj = injector.getP();
+    const double hInj = injector.getHspec();
+    double eps = Fcr != 0 ? Fcr : pInj / (2350.0 * Mr);
+    const bool massFluxMode = Fcr < 1.0;
+    try {
+        end.clear();
+        end.reaction = std::make_unique<Equilibrium>(injector);
+
+        // First guess from the injector state.
+        const double kInj = injectorD.getK();
+        double lambda = 0;
+        try {
+            lambda = gasdynamics::lambda_q(1.0 / eps, kInj, false);
+        } catch (const math::equation::Exception&) {
+            // No subsonic flow fills that contraction: no chamber end.
+            throw thermo::Exception(9);
+        }
+        const double pi = gasdynamics::gf_pi(lambda, kInj);
+        const double M = gasdynamics::L2M(lambda, kInj);
+        double pEnd = pInj / ((1.0 + kInj * M * M / (injectorD.getBetta_t() * pInj)) * pi);
+        double w = std::sqrt(std::max(0.0, pInj - pEnd) / injectorD.getRho());
+        double H = reactantMass(injector, injectorD) * (hInj - w * w / 2.0);
+
+        const double dpMax = relativeTolerance * 1e-5;
+        const double dmMax = 0.001 * std::log(std::max(relativeTolerance, std::exp(1.0)));
+        for (int i = 0; i < 500; ++i) {
+            Equilibrium& e = *end.reaction;
+            end.derivatives.reset();
+            e.setPH(pEnd, H);
+            end.derivatives.reset(solveReaction(&e, relativeTolerance, flag, false));
+            throat(flag);
+
+            const Derivatives& d = *end.derivatives;
+            const Derivatives& t = *throatStation.derivatives;
+            const double throatFlux = t.getRho() * flow::velocity(hInj, throatStation.reaction->getHspec());
+            const double rho = d.getRho();
+            const double k = d.getK();
+            // Velocity by continuity with the throat, and the injector
+            // pressure it implies.
+            const double wE = throatFlux / (rho * eps);
+            const double lambdaE = gasdynamics::M2L(wE / d.getA(), k);
+            const double pStar = (pEnd + rho * wE * wE / 2.0) * gasdynamics::gf_f(lambdaE, k);
+
+            // The chamber end moves at the velocity w its enthalpy was set
+            // for; converged when the implied injector pressure is the
+            // injector's and w is the velocity continuity asks for.
+            const double dp = std::fabs(pInj - pStar) / pInj;
+            const double dm = massFluxMode ? std::fabs(Mr - rho * w) / Mr : std::fabs(eps - throatFlux / (rho * w)) / eps;
+            const double limit = e.hasCondensedPhase() ? 0.1 : (massFluxMode ? dmMax : dpMax);
+            if (dp < dpMax && dm < limit) {
+                const double wc = flow::velocity(hInj, e.getHspec());
+                if (massFluxMode) Fcr = throatFlux / (rho * wc);
+                else Mr = rho * wc;
+                return;
+            }
+            // Energy follows the continuity velocity, so that the chamber end
+            // given by its contraction ratio and the one given by the mass
+            // flux it yields are the same state.
+            pEnd = pInj * pEnd / pStar;
+            w = wE;
+            H = reactantMass(e, d) * (hInj - w * w / 2.0);
+            if (massFluxMode) eps = throatFlux / Mr;
+        }
+        throw thermo::Exception(9);
+    } catch (const thermo::Exception& e) {
+        end.clear();
+        throatStation.clear();
+        throw thermo::Exception(e.getType());
+    }
+}
+
+void Chamber::deleteNozzleExitTable() { nozzleExit.reset(); }
+
+double Chamber::getNozzleExitTableMaxFr() const
+{
+    if (!nozzleExit) throw thermo::Exception(0);
+    return nozzleExit->getMaxX();
+}
+
+} // namespace equilibrium
+} // namespace performance

@@ -1,0 +1,134 @@
+// Rocket performance in shifting equilibrium against NASA's CEA, computed
+// with the same thermo.inp: three propellants (infinite-area combustor, exit
+// at an area ratio), RP-1311 example 8 (sub- and supersonic area ratios and
+// pressure ratios) and a finite-area combustor.
+#include "PerformanceTesting.h"
+#include "performance/equilibrium/Chamber.h"
+#include "performance/equilibrium/NozzleSectionConditions.h"
+#include "reaction/Equilibrium.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace performance_testing;
+using performance::equilibrium::Chamber;
+using performance::equilibrium::NozzleSectionConditions;
+
+constexpr double BAR = 1e5;
+// Chamber and throat state, c*, impulses, velocity and thrust coefficient.
+constexpr double TIGHT = 5e-4;
+// Pressure of a section given by its area ratio, and the area ratio of one
+// given by its pressure.
+constexpr double LOOSE = 5e-3;
+
+// One nozzle section: how it is given, then CEA's pressure (bar),
+// temperature, velocity (CEA's Isp, the velocity at the section), vacuum
+// impulse and thrust coefficient (0 where CEA's value is not compared) and
+// area ratio.
+struct Section {
+    NozzleSectionConditions::CONDITION_TYPE type;
+    double value;
+    bool supersonic;
+    double p, T, w, ivac, cf, areaRatio;
+};
+
+struct Case {
+    const char* name;
+    const char* oxidizer;
+    const char* fuel;
+    double ratio;
+    double pc; // bar
+    double Tc;
+    double Tt, pt; // K, bar
+    double cstar;
+    std::vector<Section> sections;
+};
+
+const NozzleSectionConditions::CONDITION_TYPE AREA = NozzleSectionConditions::AREA_RATIO;
+const NozzleSectionConditions::CONDITION_TYPE RATIO = NozzleSectionConditions::PRESSURE_RATIO;
+
+const std::vector<Case> CASES = {
+    {"O2(L)/H2(L) 70 bar O/F 6", "O2(L)", "H2(L)", 6.0, 70.0, 3485.02, 3292.37, 40.341, 2304.6,
+     {{AREA, 40.0, true, 0.15242, 1440.64, 4228.8, 4429.5, 1.8350, 40.0}}},
+    {"O2(L)/RP-1 70 bar O/F 2.6", "O2(L)", "RP-1", 2.6, 70.0, 3672.33, 3487.74, 40.443, 1793.6,
+     {{AREA, 40.0, true, 0.17054, 1781.18, 3326.4, 3501.2, 1.8545, 40.0}}},
+    {"N2O4(L)/CH6N2(L) 10 bar O/F 2", "N2O4(L)", "CH6N2(L)", 2.0, 10.0, 3170.37, 3007.81, 5.7755, 1727.8,
+     {{AREA, 100.0, true, 0.00628, 996.40, 3316.3, 3424.8, 1.9194, 100.0}}},
+    {"example 8", "O2(L)", "H2(L)", 5.55157, 53.3172, 3383.84, 3185.67, 30.655, 2332.3,
+     {{RATIO, 10.0, true, 5.3317, 2567.34, 2967.4, 3515.5, 1.2723, 2.3503},
+      {RATIO, 100.0, true, 0.53317, 1759.89, 3882.1, 4167.6, 1.6645, 12.238},
+      {RATIO, 1000.0, true, 0.05332, 1115.87, 4380.8, 4541.2, 1.8783, 68.753},
+      {AREA, 1.58, false, 48.382, 3348.69, 653.6, 0, 0, 1.58},
+      {AREA, 25.0, true, 0.20491, 1468.16, 4124.4, 4348.5, 1.7684, 25.0},
+      {AREA, 50.0, true, 0.08146, 1219.61, 4309.1, 4487.3, 1.8476, 50.0},
+      {AREA, 75.0, true, 0.04749, 1088.64, 4399.1, 4554.9, 1.8861, 75.0}}},
+};
+
+void expectRelative(double actual, double expected, double tolerance, const char* what)
+{
+    EXPECT_NEAR(actual, expected, tolerance * expected) << what;
+}
+
+TEST(CeaRocket, InfiniteAreaChamberThroatAndNozzleSections)
+{
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        auto p = propellant(c.oxidizer, c.fuel, c.ratio);
+        auto chamber = solvedChamber(*p, c.pc * BAR);
+        const reaction::Equilibrium& injector = *chamber->getReaction(Chamber::INJECTOR);
+        const reaction::Equilibrium& throat = *chamber->getReaction(Chamber::THROAT);
+        expectRelative(injector.getT(), c.Tc, TIGHT, "chamber T");
+        expectRelative(throat.getT(), c.Tt, TIGHT, "throat T");
+        expectRelative(throat.getP(), c.pt * BAR, TIGHT, "throat p");
+        expectRelative(chamber->getCstar_core(), c.cstar, TIGHT, "c*");
+
+        for (const Section& s : c.sections) {
+            SCOPED_TRACE((s.type == AREA ? "area ratio " : "pressure ratio ") + std::to_string(s.value));
+            NozzleSectionConditions section(chamber.get(), s.value, s.type, s.supersonic, false, true, -1);
+            expectRelative(section.getP(), s.p * BAR, s.type == AREA ? LOOSE : TIGHT, "p");
+            expectRelative(section.getFr(), s.areaRatio, s.type == AREA ? 1e-9 : LOOSE, "area ratio");
+            expectRelative(section.getT(), s.T, TIGHT, "T");
+            expectRelative(section.getW(), s.w, TIGHT, "velocity");
+            if (s.ivac > 0) {
+                expectRelative(section.getIs_v(0), s.ivac, TIGHT, "vacuum impulse");
+                expectRelative(section.getIs(0), s.w, TIGHT, "specific impulse");
+                expectRelative(section.getKp(0), s.cf, TIGHT, "thrust coefficient");
+            }
+        }
+    }
+}
+
+// CEA's finite-area combustor for O2(L)/H2(L), 70 bar at the injector, O/F
+// 6, Ac/At 2.5, exit at area ratio 40: chamber-end pressure 65.471 bar, c*
+// 2304.0 m/s, vacuum impulse 4429.2 m/s. The same chamber given by the mass
+// flux it yields is the same chamber.
+TEST(CeaRocket, FiniteAreaChamberByContractionRatioAndByMassFlux)
+{
+    auto p = propellant("O2(L)", "H2(L)", 6.0);
+    auto byRatio = solvedChamber(*p, 70 * BAR, 2.5);
+    const double pEnd = byRatio->getReaction(Chamber::CHAMBER_END)->getP();
+    expectRelative(pEnd, 65.471 * BAR, 2e-3, "chamber-end p");
+    expectRelative(byRatio->getCstar_core(), 2304.0, 2e-3, "c*");
+    NozzleSectionConditions exit(byRatio.get(), 40.0, AREA, true, false, false, -1);
+    expectRelative(exit.getIs_v(0), 4429.2, 2e-3, "vacuum impulse");
+    EXPECT_DOUBLE_EQ(byRatio->getFcr(), 2.5);
+    ASSERT_GT(byRatio->getMr(), 0);
+
+    auto byFlux = std::make_unique<Chamber>(*p, true, false);
+    byFlux->setP(70 * BAR);
+    byFlux->setMr(byRatio->getMr());
+    byFlux->solve(true, false, false);
+    EXPECT_DOUBLE_EQ(byFlux->getMr(), byRatio->getMr());
+    expectRelative(byFlux->getFcr(), 2.5, 1e-3, "contraction ratio");
+    expectRelative(byFlux->getReaction(Chamber::CHAMBER_END)->getP(), pEnd, 1e-4, "chamber-end p");
+    expectRelative(byFlux->getCstar_core(), byRatio->getCstar_core(), 1e-5, "c*");
+    NozzleSectionConditions exit2(byFlux.get(), 40.0, AREA, true, false, false, -1);
+    expectRelative(exit2.getIs_v(0), exit.getIs_v(0), 1e-5, "vacuum impulse");
+}
+
+} // namespace
