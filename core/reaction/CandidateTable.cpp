@@ -116,28 +116,26 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
 
 CandidateTable::~CandidateTable() = default;
 
-bool CandidateTable::admits(const Species& s, const bool* relevant, bool& needsElectron) const
+bool CandidateTable::admits(const Species& s, const std::uint64_t* relevant, bool& needsElectron) const
 {
     if (s.isReactantOnly()) return false;
-    const ChemicalFormula& f = s.getFormula();
-    needsElectron = false;
-    for (std::size_t k = 0; k < f.size(); ++k) {
-        const Atom::TYPE type = f[k].getType();
-        if (ions_ && type == Atom::ELECTRON && f.size() >= 2) {
-            needsElectron = true;
-            continue;
-        }
-        if (static_cast<std::size_t>(type) >= ATOM_TYPES || !relevant[type]) return false;
-    }
+    // Every element of the species must be relevant; with ions, an ion's
+    // electron is (the electron leads the element list).
+    const std::uint64_t* mask = s.getElementMask();
+    if ((mask[0] & ~relevant[0]) | (mask[1] & ~relevant[1])) return false;
+    needsElectron = ions_ && s.carriesElectron();
     return true;
 }
 
 void CandidateTable::collect(std::vector<Entry>& condensed)
 {
     const thermo::Database& db = *thermo::Database::getInstance();
-    static_assert(ATOM_TYPES > 104, "every atom type has a flag");
-    bool relevant[ATOM_TYPES] = {};
-    for (const thermo::ChemicalElement& e : elements_) relevant[e.getType()] = true;
+    static_assert(ATOM_TYPES == 128, "two mask words hold every atom type");
+    std::uint64_t relevant[2] = {0, 0};
+    for (const thermo::ChemicalElement& e : elements_) {
+        const unsigned type = static_cast<unsigned>(e.getType());
+        relevant[type / 64] |= std::uint64_t(1) << (type % 64);
+    }
     const std::unordered_set<std::string> only(included_.begin(), included_.end());
     const std::unordered_set<std::string> never(omitted_.begin(), omitted_.end());
     bool haveElectron = false;

@@ -161,7 +161,7 @@ private:
     void flatten();
     // The admitted gases into the entries, the condensed species into `condensed`.
     void collect(std::vector<Entry>& condensed);
-    bool admits(const thermo::Species& s, const bool* relevant, bool& needsElectron) const;
+    bool admits(const thermo::Species& s, const std::uint64_t* relevant, bool& needsElectron) const;
     void append(const thermo::Species& s);
     void createTransitProducts();
     void setCoefficients();

@@ -223,8 +223,20 @@ void Species::setT0(double T)
 
 void Species::setFormula(const ChemicalFormula* f)
 {
-    formula_ = std::make_shared<ChemicalFormula>(f ? *f : ChemicalFormula());
+    adoptFormula(std::make_shared<ChemicalFormula>(f ? *f : ChemicalFormula()));
     modified_ = true;
+}
+
+void Species::adoptFormula(std::shared_ptr<const ChemicalFormula> formula)
+{
+    formula_ = std::move(formula);
+    elementMask_[0] = elementMask_[1] = 0;
+    carriesElectron_ = false;
+    for (std::size_t k = 0; k < formula_->size(); ++k) {
+        const unsigned type = static_cast<unsigned>((*formula_)[k].getType()) & 127u;
+        elementMask_[type / 64] |= std::uint64_t(1) << (type % 64);
+        carriesElectron_ = carriesElectron_ || ((*formula_)[k].getType() == Atom::ELECTRON && formula_->size() >= 2);
+    }
 }
 
 ChemicalFormula* Species::copyFormula() const { return new ChemicalFormula(*formula_); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "thermo/ChemicalFormula.h"
 #include "thermo/Polynomial.h"
 #include "thermo/StandardState.h"
@@ -137,6 +139,12 @@ public:
     // Composition.
     void setFormula(const ChemicalFormula* f);
     const ChemicalFormula& getFormula() const { return *formula_; }
+    // The atom types of the formula as bits (type t is bit t % 64 of word
+    // t / 64), so that a candidate search tests a species' elements with two
+    // AND operations instead of walking its formula.
+    const std::uint64_t* getElementMask() const { return elementMask_; }
+    // The formula holds the electron beside other elements (an ion).
+    bool carriesElectron() const { return carriesElectron_; }
     ChemicalFormula* copyFormula() const;
     std::size_t size() const { return formula_->size(); }
     const ChemicalElement* get(int i) const { return &(*formula_)[i]; }
@@ -239,6 +247,9 @@ protected:
     Species();
     Species(const Species& other);
 
+    // Takes the formula over and derives its element mask.
+    void adoptFormula(std::shared_ptr<const ChemicalFormula> formula);
+
     // Interval holding T; code 1 when none does.
     const Polynomial& interval(double T) const;
 
@@ -253,6 +264,8 @@ protected:
     double dH298_15_0_ = 0;
     double M_ = 0;
     std::shared_ptr<const ChemicalFormula> formula_;
+    std::uint64_t elementMask_[2] = {0, 0};
+    bool carriesElectron_ = false;
     std::vector<std::shared_ptr<Polynomial>> intervals_;
     std::shared_ptr<const properties::TransportProperties> transport_;
     std::shared_ptr<const InteractionMap> interaction_;

@@ -75,7 +75,7 @@ void NASA9Species::loadHeader(const std::string& rawLine)
     singleLine_ = (n == 0);
     intervalsToRead_ = n == 0 ? 1 : static_cast<int>(n);
     refCode_ = columns::text(line, 4, 9);
-    formula_ = std::make_shared<ChemicalFormula>(formula);
+    adoptFormula(std::make_shared<ChemicalFormula>(formula));
     condensed_ = static_cast<int>(phase);
     if (phase == 0) liquid_ = false;
     M_ = M;
