@@ -1,5 +1,6 @@
 // The library's free entry points: projects made, read, written and
 // released, analyses made and released, loggers.
+#include "../../thermo/tests/TempDir.h"
 #include "PerformanceTesting.h"
 #include "input/ConfigFile.h"
 #include "input/Exception.h"
@@ -10,16 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 
 namespace {
 
 using namespace performance_testing;
+using testing_support::TempDir;
 using thermo::input::ConfigFile;
-
-std::string scratch(const char* name) { return std::string(std::getenv("HOME")) + "/" + name; }
 
 TEST(EntryPoints, DeletingFunctionsIgnoreNull)
 {
@@ -37,8 +36,8 @@ TEST(EntryPoints, DeletingFunctionsIgnoreNull)
 // read leaves no project.
 TEST(EntryPoints, ProjectsMadeReadWrittenAndCopied)
 {
-    const std::string path = scratch("entry-points.cfg");
-    std::remove(path.c_str());
+    TempDir dir;
+    const std::string path = dir.file("entry-points.cfg");
     ConfigFile* empty = newConfig(path.c_str());
     ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(std::ifstream(path).good());
@@ -55,7 +54,7 @@ TEST(EntryPoints, ProjectsMadeReadWrittenAndCopied)
     deleteConfig(copy);
     deleteConfig(read);
 
-    EXPECT_THROW(loadConfig(scratch("no-such-project.cfg").c_str()), thermo::input::Exception);
+    EXPECT_THROW(loadConfig(dir.file("no-such-project.cfg").c_str()), thermo::input::Exception);
     EXPECT_THROW(writeConfig(nullptr, path.c_str(), true), thermo::input::Exception);
 }
 
@@ -81,9 +80,8 @@ TEST(EntryPoints, AnalysesMadeAndReleased)
 // A file logger of size 0 holds 10240 bytes before it starts a new file.
 TEST(EntryPoints, FileLogOfDefaultSize)
 {
-    const std::string base = scratch("entry-points-log");
-    std::remove((base + ".log").c_str());
-    std::remove((base + ".log.1").c_str());
+    TempDir dir;
+    const std::string base = dir.file("entry-points");
     createFileLog("ENTRY-POINTS", base.c_str(), 0);
     const std::string line(99, 'x');
     for (int i = 0; i < 102; ++i) util::Log::printf("ENTRY-POINTS", "%s\n", line.c_str());
