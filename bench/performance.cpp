@@ -2,14 +2,19 @@
 // throat and the exit at area ratio 40, as the analysis driver asks for
 // them: transport properties at every reported station) for O2/H2 (O/F 6)
 // and O2/RP-1 (O/F 2.6) at 70 bar, and the 120-point exit table of a chamber
-// on all cores.
+// on all cores; and the analysis of the example projects through the
+// library's entry point, as the programs run it.
 #include "Propellants.h"
+#include "input/ConfigFile.h"
+#include "performance/EntryPoints.h"
+#include "performance/TheoreticalPerformance.h"
 #include "performance/equilibrium/Chamber.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -64,5 +69,26 @@ void ExitTable(benchmark::State& state, Case c)
 }
 BENCHMARK_CAPTURE(ExitTable, O2_H2, O2_H2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(ExitTable, O2_RP1, O2_RP1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// run(ConfigFile*) on an example project already read: the reactants built
+// from the project, the chamber, the exit with transport properties, the
+// critical ambient pressure.
+void RunProject(benchmark::State& state, const char* file)
+{
+    bench::loadOnce();
+    thermo::input::ConfigFile project((std::string(ZORVAN_SOURCE_DIR) + "/examples/" + file).c_str());
+    project.read();
+    for (auto _ : state) {
+        performance::TheoreticalPerformance* result = run(&project);
+        if (!result) {
+            state.SkipWithError("analysis failed");
+            break;
+        }
+        benchmark::DoNotOptimize(result->getNozzleExitSection().getIs_v(0));
+        deletePerformance(result);
+    }
+}
+BENCHMARK_CAPTURE(RunProject, O2_H2, "lox-lh2.cfg")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunProject, O2_RP1, "lox-rp1.cfg")->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "input/ConfigFile.h"
 #include "performance/equilibrium/Chamber.h"
 #include "thermo/Database.h"
 #include "thermo/Propellant.h"
 
 #include <memory>
+#include <string>
 
 namespace performance_testing {
 
@@ -40,6 +42,16 @@ inline std::unique_ptr<performance::equilibrium::Chamber> solvedChamber(thermo::
     if (fcr > 0) c->setFcr(fcr);
     c->solve(fcr > 0, false, transport);
     return c;
+}
+
+// One of the example projects ("lox-lh2.cfg", ...), read.
+inline std::unique_ptr<thermo::input::ConfigFile> example(const char* file)
+{
+    loadDatabases();
+    const std::string path = std::string(ZORVAN_SOURCE_DIR) + "/examples/" + file;
+    auto project = std::make_unique<thermo::input::ConfigFile>(path.c_str());
+    project->read();
+    return project;
 }
 
 } // namespace performance_testing

@@ -1,0 +1,178 @@
+// The nozzle of a solved performance problem: the exit section, the
+// critical ambient pressure of flow separation and the separated section,
+// and single sections in shifting equilibrium or frozen flow.
+#include "performance/TheoreticalPerformance.h"
+
+#include "input/NozzleFlowOptions.h"
+#include "performance/equilibrium/Chamber.h"
+#include "performance/frozen/Chamber.h"
+#include "performance/frozen/NozzleSectionConditions.h"
+#include "thermo/Exception.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <cmath>
+
+namespace performance {
+
+namespace {
+
+const char* const CHANNEL = "THERMO";
+
+using Section = equilibrium::NozzleSectionConditions;
+
+// Flow separation (Schmucker's criterion): the ambient pressure at which a
+// section at pressure p and Mach number M separates, and the pressure of
+// the section at which the flow separates for ambient pressure pa.
+double separationAmbientPressure(double p, double M) { return 1.6 * p / std::pow(1.88 * M - 1.0, -0.64); }
+double separationPressure(double pa, double M) { return pa * std::pow(1.88 * M - 1.0, -0.64) / 1.6; }
+
+// The separated section is searched for by at most this many sections.
+constexpr int SEPARATION_CANDIDATES = 101;
+
+const char* label(Section::CONDITION_TYPE type)
+{
+    switch (type) {
+    case Section::AREA_RATIO: return "Ae/At";
+    case Section::PRESSURE_RATIO: return "pc/pe";
+    case Section::PRESSURE: return "pe";
+    }
+    return "";
+}
+
+} // namespace
+
+void TheoreticalPerformance::solveNozzleExit(thermo::input::NozzleFlowOptions& options, bool flowSeparation, bool)
+{
+    overExpansionSection.reset();
+    exitSection.reset();
+    paCrit = 0;
+
+    const thermo::input::NozzleSectionConditions& exit = options.getNozzleExitConditions();
+    double value = -1;
+    Section::CONDITION_TYPE type = Section::AREA_RATIO;
+    if (exit.isAreaRatio()) {
+        value = exit.getAreaRatio();
+    } else if (exit.isPressureRatio()) {
+        value = exit.getPressureRatio();
+        type = Section::PRESSURE_RATIO;
+    } else if (exit.isPressure()) {
+        value = exit.getPressure(true);
+        type = Section::PRESSURE;
+    }
+    if (!(value > 0)) {
+        util::Log::errorf(CHANNEL, "Unknown nozzle exit condition.%s", util::EOL);
+        throw thermo::Exception(0);
+    }
+    const bool frozen = options.isFreezingConditionsSet() && options.getFreezingConditions().isCalculate();
+
+    exitSection = section(value, type, frozen, false, 0, true, true);
+    paCrit = separationAmbientPressure(exitSection->getP(), exitSection->getMach());
+
+    if (flowSeparation && options.isAmbientConditionsSet() && options.getAmbientConditions().isFixedPressureSet()) {
+        const double pa = options.getAmbientPressure(true);
+        if (pa > paCrit) {
+            // The design exit stands without it.
+            try {
+                overExpansionSection = section(value, type, frozen, true, pa, true, true);
+            } catch (const std::exception&) {
+                overExpansionSection.reset();
+            }
+        }
+    }
+}
+
+equilibrium::NozzleSectionConditions* TheoreticalPerformance::solveNozzleSection(double value,
+                                                                                Section::CONDITION_TYPE type,
+                                                                                bool frozen, bool overExpansion,
+                                                                                double ambientPressure, bool transport,
+                                                                                bool supersonic)
+{
+    return section(value, type, frozen, overExpansion, ambientPressure, transport, supersonic).release();
+}
+
+std::unique_ptr<Section> TheoreticalPerformance::section(double value, Section::CONDITION_TYPE type, bool frozen,
+                                                         bool overExpansion, double pa, bool transport,
+                                                         bool supersonic)
+{
+    // Without a solved chamber there is no section to find.
+    equilibrium::Chamber* c = getChamber();
+    if (!c) throw thermo::Exception(0);
+    // Flow freezes only in a chamber that has a freezing point, and only
+    // downstream of the throat.
+    frozen::Chamber* frozenChamber = frozen && supersonic ? dynamic_cast<frozen::Chamber*>(c) : nullptr;
+
+    std::unique_ptr<Section> s;
+    try {
+        s = std::make_unique<Section>(c, value, type, supersonic, false, transport, -1);
+    } catch (const std::exception&) {
+        if (!frozenChamber) {
+            util::Log::errorf(CHANNEL,
+                              "Could not solve shifting equilibrium for nozzle section %s=%.2f.%sPlease set up the "
+                              "reasonable frozen equilibrium model.%s",
+                              label(type), value, util::EOL, util::EOL);
+            throw thermo::Exception(11);
+        }
+    }
+    if (!supersonic) return s;
+
+    // A section upstream of the freezing point (at a higher pressure) stays
+    // in equilibrium.
+    if (frozenChamber && !(s && frozenChamber->getEquilibriumSection()->getP() < s->getP())) {
+        s.reset();
+        try {
+            s = std::make_unique<frozen::NozzleSectionConditions>(frozenChamber, value, type, transport);
+        } catch (const std::exception&) {
+            util::Log::errorf(CHANNEL,
+                              "Could not solve frozen equilibrium for nozzle section %s=%.2f.%sPlease correct the "
+                              "frozen equilibrium model, moving freezing section upstream of the nozzle.%s",
+                              label(type), value, util::EOL, util::EOL);
+            throw thermo::Exception(11);
+        }
+    }
+    if (overExpansion && pa >= getPaCrit()) return separated(std::move(s), pa, frozen);
+    return s;
+}
+
+// The flow separates where the section's pressure is the separation
+// pressure of its Mach number: a fixed-point iteration on that pressure,
+// each step a section given by its pressure.
+std::unique_ptr<Section> TheoreticalPerformance::separated(std::unique_ptr<Section> s, double pa, bool frozen)
+{
+    double ps = separationPressure(pa, s->getMach());
+    std::unique_ptr<Section> candidate;
+    try {
+        for (int made = 1; ps > s->getP(); ++made) {
+            candidate.reset();
+            candidate = section(ps, Section::PRESSURE, frozen, false, 0, true, true);
+            const double next = separationPressure(pa, candidate->getMach());
+            if (std::fabs(next - ps) / ps < 0.001) break;
+            if (made == SEPARATION_CANDIDATES) {
+                candidate.reset();
+                util::Log::warnf(CHANNEL, "Could not find nozzle overexpansion condition within %d iterations.%s",
+                                 SEPARATION_CANDIDATES, util::EOL);
+                return s;
+            }
+            ps = next;
+        }
+    } catch (const thermo::Exception& e) {
+        util::Log::errorf(CHANNEL, "Could not find nozzle overexpansion condition.%s", util::EOL);
+        throw thermo::Exception(e.getType());
+    }
+    return candidate ? std::move(candidate) : std::move(s);
+}
+
+void TheoreticalPerformance::propagateChamberBLC()
+{
+    equilibrium::Chamber* c = getChamber();
+    if (!c || !c->isBLC() || !exitSection) return;
+    for (Section* s : {exitSection.get(), overExpansionSection.get()}) {
+        if (!s) continue;
+        auto* frozenSection = dynamic_cast<frozen::NozzleSectionConditions*>(s);
+        auto* frozenChamber = dynamic_cast<frozen::Chamber*>(c);
+        if (frozenSection && frozenChamber) frozenSection->blc_solve(frozenChamber, true);
+        else s->blc_solve(c, true, true, true);
+    }
+}
+
+} // namespace performance
