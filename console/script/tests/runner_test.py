@@ -5,13 +5,15 @@ usage: runner_test.py <zorvan-script> <case>
 
 Each case runs with a fresh HOME, so the per-user data directory starts empty.
 In a case, "{dir}" in arguments and script files stands for the case's scratch
-directory.
+directory and "{source}" for the source tree.
 """
 import os
 import re
 import subprocess
 import sys
 import tempfile
+
+SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
 BANNER = "Zorvan - liquid-propellant rocket engine analysis"
 
@@ -28,7 +30,30 @@ HELP_LINES = [
 # text written into the scratch directory; ok: exit status 0 expected (else
 # non-zero); lines: output lines that must appear, in this order (a str is
 # matched exactly, a compiled pattern by fullmatch); absent: texts that must
-# not appear; created/not_created: paths below the scratch directory.
+# not appear; created/not_created: paths below the scratch directory; check:
+# a function of the output returning a list of failures.
+
+
+def check_sweep_table(out):
+    """The O/F table of examples/sweep.js for the LOX/RP-1 example: CEA's
+    c* and vacuum impulse at O/F 2.6 (1793.6 and 3501.2 m/s, 0.05 %), and the
+    highest vacuum impulse inside the sweep, between O/F 2.4 and 3.0."""
+    rows = [tuple(map(float, m.groups())) for m in
+            re.finditer(r"^ *(\d+\.\d\d) +(\d+\.\d) +(\d+\.\d)$", out, re.MULTILINE)]
+    if len(rows) < 5:
+        return ["no table: %d rows" % len(rows)]
+    failures = []
+    at26 = [r for r in rows if r[0] == 2.6]
+    if not at26 or abs(at26[0][1] / 1793.6 - 1) > 5e-4 or abs(at26[0][2] / 3501.2 - 1) > 5e-4:
+        failures.append("O/F 2.6 row %r is not CEA's" % (at26,))
+    best = max(range(len(rows)), key=lambda i: rows[i][2])
+    if best in (0, len(rows) - 1) or not 2.4 <= rows[best][0] <= 3.0:
+        failures.append("highest vacuum impulse at O/F %.2f" % rows[best][0])
+    if "highest vacuum impulse %.1f m/s at O/F %.2f" % (rows[best][2], rows[best][0]) not in out:
+        failures.append("the summary line does not name the best row")
+    return failures
+
+
 CASES = {
     "stream_arguments": dict(
         args=["-s", "a", "b"],
@@ -118,7 +143,27 @@ CASES = {
         lines=["1 a null 1,2 2.5e-7", "", "Failed Error: no text at line 3"],
         absent=["after"],
     ),
+    "sweep_example": dict(
+        # The example project is found beside the script, whatever the
+        # working directory.
+        args=["-i", "{source}/examples/sweep.js"],
+        ok=True,
+        lines=[re.compile(r"O/F sweep of .*/examples/lox-rp1\.cfg at 70\.0 bar"), "   O/F   c*, m/s  Ivac, m/s"],
+        absent=["no solution"],
+        check=check_sweep_table,
+    ),
+    "sweep_project_from_args": dict(
+        args=["-s", "{source}/examples/lox-rp1.cfg"],
+        stdin_file="{source}/examples/sweep.js",
+        ok=True,
+        lines=[re.compile(r"O/F sweep of .*/examples/lox-rp1\.cfg at 70\.0 bar")],
+        check=check_sweep_table,
+    ),
 }
+
+
+def expand(text, scratch):
+    return text.replace("{dir}", scratch).replace("{source}", SOURCE)
 
 
 def check(program, name):
@@ -132,8 +177,12 @@ def check(program, name):
         for file_name, text in case.get("files", {}).items():
             with open(os.path.join(scratch, file_name), "w") as f:
                 f.write(text)
-        args = [a.replace("{dir}", scratch) for a in case["args"]]
-        run = subprocess.run([program] + args, input=case.get("stdin", ""), capture_output=True, text=True,
+        args = [expand(a, scratch) for a in case["args"]]
+        stdin = case.get("stdin", "")
+        if "stdin_file" in case:
+            with open(expand(case["stdin_file"], scratch)) as f:
+                stdin = f.read()
+        run = subprocess.run([program] + args, input=stdin, capture_output=True, text=True,
                              env=env, cwd=scratch, timeout=50)
         out = run.stdout
         lines = out.split("\n")
@@ -153,6 +202,8 @@ def check(program, name):
         for text in case.get("absent", []):
             if text in out:
                 failures.append("unexpected text: %r" % text)
+        if "check" in case:
+            failures += case["check"](out)
         for path in case.get("created", []):
             if not os.path.exists(os.path.join(scratch, path)):
                 failures.append("not created: " + path)

@@ -10,6 +10,7 @@ const Installer INSTALLERS[] = {
     installPrint,
     installSpecies,
     installEquilibrium,
+    installProject,
 };
 
 } // namespace

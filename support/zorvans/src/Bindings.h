@@ -12,6 +12,7 @@ namespace zorvans {
 void installPrint(QScriptEngine& engine, QScriptValue& zorvan);
 void installSpecies(QScriptEngine& engine, QScriptValue& zorvan);
 void installEquilibrium(QScriptEngine& engine, QScriptValue& zorvan);
+void installProject(QScriptEngine& engine, QScriptValue& zorvan);
 
 // Creates the global "zorvan" object and runs every installer.
 void installBindings(QScriptEngine& engine);

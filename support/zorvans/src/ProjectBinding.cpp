@@ -1,0 +1,206 @@
+// zorvan.loadProject(path): an engine project read from its file, whose
+// chamber pressure and mixture ratio a script may change between analyses.
+#include "Bindings.h"
+#include "ScriptCall.h"
+
+#include "input/ConfigFile.h"
+#include "input/Pressure.h"
+#include "input/Ratio.h"
+#include "performance/EntryPoints.h"
+#include "performance/TheoreticalPerformance.h"
+#include "performance/equilibrium/Chamber.h"
+#include "performance/equilibrium/NozzleSectionConditions.h"
+#include "reaction/Equilibrium.h"
+
+#include <QMetaType>
+#include <QScriptContext>
+#include <QVariant>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+namespace zorvans {
+namespace {
+
+struct ConfigDeleter {
+    void operator()(thermo::input::ConfigFile* project) const { deleteConfig(project); }
+};
+struct PerformanceDeleter {
+    void operator()(performance::TheoreticalPerformance* result) const { deletePerformance(result); }
+};
+
+// The native side of a project object, kept as the object's data. The
+// project lives until release() or until the engine collects the object
+// (at the latest when the engine ends).
+struct Project {
+    std::unique_ptr<thermo::input::ConfigFile, ConfigDeleter> config;
+};
+
+} // namespace
+} // namespace zorvans
+
+// The script value's data holds the handle as a variant, so the engine frees
+// it with the object.
+Q_DECLARE_METATYPE(std::shared_ptr<zorvans::Project>)
+
+namespace zorvans {
+namespace {
+
+using ProjectHandle = std::shared_ptr<Project>;
+using thermo::input::ConfigFile;
+using thermo::input::Pressure;
+using thermo::input::Ratio;
+
+constexpr double NOT_COMPUTED = std::numeric_limits<double>::quiet_NaN();
+
+// The project a function was called on; functions taken off their object
+// are refused, and a released project is an error.
+ConfigFile& thisProject(QScriptContext* context, const char* function)
+{
+    const QScriptValue data = context->thisObject().data();
+    const QVariant variant = data.isVariant() ? data.toVariant() : QVariant();
+    if (!variant.canConvert<ProjectHandle>()) {
+        throw ArgumentError(QString("%1: not called on a project").arg(function));
+    }
+    const ProjectHandle project = variant.value<ProjectHandle>();
+    if (!project || !project->config) throw std::runtime_error("the project has been released");
+    return *project->config;
+}
+
+bool isSetter(QScriptContext* context) { return context->argumentCount() == 1; }
+
+// Chamber pressure in Pa; a new value keeps the project's own unit.
+QScriptValue pressure(QScriptContext* context, QScriptEngine*)
+{
+    return guarded(context, "pressure", [&] {
+        ConfigFile& project = thisProject(context, "pressure");
+        auto& chamber = project.getCombustionChamberConditions();
+        if (isSetter(context)) {
+            const double p = numberArgument(context, 0, "pressure", "pressure");
+            if (!(p > 0)) throw std::runtime_error("pressure must be positive");
+            chamber.setPressure(p, Pressure::Pa, true);
+        }
+        return QScriptValue(chamber.getPressure(true));
+    });
+}
+
+// Whether the propellant is given by a mixture ratio of a kind a value can
+// be set in: O/F or oxidizer excess coefficient.
+bool hasRatioValue(const ConfigFile& project)
+{
+    const Ratio::UNITS kind = project.getPropellant().getRatioType();
+    return kind == Ratio::OF || kind == Ratio::alpha;
+}
+
+// The mixture ratio in the project's kind; NaN for an optimal ratio or a
+// propellant given as a species mixture, which have no value to set.
+QScriptValue ratio(QScriptContext* context, QScriptEngine*)
+{
+    return guarded(context, "ratio", [&] {
+        ConfigFile& project = thisProject(context, "ratio");
+        auto& propellant = project.getPropellant();
+        if (isSetter(context)) {
+            const double r = numberArgument(context, 0, "ratio", "ratio");
+            if (!hasRatioValue(project)) {
+                throw std::runtime_error(propellant.getRatioType() == Ratio::optimal
+                                             ? "the project's mixture ratio is optimal, not a value"
+                                             : "the project's propellant is a species mixture, without a ratio");
+            }
+            if (!(r > 0)) throw std::runtime_error("ratio must be positive");
+            propellant.setRatio(r, propellant.getRatioType());
+        }
+        return QScriptValue(hasRatioValue(project) ? propellant.getRatio() : NOT_COMPUTED);
+    });
+}
+
+// The theoretical performance at the nozzle exit. An engine the analysis
+// cannot solve gives { valid: false }; the library has logged why.
+QScriptValue runProject(QScriptContext* context, QScriptEngine* engine)
+{
+    return guarded(context, "run", [&] {
+        ConfigFile& project = thisProject(context, "run");
+        const std::unique_ptr<performance::TheoreticalPerformance, PerformanceDeleter> result(::run(&project));
+        QScriptValue values = engine->newObject();
+        const bool valid = result && result->isValid();
+        values.setProperty("valid", valid);
+        if (!valid) return values;
+
+        // A project without nozzle flow has the combustion equilibrium only.
+        using performance::equilibrium::Chamber;
+        const Chamber* chamber = result->getChamber();
+        const reaction::Equilibrium* combustion =
+            chamber ? chamber->getReaction(Chamber::INJECTOR) : result->getEquilibrium();
+        const performance::equilibrium::NozzleSectionConditions* exit = result->getExitSection();
+        values.setProperty("Tc", combustion ? combustion->getT() : NOT_COMPUTED);
+        values.setProperty("cstar", chamber ? chamber->getCstar(0) : NOT_COMPUTED);
+        values.setProperty("ispVac", exit ? exit->getIs_v(0) : NOT_COMPUTED);
+        values.setProperty("isp", exit ? exit->getIs(0) : NOT_COMPUTED);
+        values.setProperty("cf", exit ? exit->getKp(0) : NOT_COMPUTED);
+        values.setProperty("pe", exit ? exit->getP() : NOT_COMPUTED);
+        return values;
+    });
+}
+
+QScriptValue stringArgument(QScriptContext* context, const char* function)
+{
+    const QScriptValue path = context->argument(0);
+    if (!path.isString() || path.toString().isEmpty()) {
+        throw ArgumentError(QString("%1: path must be a file name").arg(function));
+    }
+    return path;
+}
+
+// Writes every value of the project to path (never half-written).
+QScriptValue save(QScriptContext* context, QScriptEngine* engine)
+{
+    return guarded(context, "save", [&] {
+        ConfigFile& project = thisProject(context, "save");
+        const QByteArray path = stringArgument(context, "save").toString().toLocal8Bit();
+        writeConfig(&project, path.constData(), true);
+        return engine->undefinedValue();
+    });
+}
+
+QScriptValue release(QScriptContext* context, QScriptEngine* engine)
+{
+    return guarded(context, "release", [&] {
+        thisProject(context, "release");
+        context->thisObject().data().toVariant().value<ProjectHandle>()->config.reset();
+        return engine->undefinedValue();
+    });
+}
+
+QScriptValue loadProject(QScriptContext* context, QScriptEngine* engine)
+{
+    return guarded(context, "loadProject", [&] {
+        const QByteArray path = stringArgument(context, "loadProject").toString().toLocal8Bit();
+        auto project = std::make_shared<Project>();
+        project->config.reset(loadConfig(path.constData()));
+
+        QScriptValue object = engine->newObject();
+        object.setPrototype(context->callee().data());
+        object.setData(engine->newVariant(QVariant::fromValue(project)));
+        return object;
+    });
+}
+
+} // namespace
+
+void installProject(QScriptEngine& engine, QScriptValue& zorvan)
+{
+    QScriptValue prototype = engine.newObject();
+    const auto accessor = QScriptValue::PropertyGetter | QScriptValue::PropertySetter;
+    prototype.setProperty("pressure", engine.newFunction(pressure), accessor);
+    prototype.setProperty("ratio", engine.newFunction(ratio), accessor);
+    prototype.setProperty("run", engine.newFunction(runProject, 0));
+    prototype.setProperty("save", engine.newFunction(save, 1));
+    prototype.setProperty("release", engine.newFunction(release, 0));
+
+    QScriptValue load = engine.newFunction(loadProject, 1);
+    load.setData(prototype);
+    zorvan.setProperty("loadProject", load);
+}
+
+} // namespace zorvans
