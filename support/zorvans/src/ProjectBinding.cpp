@@ -55,18 +55,22 @@ using thermo::input::Ratio;
 
 constexpr double NOT_COMPUTED = std::numeric_limits<double>::quiet_NaN();
 
-// The project a function was called on; functions taken off their object
-// are refused, and a released project is an error.
-ConfigFile& thisProject(QScriptContext* context, const char* function)
+// The native side of the object a function was called on; functions taken
+// off their object are refused, and a released project is an error.
+Project& thisHandle(QScriptContext* context, const char* function)
 {
     const QScriptValue data = context->thisObject().data();
     const QVariant variant = data.isVariant() ? data.toVariant() : QVariant();
-    if (!variant.canConvert<ProjectHandle>()) {
-        throw ArgumentError(QString("%1: not called on a project").arg(function));
-    }
-    const ProjectHandle project = variant.value<ProjectHandle>();
-    if (!project || !project->config) throw std::runtime_error("the project has been released");
-    return *project->config;
+    const ProjectHandle project = variant.canConvert<ProjectHandle>() ? variant.value<ProjectHandle>() : nullptr;
+    if (!project) throw ArgumentError(QString("%1: not called on a project").arg(function));
+    if (!project->config) throw std::runtime_error("the project has been released");
+    // The object's data keeps the handle alive during the call.
+    return *project;
+}
+
+ConfigFile& thisProject(QScriptContext* context, const char* function)
+{
+    return *thisHandle(context, function).config;
 }
 
 bool isSetter(QScriptContext* context) { return context->argumentCount() == 1; }
@@ -166,8 +170,7 @@ QScriptValue save(QScriptContext* context, QScriptEngine* engine)
 QScriptValue release(QScriptContext* context, QScriptEngine* engine)
 {
     return guarded(context, "release", [&] {
-        thisProject(context, "release");
-        context->thisObject().data().toVariant().value<ProjectHandle>()->config.reset();
+        thisHandle(context, "release").config.reset();
         return engine->undefinedValue();
     });
 }
