@@ -16,10 +16,11 @@
 #include <QScriptContext>
 #include <QVariant>
 
-#include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace zorvans {
 namespace {
@@ -73,23 +74,6 @@ ConfigFile& thisProject(QScriptContext* context, const char* function)
     return *thisHandle(context, function).config;
 }
 
-bool isSetter(QScriptContext* context) { return context->argumentCount() == 1; }
-
-// Chamber pressure in Pa; a new value keeps the project's own unit.
-QScriptValue pressure(QScriptContext* context, QScriptEngine*)
-{
-    return guarded(context, "pressure", [&] {
-        ConfigFile& project = thisProject(context, "pressure");
-        auto& chamber = project.getCombustionChamberConditions();
-        if (isSetter(context)) {
-            const double p = numberArgument(context, 0, "pressure", "pressure");
-            if (!(p > 0)) throw std::runtime_error("pressure must be positive");
-            chamber.setPressure(p, Pressure::Pa, true);
-        }
-        return QScriptValue(chamber.getPressure(true));
-    });
-}
-
 // Whether the propellant is given by a mixture ratio of a kind a value can
 // be set in: O/F or oxidizer excess coefficient.
 bool hasRatioValue(const ConfigFile& project)
@@ -98,24 +82,46 @@ bool hasRatioValue(const ConfigFile& project)
     return kind == Ratio::OF || kind == Ratio::alpha;
 }
 
-// The mixture ratio in the project's kind; NaN for an optimal ratio or a
-// propellant given as a species mixture, which have no value to set.
-QScriptValue ratio(QScriptContext* context, QScriptEngine*)
+// The values a script reads and sets; a new value must be positive.
+struct Accessor {
+    const char* name;
+    double (*get)(const ConfigFile& project);
+    void (*set)(ConfigFile& project, double value);
+};
+
+const Accessor ACCESSORS[] = {
+    // Chamber pressure in Pa; a new value keeps the project's own unit.
+    {"pressure", [](const ConfigFile& project) { return project.getCombustionChamberConditions().getPressure(true); },
+     [](ConfigFile& project, double p) {
+         project.getCombustionChamberConditions().setPressure(p, Pressure::Pa, true);
+     }},
+    // The mixture ratio in the project's kind; NaN for an optimal ratio or a
+    // propellant given as a species mixture, which have no value to set.
+    {"ratio",
+     [](const ConfigFile& project) { return hasRatioValue(project) ? project.getPropellant().getRatio() : NOT_COMPUTED; },
+     [](ConfigFile& project, double r) {
+         thermo::input::Propellant& propellant = project.getPropellant();
+         if (!hasRatioValue(project)) {
+             throw std::runtime_error(propellant.getRatioType() == Ratio::optimal
+                                          ? "the project's mixture ratio is optimal, not a value"
+                                          : "the project's propellant is a species mixture, without a ratio");
+         }
+         propellant.setRatio(r, propellant.getRatioType());
+     }},
+};
+
+// Getter and setter in one: a setter is called with the new value.
+QScriptValue callAccessor(QScriptContext* context, QScriptEngine*)
 {
-    return guarded(context, "ratio", [&] {
-        ConfigFile& project = thisProject(context, "ratio");
-        auto& propellant = project.getPropellant();
-        if (isSetter(context)) {
-            const double r = numberArgument(context, 0, "ratio", "ratio");
-            if (!hasRatioValue(project)) {
-                throw std::runtime_error(propellant.getRatioType() == Ratio::optimal
-                                             ? "the project's mixture ratio is optimal, not a value"
-                                             : "the project's propellant is a species mixture, without a ratio");
-            }
-            if (!(r > 0)) throw std::runtime_error("ratio must be positive");
-            propellant.setRatio(r, propellant.getRatioType());
+    const Accessor& a = ACCESSORS[context->callee().data().toInt32()];
+    return guarded(context, a.name, [&] {
+        ConfigFile& project = thisProject(context, a.name);
+        if (context->argumentCount() == 1) {
+            const double value = numberArgument(context, 0, a.name, a.name);
+            if (!(value > 0)) throw std::runtime_error(std::string(a.name) + " must be positive");
+            a.set(project, value);
         }
-        return QScriptValue(hasRatioValue(project) ? propellant.getRatio() : NOT_COMPUTED);
+        return QScriptValue(a.get(project));
     });
 }
 
@@ -147,13 +153,14 @@ QScriptValue runProject(QScriptContext* context, QScriptEngine* engine)
     });
 }
 
-QScriptValue stringArgument(QScriptContext* context, const char* function)
+// The file name of the first argument, in the system's encoding.
+QByteArray pathArgument(QScriptContext* context, const char* function)
 {
     const QScriptValue path = context->argument(0);
     if (!path.isString() || path.toString().isEmpty()) {
         throw ArgumentError(QString("%1: path must be a file name").arg(function));
     }
-    return path;
+    return path.toString().toLocal8Bit();
 }
 
 // Writes every value of the project to path (never half-written).
@@ -161,7 +168,7 @@ QScriptValue save(QScriptContext* context, QScriptEngine* engine)
 {
     return guarded(context, "save", [&] {
         ConfigFile& project = thisProject(context, "save");
-        const QByteArray path = stringArgument(context, "save").toString().toLocal8Bit();
+        const QByteArray path = pathArgument(context, "save");
         writeConfig(&project, path.constData(), true);
         return engine->undefinedValue();
     });
@@ -178,7 +185,7 @@ QScriptValue release(QScriptContext* context, QScriptEngine* engine)
 QScriptValue loadProject(QScriptContext* context, QScriptEngine* engine)
 {
     return guarded(context, "loadProject", [&] {
-        const QByteArray path = stringArgument(context, "loadProject").toString().toLocal8Bit();
+        const QByteArray path = pathArgument(context, "loadProject");
         auto project = std::make_shared<Project>();
         project->config.reset(loadConfig(path.constData()));
 
@@ -194,9 +201,11 @@ QScriptValue loadProject(QScriptContext* context, QScriptEngine* engine)
 void installProject(QScriptEngine& engine, QScriptValue& zorvan)
 {
     QScriptValue prototype = engine.newObject();
-    const auto accessor = QScriptValue::PropertyGetter | QScriptValue::PropertySetter;
-    prototype.setProperty("pressure", engine.newFunction(pressure), accessor);
-    prototype.setProperty("ratio", engine.newFunction(ratio), accessor);
+    for (int i = 0; i < static_cast<int>(std::size(ACCESSORS)); ++i) {
+        QScriptValue f = engine.newFunction(callAccessor);
+        f.setData(i);
+        prototype.setProperty(ACCESSORS[i].name, f, QScriptValue::PropertyGetter | QScriptValue::PropertySetter);
+    }
     prototype.setProperty("run", engine.newFunction(runProject, 0));
     prototype.setProperty("save", engine.newFunction(save, 1));
     prototype.setProperty("release", engine.newFunction(release, 0));
