@@ -38,6 +38,13 @@ bool contains(const thermo::Mixture& m, const std::string& name)
     return false;
 }
 
+// The last iterate of an equilibrium that did not converge is no result.
+[[noreturn]] void notConverged(const char* method)
+{
+    util::Log::errorf(CHANNEL, "%s: Could not find heat of explosion.%s", method, util::EOL);
+    throw thermo::Exception(8);
+}
+
 // Specific internal energy, J/kg.
 double specificU(thermo::Mixture& m) { return m.getU() / m.getMm(); }
 
@@ -87,6 +94,7 @@ double HeatOfExplosion::runExactMethod(double rho, double T, const std::map<std:
         reaction->setSpecies(included, omitted);
         // Only the composition is wanted.
         delete performance::equilibrium::Combustor::solveReaction(reaction.get(), 1.0, false, true);
+        if (!reaction->isConverged()) notConverged("HEX Exact Method");
 
         const std::unique_ptr<reaction::ReactingMixture> reacting(reaction->copyReactingMixture(true, true));
         const std::unique_ptr<thermo::Mixture> products(reacting->copyResultingMixture());
@@ -161,6 +169,7 @@ double HeatOfExplosion::runInertDiluentMethod(double rho, double T, const std::v
         }
 
         derivatives.reset(performance::equilibrium::Combustor::solveReaction(reaction.get(), 1.0, false, true));
+        if (!reaction->isConverged()) notConverged("HEX Inert Diluent Method");
         // The heat that takes the diluted mixture from T to the final
         // temperature at constant volume, per kg of diluted mixture, and so
         // per kg of the reactants in it.

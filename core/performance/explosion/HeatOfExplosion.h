@@ -32,7 +32,8 @@ namespace explosion {
 //   double q = hex.runExactMethod(1000.0, 3000.0);     // kg/m^3, K -> J/kg
 //
 // `included` and `omitted` restrict the candidate products. A failure of the
-// equilibrium passes as thermo::Exception. One thread per object.
+// equilibrium passes as thermo::Exception; an equilibrium that does not
+// converge is logged and thrown as code 8. One thread per object.
 class HeatOfExplosion {
 public:
     explicit HeatOfExplosion(thermo::Propellant& propellant);
