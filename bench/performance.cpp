@@ -2,12 +2,15 @@
 // throat and the exit at area ratio 40, as the analysis driver asks for
 // them: transport properties at every reported station) for O2/H2 (O/F 6)
 // and O2/RP-1 (O/F 2.6) at 70 bar, and the 120-point exit table of a chamber
-// on all cores; and the analysis of the example projects through the
-// library's entry point, as the programs run it.
+// on all cores; the analysis of the example projects through the library's
+// entry point, as the programs run it; the optimum mixture-ratio search of
+// O2/RP-1 (trial points in parallel); and a throttled point at half flow.
 #include "Propellants.h"
 #include "input/ConfigFile.h"
+#include "input/Ratio.h"
 #include "performance/EntryPoints.h"
 #include "performance/TheoreticalPerformance.h"
+#include "performance/ThrottlingPerformance.h"
 #include "performance/equilibrium/Chamber.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
 
@@ -90,5 +93,54 @@ void RunProject(benchmark::State& state, const char* file)
 }
 BENCHMARK_CAPTURE(RunProject, O2_H2, "lox-lh2.cfg")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunProject, O2_RP1, "lox-rp1.cfg")->Unit(benchmark::kMicrosecond);
+
+std::unique_ptr<thermo::input::ConfigFile> readExample(const char* file)
+{
+    bench::loadOnce();
+    auto project = std::make_unique<thermo::input::ConfigFile>((std::string(ZORVAN_SOURCE_DIR) + "/examples/" + file).c_str());
+    project->read();
+    return project;
+}
+
+// run(ConfigFile*) on a project of optimal mixture ratio: the search over
+// alpha 0.2 to 1.8 to a tolerance of 0.001, then the final analysis.
+void OptimumSearch(benchmark::State& state)
+{
+    auto project = readExample("lox-rp1.cfg");
+    project->getPropellant().setRatio(0.0, thermo::input::Ratio::optimal);
+    for (auto _ : state) {
+        performance::TheoreticalPerformance* result = run(project.get());
+        if (!result) {
+            state.SkipWithError("search failed");
+            break;
+        }
+        benchmark::DoNotOptimize(result->getPropellant()->getAlpha());
+        deletePerformance(result);
+    }
+}
+BENCHMARK(OptimumSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A throttled point at half flow of a solved nominal engine: infinite area
+// (one analysis at half the pressure) and a finite-area chamber of
+// contraction ratio 2.5 (the chamber pressure searched for half the mass
+// flux).
+void ThrottledPoint(benchmark::State& state, bool finiteArea)
+{
+    auto project = readExample("lox-lh2.cfg");
+    if (finiteArea) project->getNozzleFlowOptions().setNozzleInletConditions().setContractionAreaRatio(2.5);
+    performance::TheoreticalPerformance nominal(project.get(), false);
+    nominal.solve(false);
+    for (auto _ : state) {
+        performance::ThrottlingPerformance* half = run(&nominal, 0.5, false);
+        if (!half) {
+            state.SkipWithError("throttling failed");
+            break;
+        }
+        benchmark::DoNotOptimize(half->getNozzleExitSection().getIs_v(0));
+        deleteThrottlingPerformance(half);
+    }
+}
+BENCHMARK_CAPTURE(ThrottledPoint, O2_H2_infinite_area, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ThrottledPoint, O2_H2_finite_area, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace

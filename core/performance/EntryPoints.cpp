@@ -3,7 +3,8 @@
 #include "input/ConfigFile.h"
 #include "input/Exception.h"
 #include "input/Ratio.h"
-#include "performance/TheoreticalPerformance.h"
+#include "performance/ThrottlingPerformance.h"
+#include "performance/efficiency/CorrectionFactors.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
 #include "thermo/Exception.h"
 #include "util/FileLogger.h"
@@ -78,3 +79,31 @@ performance::TheoreticalPerformance* run(thermo::input::ConfigFile* project)
 void deletePerformance(performance::TheoreticalPerformance* performance) { delete performance; }
 
 void deleteNozzleSectionConditions(performance::equilibrium::NozzleSectionConditions* section) { delete section; }
+
+performance::ThrottlingPerformance* run(performance::TheoreticalPerformance* nominal, double ratio, bool transport)
+{
+    if (!nominal) return nullptr;
+    std::unique_ptr<performance::ThrottlingPerformance> result;
+    try {
+        result = std::make_unique<performance::ThrottlingPerformance>(nominal, ratio, transport);
+    } catch (const thermo::Exception&) {
+        // Logged where it was raised.
+        return nullptr;
+    } catch (const std::exception& e) {
+        util::Log::errorf("THERMO", "Could not run throttled performance analysis: %s%s", e.what(), util::EOL);
+        return nullptr;
+    }
+    if (result->isInvalid()) return nullptr;
+    return result.release();
+}
+
+void deletePerformance(performance::ThrottlingPerformance* performance) { delete performance; }
+
+void deleteThrottlingPerformance(performance::ThrottlingPerformance* performance) { delete performance; }
+
+performance::efficiency::CorrectionFactors* getCorrectionFactors(performance::TheoreticalPerformance* performance)
+{
+    return new performance::efficiency::CorrectionFactors(performance);
+}
+
+void deleteCorrectionFactors(performance::efficiency::CorrectionFactors* factors) { delete factors; }

@@ -26,8 +26,12 @@ class ConfigFile;
 
 namespace performance {
 class TheoreticalPerformance;
+class ThrottlingPerformance;
 namespace equilibrium {
 class NozzleSectionConditions;
+}
+namespace efficiency {
+class CorrectionFactors;
 }
 } // namespace performance
 
@@ -66,10 +70,18 @@ performance::TheoreticalPerformance* run(thermo::input::ConfigFile* project);
 void deletePerformance(performance::TheoreticalPerformance* performance);
 void deleteNozzleSectionConditions(performance::equilibrium::NozzleSectionConditions* section);
 
-// The throttled analysis (run(TheoreticalPerformance*, ratio, transport),
-// deleteThrottlingPerformance and the ThrottlingPerformance overload of
-// deletePerformance) and the efficiency factors (getCorrectionFactors,
-// deleteCorrectionFactors) join these functions with their classes.
+// The solved nominal engine at the throttling ratio (relative mass flow; 1
+// is the nominal point itself), with transport properties when asked; the
+// nominal analysis must outlive the result. Null when the ratio lies outside
+// 1e-6 to 2 or the analysis fails or leaves its result invalid (the reason
+// is logged on "THERMO").
+performance::ThrottlingPerformance* run(performance::TheoreticalPerformance* nominal, double ratio, bool transport);
+void deletePerformance(performance::ThrottlingPerformance* performance);
+void deleteThrottlingPerformance(performance::ThrottlingPerformance* performance);
+
+// The efficiency factors of a solved analysis, which must outlive them.
+performance::efficiency::CorrectionFactors* getCorrectionFactors(performance::TheoreticalPerformance* performance);
+void deleteCorrectionFactors(performance::efficiency::CorrectionFactors* factors);
 
 // The deleting functions of the other domains, reachable from here too.
 using reaction::deleteReactingMixture;

@@ -83,7 +83,13 @@ void TheoreticalPerformance::clear(bool withProject)
     clearResults();
     mixture.reset();
     propellant.reset();
-    if (withProject && ownsProject) {
+    if (!withProject) return;
+    if (optimumProject) {
+        project = givenProject;
+        givenProject = nullptr;
+        optimumProject.reset();
+    }
+    if (ownsProject) {
         delete project;
         project = nullptr;
     }

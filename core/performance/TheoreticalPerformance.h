@@ -54,8 +54,14 @@ public:
     // object invalid; every failure leaves as thermo::Exception.
     void solve(bool transport);
     // The mixture ratio of the highest delivered vacuum impulse, searched
-    // as oxidizer excess coefficient between a and b; the object is then
-    // solved at it. Returns the coefficient.
+    // as oxidizer excess coefficient between a and b (either order) to the
+    // relative tolerance; the object is then solved at it (transport
+    // properties on) and reports isOptimized(). Returns the coefficient.
+    // The given project is left as it is: from then on getData() is the
+    // object's own copy of it, carrying the ratio found. Trial points are
+    // solved in parallel on further copies. Reactants given as a species
+    // list have no ratio to search: they are solved as they are (0 is
+    // returned). A failure of the final solve throws thermo::Exception.
     double optimizeForSpecificImpulse(double a, double b, double tolerance);
     // The exit section, the critical ambient pressure and, when the flow
     // separates at the project's fixed ambient pressure, the over-expansion
@@ -147,6 +153,17 @@ protected:
     double relativeTolerance = 1.0;
 
 private:
+    // The search's result: the project becomes an owned copy holding the
+    // oxidizer excess coefficient alpha.
+    void useOptimumRatio(double alpha);
+    // Solves at alpha, the search's result, and returns it.
+    double solveOptimum(double alpha);
+
+    // Set once the optimum search has replaced `project` by its own copy;
+    // the given project is kept (and released as before) untouched.
+    std::unique_ptr<thermo::input::ConfigFile> optimumProject;
+    thermo::input::ConfigFile* givenProject = nullptr;
+
     void clearResults();
     // The chamber of the project, set up and solved.
     void solveChamber(bool solverFlag, bool multiphase, bool ions, bool transport);

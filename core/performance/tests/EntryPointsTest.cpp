@@ -23,7 +23,10 @@ using thermo::input::ConfigFile;
 TEST(EntryPoints, DeletingFunctionsIgnoreNull)
 {
     deleteConfig(nullptr);
-    deletePerformance(nullptr);
+    deletePerformance(static_cast<performance::TheoreticalPerformance*>(nullptr));
+    deletePerformance(static_cast<performance::ThrottlingPerformance*>(nullptr));
+    deleteThrottlingPerformance(nullptr);
+    deleteCorrectionFactors(nullptr);
     deleteNozzleSectionConditions(nullptr);
     deleteMixture(nullptr);
     deleteReactingMixture(nullptr);
