@@ -1,5 +1,6 @@
 #include "reaction/CandidateTable.h"
 
+#include "reaction/Product.h"
 #include "reaction/TransportTable.h"
 #include "thermo/ChemicalFormula.h"
 #include "thermo/Database.h"
@@ -235,7 +236,7 @@ void CandidateTable::createTransitProducts()
         band.second = low + 1;
         band.family = static_cast<std::int32_t>(low);
         band.id *= 10000;
-        util::String::replaceFirst(band.name, "(.*)\\(.*\\)", "$1(transit)");
+        band.name = transitName(band.name);
 
         entries_.push_back(lowPhase);
         entries_.push_back(highPhase);

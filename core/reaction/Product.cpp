@@ -10,6 +10,18 @@
 
 namespace reaction {
 
+std::string transitName(const std::string& phaseName)
+{
+    // The last ')' and the last '(' before it, as the pattern "(.*)\(.*\)"
+    // would take them; plain search, as every problem with two phases of one
+    // substance names one.
+    const std::size_t close = phaseName.rfind(')');
+    if (close == std::string::npos || close == 0) return phaseName;
+    const std::size_t open = phaseName.rfind('(', close - 1);
+    if (open == std::string::npos) return phaseName;
+    return phaseName.substr(0, open) + "(transit)" + phaseName.substr(close + 1);
+}
+
 using thermo::constants::R;
 using F = ProductField;
 
@@ -115,7 +127,7 @@ void TransitionProduct::setSecondPhase(Product* p)
     second_ = p;
     ownsPhases_ = true;
     id_ *= 10000;
-    util::String::replaceFirst(name_, "(.*)\\(.*\\)", "$1(transit)");
+    name_ = transitName(name_);
 }
 
 void TransitionProduct::checkRange(double T) const

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace math {
@@ -13,6 +14,11 @@ class ColumnVector;
 } // namespace math
 
 namespace reaction {
+
+// The name of a band product made from a phase's name: its last
+// parenthesised part becomes "(transit)" ("AL2O3(a)" -> "AL2O3(transit)");
+// a name without one is kept.
+std::string transitName(const std::string& phaseName);
 
 class ReactingMixture;
 

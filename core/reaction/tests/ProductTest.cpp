@@ -4,6 +4,7 @@
 #include "ReactionTesting.h"
 #include "math/matrix/Matrix.h"
 #include "reaction/Product.h"
+#include "util/String.h"
 #include "thermo/Constants.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
@@ -175,6 +176,21 @@ TEST(QuasiProduct, MeansAreWeightedByAmount)
     melt.setT(2500);
     q.setT(2327);
     EXPECT_EQ(melt.T(), 2327);
+}
+
+} // namespace
+
+namespace {
+
+// The band product's name is what the pattern "(.*)\(.*\)" with "$1(transit)"
+// makes of the phase's name.
+TEST(Product, TransitNameFollowsThePattern)
+{
+    for (const char* name : {"AL2O3(a)", "MgO(cr)", "H2O(L)", "C(gr)(x)", "Fe(a)b", "NOPAREN", "A)B(C", "(L)", "X()"}) {
+        std::string expected = name;
+        util::String::replaceFirst(expected, "(.*)\\(.*\\)", "$1(transit)");
+        EXPECT_EQ(reaction::transitName(name), expected) << name;
+    }
 }
 
 } // namespace
