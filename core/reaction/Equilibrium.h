@@ -118,6 +118,10 @@ public:
     // The uniform start: every allowed gas with 0.7 mol in all, condensed
     // products out (or the best one in).
     void reset(bool includeCondensedAtStart);
+    // A second start for a problem the uniform start led astray: every gas
+    // that is a reactant by formula starts from the reactant's amount,
+    // every other gas from a trace.
+    void startFromReactants();
 
     // Results.
     // The i-th condensed product, or null.

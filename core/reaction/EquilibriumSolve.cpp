@@ -7,6 +7,7 @@
 #include "reaction/NewtonWorkspace.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
+#include "thermo/Mixture.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
@@ -41,6 +42,28 @@ void Equilibrium::reset(bool includeCondensedAtStart)
     lnn_ = std::log(0.1);
     const std::size_t ng = m.getFirstCondensed();
     for (std::size_t j = 0; j < m.size(); ++j) m.setN(j, j < ng ? 0.1 / static_cast<double>(ng) : 0.0);
+    lnT_ = std::log(T_);
+    RT_ = R * T_;
+    warm_ = false;
+}
+
+void Equilibrium::startFromReactants()
+{
+    ReactingMixture& m = *mixture_;
+    m.reset();
+    thermo::Mixture reactants(m.table().reactants());
+    const std::size_t ng = m.getFirstCondensed();
+    n_ = 0;
+    for (std::size_t j = 0; j < ng; ++j) {
+        double n = 1e-6;
+        const thermo::ChemicalFormula& formula = m.product(j)->getFormula();
+        for (unsigned r = 0; r < reactants.size(); ++r) {
+            if (*reactants.getSpecies(static_cast<int>(r)) == formula) n += reactants.getMolarFraction(static_cast<int>(r));
+        }
+        m.setN(j, n);
+        n_ += n;
+    }
+    lnn_ = std::log(n_);
     lnT_ = std::log(T_);
     RT_ = R * T_;
     warm_ = false;
@@ -99,6 +122,8 @@ void Equilibrium::solve(bool includeCondensedAtStart)
     double Tr = 0;
     std::vector<std::string> condensed;
     bool settled = false;
+    bool secondStart = false;
+    const double T0 = T_;
     const char* why = nullptr;
     for (;;) {
         if (type_ == PH) H_ = targetH_;
@@ -106,7 +131,20 @@ void Equilibrium::solve(bool includeCondensedAtStart)
         else U_ = targetU_;
         solved_ = false;
         const double Tb = T_;
-        const double* x = solveCycle(condensed);
+        const double* x;
+        try {
+            x = solveCycle(condensed);
+        } catch (const thermo::Exception& e) {
+            // The uniform start can strand a dilute excess reactant at low
+            // temperature (hydrogen in argon): the species that must carry
+            // it sinks to 1e-30 while the other reactant still holds its
+            // element. One more try from the reactants themselves.
+            if (e.getType() != 8 || cycle > 0 || secondStart) throw;
+            secondStart = true;
+            T_ = T0;
+            startFromReactants();
+            continue;
+        }
         const bool cycleConverged = converged_;
         converged_ = false; // until the loop has settled
         condensed = condensedNames(m);

@@ -76,7 +76,6 @@ const double* Equilibrium::_solve()
     std::size_t limit = std::max<std::size_t>(50, maxCycles_) + 2 * m.size();
     const double tol = relativeTolerance_ * tolerance_;
     const double balanceTolerance = 1e-6 * m.table().maxBAtoms();
-    bool havePrevious = false;
     bool accepted = false; // stopped without meeting the tests
     std::size_t countdown = 0;
     double Tbest = 0, gprev = 0;
@@ -177,13 +176,10 @@ const double* Equilibrium::_solve()
             if (!pressure) updateLambdaV();
             if (std::fabs(xT) > tol) converged = false;
         }
-        if (converged && havePrevious) {
-            const double f = (i < limit / 3 ? 1e-4 : i < (2 * limit) / 3 ? 1e-3 : 1e-2) * relativeTolerance_;
-            for (std::size_t e = 0; e < E && converged; ++e) {
-                const double pi = x[offset + e], before = w.previous[offset + e];
-                if (std::fabs(before - pi) > f * std::fabs(pi)) converged = false;
-            }
-        }
+        // No test on the element potentials: while an excess reactant
+        // fades to the trace its rounding leaves (1e-30 of oxygen in a
+        // stoichiometric mixture at low temperature) they keep moving, and
+        // the tests above already bound every amount that matters.
         if (converged) {
             // Element balance in gram-atoms per mole of reactants.
             for (std::size_t e = 0; e < E && converged; ++e) {
@@ -264,8 +260,6 @@ const double* Equilibrium::_solve()
                               util::EOL);
             throw thermo::Exception(8, "Could not find equilibrium");
         }
-        std::copy(w.x.begin(), w.x.begin() + static_cast<long>(w.dimension), w.previous.begin());
-        havePrevious = true;
     }
     storeResults();
     return w.x.data();

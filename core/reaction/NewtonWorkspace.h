@@ -20,7 +20,6 @@ struct NewtonWorkspace {
             system = std::make_unique<math::matrix::LinearSystem>(dimension + 4);
             rhs.assign(dimension + 4, 0.0);
             x.assign(dimension + 4, 0.0);
-            previous.assign(dimension + 4, 0.0);
         }
         if (elementSums.size() < 6 * elements) elementSums.assign(6 * elements, 0.0);
         if (aan.size() < elements * elements) aan.assign(elements * elements, 0.0);
@@ -32,7 +31,6 @@ struct NewtonWorkspace {
     std::unique_ptr<math::matrix::LinearSystem> system;
     std::vector<double> rhs;
     std::vector<double> x;
-    std::vector<double> previous;
     std::size_t dimension = 0;
     std::vector<double> elementSums;
     std::vector<double> aan;

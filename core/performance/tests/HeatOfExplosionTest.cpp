@@ -88,19 +88,16 @@ TEST(HeatOfExplosion, ArgonStaysACandidate)
     EXPECT_NEAR(q, TO_VAPOUR, 0.02 * TO_VAPOUR);
 }
 
-// A stoichiometric trace in argon is a hard equilibrium: the method gives
-// the right heat or fails, never the last iterate of an unconverged solve.
-TEST(HeatOfExplosion, NoHeatFromAnUnconvergedEquilibrium)
+TEST(HeatOfExplosion, StoichiometricTraceInArgonConverges)
 {
+    // A stoichiometric trace leaves both reactants to fade to the traces
+    // their rounding allows; the equilibrium still converges and gives the
+    // heat of the water formed.
     const double h2 = 2 * 2.01588 / (2 * 2.01588 + 31.9988);
     thermo::Mixture mixture = reactants(h2);
     HeatOfExplosion hex(mixture);
     const double expected = h2 / H2_M * PER_MOLE_TO_VAPOUR;
-    try {
-        EXPECT_NEAR(hex.runInertDiluentMethod(RHO, 298.15), expected, 0.02 * expected);
-    } catch (const thermo::Exception& e) {
-        EXPECT_EQ(e.getType(), 8u);
-    }
+    EXPECT_NEAR(hex.runInertDiluentMethod(RHO, 298.15), expected, 0.02 * expected);
 }
 
 } // namespace

@@ -410,3 +410,43 @@ TEST(Equilibrium, Report)
 }
 
 } // namespace
+
+namespace {
+
+// Hydrogen and oxygen diluted in argon, cold: the excess reactant must carry
+// its element while the other fades to a trace. Each converges, keeps its
+// elements and leaves the excess where it belongs.
+TEST(Equilibrium, DiluteReactantsInArgonConverge)
+{
+    loadStandard();
+    struct Case {
+        double h2, o2, T;
+        bool condensed;
+    };
+    const Case cases[] = {
+        {0.003, 0.001, 340, false}, {0.003, 0.001, 500, true},   {0.003, 0.001, 250, false},
+        {0.02, 0.01, 340, true},    {0.0002, 0.0001, 340, true}, {0.001, 0.003, 340, true},
+    };
+    for (const Case& c : cases) {
+        thermo::Mixture m(thermo::_Species::MOLAR);
+        m.addSpecies("H2", c.h2);
+        m.addSpecies("O2", c.o2);
+        m.addSpecies("Ar", 1 - c.h2 - c.o2);
+        Equilibrium e(m, c.condensed, false);
+        e.setPT(1e5, c.T);
+        e.solve();
+        const std::string what = std::to_string(c.h2) + "/" + std::to_string(c.o2) + " at " + std::to_string(c.T);
+        ASSERT_TRUE(e.isConverged()) << what;
+        // Within the solver's own tests: 1e-6 of the largest element amount
+        // (argon's), 1e-7 in each amount.
+        EXPECT_LT(elementBalanceError(e), 1e-6) << what;
+        // All the water that the deficient reactant allows.
+        const double water = std::min(c.h2, 2 * c.o2);
+        const double total = 1 - water / 2;
+        EXPECT_NEAR(moleFraction(e, "H2O"), water / total, 2e-7) << what;
+        EXPECT_NEAR(moleFraction(e, "H2"), (c.h2 - water) / total, 2e-7) << what;
+        EXPECT_NEAR(moleFraction(e, "O2"), (c.o2 - water / 2) / total, 2e-7) << what;
+    }
+}
+
+} // namespace
