@@ -80,19 +80,9 @@ bool separatedFlow(const thermo::input::ConfigFile& project, TheoreticalPerforma
                    double eta, double& c, double& cDelivered)
 {
     const thermo::input::NozzleFlowOptions& nozzle = project.getNozzleFlowOptions();
-    const thermo::input::NozzleSectionConditions& exit = nozzle.getNozzleExitConditions();
     double value;
     Section::CONDITION_TYPE type;
-    if (exit.isAreaRatio()) {
-        value = exit.getAreaRatio();
-        type = Section::AREA_RATIO;
-    } else if (exit.isPressureRatio()) {
-        value = exit.getPressureRatio();
-        type = Section::PRESSURE_RATIO;
-    } else if (exit.isPressure()) {
-        value = exit.getPressure(true);
-        type = Section::PRESSURE;
-    } else {
+    if (!performance::getExitCondition(nozzle.getNozzleExitConditions(), value, type)) {
         // The solve refuses such a project before it gets here.
         util::Log::errorf(CHANNEL, "Unknown nozzle exit condition.%s", EOL);
         throw thermo::Exception(0);
@@ -301,13 +291,19 @@ void printAltitudePerformance(const thermo::input::ConfigFile& project, Theoreti
 void printPerformanceTables(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance, int rows,
                             bool flowSeparation, bool si)
 {
+    // Without nozzle flow the analysis is one equilibrium at chamber
+    // pressure: no impulse to tabulate.
+    const Section* exit = performance.getExitSection();
+    if (!exit || !performance.getChamber()) {
+        util::Log::printf(CHANNEL, "%sNo performance tables: the project does not calculate the nozzle flow.%s", EOL,
+                          EOL);
+        return;
+    }
     const Units units{si};
     printTheoreticalPerformance(project, performance, flowSeparation, si);
     printAltitudePerformance(project, performance, rows, flowSeparation, si);
-    if (const Section* exit = performance.getExitSection()) {
-        const double pe = exit->getP();
-        util::Log::printf(CHANNEL, "Ambient condition for optimum expansion: H=%3.2f %s, pa=%3.2f %s%s",
-                          units.altitude(StandardAtmosphere::getAltitudeForPressure(pe)), units.altitudeUnit(),
-                          units.pressure(pe), units.pressureUnit(), EOL);
-    }
+    const double pe = exit->getP();
+    util::Log::printf(CHANNEL, "Ambient condition for optimum expansion: H=%3.2f %s, pa=%3.2f %s%s",
+                      units.altitude(StandardAtmosphere::getAltitudeForPressure(pe)), units.altitudeUnit(),
+                      units.pressure(pe), units.pressureUnit(), EOL);
 }

@@ -19,7 +19,9 @@ class TheoreticalPerformance;
 // the caller.
 
 // The three in order: both fixed-condition tables, the altitude table of
-// `rows` rows, then the optimum-expansion altitude.
+// `rows` rows, then the optimum-expansion altitude. A project without nozzle
+// flow gets a line saying so instead. The two tables alone throw
+// thermo::Exception without an exit section.
 void printPerformanceTables(const thermo::input::ConfigFile& project, performance::TheoreticalPerformance& performance,
                             int rows, bool flowSeparation, bool si);
 

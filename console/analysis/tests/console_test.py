@@ -21,6 +21,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 GOLDEN = os.path.join(HERE, "golden")
 LOX_LH2 = os.path.join(SOURCE, "examples", "lox-lh2.cfg")
+sys.path.insert(0, os.path.join(SOURCE, "console", "common", "tests"))
+from output_checks import absent_texts, ordered_lines, paths  # noqa: E402
 
 BANNER = "Zorvan - liquid-propellant rocket engine analysis"
 
@@ -300,6 +302,14 @@ CASES = {
         absent=["Flow Sep", "Nozzle flow separation"],
         check=check_altitudes(3, first=0.0, last=31.12),
     ),
+    "no_nozzle_flow": dict(
+        # One equilibrium at chamber pressure: nothing to tabulate, no failure.
+        args=["-i", "{dir}/chamber.cfg", "-pr"],
+        projects={"chamber.cfg": lambda text: text.replace("calculateNozzleFlow = true", "calculateNozzleFlow = false")},
+        ok=True,
+        lines=["No performance tables: the project does not calculate the nozzle flow."],
+        absent=["Failed", "Theoretical (ideal) performance", "Altitude performance"],
+    ),
     "optimize": dict(
         args=["-i", LOX_LH2, "--optimize", "-pr", "-pt", "3"],
         ok=True,
@@ -388,30 +398,17 @@ def check(program, name):
             failures.append("exit status %d" % run.returncode)
         if not case["ok"] and run.returncode <= 0:
             failures.append("exit status %d, not a failure" % run.returncode)
+        if "Sanitizer" in run.stderr:
+            failures.append("a sanitizer report")
         if len(lines) < 5 or not lines[2].startswith("-" * 10) or BANNER not in lines[3]:
             failures.append("no banner first")
         if "golden" in case:
             failures += compare_golden(case["golden"])(out)
-        at = 0
-        for want in case.get("lines", []):
-            want = expand(want, scratch)
-            match = (lambda line: line == want) if isinstance(want, str) else (lambda line: want.fullmatch(line))
-            found = next((i for i in range(at, len(lines)) if match(lines[i])), None)
-            if found is None:
-                failures.append("missing line (in order): %r" % (want if isinstance(want, str) else want.pattern))
-            else:
-                at = found + 1
-        for text in case.get("absent", []):
-            if text in out:
-                failures.append("unexpected text: %r" % text)
+        failures += ordered_lines(lines, [expand(want, scratch) for want in case.get("lines", [])])
+        failures += absent_texts(out, case.get("absent", []))
         if "check" in case:
             failures += case["check"](out, scratch)
-        for path in case.get("created", []):
-            if not os.path.exists(os.path.join(scratch, path)):
-                failures.append("not created: " + path)
-        for path in case.get("not_created", []):
-            if os.path.exists(os.path.join(scratch, path)):
-                failures.append("created: " + path)
+        failures += paths(scratch, case.get("created", []), case.get("not_created", []))
 
     if failures:
         print("case %s: %s" % (name, "; ".join(failures)))
