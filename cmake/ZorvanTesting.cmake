@@ -1,3 +1,15 @@
+# zorvan_sanitizer_environment(<variable>)
+# The environment modification that hands a sanitized build its suppressions.
+function(zorvan_sanitizer_environment variable)
+    set(value "")
+    if(ZORVAN_TSAN)
+        set(value "TSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp")
+    elseif(ZORVAN_SANITIZE)
+        set(value "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+    endif()
+    set(${variable} "${value}" PARENT_SCOPE)
+endfunction()
+
 # zorvan_add_test(<name> <sources>... LIBS <libraries>...)
 # One test executable per library; every GoogleTest case becomes its own CTest
 # test so that ctest -j spreads them over the cores.
@@ -11,12 +23,7 @@ function(zorvan_add_test name)
     target_compile_definitions(${name} PRIVATE
         ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZORVAN_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
-    set(sanitizer "")
-    if(ZORVAN_TSAN)
-        set(sanitizer "TSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp")
-    elseif(ZORVAN_SANITIZE)
-        set(sanitizer "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
-    endif()
+    zorvan_sanitizer_environment(sanitizer)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         DISCOVERY_MODE PRE_TEST
@@ -35,4 +42,23 @@ function(zorvan_add_benchmark name)
     target_compile_definitions(${name} PRIVATE
         ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZORVAN_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
+endfunction()
+
+# zorvan_add_program_tests(<prefix> <program target> <driver.py> <case>...)
+# A program tested by a Python driver, run as `<driver> <program> <case>`: each
+# case is its own CTest test <prefix>.<case>, with HOME in the build tree.
+function(zorvan_add_program_tests prefix program driver)
+    if(NOT ZORVAN_BUILD_TESTS)
+        return()
+    endif()
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    zorvan_sanitizer_environment(sanitizer)
+    foreach(case IN LISTS ARGN)
+        add_test(NAME ${prefix}.${case}
+                 COMMAND ${Python3_EXECUTABLE} ${driver} $<TARGET_FILE:${program}> ${case})
+        set_tests_properties(${prefix}.${case} PROPERTIES
+                             ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home"
+                             ENVIRONMENT_MODIFICATION "${sanitizer}"
+                             TIMEOUT 120)
+    endforeach()
 endfunction()

@@ -1,9 +1,33 @@
 #include "Analysis.h"
 
 #include "ConsoleOptions.h"
-#include "thermo/Exception.h"
+#include "PerformanceTables.h"
 
-void runAnalysis(const ConsoleOptions&)
+#include "input/ConfigFile.h"
+#include "performance/TheoreticalPerformance.h"
+#include "util/LineEnd.h"
+
+#include <cstdio>
+#include <memory>
+
+void runAnalysis(const ConsoleOptions& options)
 {
-    throw thermo::Exception(14, "the performance analysis is not part of this build yet");
+    // The analysis does not own the project: it is released after it.
+    auto project = std::make_unique<thermo::input::ConfigFile>(options.input.getValue().c_str());
+    project->read(nullptr);
+    auto performance = std::make_unique<performance::TheoreticalPerformance>(project.get(), false);
+
+    if (options.optimize.getValue())
+        performance->optimizeForSpecificImpulse(0.2, 1.8, 0.001);
+    else
+        performance->solve(true);
+
+    const bool usUnits = options.baUnits.getValue();
+    performance->printResults(usUnits ? 0x80 : 0);
+    if (options.performance.getValue())
+        printPerformanceTables(*project, *performance, options.tableRows(), true, !usUnits);
+
+    performance.reset();
+    project.reset();
+    std::printf("%s", util::EOL);
 }

@@ -10,6 +10,7 @@ class Propellant;
 namespace input {
 class ConfigFile;
 class NozzleFlowOptions;
+class NozzleSectionConditions;
 } // namespace input
 } // namespace thermo
 
@@ -179,5 +180,11 @@ private:
     std::unique_ptr<equilibrium::NozzleSectionConditions> separated(
         std::unique_ptr<equilibrium::NozzleSectionConditions> s, double pa, bool frozen);
 };
+
+// The section a project's nozzle exit conditions ask for: its area ratio,
+// else its pressure ratio p_inj/p, else its pressure (Pa). False, with value
+// and type untouched, when they name none of them.
+bool getExitCondition(const thermo::input::NozzleSectionConditions& exit, double& value,
+                      equilibrium::NozzleSectionConditions::CONDITION_TYPE& type);
 
 } // namespace performance

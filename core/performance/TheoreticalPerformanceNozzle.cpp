@@ -42,25 +42,32 @@ const char* label(Section::CONDITION_TYPE type)
 
 } // namespace
 
-void TheoreticalPerformance::solveNozzleExit(thermo::input::NozzleFlowOptions& options, bool flowSeparation, bool)
+bool getExitCondition(const thermo::input::NozzleSectionConditions& exit, double& value, Section::CONDITION_TYPE& type)
 {
-    overExpansionSection.reset();
-    exitSection.reset();
-    paCrit = 0;
-
-    const thermo::input::NozzleSectionConditions& exit = options.getNozzleExitConditions();
-    double value = -1;
-    Section::CONDITION_TYPE type = Section::AREA_RATIO;
     if (exit.isAreaRatio()) {
         value = exit.getAreaRatio();
+        type = Section::AREA_RATIO;
     } else if (exit.isPressureRatio()) {
         value = exit.getPressureRatio();
         type = Section::PRESSURE_RATIO;
     } else if (exit.isPressure()) {
         value = exit.getPressure(true);
         type = Section::PRESSURE;
+    } else {
+        return false;
     }
-    if (!(value > 0)) {
+    return true;
+}
+
+void TheoreticalPerformance::solveNozzleExit(thermo::input::NozzleFlowOptions& options, bool flowSeparation, bool)
+{
+    overExpansionSection.reset();
+    exitSection.reset();
+    paCrit = 0;
+
+    double value = -1;
+    Section::CONDITION_TYPE type = Section::AREA_RATIO;
+    if (!getExitCondition(options.getNozzleExitConditions(), value, type) || !(value > 0)) {
         util::Log::errorf(CHANNEL, "Unknown nozzle exit condition.%s", util::EOL);
         throw thermo::Exception(0);
     }

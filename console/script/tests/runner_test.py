@@ -14,6 +14,8 @@ import sys
 import tempfile
 
 SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "console", "common", "tests"))
+from output_checks import absent_texts, ordered_lines, paths  # noqa: E402
 
 BANNER = "Zorvan - liquid-propellant rocket engine analysis"
 
@@ -191,25 +193,11 @@ def check(program, name):
             failures.append("exit status %d" % run.returncode)
         if not out.startswith("\n" + "-" * 10) or BANNER not in lines[2]:
             failures.append("no banner first")
-        at = 0
-        for want in case.get("lines", []):
-            match = (lambda line: line == want) if isinstance(want, str) else (lambda line: want.fullmatch(line))
-            found = next((i for i in range(at, len(lines)) if match(lines[i])), None)
-            if found is None:
-                failures.append("missing line (in order): %r" % (want if isinstance(want, str) else want.pattern))
-            else:
-                at = found + 1
-        for text in case.get("absent", []):
-            if text in out:
-                failures.append("unexpected text: %r" % text)
+        failures += ordered_lines(lines, case.get("lines", []))
+        failures += absent_texts(out, case.get("absent", []))
         if "check" in case:
             failures += case["check"](out)
-        for path in case.get("created", []):
-            if not os.path.exists(os.path.join(scratch, path)):
-                failures.append("not created: " + path)
-        for path in case.get("not_created", []):
-            if os.path.exists(os.path.join(scratch, path)):
-                failures.append("created: " + path)
+        failures += paths(scratch, case.get("created", []), case.get("not_created", []))
 
     if failures:
         print("case %s: %s" % (name, "; ".join(failures)))

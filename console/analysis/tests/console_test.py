@@ -1,0 +1,440 @@
+#!/usr/bin/env python3
+"""Runs zorvan-console on one case of CASES and checks its exit status and output.
+
+usage: console_test.py <zorvan-console> <case>
+       console_test.py <zorvan-console> --update    rewrites the golden outputs
+
+Each case runs with a fresh HOME in a scratch directory, so the per-user data
+directory starts empty and nothing reaches the real home. In a case, "{dir}"
+in arguments stands for the scratch directory and "{source}" for the source
+tree; a project named in "projects" is written into the scratch directory
+from the LOX/LH2 example by the given edit.
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
+GOLDEN = os.path.join(HERE, "golden")
+LOX_LH2 = os.path.join(SOURCE, "examples", "lox-lh2.cfg")
+sys.path.insert(0, os.path.join(SOURCE, "console", "common", "tests"))
+from output_checks import absent_texts, ordered_lines, paths  # noqa: E402
+
+BANNER = "Zorvan - liquid-propellant rocket engine analysis"
+
+# NASA CEA, O2(L)/H2(L) at 70 bar, O/F 6, Ae/At 40, shifting equilibrium.
+CEA_IVAC = 4429.5
+CEA_CSTAR = 2304.6
+CEA_TOLERANCE = 5e-4
+
+NUMBER = re.compile(r"[-+]?\d+\.\d+")
+# A number with the blanks before it: the width of a right-aligned field.
+FIELD = re.compile(r" *[-+]?\d+\.\d+")
+ALTITUDE_ROW = re.compile(r" *(\d+\.\d\d) +(\d+\.\d{3}) \|( +-?\d+\.\d{4}){4} \|( +-?\d+\.\d{4}){4}")
+SEPARATION = re.compile(r"Nozzle flow separation at altitude H=(\d+\.\d\d) km, ambient pressure pa=(\d+\.\d\d) atm ")
+
+
+# --- projects derived from the LOX/LH2 example -------------------------------
+
+def ambient_range(low, high):
+    """The ambient pressure range in atm."""
+    def edit(text):
+        text = text.replace("value = 0.01;", "value = %r;" % low, 1)
+        return re.sub(r"(maxPressure :\s*\{\s*value = )1\.0;", r"\g<1>%r;" % high, text, count=1)
+    return edit
+
+
+def ambient_fixed(pressure):
+    """A fixed ambient pressure in atm in place of the range."""
+    def edit(text):
+        block = re.compile(r"minPressure :.*?maxPressure :.*?\};\n", re.DOTALL)
+        fixed = 'pressure :\n    {\n      value = %r;\n      unit = "atm";\n    };\n' % pressure
+        return block.sub(fixed, text, count=1)
+    return edit
+
+
+def area_ratio(value):
+    return lambda text: text.replace("areaRatio = 40.0;", "areaRatio = %r;" % value)
+
+
+def fuel(name):
+    return lambda text: text.replace('"H2(L)"', '"%s"' % name)
+
+
+# --- checks ------------------------------------------------------------------
+
+def table_row(out, title, label):
+    """The values of a row of a fixed-condition table (sea level, [flow
+    separation,] optimum expansion, vacuum)."""
+    section = out.split(" " + title, 1)
+    if len(section) < 2:
+        return None
+    for line in section[1].split("\n"):
+        if line.startswith(label):
+            return [float(x) for x in NUMBER.findall(line[30:])]
+    return None
+
+
+def altitude_rows(out):
+    """(altitude, pressure) of each row of the altitude table."""
+    return [(float(m.group(1)), float(m.group(2))) for m in map(ALTITUDE_ROW.fullmatch, out.split("\n")) if m]
+
+
+def check_cea(out, scratch):
+    failures = []
+    ivac = table_row(out, "Theoretical (ideal) performance", "Effective exhaust velocity")
+    cstar = table_row(out, "Theoretical (ideal) performance", "Characteristic velocity")
+    if not ivac or abs(ivac[-1] / CEA_IVAC - 1) > CEA_TOLERANCE:
+        failures.append("vacuum impulse %r is not CEA's %.1f m/s" % (ivac and ivac[-1], CEA_IVAC))
+    if not cstar or abs(cstar[-2] / CEA_CSTAR - 1) > CEA_TOLERANCE:
+        failures.append("c* %r is not CEA's %.1f m/s" % (cstar and cstar[-2], CEA_CSTAR))
+    return failures
+
+
+def check_us_units(out, scratch):
+    """The same engine in U.S. units: velocities in ft/s, impulses by mass
+    equal to those by weight, thrust coefficients as in SI."""
+    failures = []
+    c = table_row(out, "Theoretical (ideal) performance", "Effective exhaust velocity")
+    by_mass = table_row(out, "Theoretical (ideal) performance", "Specific impulse (by mass)")
+    by_weight = table_row(out, "Theoretical (ideal) performance", "Specific impulse (by weight)")
+    if not c or abs(c[-1] * 0.3048 / CEA_IVAC - 1) > CEA_TOLERANCE:
+        failures.append("vacuum exhaust velocity %r ft/s is not CEA's" % (c and c[-1]))
+    if not by_mass or by_mass != by_weight:
+        failures.append("impulses by mass %r differ from those by weight %r" % (by_mass, by_weight))
+    rows = altitude_rows(out)
+    if not rows or rows[0] != (0.0, 14.696) or abs(rows[-1][0] - 31.12 / 1.609344) > 0.01:
+        failures.append("altitude rows in mi and psi: %r" % rows[:1] + rows[-1:])
+    return failures
+
+
+def check_altitudes(count, first=None, last=None, pressure=None, separation_row=None):
+    """The altitude table: the number of rows, the first and last altitude
+    (km), the ambient pressure (atm) of every row, and whether a row stands
+    at the separation altitude."""
+    def check(out, scratch):
+        rows = altitude_rows(out)
+        failures = []
+        if len(rows) != count:
+            failures.append("%d altitude rows, not %d: %r" % (len(rows), count, rows))
+            return failures
+        altitudes = [h for h, _ in rows]
+        if altitudes != sorted(altitudes):
+            failures.append("altitudes run backwards: %r" % altitudes)
+        if first is not None and abs(altitudes[0] - first) > 0.011:
+            failures.append("first row at %.2f km, not %.2f" % (altitudes[0], first))
+        if last is not None and abs(altitudes[-1] - last) > 0.011:
+            failures.append("last row at %.2f km, not %.2f" % (altitudes[-1], last))
+        if pressure is not None and any(abs(p - pressure) > 0.0011 for _, p in rows):
+            failures.append("ambient pressures %r, not %.3f atm" % ([p for _, p in rows], pressure))
+        if separation_row is not None:
+            m = SEPARATION.search(out)
+            at = m and float(m.group(1))
+            if (at in altitudes) != separation_row:
+                failures.append("separation altitude %r %s the rows" % (at, "not in" if separation_row else "in"))
+        return failures
+    return check
+
+
+def check_optimum(out, scratch):
+    """The optimum mixture ratio lies below the stoichiometric one and
+    delivers at least the impulse of the example's O/F 6."""
+    failures = []
+    m = re.search(r"^ +O/F:\t +(\d+\.\d+)$", out, re.MULTILINE)
+    if not m or not 2.0 < float(m.group(1)) < 7.9:
+        failures.append("optimum O/F %r" % (m and m.group(1)))
+    best = table_row(out, "Estimated delivered performance", "Effective exhaust velocity")
+    at_six = table_row(golden_text("lox-lh2-pr"), "Estimated delivered performance", "Effective exhaust velocity")
+    if not best or best[-1] < at_six[-1]:
+        failures.append("delivered vacuum impulse %r below the one at O/F 6 (%.4f)" % (best and best[-1], at_six[-1]))
+    return failures
+
+
+def check_json(file_name):
+    def check(out, scratch):
+        try:
+            with open(os.path.join(scratch, file_name)) as f:
+                dump = json.load(f)
+        except (OSError, ValueError) as e:
+            return ["no valid JSON: %s" % e]
+        names = {s.get("name") for s in dump.get("species", [])}
+        return [] if {"H2O", "O2(L)", "H2(L)", "RP-1"} <= names else ["species missing from the dump"]
+    return check
+
+
+def golden_text(name):
+    with open(os.path.join(GOLDEN, name + ".txt")) as f:
+        return f.read()
+
+
+def compare_golden(name):
+    """The output line by line against a stored one: the text and the width
+    of every number field exact, each number within 0.05 % (plus two units
+    of its last printed digit)."""
+    def check(out, scratch=None):
+        want = golden_text(name).split("\n")
+        got = out.split("\n")
+        if len(got) != len(want):
+            return ["%d lines, golden %s has %d" % (len(got), name, len(want))]
+        for i, (g, w) in enumerate(zip(got, want), 1):
+            field = lambda m: "#" * len(m.group())
+            if FIELD.sub(field, g) != FIELD.sub(field, w):
+                return ["line %d differs in layout:\n  got:    %r\n  golden: %r" % (i, g, w)]
+            for x, y in zip(NUMBER.findall(g), NUMBER.findall(w)):
+                ulp = 10.0 ** -len(y.split(".")[1])
+                if abs(float(x) - float(y)) > 5e-4 * abs(float(y)) + 2 * ulp:
+                    return ["line %d: %s where golden has %s:\n  %r" % (i, x, y, g)]
+        return []
+    return check
+
+
+# --- cases -------------------------------------------------------------------
+
+HELP_LINES = [
+    "  -h, --help\t\t print this help and exit",
+    "  -t, --thermo FILE\t thermodynamics database [resources/thermo.inp]",
+    "  -p, --properties FILE\t properties database [resources/properties.inp]",
+    " -ut, --usr_thermo FILE\t user-defined thermodynamics database [resources/usr_thermo.inp]",
+    " -up, --usr_properties FILE\t user-defined properties database [resources/usr_properties.inp]",
+    " -tp, --transport FILE\t thermal transport properties database [resources/trans.inp]",
+    "  -i, --input FILE\t input data file",
+    "-opt, --optimize\t find optimum propellant mixture ratio",
+    "  -o, --output DIR\t directory for the log file [<user data directory>/log]",
+    " -pr, --performance\t print out performance tables",
+    " -pt, --points N\t number of lines in altitude performance table [21]",
+    "-bau, --ba_units\t use british-american units",
+    "  -j, --json FILE\t print out thermodynamics database into JSON format",
+]
+
+FOUR_COLUMN_HEADER = "%-30s %10s %10s %10s %10s" % ("Parameter", "Sea Level", "Opt Expans", "Vacuum", "Unit")
+
+# args: command-line arguments; projects: scratch file name -> edit of the
+# LOX/LH2 example; ok: exit status 0 expected (else a non-zero status
+# without a crash); golden: name of the stored output; lines: output lines
+# that must appear, in this order (a str matched exactly, a compiled pattern
+# by fullmatch); absent: texts that must not appear; created/not_created:
+# paths below the scratch directory; check: a function of the output
+# and the scratch directory returning a list of failures.
+CASES = {
+    "golden_si": dict(
+        args=["-i", LOX_LH2, "-pr"],
+        ok=True,
+        golden="lox-lh2-pr",
+        check=check_cea,
+        created=["home/.local/share/Zorvan/log/console.log"],
+    ),
+    "golden_us_units": dict(
+        args=["-i", LOX_LH2, "-pr", "--ba_units"],
+        ok=True,
+        golden="lox-lh2-pr-bau",
+        check=check_us_units,
+    ),
+    "points_5": dict(
+        # Five grid rows from sea level to 0.01 atm and the row at the
+        # separation altitude (1.67 km), which lies in the first interval.
+        args=["-i", LOX_LH2, "-pr", "--points", "5"],
+        ok=True,
+        check=check_altitudes(6, first=0.0, last=31.12, separation_row=True),
+    ),
+    "points_negative": dict(
+        args=["-i", LOX_LH2, "-pr", "-pt", "-5"],
+        ok=True,
+        check=check_altitudes(6, first=0.0, last=31.12),
+    ),
+    "points_1": dict(
+        args=["-i", LOX_LH2, "-pr", "-pt", "1"],
+        ok=True,
+        check=check_altitudes(1, first=0.0, pressure=1.0),
+        absent=["nan", "inf"],
+    ),
+    "points_0_is_21": dict(
+        args=["-i", LOX_LH2, "-pr", "-pt", "0"],
+        ok=True,
+        check=check_altitudes(22, first=0.0, last=31.12, separation_row=True),
+    ),
+    "separation_in_last_interval": dict(
+        # With two rows the separation altitude lies in the last interval: no
+        # row of its own.
+        args=["-i", LOX_LH2, "-pr", "-pt", "2"],
+        ok=True,
+        check=check_altitudes(2, first=0.0, last=31.12, separation_row=False),
+    ),
+    "fixed_ambient_pressure": dict(
+        args=["-i", "{dir}/fixed.cfg", "-pr"],
+        projects={"fixed.cfg": ambient_fixed(0.5)},
+        ok=True,
+        check=check_altitudes(1, first=5.48, pressure=0.5),
+        absent=["nan", "inf"],
+    ),
+    "range_above_50_km": dict(
+        # 0.0005 atm lies above 50 km: the table ends there.
+        args=["-i", "{dir}/high.cfg", "-pr", "-pt", "6"],
+        projects={"high.cfg": ambient_range(0.0005, 1.0)},
+        ok=True,
+        check=check_altitudes(7, first=0.0, last=50.0),
+    ),
+    "range_wholly_above_50_km": dict(
+        # Both ends lie above 50 km: every row at 50 km, none running down.
+        args=["-i", "{dir}/space.cfg", "-pr", "-pt", "3"],
+        projects={"space.cfg": ambient_range(0.0001, 0.0005)},
+        ok=True,
+        check=check_altitudes(3, first=50.0, last=50.0, pressure=0.001),
+    ),
+    "range_given_upside_down": dict(
+        args=["-i", "{dir}/swapped.cfg", "-pr", "-pt", "5"],
+        projects={"swapped.cfg": ambient_range(1.0, 0.01)},
+        ok=True,
+        check=check_altitudes(6, first=0.0, last=31.12, separation_row=True),
+    ),
+    "no_flow_separation_at_sea_level": dict(
+        # A short nozzle exhausts above sea-level pressure: four columns and
+        # no separation altitude.
+        args=["-i", "{dir}/short.cfg", "-pr", "-pt", "3"],
+        projects={"short.cfg": area_ratio(4.0)},
+        ok=True,
+        lines=[" Theoretical (ideal) performance", "-" * 99, FOUR_COLUMN_HEADER, "-" * 99,
+               re.compile(r"Effective exhaust velocity( +\d+\.\d{4}){3} +m/s"),
+               " Estimated delivered performance", "-" * 99, FOUR_COLUMN_HEADER],
+        absent=["Flow Sep", "Nozzle flow separation"],
+        check=check_altitudes(3, first=0.0, last=31.12),
+    ),
+    "no_nozzle_flow": dict(
+        # One equilibrium at chamber pressure: nothing to tabulate, no failure.
+        args=["-i", "{dir}/chamber.cfg", "-pr"],
+        projects={"chamber.cfg": lambda text: text.replace("calculateNozzleFlow = true", "calculateNozzleFlow = false")},
+        ok=True,
+        lines=["No performance tables: the project does not calculate the nozzle flow."],
+        absent=["Failed", "Theoretical (ideal) performance", "Altitude performance"],
+    ),
+    "optimize": dict(
+        args=["-i", LOX_LH2, "--optimize", "-pr", "-pt", "3"],
+        ok=True,
+        check=check_optimum,
+    ),
+    "json_without_input": dict(
+        args=["--json", "{dir}/out.json"],
+        ok=True,
+        absent=["Case name", "Failed"],
+        check=check_json("out.json"),
+    ),
+    "output_directory": dict(
+        args=["-i", LOX_LH2, "-o", "{dir}"],
+        ok=True,
+        lines=["Writing log files into {dir}/console", "Writing output file into {dir}"],
+        created=["console.log"],
+        not_created=["home/.local/share/Zorvan/log/console.log"],
+        absent=["Altitude performance"],
+    ),
+    "no_arguments": dict(
+        args=[],
+        ok=True,
+        lines=[re.compile(r"Usage: .*zorvan-console \[OPTION\]\.\.\."), "", "Available options:"] + HELP_LINES + [""],
+        absent=["Writing log files", "Failed"],
+    ),
+    "help_with_input": dict(
+        args=["-i", LOX_LH2, "-h"],
+        ok=True,
+        lines=["Available options:"],
+        absent=["Case name"],
+    ),
+    "missing_project": dict(
+        args=["-i", "{dir}/none.cfg", "-pr"],
+        ok=False,
+        lines=["Failed Could not load configuration file {dir}/none.cfg: no such file"],
+        absent=["Case name"],
+    ),
+    "unknown_species": dict(
+        args=["-i", "{dir}/unknown.cfg", "-pr"],
+        projects={"unknown.cfg": fuel("UNOBTAINIUM")},
+        ok=False,
+        lines=[re.compile(r'.*Unknown species "UNOBTAINIUM".*'), "Failed Unknown species"],
+        absent=["Theoretical (ideal) performance"],
+    ),
+    "unknown_option": dict(
+        args=["--bogus"],
+        ok=False,
+        lines=["Failed Unknown option --bogus"],
+    ),
+}
+
+
+def expand(value, scratch):
+    if isinstance(value, str):
+        return value.replace("{dir}", scratch).replace("{source}", SOURCE)
+    return value
+
+
+def run_case(program, case, scratch):
+    home = os.path.join(scratch, "home")
+    os.mkdir(home)
+    env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
+    env["HOME"] = home
+    with open(LOX_LH2) as f:
+        example = f.read()
+    for file_name, edit in case.get("projects", {}).items():
+        text = edit(example)
+        if text == example:
+            raise RuntimeError("the edit for %s changed nothing" % file_name)
+        with open(os.path.join(scratch, file_name), "w") as f:
+            f.write(text)
+    args = [expand(a, scratch) for a in case["args"]]
+    run = subprocess.run([program] + args, capture_output=True, text=True, env=env, cwd=scratch, timeout=100)
+    # The scratch path differs from run to run.
+    return run, run.stdout.replace(home, "{home}")
+
+
+def check(program, name):
+    case = CASES[name]
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="zorvan-console-") as scratch:
+        run, out = run_case(program, case, scratch)
+        lines = out.split("\n")
+
+        if case["ok"] and run.returncode != 0:
+            failures.append("exit status %d" % run.returncode)
+        if not case["ok"] and run.returncode <= 0:
+            failures.append("exit status %d, not a failure" % run.returncode)
+        if "Sanitizer" in run.stderr:
+            failures.append("a sanitizer report")
+        if len(lines) < 5 or not lines[2].startswith("-" * 10) or BANNER not in lines[3]:
+            failures.append("no banner first")
+        if "golden" in case:
+            failures += compare_golden(case["golden"])(out)
+        failures += ordered_lines(lines, [expand(want, scratch) for want in case.get("lines", [])])
+        failures += absent_texts(out, case.get("absent", []))
+        if "check" in case:
+            failures += case["check"](out, scratch)
+        failures += paths(scratch, case.get("created", []), case.get("not_created", []))
+
+    if failures:
+        print("case %s: %s" % (name, "; ".join(failures)))
+        print("--- stdout ---\n%s--- stderr ---\n%s" % (run.stdout, run.stderr))
+        return 1
+    return 0
+
+
+def update(program):
+    """Rewrites the golden outputs from the program as it stands."""
+    os.makedirs(GOLDEN, exist_ok=True)
+    for name, case in CASES.items():
+        if "golden" not in case:
+            continue
+        with tempfile.TemporaryDirectory(prefix="zorvan-console-") as scratch:
+            _, out = run_case(program, case, scratch)
+        with open(os.path.join(GOLDEN, case["golden"] + ".txt"), "w") as f:
+            f.write(out)
+        print("wrote", case["golden"])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[2] == "--update":
+        update(sys.argv[1])
+        sys.exit(0)
+    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(check(sys.argv[1], sys.argv[2]))
