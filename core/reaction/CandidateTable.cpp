@@ -119,11 +119,11 @@ CandidateTable::~CandidateTable() = default;
 
 bool CandidateTable::admits(const Species& s, const std::uint64_t* relevant, bool& needsElectron) const
 {
-    if (s.isReactantOnly()) return false;
     // Every element of the species must be relevant; with ions, an ion's
     // electron is (the electron leads the element list).
     const std::uint64_t* mask = s.getElementMask();
     if ((mask[0] & ~relevant[0]) | (mask[1] & ~relevant[1])) return false;
+    if (s.isReactantOnly()) return false;
     needsElectron = ions_ && s.carriesElectron();
     return true;
 }
@@ -146,11 +146,12 @@ void CandidateTable::collect(std::vector<Entry>& condensed)
     for (unsigned k = 0; k < count; ++k) {
         const Species* s = db[k];
         bool needsElectron = false;
+        // The element test first: it turns away most of the database.
+        if (!admits(*s, relevant, needsElectron)) continue;
         const bool isCondensed = s->isCondensed();
         if (isCondensed && !multiphase_) continue;
         if (!only.empty() && !only.count(s->getName())) continue;
         if (!never.empty() && never.count(s->getName())) continue;
-        if (!admits(*s, relevant, needsElectron)) continue;
         const bool isElectron = s->getName() == "e-";
         if (isElectron && haveElectron) continue;
         if (needsElectron && !haveElectron) {
