@@ -284,10 +284,17 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
             if (ij == 0) ij = ji;
             if (ji == 0) ji = ij;
             if (ij != 0) continue;
+            // Two charged particles collide by the screened Coulomb force
+            // (a pair with an electron differs from one of two ions by its
+            // factor); a charged particle and a neutral one by polarisation,
+            // the electron as any ion.
             double omega = 0;
-            const bool coulomb = (w.ion[i] && w.ion[j]) || w.electron[i] || w.electron[j];
-            if (coulomb) omega = 1.29 * 100.0 * E * E * lnLambda;
-            else if (w.ion[i] != w.ion[j]) omega = ionNeutral;
+            if (w.ion[i] && w.ion[j]) {
+                const double factor = (w.electron[i] || w.electron[j]) ? 1.29 : 1.36;
+                omega = factor * 100.0 * E * E * lnLambda;
+            } else if (w.ion[i] != w.ion[j]) {
+                omega = ionNeutral;
+            }
             if (omega != 0) {
                 ij = ji = collisionViscosity(T_, w.M[i], w.M[j], omega);
                 if (i == j) {

@@ -236,4 +236,37 @@ TEST(Transport, ChargedPairsFollowOneRuleInEitherOrder)
     EXPECT_GT(ionsWithoutData, 0);
 }
 
+// Lithium and fluorine at 69 bar with ions, against NASA's CEA (rocket
+// problem, shifting equilibrium, transport output): chamber, throat and an
+// exit state of two mixture ratios, each equilibrium taken at CEA's pressure
+// and temperature. Electrons, Li+ and F- are a few tenths of a per cent of
+// the gas in the chamber, enough that the charged pairs' collision rules
+// move the conductivities by several per cent.
+TEST(Transport, ChargedLithiumFluorineAgreesWithCea)
+{
+    loadWithTransport();
+    struct Station {
+        double ratio, p, T; // bar, K
+        double V, Ceql, Cfr; // CEA: millipoise, mW/(cm K)
+    };
+    const Station stations[] = {
+        {2.0, 69.0, 5327.81, 1.2497, 8.4740, 2.9202},   {2.0, 39.006, 4933.22, 1.1852, 6.7955, 2.7247},
+        {2.0, 0.73228, 2316.42, 0.68646, 2.4034, 1.3751}, {2.74, 69.0, 5677.64, 1.4105, 14.7691, 3.1441},
+        {2.74, 39.366, 5335.50, 1.3586, 14.1469, 3.0041}, {2.74, 0.97584, 3623.74, 1.0828, 7.3542, 2.3367},
+    };
+    for (const Station& s : stations) {
+        SCOPED_TRACE(std::to_string(s.ratio) + " " + std::to_string(s.p) + " bar");
+        auto p = propellant(s.ratio,
+                            {{Propellant::OXIDIZER, "F2(L)", 85.02, 1.0}, {Propellant::FUEL, "Li(cr)", 298.15, 1.0}});
+        Equilibrium e(*p, true, true);
+        e.setPT(s.p * BAR, s.T);
+        e.solve();
+        Derivatives d(&e);
+        d.solve(true);
+        EXPECT_NEAR(d.getV(), s.V * 1e-4, 1e-3 * s.V * 1e-4);
+        EXPECT_NEAR(d.getCfr(), s.Cfr * 0.1, 1e-3 * s.Cfr * 0.1);
+        EXPECT_NEAR(d.getCeql(), s.Ceql * 0.1, 1e-3 * s.Ceql * 0.1);
+    }
+}
+
 } // namespace
