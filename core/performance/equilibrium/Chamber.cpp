@@ -223,12 +223,11 @@ void Chamber::combustion_end_and_throat(bool flag)
             const Derivatives& t = *throatStation.derivatives;
             const double throatFlux = t.getRho() * flow::velocity(hInj, throatStation.reaction->getHspec());
             const double rho = d.getRho();
-            const double k = d.getK();
             // Velocity by continuity with the throat, and the injector
-            // pressure it implies.
+            // pressure it implies by the momentum balance of a combustor of
+            // constant area, the gas at rest at the injector face.
             const double wE = throatFlux / (rho * eps);
-            const double lambdaE = gasdynamics::M2L(wE / d.getA(), k);
-            const double pStar = (pEnd + rho * wE * wE / 2.0) * gasdynamics::gf_f(lambdaE, k);
+            const double pStar = pEnd + rho * wE * wE;
 
             // The chamber end moves at the velocity w its enthalpy was set
             // for; converged when the implied injector pressure is the

@@ -5,6 +5,7 @@
 #include "PerformanceTesting.h"
 #include "performance/equilibrium/Chamber.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
+#include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
 
 #include <gtest/gtest.h>
@@ -103,19 +104,55 @@ TEST(CeaRocket, InfiniteAreaChamberThroatAndNozzleSections)
     }
 }
 
-// CEA's finite-area combustor for O2(L)/H2(L), 70 bar at the injector, O/F
-// 6, Ac/At 2.5, exit at area ratio 40: chamber-end pressure 65.471 bar, c*
-// 2304.0 m/s, vacuum impulse 4429.2 m/s. The same chamber given by the mass
-// flux it yields is the same chamber.
+// CEA's finite-area combustor at 70 bar at the injector, exit at area ratio
+// 40, three propellants and two contraction ratios: chamber-end pressure and
+// temperature (bar, K), throat pressure, c* and vacuum impulse (m/s). CEA's
+// chamber end satisfies the momentum balance of a constant-area combustor,
+// p_injector = p_end + rho_end u_end^2, to its printed digits.
+struct FiniteCase {
+    const char* oxidizer;
+    const char* fuel;
+    double ratio, contraction;
+    double pEnd, TEnd, pThroat, cstar, ivac;
+};
+
+const std::vector<FiniteCase> FINITE = {
+    {"O2(L)", "H2(L)", 6.0, 1.5, 57.313, 3436.42, 36.877, 2302.9, 4428.5},
+    {"O2(L)", "H2(L)", 6.0, 2.5, 65.471, 3469.20, 39.059, 2304.0, 4429.2},
+    {"O2(L)", "RP-1", 2.6, 1.5, 57.350, 3621.87, 36.978, 1791.8, 3499.6},
+    {"O2(L)", "RP-1", 2.6, 2.5, 65.485, 3655.77, 39.161, 1793.0, 3500.6},
+    {"N2O4(L)", "CH6N2(L)", 2.0, 1.5, 57.248, 3314.80, 36.726, 1754.9, 3323.8},
+    {"N2O4(L)", "CH6N2(L)", 2.0, 2.5, 65.445, 3347.79, 38.910, 1755.6, 3324.2},
+};
+
+TEST(CeaRocket, FiniteAreaChamberEndThroatAndExit)
+{
+    for (const FiniteCase& c : FINITE) {
+        SCOPED_TRACE(std::string(c.fuel) + " Ac/At " + std::to_string(c.contraction));
+        auto p = propellant(c.oxidizer, c.fuel, c.ratio);
+        auto chamber = solvedChamber(*p, 70 * BAR, c.contraction);
+        const reaction::Equilibrium& end = *chamber->getReaction(Chamber::CHAMBER_END);
+        expectRelative(end.getP(), c.pEnd * BAR, TIGHT, "chamber-end p");
+        expectRelative(end.getT(), c.TEnd, TIGHT, "chamber-end T");
+        expectRelative(chamber->getReaction(Chamber::THROAT)->getP(), c.pThroat * BAR, TIGHT, "throat p");
+        expectRelative(chamber->getCstar_core(), c.cstar, TIGHT, "c*");
+        NozzleSectionConditions exit(chamber.get(), 40.0, AREA, true, false, false, -1);
+        expectRelative(exit.getIs_v(0), c.ivac, TIGHT, "vacuum impulse");
+
+        // The momentum balance itself.
+        const reaction::Derivatives& d = *chamber->getDerivatives(Chamber::CHAMBER_END);
+        const double u = chamber->getWc();
+        EXPECT_NEAR(end.getP() + d.getRho() * u * u, 70 * BAR, 1e-5 * 70 * BAR);
+    }
+}
+
+// The same chamber given by the mass flux it yields is the same chamber.
 TEST(CeaRocket, FiniteAreaChamberByContractionRatioAndByMassFlux)
 {
     auto p = propellant("O2(L)", "H2(L)", 6.0);
     auto byRatio = solvedChamber(*p, 70 * BAR, 2.5);
     const double pEnd = byRatio->getReaction(Chamber::CHAMBER_END)->getP();
-    expectRelative(pEnd, 65.471 * BAR, 2e-3, "chamber-end p");
-    expectRelative(byRatio->getCstar_core(), 2304.0, 2e-3, "c*");
     NozzleSectionConditions exit(byRatio.get(), 40.0, AREA, true, false, false, -1);
-    expectRelative(exit.getIs_v(0), 4429.2, 2e-3, "vacuum impulse");
     EXPECT_DOUBLE_EQ(byRatio->getFcr(), 2.5);
     ASSERT_GT(byRatio->getMr(), 0);
 
