@@ -110,13 +110,13 @@ void Chamber::calcGeometry(double areaRatio, double nozzleEfficiency)
 
 void Chamber::size(double areaRatio, double nozzleEfficiency)
 {
-    if (!performance || !performance->isValid() || !performance->getChamber())
+    if (!performance || !performance->isValid() || !(performance->getChamber() || performance->getEquilibrium()))
         throw Exception(Exception::INVALID_PERFORMANCE, "A chamber can be sized only from a solved performance analysis");
-    performance::equilibrium::Chamber& chamber = *performance->getChamber();
     const performance::equilibrium::NozzleSectionConditions* exit = performance->getExitSection();
-    if (!exit)
+    if (!performance->getChamber() || !exit)
         throw Exception(Exception::INVALID_PERFORMANCE,
                         "A chamber can be sized only from a performance analysis with nozzle flow");
+    performance::equilibrium::Chamber& chamber = *performance->getChamber();
     if (!sizingGiven) invalid("Give the chamber thrust, mass flow rate or throat diameter");
 
     // The exit section: the analysis' own, or one solved at the given area
