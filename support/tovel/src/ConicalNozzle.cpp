@@ -1,7 +1,6 @@
 #include "design/ConicalNozzle.h"
 
 #include "Checks.h"
-#include "design/Chamber.h"
 
 #include <cmath>
 
@@ -15,22 +14,12 @@ void ConicalNozzle::calcGeometry(double angle, double rnToRt)
 {
     checks::angle(angle, "Cone half angle");
     checks::notNegative(rnToRt, "Rn/Rt");
-    throatRadius(); // the chamber must be sized
-    const double eps = getChamber()->getFre();
-    if (!(eps > 1)) checks::invalid("Nozzle exit area ratio must be above 1 (got " + checks::text(eps) + ")");
-
     // In throat radii, x from the throat.
+    const double re = exitRadius();
     const double a = angle * checks::degree;
-    const double re = std::sqrt(eps);
-    const double xN = rnToRt * std::sin(a), yN = 1 + rnToRt * (1 - std::cos(a));
-    if (!(re > yN))
-        checks::invalid("Rn/Rt " + checks::text(rnToRt) + " is too large for the area ratio " + checks::text(eps) +
-                        ": the throat arc reaches beyond the exit radius");
-    const double L = xN + (re - yN) / std::tan(a);
-
     Profile p;
-    if (rnToRt > 0) p.add(ProfileSegment::arc(0, 1 + rnToRt, rnToRt, -1, 0, xN));
-    p.add(ProfileSegment::line(xN, yN, L, re));
+    const Point n = throatArc(p, rnToRt, a, re);
+    p.add(ProfileSegment::line(n.x, n.r, n.x + (re - n.r) / std::tan(a), re));
     profile = p;
     alpha = a;
     RnToRt = rnToRt;

@@ -45,17 +45,13 @@ void ParabolicNozzle::build(double tnDeg, double teDeg, double r1ToRt, double rn
                         " degrees) must be smaller than its initial angle Tn (" + checks::text(tnDeg) + " degrees)");
     checks::notNegative(r1ToRt, "R1/Rt");
     checks::notNegative(rnToRt, "Rn/Rt");
-    throatRadius(); // the chamber must be sized
-    const double eps = getChamber()->getFre();
-    if (!(eps > 1)) checks::invalid("Nozzle exit area ratio must be above 1 (got " + checks::text(eps) + ")");
-
     // In throat radii, x from the throat.
+    const double re = exitRadius();
+    const double eps = getChamber()->getFre();
     const double a = tnDeg * checks::degree, e = teDeg * checks::degree;
-    const double re = std::sqrt(eps);
-    const double xN = rnToRt * std::sin(a), yN = 1 + rnToRt * (1 - std::cos(a));
-    if (!(re > yN))
-        checks::invalid("Rn/Rt " + checks::text(rnToRt) + " is too large for the area ratio " + checks::text(eps) +
-                        ": the throat arc reaches beyond the exit radius");
+    Profile p;
+    const Point n = throatArc(p, rnToRt, a, re);
+    const double xN = n.x, yN = n.r;
     const double cone = coneLength(15 * checks::degree, rnToRt, re);
 
     double L = 0;
@@ -86,8 +82,6 @@ void ParabolicNozzle::build(double tnDeg, double teDeg, double r1ToRt, double rn
     const double xQ = (re - L * te - r0) / (ta - te);
     const double yQ = xQ * ta + r0;
 
-    Profile p;
-    if (rnToRt > 0) p.add(ProfileSegment::arc(0, 1 + rnToRt, rnToRt, -1, 0, xN));
     p.add(ProfileSegment::bezier(xN, yN, xQ, yQ, L, re));
     profile = p;
     Tn = a;

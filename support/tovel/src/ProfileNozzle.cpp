@@ -1,6 +1,7 @@
 #include "design/ProfileNozzle.h"
 
 #include "Checks.h"
+#include "design/Chamber.h"
 
 #include <cmath>
 
@@ -11,6 +12,24 @@ ProfileNozzle::~ProfileNozzle() = default;
 void ProfileNozzle::requireProfile() const
 {
     if (profile.empty()) throw Exception(Exception::NOT_COMPUTED, "The nozzle contour has not been computed");
+}
+
+double ProfileNozzle::exitRadius() const
+{
+    throatRadius(); // the chamber must be sized
+    const double eps = getChamber()->getFre();
+    if (!(eps > 1)) checks::invalid("Nozzle exit area ratio must be above 1 (got " + checks::text(eps) + ")");
+    return std::sqrt(eps);
+}
+
+ProfileNozzle::Point ProfileNozzle::throatArc(Profile& p, double rn, double a, double re)
+{
+    const Point n{rn * std::sin(a), 1 + rn * (1 - std::cos(a))};
+    if (!(re > n.r))
+        checks::invalid("Rn/Rt " + checks::text(rn) + " is too large for the area ratio " + checks::text(re * re) +
+                        ": the throat arc reaches beyond the exit radius");
+    if (rn > 0) p.add(ProfileSegment::arc(0, 1 + rn, rn, -1, 0, n.x));
+    return n;
 }
 
 double ProfileNozzle::position(double x, bool relative) const

@@ -28,6 +28,16 @@ protected:
     double position(double x, bool relative) const;
     // Throws NOT_COMPUTED while there is no profile.
     void requireProfile() const;
+    // The exit radius in throat radii at the chamber's area ratio, which
+    // must be above 1 (the chamber must be sized).
+    double exitRadius() const;
+    // The arc of radius rn (throat radii) that turns the wall from the throat
+    // to the angle a (rad), put into p; returns its end N. Throws when N
+    // would lie beyond the exit radius re.
+    struct Point {
+        double x, r;
+    };
+    static Point throatArc(Profile& p, double rn, double a, double re);
 
     Profile profile;
 };
