@@ -90,6 +90,8 @@ public:
 
     // Results (0 before calcGeometry); lengths in m, areas m^2, volumes
     // m^3, angles rad, mass flows kg/s of one chamber.
+    // Thrust of one chamber at getPa(): the given thrust when sized by
+    // thrust, else the vacuum thrust of the sized mass flow.
     double getThrust() const { return thrust; }
     // Ambient pressure the thrust refers to (Pa); 0 unless sized by thrust.
     double getPa() const { return pa; }
