@@ -105,9 +105,12 @@ TEST(ChamberTest, LoxLh2ExampleSizedByVacuumThrustAndLstar)
     EXPECT_NEAR(c.getAt(), At, 1e-12);
     EXPECT_NEAR(c.getDt(), Dt, 1e-12);
     EXPECT_NEAR(c.getDc(), Dc, 1e-12);
-    // What that is in numbers (LOX/LH2 at 70 bar, area ratio 40: Is_vac about 4430 m/s).
-    EXPECT_NEAR(c.getDt(), 0.3076, 0.0005);
-    EXPECT_NEAR(c.getDc(), 0.4639, 0.0008);
+    // Against NASA's CEA for this case (c* 2304.6 m/s, Ivac 4429.5 m/s, both
+    // printed to five digits): At = (F / Ivac) c* / pc = 0.074326 m^2.
+    const double atCea = 1e6 / 4429.5 * 2304.6 / 7e6;
+    EXPECT_NEAR(c.getAt(), atCea, 1e-4 * atCea);
+    EXPECT_NEAR(c.getDt(), 0.30763, 2e-5);
+    EXPECT_NEAR(c.getDc(), 0.46389, 3e-5);
 
     const double Rt = Dt / 2, Rc = Dc / 2, b = 30 * degree;
     const double R1 = 1.5 * Rt, R2max = (Rc - Rt) / (1 - std::cos(b)) - R1, R2 = 0.5 * R2max;
