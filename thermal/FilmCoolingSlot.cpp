@@ -1,0 +1,18 @@
+#include "thermal/FilmCoolingSlot.h"
+
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+
+namespace design {
+namespace thermal {
+
+FilmCoolingSlot::FilmCoolingSlot(thermo::Mixture* c, double m, double x) : mDotBar(m), location(x)
+{
+    if (!c) throw thermo::Exception(0, "Film-cooling slot without coolant");
+    coolant = std::make_unique<thermo::Mixture>(*c);
+}
+
+FilmCoolingSlot::~FilmCoolingSlot() = default;
+
+} // namespace thermal
+} // namespace design

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "thermal/NozzleSection.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace design {
+class Nozzle;
+}
+namespace thermo {
+class Mixture;
+}
+
+namespace design {
+namespace thermal {
+
+class FilmCoolingSlot;
+class RegenerativeCooling;
+class StagnationParameters;
+class WallCooling;
+
+// The thermal model of one thrust chamber with its nozzle: the grid of
+// stations along the wall contour from the injector face to the nozzle exit,
+// the cooling segments covering the wall, the film-cooling slots, the choice
+// of hot-gas relations, the hot-gas-side wall emissivity, the design-mode
+// switch and the stagnation parameters of the hot gas.
+//
+//   design::thermal::Nozzle model(&contour, 1.0, false, 64, false);
+//   auto* jacket = new ChannelWallDesign(&coolant, 0.15, true);  // ...dimensions
+//   model.addCooling(jacket, 0, 0);       // the model owns it from here on
+//   model.fillGapsWithRadiativeCooling(0.002, 80, 0.85);
+//   model.solve();
+//
+// The contour (outside sizing library) and its chamber and performance are
+// lent by the caller and must outlive the model; the model never changes the
+// caller's performance object except for the supersonic nozzle table of its
+// chamber, which init rebuilds when it does not reach far enough (the
+// performance results are unchanged). A throttled model (throttle != 1) is
+// solved on a throttled copy of the performance that it owns. Stations,
+// segments, film slots and stagnation parameters are owned; not copyable.
+// Lengths m, temperatures K, mass flows kg/s.
+class Nozzle {
+public:
+    Nozzle(design::Nozzle* contour, double throttle, bool blc, int N, bool simplifiedContour);
+    Nozzle(design::Nozzle* contour, bool blc, int N, bool simplifiedContour);
+    Nozzle(const Nozzle&) = delete;
+    Nozzle& operator=(const Nozzle&) = delete;
+    virtual ~Nozzle();
+
+    design::Nozzle* getNozzle() const { return contour; }
+    double getThrottleValue() const { return throttle; }
+    bool isBLC() const { return blc; }
+    // Chamber mass flow times the throttle; 0 without a contour.
+    double getMdot() const;
+    bool isSimplifiedChamberContour() const { return simplified; }
+    int getNumberOfStationsAsked() const { return N; }
+    int getChamber25Idx() const { return chamber25Idx; }
+    int getNozzleInletIdx() const { return nozzleInletIdx; }
+    int getThroatIdx() const { return throatIdx; }
+    void setDesignMode(bool v) { designMode = v; }
+    bool isDesignMode() const { return designMode; }
+    void setIevlevApproach() { approach = NozzleSection::IEVLEV; }
+    void setBartzApproach() { approach = NozzleSection::BARTZ; }
+    void setMixedApproach() { approach = NozzleSection::MIXED; }
+    bool isIevlevApproach() const { return approach == NozzleSection::IEVLEV; }
+    bool isBartzApproach() const { return approach == NozzleSection::BARTZ; }
+    bool isMixedApproach() const { return approach == NozzleSection::MIXED; }
+    NozzleSection::RELATIONS_TYPE getApproach() const { return approach; }
+    void setEmissivity(double e) { emissivity = e; }
+    double getEmissivity() const { return emissivity; }
+    double getFrictionLoss() const { return frictionLoss; }
+
+    int getNumberOfSections() const { return int(sections.size()); }
+    NozzleSection* getSection(int i) const;
+    int getNumberOfWallCoolings() const { return int(coolings.size()); }
+    WallCooling* getWallCooling(int i) const;
+    int getNumberOfFilmSlots() const { return int(slots.size()); }
+    FilmCoolingSlot* getFilmSlot(int i) const;
+
+    // Segment assembly. addCooling places s at x with the given length (0:
+    // up to the next segment or the exit), trims overlaps and takes s over;
+    // at or beyond the exit it throws thermo::Exception and s stays the
+    // caller's.
+    WallCooling* addCooling(WallCooling* s, double length, double x);
+    WallCooling* addCoaxialShellDesign(double hc, thermo::Mixture* coolant, double mDot, bool oppositeFlow,
+                                       double length, double x);
+    WallCooling* addTubularWallDesign(double d, int n, thermo::Mixture* coolant, double mDot, bool oppositeFlow,
+                                      double length, double x);
+    WallCooling* addChannelWallDesign(double hc1, double hc2, double a1, double a2, thermo::Mixture* coolant,
+                                      double mDot, bool oppositeFlow, double length, double x);
+    WallCooling* addRadiativeCooling(double emissivity, double length, double x);
+    // Radiation-cooled wall (thickness h, conductivity lambda) before the
+    // first segment and after the last, up to the exit.
+    void fillGapsWithRadiativeCooling(double h, double lambda, double emissivity);
+    // A film slot with its own copy of the coolant; mDotBar is the film flow
+    // as a fraction of the chamber mass flow, x its location.
+    FilmCoolingSlot* addFilmCoolingSlot(thermo::Mixture* coolant, double mDotBar, double x);
+    // The first segment of that identifier, or null.
+    WallCooling* getWallCooling(const std::string& id) const;
+    // The heads of the coolant chains, in segment order.
+    int getNumberOfIndependentConvectiveCooling() const;
+    RegenerativeCooling* getIndependentConvectiveCooling(int n) const;
+    void getIndependentConvectiveCooling(std::vector<RegenerativeCooling*>& heads) const;
+    int getNumberOfRadiativeCooling() const;
+    // The n-th radiation-cooled segment, counted from 1; null outside.
+    WallCooling* getRadiativeCooling(int n) const;
+
+    // Axial position of the nozzle exit: chamber length to the throat plus
+    // the divergent length, m.
+    double getExitX() const;
+
+    // The identifier suffix of the first pass of a two-pass segment.
+    static const std::string TWO_PASS_SUFFIX;
+
+protected:
+    // The stagnation parameters (created on first need).
+    StagnationParameters* getSp0();
+    // Builds the station grid with the starting hot-gas-side wall
+    // temperature Tw0 of every station and pass; the solve runs it first.
+    // Segment boundaries are placed afresh on every grid.
+    void init(double Tw0);
+    // Splits every two-pass regenerative segment into its two passes (run
+    // after the grid is built) and joins them again.
+    void initTwoPassSegments();
+    void resetTwoPassSegments();
+    int getSectionIndex(NozzleSection* s) const;
+    int getNextFilmSlot(double x, double dx) const;
+    int getPasses() const;
+    void clear(bool all);
+    void addSection(double x, double dx, int passes, double Tw0);
+    int insertSection(NozzleSection* s);
+
+private:
+    // Length of the divergent part, m.
+    double divergentLength() const;
+    // A new station at x with the wall temperature Tw0 in every pass,
+    // inserted; returns its position.
+    int newSection(double x, int passes, double Tw0);
+    // Keeps the supersonic table of the performance chamber reaching beyond
+    // the nozzle exit.
+    void prepareNozzleTable();
+
+    design::Nozzle* contour;
+    bool blc;
+    double throttle;
+    std::vector<std::unique_ptr<FilmCoolingSlot>> slots;
+    std::vector<std::unique_ptr<NozzleSection>> sections;
+    std::vector<std::unique_ptr<WallCooling>> coolings;
+    double frictionLoss = 0;
+    int N;
+    bool simplified;
+    int chamber25Idx = -1;
+    int nozzleInletIdx = 0;
+    int throatIdx = 0;
+    NozzleSection::RELATIONS_TYPE approach = NozzleSection::IEVLEV;
+    double emissivity = 0.8;
+    std::unique_ptr<StagnationParameters> sp0;
+    bool designMode = false;
+};
+
+} // namespace thermal
+} // namespace design

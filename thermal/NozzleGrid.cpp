@@ -1,0 +1,163 @@
+// The station grid of the thermal model: stations from the injector face to
+// the nozzle exit, denser in the cylinder and the convergent part, with
+// extra stations at film slots and segment boundaries.
+#include "design/Chamber.h"
+#include "design/Nozzle.h"
+#include "performance/TheoreticalPerformance.h"
+#include "performance/equilibrium/Chamber.h"
+#include "performance/equilibrium/NozzleSectionConditions.h"
+#include "performance/frozen/Chamber.h"
+#include "thermal/FilmCoolingSlot.h"
+#include "thermal/Nozzle.h"
+#include "thermal/StagnationParameters.h"
+#include "thermal/StationGrid.h"
+#include "thermal/cooling/WallCooling.h"
+#include "thermo/Exception.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace design {
+namespace thermal {
+
+namespace {
+
+// Relative share of a stretch within which a boundary or film slot falls on
+// the stretch's own station.
+constexpr double SNAP = 0.01;
+
+[[noreturn]] void refuse(const char* why)
+{
+    util::Log::errorf("THERMO", "%s%s", why, util::EOL);
+    throw thermo::Exception(0, "Could not run thermal analysis");
+}
+
+} // namespace
+
+int Nozzle::insertSection(NozzleSection* s)
+{
+    std::unique_ptr<NozzleSection> owned(s);
+    auto it = std::upper_bound(sections.begin(), sections.end(), s->getX(),
+                               [](double x, const std::unique_ptr<NozzleSection>& q) { return x < q->getX(); });
+    const int position = int(it - sections.begin());
+    NozzleSection* up = position > 0 ? sections[std::size_t(position) - 1].get() : nullptr;
+    NozzleSection* down = it != sections.end() ? it->get() : nullptr;
+    s->setUpStreamSection(up);
+    s->setDownStreamSection(down);
+    if (up) up->setDownStreamSection(s);
+    if (down) down->setUpStreamSection(s);
+    sections.insert(it, std::move(owned));
+    // Boundary indices name positions: those at or behind the new station
+    // move on.
+    for (const auto& c : coolings) {
+        if (c->getStartIndex() >= position) c->setStartIndex(c->getStartIndex() + 1);
+        if (c->getEndIndex() >= position) c->setEndIndex(c->getEndIndex() + 1);
+    }
+    return position;
+}
+
+int Nozzle::newSection(double x, int passes, double Tw0)
+{
+    auto s = std::make_unique<NozzleSection>(passes, contour, getSp0(), x, simplified);
+    for (int p = 0; p < passes; ++p) s->setTwg(p, Tw0);
+    return insertSection(s.release());
+}
+
+void Nozzle::addSection(double x, double dx, int passes, double Tw0)
+{
+    NozzleSection* base = sections[std::size_t(newSection(x, passes, Tw0))].get();
+    auto within = [&](double e) { return x <= e && e < x + dx; };
+    auto ownStation = [&](double e) { return (e - x) / dx > SNAP; };
+
+    for (const auto& slot : slots) {
+        const double e = slot->getLocation();
+        if (!within(e)) continue;
+        NozzleSection* s = ownStation(e) ? sections[std::size_t(newSection(e, passes, Tw0))].get() : base;
+        s->addFilm(slot->getCoolant(), slot->getMDotBar());
+    }
+
+    // One station bounds at most one segment: a second boundary in this
+    // stretch gets a station of its own.
+    bool taken = false;
+    auto place = [&](double e) {
+        if (taken || ownStation(e)) return newSection(e, passes, Tw0);
+        taken = true;
+        return getSectionIndex(base);
+    };
+    for (const auto& c : coolings) {
+        const double e = c->getLocation() + c->getLength();
+        if (c->getEndIndex() < 0 && within(e)) c->setEndIndex(place(e));
+    }
+    for (const auto& c : coolings) {
+        const double e = c->getLocation();
+        if (c->getStartIndex() < 0 && within(e)) c->setStartIndex(place(e));
+    }
+}
+
+void Nozzle::prepareNozzleTable()
+{
+    performance::equilibrium::Chamber* chamber = getSp0()->getChamber();
+    const double Dt = contour->getChamber()->getDt();
+    double ratio;
+    auto* frozen = dynamic_cast<performance::frozen::Chamber*>(chamber);
+    if (frozen)
+        ratio = frozen->getEquilibriumSection()->getFr();
+    else
+        ratio = contour->getFr(contour->getL() / Dt, true);
+    ratio *= 1.2;
+    if (!chamber->isNozzleExitTable() || ratio > chamber->getNozzleExitTableMaxFr()) {
+        chamber->deleteNozzleExitTable();
+        // Building the section rebuilds the chamber's supersonic table up to
+        // its area ratio.
+        performance::equilibrium::NozzleSectionConditions reach(
+            chamber, ratio, performance::equilibrium::NozzleSectionConditions::AREA_RATIO, true, false, false,
+            frozen ? 10 : 0);
+    }
+}
+
+void Nozzle::init(double Tw0)
+{
+    clear(false);
+    for (const auto& c : coolings) {
+        c->setStartIndex(-1);
+        c->setEndIndex(-1);
+    }
+    const int passes = getPasses();
+
+    if (!contour || !contour->getChamber() || !contour->getChamber()->isCalculated())
+        refuse("Could not run thermal analysis for combustion chamber that is not sized.");
+    const design::Chamber* geometry = contour->getChamber().get();
+    performance::TheoreticalPerformance* tp = geometry->getPerformance();
+    if (!tp || !tp->getChamber() || tp->getChamber()->getFcr() == 0)
+        refuse("Could not run thermal analysis for combustion chamber without specified nozzle inlet conditions.");
+    prepareNozzleTable();
+
+    const StationGrid grid = StationGrid::plan(geometry->getLcyl(), geometry->getLc(), divergentLength(), N);
+    chamber25Idx = -1;
+    for (int i = 0; i < int(grid.stations.size()); ++i) {
+        if (i == grid.chamberQuarter) chamber25Idx = getNumberOfSections();
+        if (i == grid.cylinder) nozzleInletIdx = getNumberOfSections();
+        if (i == grid.cylinder + grid.convergent) throatIdx = getNumberOfSections();
+        addSection(grid.stations[std::size_t(i)].x, grid.stations[std::size_t(i)].dx, passes, Tw0);
+    }
+
+    // Boundaries in no station's stretch (the dropped convergent remainder,
+    // the gap before the exit) go to the nearest station.
+    auto nearest = [&](double e) {
+        int best = 0;
+        for (int i = 1; i < getNumberOfSections(); ++i)
+            if (std::fabs(sections[std::size_t(i)]->getX() - e) < std::fabs(sections[std::size_t(best)]->getX() - e))
+                best = i;
+        return best;
+    };
+    for (const auto& c : coolings) {
+        if (c->getEndIndex() < 0) c->setEndIndex(nearest(c->getLocation() + c->getLength()));
+        if (c->getStartIndex() < 0) c->setStartIndex(std::min(nearest(c->getLocation()), c->getEndIndex()));
+    }
+}
+
+} // namespace thermal
+} // namespace design

@@ -1,0 +1,303 @@
+#include "thermal/NozzleSection.h"
+
+#include "design/Chamber.h"
+#include "design/Nozzle.h"
+#include "input/Length.h"
+#include "input/Temperature.h"
+#include "performance/equilibrium/Chamber.h"
+#include "performance/frozen/Chamber.h"
+#include "performance/frozen/NozzleSectionConditions.h"
+#include "reaction/Derivatives.h"
+#include "thermal/Convection.h"
+#include "thermal/StagnationParameters.h"
+#include "thermo/Mixture.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace design {
+namespace thermal {
+
+double NozzleSection::n = 0.15;
+double NozzleSection::n1 = 1.0 / (1.0 - NozzleSection::n);
+double NozzleSection::C1 = (1.0 - 2.0 * NozzleSection::n) / (1.0 - NozzleSection::n);
+double NozzleSection::C2 = NozzleSection::n / (1.0 - NozzleSection::n);
+
+namespace {
+
+// Btu/(in^2 s) in W/m^2.
+constexpr double BTU_PER_IN2_S = 1635339.8422406844;
+// The enthalpy difference driving the boundary-layer method is kept at
+// least this (J/kg): a wall as hot as the gas takes no heat, and the
+// integral's powers of the difference stay finite.
+constexpr double MIN_DELTA_H = 1.0;
+
+} // namespace
+
+void NozzleSection::Pass::clearResults()
+{
+    const double tw = Twg, twBar = TwBar;
+    *this = Pass();
+    Twg = tw;
+    TwBar = twBar;
+}
+
+NozzleSection::NozzleSection(int passes_, design::Nozzle* contour_, StagnationParameters* sp0_, double x_,
+                             bool simplified)
+    : contour(contour_), sp0(sp0_), passes(passes_), x(x_)
+{
+    if (passes < 1) throw std::out_of_range("NozzleSection: the number of passes must be at least 1");
+    passState.resize(static_cast<std::size_t>(passes));
+    const design::Chamber* chamber = contour->getChamber().get();
+    const double Dt = chamber->getDt();
+    const double LcBar = chamber->getLc() / Dt;
+    xBar = x / Dt;
+    double eps;
+    const bool nozzle = x > chamber->getLc();
+    if (nozzle) {
+        eps = contour->getFr(xBar - LcBar, true);
+        xBar -= LcBar;
+        rBar = contour->getR_bar(xBar, true);
+        theta = contour->getTheta(xBar, true, false);
+        r = contour->getR(xBar, true);
+    } else {
+        eps = chamber->getFr(xBar, true, false);
+        rBar = chamber->getR_bar(xBar, true, simplified);
+        theta = chamber->getTheta(xBar, true, simplified, false);
+        r = chamber->getR(xBar, true, simplified);
+    }
+
+    // The chamber of the stagnation parameters' performance: the throttled
+    // one when the model is throttled.
+    performance::equilibrium::Chamber* pc = sp0->getChamber();
+    auto* frozen = dynamic_cast<performance::frozen::Chamber*>(pc);
+    if (nozzle && frozen && eps > frozen->getEquilibriumSection()->getFr()) {
+        section = std::make_unique<performance::frozen::NozzleSectionConditions>(
+            frozen, eps, performance::equilibrium::NozzleSectionConditions::AREA_RATIO, true);
+        k = section->isBLC() ? section->getK_blc() : section->getK();
+    } else {
+        section = std::make_unique<performance::equilibrium::NozzleSectionConditions>(
+            pc, eps, performance::equilibrium::NozzleSectionConditions::AREA_RATIO, nozzle, false, true, 0);
+        k = section->isBLC() ? section->getBlcDerivatives()->getGamma() : section->getDerivatives()->getGamma();
+    }
+    dBar = 2.0 * rBar;
+    dBarN1 = std::pow(dBar, n1);
+    cosTheta = std::cos(theta);
+    p = section->getP();
+    w = section->isBLC() ? section->getW_blc() : section->getW();
+    Pr = section->isBLC() ? section->getPreql_blc() : section->getPreql();
+    lambda = w / sp0->getWmax();
+    lambda2 = lambda * lambda;
+}
+
+NozzleSection::~NozzleSection() { reset(); }
+
+void NozzleSection::reset()
+{
+    for (Pass& s : passState) s.clearResults();
+    qFilmFlag = false;
+    wallLayerSp.reset();
+    film.reset();
+}
+
+double NozzleSection::getFr() const { return section->getFr(); }
+double NozzleSection::getT0() const { return sp0->getT(); }
+double NozzleSection::getRho0() const { return sp0->getRho(); }
+double NozzleSection::getV() const { return section->isBLC() ? section->getV_blc() : section->getV(); }
+
+void NozzleSection::setTwg(int pass, double Tw)
+{
+    Pass& s = at(pass);
+    const double Teq = sp0->getTeq();
+    s.Twg = Tw;
+    s.TwBar = std::min(Tw, Teq) / Teq;
+}
+
+void NozzleSection::addFilm(thermo::Mixture* coolant, double mDotBar)
+{
+    film = coolant ? std::make_unique<thermo::Mixture>(*coolant) : nullptr;
+    filmFlow = mDotBar;
+}
+
+double NozzleSection::ztOverZ(int pass)
+{
+    Pass& s = at(pass);
+    return s.ztz = convection::ztOverZ(s.TwBar, lambda2);
+}
+
+double NozzleSection::rhoXOverRhoSt(int pass)
+{
+    Pass& s = at(pass);
+    return s.rhoRatio = convection::densityRatio(p / sp0->getPc0(), s.TwBar, lambda2, C1, C2);
+}
+
+double NozzleSection::muStOverMuX(int pass)
+{
+    Pass& s = at(pass);
+    return s.muRatio = convection::viscosityRatio(s.TwBar, lambda2);
+}
+
+double NozzleSection::zFunction1(int pass)
+{
+    Pass& s = at(pass);
+    return s.Z1 = sp0->getRe() / (s.dhn1 * dBarN1 * (1.0 - n));
+}
+
+double NozzleSection::zFunction2(int pass)
+{
+    Pass& s = at(pass);
+    return s.Z2 = s.dhn1 * dBarN1 * s.muRatio * s.rhoRatio * lambda / cosTheta;
+}
+
+void NozzleSection::repairPr()
+{
+    if (prRepaired) return;
+    prRepaired = true;
+    if (!std::isnan(Pr)) return;
+    const double c = upstream ? upstream->Pr : 0.0;
+    const double d = downstream ? downstream->Pr : 0.0;
+    if (c == 0 || std::isnan(c))
+        Pr = std::isnan(d) ? 0.0 : d;
+    else if (d == 0 || std::isnan(d))
+        Pr = c;
+    else
+        Pr = (c + d) / 2.0;
+}
+
+void NozzleSection::setSumZFunction2(int pass, double sum, double Z0)
+{
+    Pass& s = at(pass);
+    const StagnationParameters& sp = *sp0;
+    s.sumZ2 = sum;
+    repairPr();
+    s.Zt = s.Z1 * sum + Z0;
+    s.Z = s.Zt / s.ztz;
+    s.St = convection::stanton(s.ztz, s.Z, Pr, s.TwBar, lambda2);
+    s.cf = convection::friction(s.Z);
+    const double G =
+        sp.getPc0() * std::sqrt(2.0 * k / (k - 1.0)) * lambda * s.rhoRatio / std::sqrt(sp.getR() * sp.getTeq());
+    s.qIevlev = G * s.St * s.dh;
+    s.tau = G * s.cf * w;
+    const double muLayer = sp.getV() / s.muRatio;
+    s.deltaDstar = G > 0 ? s.cf * s.Z * muLayer / G : 0.0;
+    s.deltaDstarT = G > 0 ? s.St * s.Zt * muLayer / G : 0.0;
+    const double Teq = sp.getTeq(), R = sp.getR(), mu1000 = std::pow(sp.getV1000(), 0.15);
+    s.F = std::pow(Teq / R, 0.425) * s.dh * mu1000 /
+          (std::pow(Teq + s.Twg, 0.595) + std::pow(3.0 * Teq + s.Twg, 0.15));
+    s.F2 = mu1000 * std::pow(Teq * R, 0.075) /
+           (std::pow(s.Twg / Teq + 1.0, 0.595) + std::pow(s.Twg / Teq + 3.0, 0.15));
+}
+
+void NozzleSection::Ievlev(double Z0)
+{
+    const double h0 = sp0->getHspec();
+    for (int i = 0; i < passes; ++i) {
+        Pass& s = at(i);
+        s.dh = std::max(h0 - sp0->getHspec(s.Twg), MIN_DELTA_H);
+        s.dhn1 = std::pow(s.dh, n1);
+        ztOverZ(i);
+        rhoXOverRhoSt(i);
+        muStOverMuX(i);
+        zFunction1(i);
+        zFunction2(i);
+        double sum = 0;
+        if (upstream) {
+            const Pass& u = upstream->at(i);
+            sum = u.sumZ2 + (x - upstream->x) / contour->getChamber()->getDt() * (s.Z2 + u.Z2) / 2.0;
+        }
+        setSumZFunction2(i, sum, Z0);
+    }
+}
+
+void NozzleSection::Bartz(double Tw)
+{
+    const StagnationParameters& sp = *sp0;
+    const design::Chamber* chamber = contour->getChamber().get();
+    const double M = section->getMach();
+    const double k0 = sp.getK();
+    const double m = 1.0 + (k0 - 1.0) / 2.0 * M * M;
+    const double cstar = sp.getChamber()->getCstar(section->isBLC() ? 1.0 : 0.0);
+    const double Taw = convection::recoveryTemperature(sp.getT(), sp.getPr(), k0, M, 1.0 / 3.0);
+    for (int i = 0; i < passes; ++i) {
+        Pass& s = at(i);
+        const double tw = Tw > 0 ? Tw : s.Twg;
+        const double sigma = convection::bartzSigma(tw / sp.getT(), m);
+        const double hg = convection::bartzCoefficient(chamber->getDt(), sp.getV(), sp.getCp(), sp.getPr(),
+                                                       sp.getPc0(), cstar, chamber->getR1(), section->getFr(), sigma);
+        s.qBartz = hg * (Taw - tw);
+    }
+}
+
+double NozzleSection::convective(const Pass& s, RELATIONS_TYPE type) const
+{
+    switch (type) {
+    case IEVLEV: return s.qIevlev;
+    case BARTZ: return s.qBartz;
+    default: return (s.qIevlev + s.qBartz) / 2.0;
+    }
+}
+
+double NozzleSection::getQ(int pass, RELATIONS_TYPE type, FLUX_TYPE flux) const
+{
+    const Pass& s = at(pass);
+    double qr = s.qRad;
+    if (flux == RADIATIVE) return qr;
+    if (flux == CONVECTIVE) qr = 0;
+    return qr + (qFilmFlag ? s.qFilm : convective(s, type));
+}
+
+double NozzleSection::getAlphaTEffective(int pass, RELATIONS_TYPE type, bool si) const
+{
+    const Pass& s = at(pass);
+    const StagnationParameters& P = wallLayerSp ? *wallLayerSp : *sp0;
+    const double M = section->getMach();
+    const double kk = P.getK();
+    const double bartzRef = convection::recoveryTemperature(P.getT(), P.getPr(), kk, M, 0.33);
+    double Tref;
+    switch (type) {
+    case IEVLEV: Tref = P.getTeq(); break;
+    case BARTZ: Tref = bartzRef; break;
+    default: Tref = (P.getTeq() + bartzRef) / 2.0; break;
+    }
+    const double q = qFilmFlag ? s.qFilm : convective(s, type);
+    if (si) return q / (Tref - s.Twg);
+    using thermo::input::Temperature;
+    return (q / BTU_PER_IN2_S) / (Temperature::convert(Tref, Temperature::K, Temperature::R) -
+                                  Temperature::convert(s.Twg, Temperature::K, Temperature::R));
+}
+
+void NozzleSection::printHeader(unsigned flags)
+{
+    const char* eol = util::EOL;
+    const bool us = (flags & 0x80) != 0;
+    if (!(flags & 0x400)) {
+        util::Log::printf("THERMO", "%s***************************************************%sThermal Analysis%s"
+                                    "---------------------------------------------------%s",
+                          eol, eol, eol, eol);
+        util::Log::printf("THERMO", "%10s %10s", us ? "x, in" : "x, mm", us ? "r, in" : "r, mm");
+    }
+    util::Log::printf("THERMO", " %10s %10s", us ? "q, Btu/(in^2-s)" : "q, kW/m^2", us ? "Twg, R" : "Twg, K");
+    util::Log::printf("THERMO", "%s", (flags & 0x200) ? "" : eol);
+}
+
+void NozzleSection::print(int pass, RELATIONS_TYPE type, unsigned flags) const
+{
+    using thermo::input::Length;
+    using thermo::input::Temperature;
+    const bool us = (flags & 0x80) != 0;
+    const Pass& s = at(pass);
+    if (!(flags & 0x400)) {
+        const double xs = us ? Length::convert(x, Length::m, Length::in) : x * 1000.0;
+        const double rs = us ? Length::convert(r, Length::m, Length::in) : r * 1000.0;
+        util::Log::printf("THERMO", "%10.3f %10.3f", xs, rs);
+    }
+    const double q = s.qRad + (qFilmFlag ? s.qFilm : convective(s, type));
+    util::Log::printf("THERMO", " %10.3f %10.3f", us ? q / BTU_PER_IN2_S : q / 1000.0,
+                      us ? Temperature::convert(s.Twg, Temperature::K, Temperature::R) : s.Twg);
+    util::Log::printf("THERMO", "%s", (flags & 0x200) ? "" : util::EOL);
+}
+
+} // namespace thermal
+} // namespace design

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace design {
+class Nozzle;
+}
+namespace performance {
+namespace equilibrium {
+class NozzleSectionConditions;
+}
+} // namespace performance
+namespace thermo {
+class Mixture;
+}
+
+namespace design {
+namespace thermal {
+
+class StagnationParameters;
+
+// One station of the thermal model's grid along the chamber and nozzle wall:
+// the local hot-gas state (pressure, velocity, Prandtl number, isentropic
+// exponent, contour radius and angle) and, for every coolant pass, the
+// hot-gas-side wall temperature and the convective heat transfer computed
+// from it by the boundary-layer integral method (Ievlev), by Bartz's
+// relation, or their mean.
+//
+//   NozzleSection s(1, &contour, &sp0, x, false);
+//   s.setTwg(0, 800.0);
+//   s.Ievlev(1e7);                   // integral continues from the upstream station
+//   s.Bartz(0);                      // each pass at its own wall temperature
+//   double q = s.getQ(0, NozzleSection::MIXED, NozzleSection::TOTAL);
+//
+// The station owns its gas state (a nozzle section of the chamber of the
+// stagnation parameters' performance, so a throttled model is solved on the
+// throttled chamber) and its film mixture; the contour, the neighbours and the
+// core stagnation parameters are lent by the model. A pass index outside
+// 0 .. passes-1 throws std::out_of_range. Not copyable. SI units: m, Pa, K,
+// m/s, J/kg, W/m^2.
+class NozzleSection {
+public:
+    enum RELATIONS_TYPE { IEVLEV = 0, BARTZ = 1, MIXED = 2 };
+    enum FLUX_TYPE { TOTAL = 0, CONVECTIVE = 1, RADIATIVE = 2 };
+
+    // Exponent of the boundary-layer friction law and the exponents derived
+    // from it once, when the library is loaded (a later change of n reaches
+    // only the 1 - n of Z1).
+    static double n;
+    static double n1;
+    static double C1;
+    static double C2;
+
+    // The station at axial location x (m, from the injector face);
+    // simplified selects the simplified chamber contour for stations in the
+    // chamber part.
+    NozzleSection(int passes, design::Nozzle* contour, StagnationParameters* sp0, double x, bool simplified);
+    NozzleSection(const NozzleSection&) = delete;
+    NozzleSection& operator=(const NozzleSection&) = delete;
+    virtual ~NozzleSection();
+
+    // Every per-pass result but the wall temperatures to 0; film and
+    // near-wall layers dropped.
+    void reset();
+
+    int getPasses() const { return passes; }
+    NozzleSection* getUpStreamSection() const { return upstream; }
+    void setUpStreamSection(NozzleSection* s) { upstream = s; }
+    NozzleSection* getDownStreamSection() const { return downstream; }
+    void setDownStreamSection(NozzleSection* s) { downstream = s; }
+    performance::equilibrium::NozzleSectionConditions* getSection() const { return section.get(); }
+    double getX() const { return x; }
+    double getX_bar() const { return xBar; }
+    double getR() const { return r; }
+    double getR_bar() const { return rBar; }
+    double getD_bar() const { return dBar; }
+    double getTheta() const { return theta; }
+    double getK() const { return k; }
+    double getW() const { return w; }
+    double getP() const { return p; }
+    double getPr() const { return Pr; }
+    double getLambda() const { return lambda; }
+    // Area ratio A/At of the station.
+    double getFr() const;
+    bool isQFilm() const { return qFilmFlag; }
+    StagnationParameters* getSp0() const { return sp0; }
+    double getT0() const;
+    double getRho0() const;
+    // Viscosity of the station's gas (of the BLC stream when the flow is it).
+    double getV() const;
+
+    double getTwg(int pass) const { return at(pass).Twg; }
+    double getTwBar(int pass) const { return at(pass).TwBar; }
+    double getZFunction1(int pass) const { return at(pass).Z1; }
+    double getZFunction2(int pass) const { return at(pass).Z2; }
+    double getSumZFunction2(int pass) const { return at(pass).sumZ2; }
+    double getZt(int pass) const { return at(pass).Zt; }
+    double getZ(int pass) const { return at(pass).Z; }
+    double getAlphaT(int pass) const { return at(pass).St; }
+    double getAlpha(int pass) const { return at(pass).cf; }
+    double getQIevlev(int pass) const { return at(pass).qIevlev; }
+    double getQBartz(int pass) const { return at(pass).qBartz; }
+    double getQFilm(int pass) const { return at(pass).qFilm; }
+    double getQRadiative(int pass) const { return at(pass).qRad; }
+    double getTau(int pass) const { return at(pass).tau; }
+    double getTauf(int pass) const { return at(pass).tauf != 0 ? at(pass).tauf : at(pass).tau; }
+    double getDeltaDstar(int pass) const { return at(pass).deltaDstar; }
+    double getDeltaDstarT(int pass) const { return at(pass).deltaDstarT; }
+    double getDeltaH(int pass) const { return at(pass).dh; }
+    double assignQIevlev(int pass, double q) { return at(pass).qIevlev = q; }
+
+    // Twg of the pass and Tw/Teq (at most 1).
+    void setTwg(int pass, double Tw);
+
+    // The boundary-layer integral method for every pass; Z0 is the start
+    // value of the thermal integral (1e7 in the solve loop).
+    void Ievlev(double Z0);
+    // Bartz's relation for every pass: at Tw when Tw > 0, else at each
+    // pass's Twg.
+    void Bartz(double Tw);
+
+    // Heat flux into the wall, W/m^2.
+    double getQ(int pass, RELATIONS_TYPE type, FLUX_TYPE flux) const;
+    // Effective hot-gas heat-transfer coefficient: W/(m^2 K) with si, else
+    // Btu/(in^2 s R).
+    double getAlphaTEffective(int pass, RELATIONS_TYPE type, bool si) const;
+
+    // The film coolant at this station (copied) and its flow as a fraction
+    // of the chamber mass flow.
+    void addFilm(thermo::Mixture* coolant, double mDotBar);
+    thermo::Mixture* getFilm() const { return film.get(); }
+    double getFilmFlow() const { return filmFlow; }
+    StagnationParameters* getWallLayerSp() const { return wallLayerSp.get(); }
+
+    // The station table of the thermal report on "THERMO". Flags: 0x80 U.S.
+    // units, 0x200 leaves the line open, 0x400 omits x and r.
+    static void printHeader(unsigned flags);
+    void print(int pass, RELATIONS_TYPE type, unsigned flags) const;
+
+protected:
+    // The steps of the boundary-layer method for one pass; each stores its
+    // result and returns it.
+    double ztOverZ(int pass);
+    double rhoXOverRhoSt(int pass);
+    double muStOverMuX(int pass);
+    double zFunction1(int pass);
+    double zFunction2(int pass);
+    // The integral along the wall and every result derived from it.
+    void setSumZFunction2(int pass, double sum, double Z0);
+
+private:
+    // The per-pass state.
+    struct Pass {
+        double Twg = 0, TwBar = 0;
+        double F = 0, F2 = 0;
+        double ztz = 0, rhoRatio = 0, muRatio = 0;
+        double Z1 = 0, Z2 = 0, sumZ2 = 0, Zt = 0, Z = 0;
+        double St = 0, cf = 0;
+        double qIevlev = 0, qBartz = 0, qFilm = 0, qRad = 0;
+        double tau = 0, tauf = 0;
+        double dh = 0, dhn1 = 0;
+        double deltaDstar = 0, deltaDstarT = 0;
+        // Everything but the wall temperatures back to 0.
+        void clearResults();
+    };
+    const Pass& at(int pass) const { return passState.at(static_cast<std::size_t>(pass)); }
+    Pass& at(int pass) { return passState.at(static_cast<std::size_t>(pass)); }
+    // The convective flux of the relations type (no film, no radiation).
+    double convective(const Pass& s, RELATIONS_TYPE type) const;
+    // A Prandtl number that is not a number is replaced from the
+    // neighbours, once.
+    void repairPr();
+
+    design::Nozzle* contour;
+    NozzleSection* upstream = nullptr;
+    NozzleSection* downstream = nullptr;
+    std::unique_ptr<thermo::Mixture> film;
+    double filmFlow = 0;
+    StagnationParameters* sp0;
+    std::unique_ptr<StagnationParameters> wallLayerSp;
+    std::unique_ptr<performance::equilibrium::NozzleSectionConditions> section;
+    int passes;
+    std::vector<Pass> passState;
+    double x;
+    double r = 0;
+    double xBar = 0;
+    double rBar = 0;
+    double dBar = 0;
+    double dBarN1 = 0;
+    double theta = 0;
+    double cosTheta = 1;
+    double p = 0;
+    double w = 0;
+    double lambda = 0;
+    double lambda2 = 0;
+    double Pr = 0;
+    double k = 0;
+    bool qFilmFlag = false;
+    bool prRepaired = false;
+};
+
+} // namespace thermal
+} // namespace design

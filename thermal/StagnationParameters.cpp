@@ -1,0 +1,292 @@
+#include "thermal/StagnationParameters.h"
+
+#include "design/Chamber.h"
+#include "design/Nozzle.h"
+#include "input/Pressure.h"
+#include "input/Temperature.h"
+#include "performance/ThrottlingPerformance.h"
+#include "performance/equilibrium/Chamber.h"
+#include "reaction/Derivatives.h"
+#include "reaction/Equilibrium.h"
+#include "reaction/ReactingMixture.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace design {
+namespace thermal {
+
+namespace {
+
+// Below this temperature the gas near the wall is taken as frozen in its
+// composition; above it the gas is in equilibrium.
+constexpr double FROZEN_T = 1500.0;
+
+using performance::equilibrium::Chamber;
+
+} // namespace
+
+StagnationParameters::StagnationParameters(design::Nozzle* c, bool blc) : contour(c)
+{
+    init(blc);
+}
+
+StagnationParameters::StagnationParameters(design::Nozzle* c, double t, bool blc) : contour(c), throttle(t)
+{
+    init(blc);
+}
+
+StagnationParameters::StagnationParameters(design::Nozzle* c, bool blc, thermo::Mixture* m) : contour(c)
+{
+    init(blc, m);
+}
+
+StagnationParameters::StagnationParameters(design::Nozzle* c, double t, bool blc, thermo::Mixture* m)
+    : contour(c), throttle(t)
+{
+    init(blc, m);
+}
+
+StagnationParameters::~StagnationParameters() = default;
+
+Chamber* StagnationParameters::getChamber() const { return performance ? performance->getChamber() : nullptr; }
+
+reaction::Equilibrium* StagnationParameters::streamEquilibrium(int station) const
+{
+    auto s = static_cast<Chamber::CHAMBER_STATION>(station);
+    return blcFlag ? getChamber()->getBlcReaction(s) : getChamber()->getReaction(s);
+}
+
+reaction::Derivatives* StagnationParameters::streamDerivatives(int station) const
+{
+    return blcFlag ? getChamber()->getBlcDerivatives(station) : getChamber()->getDerivatives(station);
+}
+
+void StagnationParameters::initPerformance(bool blc)
+{
+    if (!contour || !contour->getChamber() || !contour->getChamber()->getPerformance())
+        throw thermo::Exception(0, "Could not run thermal analysis: no sized chamber");
+    performance::TheoreticalPerformance* nominal = contour->getChamber()->getPerformance();
+    if (throttle == 1.0) {
+        performance = nominal;
+    } else {
+        ownPerformance = std::make_unique<performance::ThrottlingPerformance>(nominal, throttle, true);
+        performance = ownPerformance.get();
+    }
+    Chamber* chamber = getChamber();
+    if (!chamber || !chamber->getReaction(Chamber::INJECTOR) || !chamber->getDerivatives(Chamber::INJECTOR))
+        throw thermo::Exception(0, "Could not run thermal analysis: the chamber is not solved");
+    blcFlag = blc && chamber->isBLC();
+    pc0 = blcFlag ? chamber->getPc_0_blc() : chamber->getPc_0();
+    wc = blcFlag ? chamber->getWc_blc() : chamber->getWc();
+    const reaction::Derivatives* d = streamDerivatives(Chamber::INJECTOR);
+    R0 = d->getR_spec();
+    k0 = d->getK();
+    pEnd = streamEquilibrium(Chamber::CHAMBER_END)->getP();
+}
+
+void StagnationParameters::init(bool blc)
+{
+    initPerformance(blc);
+    const reaction::Equilibrium* injector = streamEquilibrium(Chamber::INJECTOR);
+    T = injector->getT();
+    H = injector->getH();
+    Hspec = injector->getHspec();
+    reference.reset();
+    if (T > FROZEN_T) {
+        const reaction::Equilibrium* end = streamEquilibrium(Chamber::CHAMBER_END);
+        reference = std::make_unique<reaction::Equilibrium>(*end);
+        reference->setPT(end->getP(), FROZEN_T);
+        reference->solve(false);
+        reaction::Derivatives d(reference.get());
+        d.solve(false);
+        R = d.getR_spec();
+        Teq = R0 * T / R;
+        rho = pc0 / (Teq * R);
+        referenceTransport();
+    } else {
+        R = R0;
+        Teq = T;
+        rho = pc0 / (T * R);
+        const reaction::Derivatives* d = streamDerivatives(Chamber::INJECTOR);
+        if (d->getV() > 0) {
+            k = d->getK();
+            mu = d->getV();
+            Pr = d->getPreql();
+            cp = d->getCpeql();
+        } else {
+            // The chamber was solved without transport properties.
+            referenceTransport();
+        }
+    }
+    finish();
+}
+
+void StagnationParameters::init(bool blc, thermo::Mixture* m)
+{
+    if (!m) throw thermo::Exception(0, "Could not run thermal analysis: no near-wall mixture");
+    initPerformance(blc);
+    const double p1 = pEnd;
+    layer = std::make_unique<thermo::Mixture>(*m);
+    layer->setP(p1);
+    const double Hm = layer->H();
+
+    auto e = std::make_unique<reaction::Equilibrium>(*layer);
+    try {
+        e->setPH(p1, Hm);
+        e->solve(false);
+    } catch (const thermo::Exception& first) {
+        // A singular system after a new condensed product is not helped by
+        // another start.
+        if (first.getType() == 19) throw;
+        try {
+            e->adjustT(300);
+            if (e->isIons()) e->removeIons();
+            e->setPH(p1, Hm);
+            e->solve(true);
+        } catch (const thermo::Exception& second) {
+            if (second.getType() == 19) throw;
+            e->adjustT(250);
+            e->setMaxCycles(std::max<std::size_t>(e->getMaxCycles(), 500));
+            e->setPH(p1, Hm);
+            e->solve(true);
+        }
+    }
+    T = e->getT();
+    H = e->getH();
+    Hspec = e->getHspec();
+    auto d = std::make_unique<reaction::Derivatives>(e.get());
+    d->solve(true);
+    const double Rd = d->getR_spec();
+    if (T > FROZEN_T) {
+        reference = std::make_unique<reaction::Equilibrium>(*layer);
+        reference->setPT(p1, FROZEN_T);
+        reference->solve(false);
+        reaction::Derivatives dr(reference.get());
+        dr.solve(false);
+        R = dr.getR_spec();
+        Teq = Rd * T / R;
+        rho = pc0 / (Teq * R);
+        d.reset();
+        e.reset();
+        referenceTransport();
+    } else {
+        R = Rd;
+        Teq = T;
+        rho = pc0 / (T * R);
+        k = d->getK();
+        mu = d->getV();
+        Pr = d->getPreql();
+        cp = d->getCpeql();
+        d.reset();
+        reference = std::move(e);
+    }
+    finish();
+}
+
+void StagnationParameters::referenceTransport()
+{
+    std::unique_ptr<reaction::Derivatives> d(getMixtureDerivatives(getMixture(Teq), Teq, pc0));
+    k = d->getK();
+    mu = d->getV();
+    Pr = d->getPreql();
+    cp = d->getCpeql();
+}
+
+void StagnationParameters::finish()
+{
+    wmax = std::sqrt(2.0 * k0 * R0 * T / (k0 - 1.0));
+    Re = rho * wmax * contour->getChamber()->getDt() / mu;
+    std::unique_ptr<reaction::Derivatives> d(getMixtureDerivatives(getMixture(1000.0), 1000.0, pc0));
+    mu1000 = d->getV();
+}
+
+reaction::ReactingMixture* StagnationParameters::getMixture(double t) const
+{
+    const reaction::Equilibrium* source = reference ? reference.get() : streamEquilibrium(Chamber::INJECTOR);
+    std::unique_ptr<reaction::ReactingMixture> m(source->copyReactingMixture(true, true));
+    try {
+        m->setT(t, true);
+    } catch (const thermo::Exception& e) {
+        util::Log::errorf("THERMO", "2: Could not set T=%f to StagnationParameters%s", t, util::EOL);
+        throw thermo::Exception(e.getType(), e.getMessage());
+    }
+    return m.release();
+}
+
+reaction::Derivatives* StagnationParameters::getMixtureDerivatives(reaction::ReactingMixture* m, double t,
+                                                                    double p) const
+{
+    auto d = std::make_unique<reaction::Derivatives>(m, t, p);
+    d->solve(true);
+    return d.release();
+}
+
+double StagnationParameters::getHspec(double t) const
+{
+    if (t > FROZEN_T) {
+        // The gas in equilibrium at t: a layer's own mixture, never the core
+        // gas in its place (the enthalpy would jump at the frozen limit).
+        std::unique_ptr<reaction::Equilibrium> e;
+        if (layer) {
+            e = std::make_unique<reaction::Equilibrium>(*reference);
+            e->setPT(pEnd, t);
+        } else {
+            const reaction::Equilibrium* end = streamEquilibrium(Chamber::CHAMBER_END);
+            e = std::make_unique<reaction::Equilibrium>(*end);
+            e->setPT(end->getP(), t);
+        }
+        e->solve(false);
+        return e->getHspec();
+    }
+    const reaction::Equilibrium* source = reference ? reference.get() : streamEquilibrium(Chamber::INJECTOR);
+    std::unique_ptr<reaction::ReactingMixture> rm(source->copyReactingMixture(true, true));
+    std::unique_ptr<thermo::Mixture> m(rm->copyResultingMixture());
+    try {
+        m->setT(t);
+    } catch (const thermo::Exception&) {
+        if (t < 300) m->removeIons();
+        if (t < 200) t = 200;
+        try {
+            m->setT(t, true);
+        } catch (const thermo::Exception& e) {
+            util::Log::errorf("THERMO", "1: Could not set T=%f to StagnationParameters%s", t, util::EOL);
+            throw thermo::Exception(e.getType(), e.getMessage());
+        }
+    }
+    return m->H() / m->mm();
+}
+
+void StagnationParameters::print(unsigned flags) const
+{
+    using thermo::input::Pressure;
+    using thermo::input::Temperature;
+    const bool us = (flags & 0x80) != 0;
+    const char* eol = util::EOL;
+    util::Log::printf("THERMO", blcFlag ? "%sStagnation parameters of BLC:%s" : "%sStagnation parameters:%s", eol, eol);
+    auto row = [&](const char* label, double value, const char* unit) {
+        util::Log::printf("THERMO", "%19s:\t %10.5f\t %10s%s", label, value, unit, eol);
+    };
+    row("Temperature", us ? Temperature::convert(Teq, Temperature::K, Temperature::R) : Teq, us ? "R" : "K");
+    row("Pressure", us ? Pressure::convert(pc0, Pressure::Pa, Pressure::psi) : pc0 / 1e6, us ? "psi" : "MPa");
+    util::Log::printf("THERMO", "%19s:\t %10.3f\t %10s%s", "Enthalpy", us ? H / 2.326 : H,
+                      us ? "Btu/lb-mol" : "J/mol", eol);
+    util::Log::printf("THERMO", "%20s\t %10.3f\t %10s%s", "", us ? Hspec / 2326.0 : Hspec / 1000.0,
+                      us ? "Btu/lbm" : "kJ/kg", eol);
+    row("R", us ? R / 4186.8 : R, us ? "Btu/(lbm R)" : "J/(kg K)");
+    util::Log::printf("THERMO", "%19s:\t %10.7f%s", "k", k, eol);
+    row("rho", us ? rho / 16.018463373960138 : rho, us ? "lbm/ft^3" : "kg/m^3");
+    row("w max", us ? wmax / 0.3048 : wmax, us ? "ft/s" : "m/s");
+    util::Log::printf("THERMO", "%19s:\t %10.7f\t %10s%s", "Viscosity",
+                      us ? mu * 10000.0 / 1.4881639435695537 : mu * 10000.0,
+                      us ? "x10^-4 lb/(ft s)" : "x10^-4 kg/(m s)", eol);
+    util::Log::printf("THERMO", "%19s:\t %10.7f\t %10s%s", "Pr", Pr, "", eol);
+    util::Log::printf("THERMO", "%19s:\t %10.7e\t %10s%s", "Re", Re, "", eol);
+}
+
+} // namespace thermal
+} // namespace design

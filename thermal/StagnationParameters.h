@@ -1,0 +1,148 @@
+#pragma once
+
+#include <memory>
+
+namespace design {
+class Nozzle;
+}
+namespace performance {
+class TheoreticalPerformance;
+namespace equilibrium {
+class Chamber;
+}
+} // namespace performance
+namespace reaction {
+class Derivatives;
+class Equilibrium;
+class ReactingMixture;
+} // namespace reaction
+namespace thermo {
+class Mixture;
+}
+
+namespace design {
+namespace thermal {
+
+// The stagnation state of the hot gas of one thrust chamber and the
+// reference gas properties the wall heat-transfer relations need: stagnation
+// temperature, pressure and enthalpy; a reference temperature Teq = T R0 / R
+// with R the gas constant of the composition frozen at 1500 K (so that the
+// boundary layer, cooled towards the wall, is described by its own
+// composition rather than by the dissociated core gas); density, isentropic
+// exponent, viscosity, Prandtl number and heat capacity at Teq; the maximum
+// (exhaust) velocity and a reference Reynolds number on the throat diameter.
+//
+//   design::thermal::StagnationParameters sp(&contour, false);
+//   double T0 = sp.getT(), p0 = sp.getPc0(), Re = sp.getRe();
+//   double hw = sp.getHspec(900.0);          // gas enthalpy at a 900 K wall
+//
+// The state comes from the solved chamber of the performance that sized the
+// contour: its injector (stagnation) and chamber-end stations, of the core
+// flow or of the near-wall (BLC) stream. A throttle level other than 1
+// builds and owns the throttled performance (the caller's performance is
+// never changed). The mixture forms describe the gas of a near-wall layer:
+// its own equilibrium at the chamber-end pressure and its enthalpy.
+//
+// SI units: K, Pa, J/mol (getH), J/kg, m/s, Pa s. Not copyable; one thread
+// at a time. Failures leave the constructor as thermo::Exception.
+class StagnationParameters {
+public:
+    StagnationParameters(design::Nozzle* contour, bool blc);
+    StagnationParameters(design::Nozzle* contour, double throttle, bool blc);
+    // The stagnation state of the mixture m (copied; the caller keeps it).
+    StagnationParameters(design::Nozzle* contour, bool blc, thermo::Mixture* m);
+    StagnationParameters(design::Nozzle* contour, double throttle, bool blc, thermo::Mixture* m);
+    StagnationParameters(const StagnationParameters&) = delete;
+    StagnationParameters& operator=(const StagnationParameters&) = delete;
+    virtual ~StagnationParameters();
+
+    design::Nozzle* getNozzle() const { return contour; }
+    // The performance the state was taken from: the contour's own, or the
+    // throttled one made here.
+    performance::TheoreticalPerformance* getPerformance() const { return performance; }
+    // Its chamber (a performance::frozen::Chamber in frozen flow).
+    performance::equilibrium::Chamber* getChamber() const;
+
+    bool isBLC() const { return blcFlag; }
+    double getThrottleValue() const { return throttle; }
+    double getH() const { return H; }
+    double getHspec() const { return Hspec; }
+    double getPc0() const { return pc0; }
+    double getWc() const { return wc; }
+    double getT() const { return T; }
+    double getTeq() const { return Teq; }
+    double getR() const { return R; }
+    double getRho() const { return rho; }
+    double getK() const { return k; }
+    double getWmax() const { return wmax; }
+    double getRe() const { return Re; }
+    double getV() const { return mu; }
+    double getV1000() const { return mu1000; }
+    double getPr() const { return Pr; }
+    double getCp() const { return cp; }
+    // Velocity coefficient w / wmax of a station velocity w.
+    double geBeta(double w) const { return w / wmax; }
+
+    // Specific enthalpy of this gas at temperature T, J/kg: above 1500 K in
+    // equilibrium at the chamber-end pressure, below with the composition
+    // frozen at the reference state.
+    double getHspec(double T) const;
+
+    // The fields on "THERMO"; flag 0x80 U.S. units.
+    void print(unsigned flags) const;
+
+protected:
+    // A new reacting mixture of the reference composition at T (clamped into
+    // its products' ranges); owned by the caller.
+    reaction::ReactingMixture* getMixture(double T) const;
+    // New derivatives of m (taken over) at (T, p), with transport
+    // properties; owned by the caller.
+    reaction::Derivatives* getMixtureDerivatives(reaction::ReactingMixture* m, double T, double p) const;
+    void init(bool blc);
+    void init(bool blc, thermo::Mixture* m);
+
+private:
+    // The performance (own throttled one when throttle != 1) and the
+    // stream's chamber data: pc0, wc, R0, k0.
+    void initPerformance(bool blc);
+    // k, mu, Pr and cp of the reference composition at Teq.
+    void referenceTransport();
+    // wmax, Re and mu1000.
+    void finish();
+    reaction::Equilibrium* streamEquilibrium(int station) const;
+    reaction::Derivatives* streamDerivatives(int station) const;
+
+    design::Nozzle* contour;
+    double throttle = 1.0;
+    bool blcFlag = false;
+    double H = 0;
+    double Hspec = 0;
+    double pc0 = 0;
+    double wc = 0;
+    double T = 0;
+    double R0 = 0;
+    // Static pressure of the chamber end, Pa.
+    double pEnd = 0;
+    double k0 = 0;
+    double Teq = 0;
+    double R = 0;
+    double rho = 0;
+    double k = 0;
+    double wmax = 0;
+    double Re = 0;
+    double mu = 0;
+    double mu1000 = 0;
+    double Pr = 0;
+    double cp = 0;
+    // The composition frozen at the reference state (null when the
+    // injector-station gas itself serves).
+    std::unique_ptr<reaction::Equilibrium> reference;
+    // The near-wall layer's mixture at the chamber-end pressure (null for
+    // the chamber's own gas).
+    std::unique_ptr<thermo::Mixture> layer;
+    std::unique_ptr<performance::TheoreticalPerformance> ownPerformance;
+    performance::TheoreticalPerformance* performance = nullptr;
+};
+
+} // namespace thermal
+} // namespace design

@@ -1,0 +1,204 @@
+#include "thermal/cooling/ChannelWallDesign.h"
+
+#include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+#include "thermo/Exception.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace design {
+namespace thermal {
+
+namespace {
+
+// Narrowest fin and channel that can be made.
+constexpr double MIN_FIN = 0.0005;
+constexpr double MIN_CHANNEL = 0.0008;
+
+[[noreturn]] void invalid(const char* why, const char* message = "Invalid configuration of channel wall jacket")
+{
+    util::Log::errorf("THERMO", "Invalid configuration of channel wall jacket%s.%s", why, util::EOL);
+    throw thermo::Exception(0, message);
+}
+
+// Mean of the start and end values, or the start value without an end.
+double middle(double start, double end) { return end > 0 ? (start + end) / 2.0 : start; }
+
+} // namespace
+
+ChannelWallDesign::ChannelWallDesign(thermo::Mixture* c, double m, bool opposite) : RegenerativeCooling(c, m, opposite)
+{
+}
+
+ChannelWallDesign::ChannelWallDesign(bool opposite) : RegenerativeCooling(opposite) {}
+
+ChannelWallDesign::ChannelWallDesign(ChannelWallDesign* o)
+    : RegenerativeCooling(o), hc1(o->hc1), hc2(o->hc2), hcmin(o->hcmin), a1(o->a1), a2(o->a2), amin(o->amin), n(o->n),
+      sinGamma(o->sinGamma), b1(o->b1), b2(o->b2), bmin(o->bmin), type(o->type), twoPass(o->twoPass), ctrl(o->ctrl)
+{
+}
+
+void ChannelWallDesign::setHcmin(double v, int station)
+{
+    hcmin = v;
+    ctrl.station = station;
+}
+
+void ChannelWallDesign::setAmin(double v, int station)
+{
+    amin = v;
+    ctrl.station = station;
+}
+
+void ChannelWallDesign::setBmin(double v, int station)
+{
+    bmin = v;
+    ctrl.station = station;
+}
+
+void ChannelWallDesign::setGamma(double gamma) { sinGamma = std::sin(gamma); }
+
+double ChannelWallDesign::getGamma() const { return std::asin(sinGamma); }
+
+void ChannelWallDesign::copyGeometry(RegenerativeCooling* other)
+{
+    if (auto* o = dynamic_cast<ChannelWallDesign*>(other)) {
+        hc1 = o->hc1, hc2 = o->hc2, hcmin = o->hcmin;
+        a1 = o->a1, a2 = o->a2, amin = o->amin;
+        b1 = o->b1, b2 = o->b2, bmin = o->bmin;
+        n = o->n;
+        sinGamma = o->sinGamma;
+        type = o->type;
+        ctrl = o->ctrl;
+    }
+}
+
+void ChannelWallDesign::placeControlPoints(Nozzle* nozzle)
+{
+    const bool given = hcmin > 0 || amin > 0 || bmin > 0;
+    const bool hadStation = ctrl.station >= 0;
+    if (!ctrl.place(nozzle, getStartIndex(), getEndIndex(), given)) {
+        hcmin = amin = bmin = 0;
+    } else if (given && !hadStation && ctrl.station >= 0) {
+        if (hcmin == 0) hcmin = middle(hc1, hc2);
+        if (amin == 0) amin = middle(a1, a2);
+        if (bmin == 0) bmin = middle(b1, b2);
+    }
+}
+
+void ChannelWallDesign::init(Nozzle* nozzle)
+{
+    placeControlPoints(nozzle);
+    if (b1 == 0 && b2 == 0 && bmin == 0)
+        type = CHANNEL_WIDTH;
+    else if (a1 == 0 && a2 == 0 && amin == 0)
+        type = FIN_WIDTH;
+    const double h = getH();
+    const double c1 = 2.0 * M_PI * (ctrl.rStart + h);
+    const double c2 = 2.0 * M_PI * (ctrl.rEnd + h);
+    const bool control = ctrl.station >= 0;
+    const double cc = 2.0 * M_PI * (ctrl.rCtrl + h);
+    if (n == 0) {
+        if (a1 == 0 || b1 == 0 || a2 == 0 || b2 == 0) invalid("");
+        double fit = std::min(std::floor(c1 / (a1 + b1)), std::floor(c2 / (a2 + b2)));
+        if (control) {
+            if (amin == 0 || bmin == 0) invalid("");
+            fit = std::min(fit, std::floor(cc / (amin + bmin)));
+        }
+        // The helix sine enters once: the channels side by side across the
+        // helix.
+        n = int(sinGamma * fit);
+        if (n <= 0) invalid(": no channel fits the circumference");
+    }
+    if (type == CHANNEL_WIDTH) {
+        b1 = sinGamma * c1 / n - a1;
+        b2 = sinGamma * c2 / n - a2;
+        if (b1 < MIN_FIN || b2 < MIN_FIN)
+            invalid(": fin between channels is too narrow", "Invalid configuration of channel wall  jacket");
+        if (control) {
+            bmin = sinGamma * cc / n - amin;
+            if (bmin < MIN_FIN) invalid(": fin between channels is too narrow");
+        }
+    } else {
+        a1 = sinGamma * c1 / n - b1;
+        a2 = sinGamma * c2 / n - b2;
+        if (control) amin = sinGamma * cc / n - bmin;
+        if (a1 < MIN_CHANNEL || a2 < MIN_CHANNEL || (control && amin < MIN_CHANNEL))
+            invalid(": channel is too narrow");
+    }
+}
+
+void ChannelWallDesign::getChannelParameters(Nozzle* nozzle, int station, ChannelParameters& p)
+{
+    placeControlPoints(nozzle);
+    if (n <= 0) invalid(": no channels");
+    const NozzleSection* s = nozzle->getSection(station);
+    const double r = s->getR(), x = s->getX();
+    const double c = 2.0 * M_PI * (r + getH());
+    if (type == CHANNEL_WIDTH) {
+        p.a = ctrl.dimension(a1, a2, amin, station, r, x);
+        p.b = c * sinGamma / n - p.a;
+    } else {
+        p.b = ctrl.dimension(b1, b2, bmin, station, r, x);
+        p.a = c * sinGamma / n - p.b;
+    }
+    p.hc = ctrl.dimension(hc1, hc2, hcmin, station, r, x);
+    p.n = n;
+}
+
+ChannelParameters ChannelWallDesign::checked(Nozzle* nozzle, int station)
+{
+    ChannelParameters p;
+    getChannelParameters(nozzle, station, p);
+    if (p.b < MIN_FIN) invalid(": too large number of channels");
+    return p;
+}
+
+double ChannelWallDesign::getEquivalentDiameter(Nozzle* nozzle, int station)
+{
+    const ChannelParameters p = checked(nozzle, station);
+    return 2.0 * p.a * p.hc / (p.hc + p.a);
+}
+
+double ChannelWallDesign::getFlowArea(Nozzle* nozzle, int station)
+{
+    const ChannelParameters p = checked(nozzle, station);
+    return p.n * p.a * p.hc;
+}
+
+double ChannelWallDesign::getRibbingCoefficient(Nozzle* nozzle, int i, int j, double wallT, double alpha)
+{
+    const ChannelParameters p = checked(nozzle, i), q = checked(nozzle, j);
+    const double b = (p.b + q.b) / 2.0, hc = (p.hc + q.hc) / 2.0, a = (p.a + q.a) / 2.0;
+    const double m = hc * std::sqrt(2.0 * alpha / (getLambda(wallT) * b));
+    return (2.0 * hc * std::tanh(m) / m + a) / (b + a);
+}
+
+double ChannelWallDesign::getFormCoefficient(Nozzle* nozzle, int i, int j)
+{
+    const ChannelParameters p = checked(nozzle, i), q = checked(nozzle, j);
+    return formTable(sinGamma * (p.hc + q.hc) / (p.a + q.a));
+}
+
+double ChannelWallDesign::getSinGamma(Nozzle*, int, int) { return sinGamma; }
+
+double ChannelWallDesign::getPressureDrop(Nozzle* nozzle, int i, int j, double mdot, double rho, double mu)
+{
+    try {
+        const Stretch s = stretch(nozzle, i, j);
+        const double a = s.area * sinGamma / n;
+        const double w = (mdot / n) / (a * rho);
+        const double Re = w * s.de * rho / mu;
+        const double L = s.dx / (std::cos(s.thetaBar) * sinGamma);
+        return getDeltaP(getXi(nozzle, i, j, Re, s.de), L, rho, w, s.de);
+    } catch (const thermo::Exception& e) {
+        util::Log::errorf("THERMO", "Could not calculate pressure drop: %s.%s", e.getMessage(), util::EOL);
+        throw;
+    }
+}
+
+} // namespace thermal
+} // namespace design

@@ -1,0 +1,48 @@
+#include "thermal/cooling/CoaxialShellDesign.h"
+
+#include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+
+#include <cmath>
+
+namespace design {
+namespace thermal {
+
+CoaxialShellDesign::CoaxialShellDesign(thermo::Mixture* c, double m, bool opposite) : RegenerativeCooling(c, m, opposite)
+{
+}
+
+CoaxialShellDesign::CoaxialShellDesign(bool opposite) : RegenerativeCooling(opposite) {}
+
+void CoaxialShellDesign::copyGeometry(RegenerativeCooling* other)
+{
+    if (auto* o = dynamic_cast<CoaxialShellDesign*>(other)) hc = o->hc;
+}
+
+double CoaxialShellDesign::getEquivalentDiameter(Nozzle*, int) { return 2.0 * hc; }
+
+double CoaxialShellDesign::getFlowArea(Nozzle* nozzle, int station)
+{
+    const double ri = nozzle->getSection(station)->getR() + getH();
+    return M_PI * (2.0 * ri * hc + hc * hc);
+}
+
+double CoaxialShellDesign::getRibbingCoefficient(Nozzle*, int, int, double, double) { return 1.0; }
+
+double CoaxialShellDesign::getPressureDrop(Nozzle* nozzle, int i, int j, double mdot, double rho, double mu)
+{
+    const Stretch s = stretch(nozzle, i, j);
+    const double w = mdot / (s.area * rho);
+    const double Re = s.de * mdot / (s.area * mu);
+    const double L = s.dx / std::cos(s.thetaBar);
+    return getDeltaP(getXi(nozzle, i, j, Re, s.de), L, rho, w, s.de);
+}
+
+double CoaxialShellDesign::getSinGamma(Nozzle*, int, int) { return 1.0; }
+
+double CoaxialShellDesign::getFormCoefficient(Nozzle*, int, int) { return 1.5; }
+
+void CoaxialShellDesign::init(Nozzle*) {}
+
+} // namespace thermal
+} // namespace design

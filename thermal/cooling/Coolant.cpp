@@ -1,0 +1,170 @@
+#include "thermal/cooling/Coolant.h"
+
+#include "math/interpolation/Interpolation2D.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "thermo/Species.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace design {
+namespace thermal {
+namespace coolant {
+
+namespace {
+
+using thermo::Species;
+using Table = math::interpolation::Interpolation2D;
+
+[[noreturn]] void missing(const char* property, const Species& s, double T, double p, Context c)
+{
+    const char* sep = c == Context::MARCH ? " " : ", ";
+    util::Log::errorf("THERMO", "Could not get %s for %s at T=%5.3f K%sp=%5.3f MPa%s", property, s.getName().c_str(),
+                      T, sep, p / 1e6, util::EOL);
+    throw thermo::Exception(0, "Could not get coolant properties");
+}
+
+// A table value at (T, p): inside the table as it stands, else with T and p
+// pulled into its ranges; NaN without a table.
+template <class Check, class Get>
+double fromTable(const Table* t, double T, double p, Check check, Get get)
+{
+    if (check(T, p)) return get(T, p, false);
+    if (!t) return std::nan("");
+    const double Tc = std::min(std::max(T, t->getMinX()), t->getMaxX());
+    const double pc = std::min(std::max(p, t->getMinY()), t->getMaxY());
+    return get(Tc, pc, true);
+}
+
+double speciesCp(const Species& s, double T, double p, Context c)
+{
+    try {
+        return 1000.0 * s.Cp0(T) / s.getM();
+    } catch (const thermo::Exception&) {
+    }
+    const double v = fromTable(
+        s.getCpTable(), T, p, [&](double t, double q) { return s.checkCpTable(t, q, false); },
+        [&](double t, double q, bool e) { return s.getInterpolatedCp(t, q, e); });
+    if (std::isnan(v)) missing("heat capacity", s, T, p, c);
+    return 1000.0 * v / s.getM();
+}
+
+double speciesMu(const Species& s, double T, double p, Context c)
+{
+    try {
+        return s.getViscosity(T);
+    } catch (const thermo::Exception&) {
+    }
+    const double v = fromTable(
+        s.getMuTable(), T, p, [&](double t, double q) { return s.checkMuTable(t, q, false); },
+        [&](double t, double q, bool e) { return s.getInterpolatedMu(t, q, e); });
+    if (std::isnan(v) || (c == Context::COEFFICIENT && v == 0)) missing("viscosity", s, T, p, c);
+    return v;
+}
+
+double speciesLambda(const Species& s, double T, double p)
+{
+    try {
+        return s.getConductivity(T);
+    } catch (const thermo::Exception&) {
+    }
+    const double v = fromTable(
+        s.getLambdaTable(), T, p, [&](double t, double q) { return s.checkLambdaTable(t, q, false); },
+        [&](double t, double q, bool e) { return s.getInterpolatedLambda(t, q, e); });
+    if (std::isnan(v) || v == 0) missing("thermal conductivity", s, T, p, Context::COEFFICIENT);
+    return v;
+}
+
+double speciesRho(const Species& s, double T, double p)
+{
+    const double v = fromTable(
+        s.getRhoTable(), T, p, [&](double t, double q) { return s.checkRhoTable(t, q, false); },
+        [&](double t, double q, bool e) { return s.getInterpolatedRho(t, q, e); });
+    if (std::isnan(v)) missing("density", s, T, p, Context::MARCH);
+    return v;
+}
+
+} // namespace
+
+double heatCapacity(thermo::Mixture& m, double T, double p, Context c)
+{
+    if (m.size() == 1) return speciesCp(*m.getSpecies(0), T, p, c);
+    double cp = 0;
+    for (unsigned i = 0; i < m.size(); ++i) cp += m.getMassFraction(int(i)) * speciesCp(*m.getSpecies(int(i)), T, p, c);
+    return cp;
+}
+
+double density(thermo::Mixture& m, double T, double p)
+{
+    if (m.size() == 1) return speciesRho(*m.getSpecies(0), T, p);
+    double v = 0;
+    for (unsigned i = 0; i < m.size(); ++i) v += m.getMassFraction(int(i)) / speciesRho(*m.getSpecies(int(i)), T, p);
+    return v > 0 ? 1.0 / v : v;
+}
+
+double viscosity(thermo::Mixture& m, double T, double p, Context c)
+{
+    if (m.size() == 1) return speciesMu(*m.getSpecies(0), T, p, c);
+    double s = 0;
+    for (unsigned i = 0; i < m.size(); ++i)
+        s += m.getMolarFraction(int(i)) * std::cbrt(speciesMu(*m.getSpecies(int(i)), T, p, c));
+    return s * s * s;
+}
+
+double conductivity(thermo::Mixture& m, double T, double p)
+{
+    if (m.size() == 1) return speciesLambda(*m.getSpecies(0), T, p);
+    double s = 0;
+    for (unsigned i = 0; i < m.size(); ++i) {
+        const double k = speciesLambda(*m.getSpecies(int(i)), T, p);
+        if (k > 0) s += m.getMolarFraction(int(i)) / (k * k);
+    }
+    return 1.0 / std::sqrt(s);
+}
+
+double smoothFriction(double Re)
+{
+    if (Re < 2320) return 64.0 / Re;
+    if (Re < 100000) return 0.3164 / std::pow(Re, 0.25);
+    return 0.221 / std::pow(Re, 0.237) + 0.0032;
+}
+
+double roughFriction(double hrg, double de, double Re) { return 0.1 * std::pow(1.46 * hrg / de + 100.0 / Re, 0.25); }
+
+double roughnessFactor(double hrg, double srg, double de, double Re)
+{
+    if (hrg <= 0) return 1.0;
+    const double s = srg > 0 ? srg / hrg : 1.5;
+    const double f = s < 13 ? 0.85 * s / 13.0 : 0.85 * 13.0 / s;
+    const double xi0 = smoothFriction(Re);
+    return std::pow(std::exp(f), std::log10(1.0 + 0.1 * hrg * std::sqrt(xi0) * Re / (32.5 * de)));
+}
+
+void correlation(thermo::Mixture& m, double Tw, double Tc, double& K, double& F)
+{
+    K = 0.023;
+    F = 1.0;
+    if (m.size() != 1) return;
+    const Species& s = *m.getSpecies(0);
+    const std::string& name = s.getName();
+    if (name == "H2(L)") {
+        K = 0.033;
+        F = std::pow(Tw / Tc, -0.57);
+    } else if (name == "RP-1" || name == "RG-1" || name == "T-1" || name == "C10H16(L)") {
+        K = 0.021;
+        F = 0.64 + 0.36 * Tc / Tw;
+    } else if (name == "CH4(L)") {
+        K = 0.0185;
+        F = std::pow(Tw / Tc, -0.1);
+    } else if (!s.isCondensed()) {
+        F = std::pow(Tw / Tc, -0.57);
+    }
+}
+
+} // namespace coolant
+} // namespace thermal
+} // namespace design

@@ -1,0 +1,47 @@
+#pragma once
+
+namespace thermo {
+class Mixture;
+}
+
+namespace design {
+namespace thermal {
+namespace coolant {
+
+// Coolant properties of a regenerative jacket from the species data: heat
+// capacity and transport properties from the species' polynomials where
+// they hold, else from the property tables (temperature and pressure pulled
+// into a table's range when outside it); density from the tables only.
+// Mixtures: cp by mass, density by volume additivity, viscosity as the cube
+// of the molar mean of mu^(1/3), conductivity as the molar mean of k^-2.
+//
+// Missing data log on "THERMO" (the species, T in K and p in MPa) and throw
+// thermo::Exception code 0 "Could not get coolant properties". The logged
+// texts of the coolant march and of the heat-transfer coefficient differ
+// (Context).
+enum class Context { MARCH, COEFFICIENT };
+
+double heatCapacity(thermo::Mixture& m, double T, double p, Context c); // J/(kg K)
+double density(thermo::Mixture& m, double T, double p);                 // kg/m^3
+double viscosity(thermo::Mixture& m, double T, double p, Context c);    // Pa s
+double conductivity(thermo::Mixture& m, double T, double p);            // W/(m K)
+
+// Smooth-wall friction factor of a round duct (Darcy): laminar 64/Re,
+// Blasius, then 0.221/Re^0.237 + 0.0032.
+double smoothFriction(double Re);
+// Rough-wall friction factor for roughness height hrg on the equivalent
+// diameter de.
+double roughFriction(double hrg, double de, double Re);
+// The heat-transfer gain of an artificially roughened wall: roughness height
+// hrg and spacing srg (0: not given, taken as 1.5 hrg) on the equivalent
+// diameter de at the Reynolds number Re (1 for a smooth wall).
+double roughnessFactor(double hrg, double srg, double de, double Re);
+
+// The coefficient K and the wall-to-bulk property factor F of the
+// Dittus-Boelter correlation Nu = K F Re^0.8 Pr^0.4 for the coolant m with
+// the wall at Tw and the bulk at Tc.
+void correlation(thermo::Mixture& m, double Tw, double Tc, double& K, double& F);
+
+} // namespace coolant
+} // namespace thermal
+} // namespace design

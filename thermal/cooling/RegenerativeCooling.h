@@ -1,0 +1,133 @@
+#pragma once
+
+#include "thermal/cooling/WallCooling.h"
+
+#include <memory>
+#include <vector>
+
+namespace thermo {
+class Mixture;
+}
+
+namespace design {
+namespace thermal {
+
+// A wall cooled by a coolant flowing through a jacket along it. The coolant
+// is the segment's own (a chain head: composition and inlet state in the
+// mixture's first component) or comes from the outlet of the segment
+// upstream in its chain (connectInputTo). The flow is a fraction of the
+// chamber mass flow. The jacket kinds (coaxial shell, tubes, milled
+// channels) supply the passage geometry; the coolant-side heat transfer,
+// friction and the coolant march are common.
+//
+// Result arrays hold one entry per station of the segment, entry k for
+// station start index + k, whatever the flow direction; they are empty until
+// solved, and their getters throw std::out_of_range outside them.
+class RegenerativeCooling : public WallCooling {
+public:
+    // Its own copy of the coolant; mDot the fraction of the chamber mass
+    // flow.
+    RegenerativeCooling(thermo::Mixture* coolant, double mDot, bool oppositeFlow);
+    // No coolant: taken from the input connection.
+    explicit RegenerativeCooling(bool oppositeFlow);
+    // The base, the coolant (copied), flow, direction, roughness and the two
+    // connections as they are; empty results.
+    explicit RegenerativeCooling(RegenerativeCooling* other);
+    ~RegenerativeCooling() override;
+
+    bool solve(Nozzle* nozzle) override;
+    virtual void copyGeometry(RegenerativeCooling* other) = 0;
+    virtual double getEquivalentDiameter(Nozzle* nozzle, int station) = 0;
+    virtual double getFlowArea(Nozzle* nozzle, int station) = 0;
+    virtual double getRibbingCoefficient(Nozzle* nozzle, int station1, int station2, double wallT, double alpha) = 0;
+    // Coolant-side heat-transfer coefficient, W/(m^2 K): equivalent diameter
+    // de, total flow area, coolant-side wall temperature, coolant bulk
+    // temperature and pressure, coolant mass flow (kg/s), helix sine.
+    virtual double getHeatTransferCoefficient(double de, double area, double wallT, double coolantT, double coolantP,
+                                              double mdot, double sinGamma);
+    // Friction pressure drop between a station and its upstream neighbour,
+    // Pa.
+    virtual double getPressureDrop(Nozzle* nozzle, int station, int upstreamStation, double mdot, double rho,
+                                   double mu) = 0;
+    // Helix sine between two stations (station2 -1: at station1 alone).
+    virtual double getSinGamma(Nozzle* nozzle, int station1, int station2) = 0;
+    // Form coefficient of the friction factor between two stations.
+    virtual double getFormCoefficient(Nozzle* nozzle, int station1, int station2) = 0;
+    virtual bool isTwoPass() = 0;
+    // Per-solve preparation of the jacket geometry.
+    virtual void init(Nozzle* nozzle) = 0;
+
+    // Chain links; connecting one end sets the other segment's opposite end.
+    // A null argument clears only this segment's link.
+    void connectInputTo(RegenerativeCooling* up);
+    void connectOutputTo(RegenerativeCooling* down);
+    RegenerativeCooling* getInputConnection() const { return input; }
+    RegenerativeCooling* getOutputConnection() const { return output; }
+    double getMDot() const { return mDot; }
+    void setMDot(double v) { mDot = v; }
+    bool isOppositeFlow() const { return oppositeFlow; }
+    void setOppositeFlow(bool v) { oppositeFlow = v; }
+    double getHrg() const { return hrg; }
+    void setHrg(double v) { hrg = v; }
+    double getSrg() const { return srg; }
+    void setSrg(double v) { srg = v; }
+    // Inlet state: temperature and pressure of the coolant's first
+    // component; thermo::Exception without a coolant.
+    double getCoolantInputT();
+    double getCoolantInputP();
+    // The own coolant, or (kept) a copy of the upstream outlet's.
+    thermo::Mixture* getCoolant();
+    // Drops a copied coolant so that the next getCoolant takes a fresh one.
+    void reset();
+    // Outlet state: the first station for opposite flow, else the last.
+    double getCoolantOutputT() const;
+    double getCoolantOutputP() const;
+    // Inlet minus outlet pressure, Pa.
+    double getPressureDrop();
+
+    double getTc(int i) const { return at(Tc, i); }
+    double getPc(int i) const { return at(Pc, i); }
+    double getTwc(int i) const { return at(Twc, i); }
+    double getTwi(int i) const { return at(Twi, i); }
+    double getWc(int i) const { return at(Wc, i); }
+    double getRhoc(int i) const { return at(Rhoc, i); }
+    double getAlpha(int i) const { return at(Alpha, i); }
+    std::size_t getNumberOfResults() const { return Tc.size(); }
+
+    // The form-coefficient table: friction of a rectangular passage relative
+    // to a round one over its aspect ratio, the argument pulled into the
+    // table's range.
+    static double formTable(double aspect);
+
+protected:
+    // Smooth-wall friction factor between two stations, with the form
+    // coefficient.
+    double getEvenXi(Nozzle* nozzle, int i1, int i2, double Re);
+    // Rough-wall friction factor when the wall is roughened, else smooth.
+    double getXi(Nozzle* nozzle, int i1, int i2, double Re, double de);
+    static double getDeltaP(double xi, double length, double rho, double w, double de);
+    // What every jacket's pressure drop between stations i and j shares:
+    // the mean wall angle, the axial distance, the mean equivalent diameter
+    // and the mean flow area.
+    struct Stretch {
+        double thetaBar, dx, de, area;
+    };
+    Stretch stretch(Nozzle* nozzle, int i, int j);
+    // The coolant march and the wall step.
+    void findCoolantExitParameters(Nozzle* nozzle);
+    bool findWallTemperature(Nozzle* nozzle);
+
+    static double at(const std::vector<double>& v, int i);
+
+    std::unique_ptr<thermo::Mixture> coolant;
+    double mDot = 0;
+    bool oppositeFlow;
+    RegenerativeCooling* input = nullptr;
+    RegenerativeCooling* output = nullptr;
+    std::vector<double> Tc, Pc, Twc, Twi, Wc, Rhoc, Alpha;
+    double hrg = 0;
+    double srg = 0;
+};
+
+} // namespace thermal
+} // namespace design

@@ -1,0 +1,188 @@
+// The coolant march along a regenerative jacket and the wall temperatures
+// through the wall.
+#include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+#include "thermal/cooling/Coolant.h"
+#include "thermal/cooling/RegenerativeCooling.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <cmath>
+#include <string>
+
+namespace design {
+namespace thermal {
+
+namespace {
+
+// The inner iterations end at 1 % relative change; these caps keep a
+// diverging property table from hanging the solve.
+constexpr int MAX_INNER = 100;
+constexpr double INNER_TOLERANCE = 0.01;
+
+void notConverged(const char* what, double x)
+{
+    util::Log::warnf("THERMO", "Cooling segment: %s did not converge at x=%f m%s", what, x, util::EOL);
+}
+
+} // namespace
+
+namespace {
+
+// Coolant mass flow (kg/s) and the station pass a segment uses.
+struct Flow {
+    double mdot;
+    int pass;
+};
+
+Flow flowOf(RegenerativeCooling& s, Nozzle* nozzle)
+{
+    Flow f;
+    f.mdot = nozzle->getMdot() * s.getMDot();
+    if (s.isTwoPass()) f.mdot *= 2.0;
+    const std::string id = s.getId();
+    const std::string& suffix = Nozzle::TWO_PASS_SUFFIX;
+    const bool clone = id.size() >= suffix.size() && id.compare(id.size() - suffix.size(), suffix.size(), suffix) == 0;
+    f.pass = s.isTwoPass() && !clone ? 1 : 0;
+    return f;
+}
+
+} // namespace
+
+bool RegenerativeCooling::solve(Nozzle* nozzle)
+{
+    init(nozzle);
+    findCoolantExitParameters(nozzle);
+    return findWallTemperature(nozzle);
+}
+
+void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
+{
+    using namespace coolant;
+    const int first = getStartIndex(), last = getEndIndex();
+    if (first < 0 || last < first) throw thermo::Exception(0, "Cooling segment is not placed on the station grid");
+    const std::size_t count = std::size_t(last - first + 1);
+    for (auto* v : {&Tc, &Pc, &Wc, &Rhoc}) v->assign(count, -1.0);
+
+    thermo::Mixture* c = getCoolant();
+    if (!c || c->size() == 0) {
+        util::Log::errorf("THERMO", "Cooling segment %s has no coolant%s", getId().c_str(), util::EOL);
+        throw thermo::Exception(0, "Cooling segment without coolant");
+    }
+    const Flow f = flowOf(*this, nozzle);
+    const NozzleSection::RELATIONS_TYPE relations = nozzle->getApproach();
+    const int step = oppositeFlow ? -1 : 1;
+    int s = oppositeFlow ? last : first;
+
+    double T = c->_getSpecies(0).getT();
+    double P = c->_getSpecies(0).getP();
+    auto store = [&](int i, double t, double p, double rho) {
+        const std::size_t k = std::size_t(i - first);
+        Tc[k] = t;
+        Pc[k] = p;
+        Rhoc[k] = rho;
+        Wc[k] = f.mdot / (getSinGamma(nozzle, i, -1) * getFlowArea(nozzle, i) * rho);
+    };
+    store(s, T, P, density(*c, T, P));
+
+    for (int j = s + step; j >= first && j <= last; j += step) {
+        const int u = j - step;
+        const NozzleSection* sj = nozzle->getSection(j);
+        const NozzleSection* su = nozzle->getSection(u);
+        const double qj = sj->getQ(f.pass, relations, NozzleSection::TOTAL);
+        const double qu = su->getQ(f.pass, relations, NozzleSection::TOTAL);
+        const double Q = M_PI * (sj->getR() + su->getR()) * std::fabs(sj->getX() - su->getX()) * (qj + qu) / 2.0 /
+                         (std::cos((sj->getTheta() + su->getTheta()) / 2.0) * f.mdot);
+        const double cu = heatCapacity(*c, T, P, Context::MARCH);
+        double rho = density(*c, T, P);
+        double mu = viscosity(*c, T, P, Context::MARCH);
+        double Tj = T + Q / cu;
+        double Pj = P - getPressureDrop(nozzle, j, u, f.mdot, rho, mu);
+        double Tprev = 0;
+        int n = 0;
+        while (std::fabs(Tj - Tprev) / Tj > INNER_TOLERANCE) {
+            if (++n > MAX_INNER) {
+                notConverged("coolant temperature", sj->getX());
+                break;
+            }
+            Tprev = Tj;
+            const double cj = heatCapacity(*c, Tj, Pj, Context::MARCH);
+            rho = density(*c, Tj, Pj);
+            mu = viscosity(*c, Tj, Pj, Context::MARCH);
+            Tj = T + Q / ((cj + cu) / 2.0);
+            Pj = P - getPressureDrop(nozzle, j, u, f.mdot, rho, mu);
+        }
+        const std::size_t k = std::size_t(j - first);
+        Tc[k] = Tj;
+        Pc[k] = Pj;
+        if (!(Pj > 0)) {
+            util::Log::errorf("THERMO", "Negative pressure in cooling jacket. Please check input parameters%s",
+                              util::EOL);
+            throw thermo::Exception(0, "Negative pressure in cooling jacket");
+        }
+        store(j, Tj, Pj, rho);
+        T = Tj;
+        P = Pj;
+    }
+}
+
+bool RegenerativeCooling::findWallTemperature(Nozzle* nozzle)
+{
+    const int first = getStartIndex(), last = getEndIndex();
+    const std::size_t count = std::size_t(last - first + 1);
+    for (auto* v : {&Twc, &Twi, &Alpha}) v->assign(count, -1.0);
+    bool converged = true;
+    const Flow f = flowOf(*this, nozzle);
+    const NozzleSection::RELATIONS_TYPE relations = nozzle->getApproach();
+    const double h = getH();
+
+    for (int i = first; i <= last; ++i) {
+        const std::size_t k = std::size_t(i - first);
+        NozzleSection* st = nozzle->getSection(i);
+        const double q = st->getQ(f.pass, relations, NozzleSection::TOTAL);
+        const double Tg = st->getTwg(f.pass);
+        const double dTins = getInsulationLambda() > 0 ? getInsulationH() * q / getInsulationLambda() : 0.0;
+        const double Tm = Tg - dTins;
+
+        double Tw = Tg - q * h / getLambda(Tm) - dTins;
+        double prev = 0;
+        for (int n = 0; std::fabs(Tw - prev) / Tw > INNER_TOLERANCE; ++n) {
+            if (n >= MAX_INNER) {
+                notConverged("coolant-side wall temperature", st->getX());
+                break;
+            }
+            prev = Tw;
+            Tw = Tg - q * h / getLambda((Tm + Tw) / 2.0) - dTins;
+        }
+        if (Tw < Tc[k]) Tw = Tc[k] + 10.0;
+
+        const double alpha = getHeatTransferCoefficient(getEquivalentDiameter(nozzle, i), getFlowArea(nozzle, i), Tw,
+                                                        Tc[k], Pc[k], f.mdot, getSinGamma(nozzle, i, -1));
+        Alpha[k] = alpha;
+        const double eps = getRibbingCoefficient(nozzle, i, i, (Tw + Tg) / 2.0, alpha);
+        Twc[k] = Tc[k] + q / (eps * alpha);
+
+        double Tn = q * h / getLambda(Twc[k]) + Twc[k] + dTins;
+        prev = 0;
+        for (int n = 0; std::fabs(Tn - prev) / Tn > INNER_TOLERANCE; ++n) {
+            if (n >= MAX_INNER) {
+                notConverged("hot-gas-side wall temperature", st->getX());
+                break;
+            }
+            prev = Tn;
+            Tn = q * h / getLambda((Twc[k] + Tn - dTins) / 2.0) + Twc[k] + dTins;
+        }
+        if (!(std::fabs(Tg - Tn) / Tg < getTolerance() && Tg > Twc[k])) converged = false;
+
+        st->setTwg(f.pass, (Tn + Tg) / 2.0);
+        if (f.pass == 0 && !isTwoPass() && st->getPasses() > 1) st->setTwg(1, st->getTwg(0));
+        const double tw = st->getTwg(f.pass);
+        Twi[k] = dTins > 0 ? Twc[k] + q * h / getLambda((tw + Twc[k] - dTins) / 2.0) : tw;
+    }
+    return converged;
+}
+
+} // namespace thermal
+} // namespace design

@@ -1,0 +1,227 @@
+#include "thermal/cooling/TubularWallDesign.h"
+
+#include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+#include "thermo/Exception.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <cmath>
+
+namespace design {
+namespace thermal {
+
+namespace {
+
+const char* const TOO_SMALL = "too small tube diameter or the number of tubes";
+const char* const TOO_LARGE = "too large tube diameter or the number of tubes";
+
+[[noreturn]] void geometryError() { throw thermo::Exception(0, "Invalid tube cross-section geometry"); }
+
+} // namespace
+
+TubularWallDesign::TubularWallDesign(thermo::Mixture* c, double m, bool opposite) : RegenerativeCooling(c, m, opposite)
+{
+}
+
+TubularWallDesign::TubularWallDesign(bool opposite) : RegenerativeCooling(opposite) {}
+
+TubularWallDesign::TubularWallDesign(TubularWallDesign* o)
+    : RegenerativeCooling(o), d1(o->d1), d2(o->d2), dmin(o->dmin), n(o->n), helix(o->helix), twoPass(o->twoPass),
+      ctrl(o->ctrl)
+{
+}
+
+void TubularWallDesign::setDmin(double d, int station)
+{
+    dmin = d;
+    ctrl.station = station;
+}
+
+void TubularWallDesign::copyGeometry(RegenerativeCooling* other)
+{
+    if (auto* o = dynamic_cast<TubularWallDesign*>(other)) {
+        d1 = o->d1;
+        d2 = o->d2;
+        dmin = o->dmin;
+        n = o->n;
+        helix = o->helix;
+        ctrl = o->ctrl;
+    }
+}
+
+void TubularWallDesign::init(Nozzle* nozzle)
+{
+    if (!ctrl.place(nozzle, getStartIndex(), getEndIndex(), dmin > 0)) dmin = 0;
+}
+
+double TubularWallDesign::touching(double r) const { return 2.0 * M_PI * r / (n - M_PI); }
+
+double TubularWallDesign::getD(Nozzle* nozzle, int station)
+{
+    const NozzleSection* s = nozzle->getSection(station);
+    if (d1 == 0) return touching(s->getR());
+    return ctrl.dimension(d1, d2, dmin, station, s->getR(), s->getX());
+}
+
+TubularWallDesign::Shape TubularWallDesign::shape(double d, double g, bool squeezed) const
+{
+    const double tw = 2.0 * getH();
+    Shape s;
+    s.g = g;
+    s.squeezed = squeezed;
+    if (squeezed) {
+        s.s = M_PI * (d - g) / 2.0;
+        s.e = g + s.s;
+        s.area = M_PI * (g - tw) * (g - tw) / 4.0 + s.s * (g - tw);
+    } else {
+        s.s = M_PI * (g - d) / (M_PI - 2.0);
+        s.e = g - s.s;
+        s.area = M_PI * (s.e - tw) * (s.e - tw) / 4.0 + s.s * (s.e - tw);
+    }
+    return s;
+}
+
+const char* TubularWallDesign::invalid(const Shape& s, double d) const
+{
+    const double hp = M_PI * d / 2.0;
+    const double tw = 2.0 * getH();
+    // Three tubes or fewer cannot touch around any wall.
+    if (n <= 3) return TOO_SMALL;
+    if (s.g < hp && tw < s.g && tw < s.e && s.e < hp) return nullptr;
+    return (s.g >= hp || s.e <= tw) ? TOO_SMALL : TOO_LARGE;
+}
+
+void TubularWallDesign::checkRoundSine(Nozzle* nozzle, int station)
+{
+    const double sinGamma = getSinGamma(nozzle, station, -1);
+    if (sinGamma >= 0.01 && sinGamma <= 1.0) return;
+    util::Log::errorf("THERMO", "Invalid tube cross-section geometry at location x=%f m: %s.%s",
+                      nozzle->getSection(station)->getX(),
+                      sinGamma < 0.01 ? "too small number of tubes" : "too large number of tubes", util::EOL);
+    geometryError();
+}
+
+void TubularWallDesign::section(Nozzle* nozzle, int station, double& de, double& area)
+{
+    const double d = getD(nozzle, station);
+    const double tw = 2.0 * getH();
+    if (isRound()) {
+        checkRoundSine(nozzle, station);
+        de = d - tw;
+        area = n * M_PI * (d - tw) * (d - tw) / 4.0;
+        return;
+    }
+    const double g = touching(nozzle->getSection(station)->getR());
+    const Shape s = shape(d, g, d > g);
+    if (const char* why = invalid(s, d)) {
+        util::Log::errorf("THERMO", "Invalid tube cross-section geometry at location x=%f m: %s.%s",
+                          nozzle->getSection(station)->getX(), why, util::EOL);
+        geometryError();
+    }
+    de = 4.0 * s.area / (M_PI * (d - tw));
+    area = n * s.area;
+}
+
+double TubularWallDesign::getEquivalentDiameter(Nozzle* nozzle, int station)
+{
+    double de, area;
+    section(nozzle, station, de, area);
+    return de;
+}
+
+double TubularWallDesign::getFlowArea(Nozzle* nozzle, int station)
+{
+    double de, area;
+    section(nozzle, station, de, area);
+    return area;
+}
+
+double TubularWallDesign::getSinGamma(Nozzle* nozzle, int i, int j)
+{
+    if (!helix) return 1.0;
+    const double di = getD(nozzle, i);
+    const double ri = nozzle->getSection(i)->getR();
+    if (j == -1) return n * di / (2.0 * M_PI * (ri + di / 2.0));
+    const double dBar = (di + getD(nozzle, j)) / 2.0;
+    return n * dBar / (M_PI * (ri + nozzle->getSection(j)->getR() + dBar));
+}
+
+void TubularWallDesign::pair(Nozzle* nozzle, int i, int j, Shape& a, Shape& b, double& dBar)
+{
+    dBar = (getD(nozzle, i) + getD(nozzle, j)) / 2.0;
+    const double gi = touching(nozzle->getSection(i)->getR());
+    const double gj = touching(nozzle->getSection(j)->getR());
+    const bool squeezed = dBar > (gi + gj) / 2.0;
+    a = shape(dBar, gi, squeezed);
+    b = shape(dBar, gj, squeezed);
+    const char* why = invalid(a, dBar);
+    if (!why) why = invalid(b, dBar);
+    if (why) {
+        util::Log::errorf("THERMO", "Invalid tube cross-section geometry at segment between x=%f m and x=%f m: %s.%s",
+                          nozzle->getSection(i)->getX(), nozzle->getSection(j)->getX(), why, util::EOL);
+        geometryError();
+    }
+}
+
+double TubularWallDesign::getRibbingCoefficient(Nozzle* nozzle, int i, int j, double wallT, double alpha)
+{
+    const double tw = 2.0 * getH();
+    double B, v;
+    if (isRound()) {
+        const double dBar = (getD(nozzle, i) + getD(nozzle, j)) / 2.0;
+        v = (touching(nozzle->getSection(i)->getR()) + touching(nozzle->getSection(j)->getR())) / 2.0 - tw;
+        B = M_PI * (dBar - tw) / 4.0;
+    } else {
+        Shape a, b;
+        double dBar;
+        pair(nozzle, i, j, a, b, dBar);
+        v = (a.g + b.g) / 2.0 - tw;
+        if (a.squeezed)
+            B = (M_PI * (a.g - tw) / 4.0 + a.s + M_PI * (b.g - tw) / 4.0 + b.s) / 2.0 + v / 2.0;
+        else
+            B = (M_PI * (a.e - tw) / 4.0 + a.s / 2.0 + M_PI * (b.e - tw) / 4.0 + b.s / 2.0) / 2.0 + v / 2.0;
+    }
+    const double lambda = getLambda(wallT);
+    const double m = std::sqrt(2.0 * alpha * tw / lambda) / tw * B;
+    return (2.0 * B * std::tanh(m) / m + v) / (tw + v);
+}
+
+double TubularWallDesign::getFormCoefficient(Nozzle* nozzle, int i, int j)
+{
+    if (isRound()) return 1.0;
+    const double tw = 2.0 * getH();
+    Shape a, b;
+    double dBar;
+    pair(nozzle, i, j, a, b, dBar);
+    return formTable((a.e + b.e - 2.0 * tw) / (a.g + b.g - 2.0 * tw));
+}
+
+double TubularWallDesign::getPressureDrop(Nozzle* nozzle, int i, int j, double mdot, double rho, double mu)
+{
+    try {
+        const Stretch s = stretch(nozzle, i, j);
+        double a = s.area / n;
+        double L = s.dx / std::cos(s.thetaBar);
+        if (helix) {
+            const double sinGamma = getSinGamma(nozzle, i, j);
+            if (sinGamma < 0.01 || sinGamma > 1.0) {
+                util::Log::errorf("THERMO", "Invalid tube cross-section geometry: %s.%s",
+                                  sinGamma < 0.01 ? "too small number of tubes" : "too large number of tubes",
+                                  util::EOL);
+                geometryError();
+            }
+            a *= sinGamma;
+            L /= sinGamma;
+        }
+        const double w = (mdot / n) / (a * rho);
+        const double Re = w * s.de * rho / mu;
+        return getDeltaP(getXi(nozzle, i, j, Re, s.de), L, rho, w, s.de);
+    } catch (const thermo::Exception& e) {
+        util::Log::errorf("THERMO", "Could not calculate pressure drop:%s.%s", e.getMessage(), util::EOL);
+        throw;
+    }
+}
+
+} // namespace thermal
+} // namespace design

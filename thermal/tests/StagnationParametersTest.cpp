@@ -1,0 +1,100 @@
+// Stagnation parameters of a sized LOX/LH2 chamber against NASA's CEA and
+// an independent evaluation of the reference-gas method.
+#include "ThermalTesting.h"
+#include "performance/equilibrium/Chamber.h"
+#include "reaction/Derivatives.h"
+#include "reaction/Equilibrium.h"
+#include "reaction/ReactingMixture.h"
+#include "thermal/StagnationParameters.h"
+#include "thermo/Mixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using design::thermal::StagnationParameters;
+using performance::equilibrium::Chamber;
+
+// CEA (rocketcea 1.1.18, NASA CEA 2002): LOX/LH2 at 70 bar injector
+// pressure, O/F 6, finite-area combustor Ac/At = 3, equilibrium, no ions.
+struct CeaChamber {
+    static constexpr double T = 3485.02;           // injector, K
+    static constexpr double Hspec = -986.33e3;     // injector, J/kg
+    static constexpr double M = 13.460;            // injector, kg/kmol
+    static constexpr double p0 = 70e5 / 1.022742;  // Pinf = Pinj / (Pinj/Pinf), Pa
+    static constexpr double viscosity = 1.0591e-4; // injector, Pa s
+    static constexpr double prandtlFrozen = 0.7072;
+    static constexpr double cpFrozen = 3778.1;     // J/(kg K)
+};
+
+TEST(StagnationParameters, SizedLoxLh2ChamberAgainstCea)
+{
+    auto& e = thermal_testing::loxLh2();
+    StagnationParameters sp(e.nozzle.get(), false);
+    EXPECT_NEAR(sp.getT(), CeaChamber::T, 1e-3 * CeaChamber::T);
+    EXPECT_NEAR(sp.getHspec(), CeaChamber::Hspec, 1e-3 * std::fabs(CeaChamber::Hspec));
+    EXPECT_NEAR(sp.getH(), CeaChamber::Hspec * CeaChamber::M / 1000.0, 1e-3 * std::fabs(CeaChamber::Hspec * 0.01346));
+    EXPECT_NEAR(sp.getPc0(), CeaChamber::p0, 1e-3 * CeaChamber::p0);
+    EXPECT_FALSE(sp.isBLC());
+    EXPECT_EQ(sp.getPerformance(), e.performance.get());
+
+    // The reference gas: the composition frozen at 1500 K and the chamber-end
+    // pressure, at Teq = T R0 / R(1500 K), about 3650 K here.
+    const Chamber* chamber = e.performance->getChamber();
+    const reaction::Equilibrium* end = chamber->getReaction(Chamber::CHAMBER_END);
+    reaction::Equilibrium cold(*end);
+    cold.setPT(end->getP(), 1500.0);
+    cold.solve();
+    reaction::Derivatives dc(&cold);
+    dc.solve();
+    const double R0 = chamber->getDerivatives(0)->getR_spec();
+    const double k0 = chamber->getDerivatives(0)->getK();
+    const double Teq = R0 * sp.getT() / dc.getR_spec();
+    EXPECT_GT(Teq, 3600);
+    EXPECT_LT(Teq, 3700);
+    EXPECT_DOUBLE_EQ(sp.getR(), dc.getR_spec());
+    EXPECT_DOUBLE_EQ(sp.getTeq(), Teq);
+    EXPECT_NEAR(sp.getRho(), sp.getPc0() / (Teq * dc.getR_spec()), 1e-12 * sp.getRho());
+
+    auto* m = cold.copyReactingMixture(true, true);
+    m->setT(Teq, true);
+    reaction::Derivatives dm(m, Teq, sp.getPc0());
+    dm.solve(true);
+    EXPECT_NEAR(sp.getV(), dm.getV(), 1e-9 * dm.getV());
+    EXPECT_NEAR(sp.getPr(), dm.getPreql(), 1e-9);
+    EXPECT_NEAR(sp.getCp(), dm.getCpeql(), 1e-9 * dm.getCpeql());
+    EXPECT_NEAR(sp.getK(), dm.getK(), 1e-12);
+
+    // Against CEA's chamber transport output: the viscosity of the hotter,
+    // undissociated reference gas lies a few per cent above the chamber's;
+    // its Prandtl number and heat capacity are those of a frozen gas.
+    EXPECT_NEAR(sp.getV(), CeaChamber::viscosity, 0.06 * CeaChamber::viscosity);
+    EXPECT_NEAR(sp.getPr(), CeaChamber::prandtlFrozen, 0.05 * CeaChamber::prandtlFrozen);
+    EXPECT_NEAR(sp.getCp(), CeaChamber::cpFrozen, 0.05 * CeaChamber::cpFrozen);
+
+    // The exhaust velocity of an expansion to vacuum from the injector state
+    // and the reference Reynolds number on the throat diameter.
+    EXPECT_NEAR(sp.getWmax(), std::sqrt(2 * k0 * R0 * sp.getT() / (k0 - 1)), 1e-9 * sp.getWmax());
+    EXPECT_NEAR(sp.getRe(), sp.getRho() * sp.getWmax() * e.chamber->getDt() / sp.getV(), 1e-9 * sp.getRe());
+    EXPECT_DOUBLE_EQ(sp.geBeta(sp.getWmax() / 2), 0.5);
+}
+
+TEST(StagnationParameters, GasEnthalpyIsContinuousAcrossTheFrozenLimit)
+{
+    auto& e = thermal_testing::loxLh2();
+    StagnationParameters sp(e.nozzle.get(), false);
+    // Below 1500 K the composition frozen at 1500 K, above it equilibrium:
+    // the two meet at 1500 K.
+    const double below = sp.getHspec(1500.0), above = sp.getHspec(1500.0 + 1e-6);
+    EXPECT_NEAR(below, above, 1e-4 * std::fabs(below));
+    EXPECT_LT(sp.getHspec(800.0), below);
+    // Above it the gas in equilibrium at the chamber-end pressure: at the
+    // chamber-end temperature, the chamber end's own enthalpy.
+    const reaction::Equilibrium* end = e.performance->getChamber()->getReaction(Chamber::CHAMBER_END);
+    EXPECT_NEAR(sp.getHspec(end->getT()), end->getHspec(), 1e-4 * std::fabs(end->getHspec()));
+}
+
+} // namespace
