@@ -1,0 +1,18 @@
+#include "flownet/Exception.h"
+
+namespace design {
+
+Exception::~Exception() = default;
+
+const char* Exception::getMessage(unsigned code)
+{
+    switch (code) {
+    case 5: return "Invalid port use";
+    case 6: return "Negative pressure";
+    case 7: return "Not yet solved";
+    case 8: return "Could not find solution";
+    default: return "Unknown";
+    }
+}
+
+} // namespace design

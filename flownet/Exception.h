@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/Exception.h"
+
+#include <string>
+
+namespace design {
+
+// The error kind of the feed-system flow network and the engine cycles. The
+// one-argument form takes its text from the code's entry in the table below.
+//
+//   5 "Invalid port use"        ports of different kinds joined, a network
+//                               that is not a square system
+//   6 "Negative pressure"       a solved network with a node below zero
+//   7 "Not yet solved"          (no operation raises it)
+//   8 "Could not find solution" a network or an element equilibrium failed
+//   any other code "Unknown"
+class Exception : public runtime::Exception {
+public:
+    explicit Exception(unsigned code) : runtime::Exception(code, getMessage(code)) {}
+    Exception(unsigned code, const char* message) : runtime::Exception(code, message) {}
+    Exception(unsigned code, const std::string& message) : runtime::Exception(code, message) {}
+    Exception(const Exception&) = default;
+    Exception& operator=(const Exception&) = default;
+    ~Exception() override;
+
+    using runtime::Exception::getMessage;
+
+private:
+    static const char* getMessage(unsigned code);
+};
+
+} // namespace design

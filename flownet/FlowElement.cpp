@@ -1,0 +1,78 @@
+#include "flownet/FlowElement.h"
+
+#include <cmath>
+
+namespace design {
+
+FlowElement::~FlowElement() = default;
+LocalHydraulicResistance::~LocalHydraulicResistance() = default;
+
+double SuddenAreaChange::getZeta()
+{
+    const double a = isInverted() ? 1.0 / n : n;
+    if (a > 1) return 0.5 * k * std::pow(1.0 - 1.0 / a, 0.75);
+    return k * (1.0 - a) * (1.0 - a);
+}
+
+MassFlowElement::MassFlowElement(const std::string& name)
+    : FlowElement(name),
+      massFlowPorts{std::make_unique<MixerPort>(this, Port::INLET), std::make_unique<MixerPort>(this, Port::OUTLET)},
+      inHeat(this, Port::INLET, 0),
+      outHeat(this, Port::INLET, 0),
+      inPower(this, Port::INLET, 0),
+      outPower(this, Port::INLET, 0)
+{
+}
+
+MassFlowElement::~MassFlowElement() = default;
+
+void MassFlowElement::setMDot(double m)
+{
+    MassFlowPort* in = inletPort();
+    MassFlowPort* out = outletPort();
+    in->setMDot(m);
+    out->setMDot(m);
+    if (m < 0) {
+        in->invertDirection();
+        out->invertDirection();
+    }
+}
+
+double MassFlowElement::getDeltaP() { return inletPort()->getP() - outletPort()->getP(); }
+
+double MassFlowElement::getNetPower()
+{
+    double N = getPower();
+    for (int i = 0; i < outPower.connectedSize(); ++i)
+        if (auto* e = dynamic_cast<MassFlowElement*>(outPower.getConnected(i)->getOwner())) N += e->getNetPower();
+    return N;
+}
+
+void MassFlowElement::propagateComponent()
+{
+    MassFlowPort* in = inletPort();
+    MassFlowPort* out = outletPort();
+    in->checkFractions();
+    out->addFluid(in->getFluid().get(), 1.0);
+    out->checkFractions();
+}
+
+double MassFlowElement::getRho() { return 0.5 * (inletPort()->getRho() + outletPort()->getRho()); }
+
+double MassFlowElement::getMu() { return 0.5 * (inletPort()->getMu() + outletPort()->getMu()); }
+
+LocalHydraulicResistance* MassFlowElement::getLocalResistance(const std::string& name) const
+{
+    for (const auto& r : localResistances)
+        if (r->getName() == name) return r.get();
+    return nullptr;
+}
+
+double MassFlowElement::localZeta() const
+{
+    double z = 0;
+    for (const auto& r : localResistances) z += r->getZeta();
+    return z;
+}
+
+} // namespace design

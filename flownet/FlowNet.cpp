@@ -1,0 +1,384 @@
+#include "flownet/FlowNet.h"
+
+#include "flownet/Exception.h"
+#include "flownet/FlowElement.h"
+#include "math/matrix/LinearSystem.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace design {
+
+namespace {
+
+MassFlowElement* ownerOf(const Port* p) { return static_cast<MassFlowElement*>(p->getOwner()); }
+
+MassFlowPort* connectedPort(const Port* p, int i) { return static_cast<MassFlowPort*>(p->getConnected(i)); }
+
+// The element's other mass-flow port.
+MassFlowPort* otherPort(MassFlowPort* p)
+{
+    MassFlowElement* e = ownerOf(p);
+    return p == e->inletPort() ? e->outletPort() : e->inletPort();
+}
+
+bool isFeeder(const MassFlowPort* p) { return p == ownerOf(p)->outletPort(); }
+
+template <typename F>
+void forJunction(MassFlowPort* node, F f)
+{
+    f(node);
+    for (int i = 0; i < node->connectedSize(); ++i) f(connectedPort(node, i));
+}
+
+// The tolerance of iteration i: loosened step by step for networks whose
+// laws are not smooth enough for the tight one.
+double toleranceAt(int i, double tight)
+{
+    if (i >= 75) return 1e-4;
+    if (i >= 50) return 1e-5;
+    if (i >= 25) return 1e-6;
+    return tight;
+}
+
+} // namespace
+
+FlowNet::FlowNet(MassFlowPort* port) : root(port)
+{
+    if (!root) throw Exception(5, "Invalid port use: a network needs a mass-flow port");
+    addToNet(root);
+    countElements();
+}
+
+FlowNet::~FlowNet() = default;
+
+bool FlowNet::inNet(MassFlowPort* p) const
+{
+    for (MassFlowPort* n : nodes)
+        if (n == p || n->isConnected(p)) return true;
+    return false;
+}
+
+void FlowNet::addToNet(MassFlowPort* p)
+{
+    if (!inNet(p)) {
+        nodes.push_back(p);
+        if (p->isConnected()) ++junctionCount;
+        for (int i = 0; i < p->connectedSize(); ++i) addToNet(connectedPort(p, i));
+    }
+    MassFlowPort* q = otherPort(p);
+    if (!inNet(q)) addToNet(q);
+}
+
+void FlowNet::countElements()
+{
+    auto add = [this](MassFlowPort* p) {
+        MassFlowElement* e = ownerOf(p);
+        if (std::find(elements.begin(), elements.end(), e) == elements.end()) elements.push_back(e);
+    };
+    for (MassFlowPort* n : nodes) forJunction(n, add);
+}
+
+int FlowNet::getIndexOf(MassFlowElement* e) const
+{
+    auto it = std::find(elements.begin(), elements.end(), e);
+    return it == elements.end() ? -1 : static_cast<int>(it - elements.begin());
+}
+
+MassFlowElement* FlowNet::getElement(unsigned id) const
+{
+    for (MassFlowElement* e : elements)
+        if (e->getId() == id) return e;
+    return nullptr;
+}
+
+MassFlowElement* FlowNet::getElement(const std::string& name) const
+{
+    for (MassFlowElement* e : elements)
+        if (e->getName() == name) return e;
+    return nullptr;
+}
+
+void FlowNet::getBoundaryPorts(std::vector<MassFlowPort*>& v) const
+{
+    for (MassFlowPort* n : nodes)
+        if (!n->isConnected()) v.push_back(n);
+}
+
+void FlowNet::getBranchPorts(std::vector<MassFlowPort*>& v) const
+{
+    for (MassFlowPort* r : nodes) {
+        if (r->connectedSize() < 2) continue;
+        bool listed = false;
+        forJunction(r, [&](MassFlowPort* p) { listed = listed || std::find(v.begin(), v.end(), p) != v.end(); });
+        if (listed) continue;
+        for (int i = 0; i < r->connectedSize(); ++i) v.push_back(connectedPort(r, i));
+    }
+}
+
+void FlowNet::reset(double mDot, double p)
+{
+    for (MassFlowPort* n : nodes) {
+        auto set = [&](MassFlowPort* q) {
+            q->setMDot(mDot);
+            q->setP(p);
+        };
+        set(n);
+        set(n->getDirection() == Port::OUTLET ? ownerOf(n)->inletPort() : ownerOf(n)->outletPort());
+        for (int i = 0; i < n->connectedSize(); ++i) set(connectedPort(n, i));
+    }
+}
+
+double FlowNet::incidence(MassFlowPort* n, MassFlowElement* e) const
+{
+    double m = 0;
+    MassFlowPort* out = e->outletPort();
+    if (n == out || n->isConnected(out)) m = out->getDirection() == Port::OUTLET ? 1.0 : -1.0;
+    MassFlowPort* in = e->inletPort();
+    if (n == in || n->isConnected(in)) m = in->getDirection() == Port::OUTLET ? 1.0 : -1.0;
+    return m;
+}
+
+void FlowNet::solve()
+{
+    const std::size_t E = elements.size();
+    const std::size_t N = nodes.size();
+
+    // Which node has a mass balance, which a free pressure.
+    std::vector<int> massRow(N, -1), freeP(N, -1);
+    std::size_t A = static_cast<std::size_t>(junctionCount), rows = 0, free = 0;
+    for (std::size_t n = 0; n < N; ++n) {
+        const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[n]);
+        if (bc && bc->isMDotSet()) ++A;
+        if ((bc && bc->isMDotSet()) || nodes[n]->isConnected()) massRow[n] = static_cast<int>(rows++);
+        if (!(bc && bc->isPSet())) freeP[n] = static_cast<int>(free++);
+    }
+    if (rows != A || free != A) {
+        const std::string text = "Invalid port use: the network has " + std::to_string(rows) + " mass balances and " +
+                                 std::to_string(free) + " free pressures for " + std::to_string(A) +
+                                 " junction and flow conditions";
+        util::Log::errorf("THERMO", "%s%s", text.c_str(), util::EOL);
+        throw Exception(5, text);
+    }
+
+    const std::size_t size = E + A;
+    math::matrix::LinearSystem J(size);
+    math::matrix::ColumnVector b(size);
+    std::vector<double> M(N * E, 0.0);
+    // The node of each element's inlet port.
+    std::vector<std::size_t> inletNode(E, 0);
+    for (std::size_t e = 0; e < E; ++e)
+        for (std::size_t n = 0; n < N; ++n)
+            if (nodes[n] == elements[e]->inletPort() || nodes[n]->isConnected(elements[e]->inletPort())) inletNode[e] = n;
+    std::vector<double> mDot(E), dp(E), flowSlope(E), inletSlope(E);
+    bool reversed = true;
+    double tol = tolerance;
+
+    for (int i = 0; i < maxIterations; ++i) {
+        iterations = i + 1;
+        const double t = toleranceAt(i, tolerance);
+        if (t != tol) {
+            tol = t;
+            util::Log::warnf("THERMO", "Flow network: no convergence after %d iterations, tolerance relaxed to %g%s", i,
+                             tol, util::EOL);
+        }
+        J.reset();
+        b.reset();
+
+        propagateComponents(nodes.front());
+
+        if (reversed) {
+            for (std::size_t n = 0; n < N; ++n)
+                for (std::size_t e = 0; e < E; ++e) M[n * E + e] = incidence(nodes[n], elements[e]);
+            reversed = false;
+        }
+
+        for (std::size_t e = 0; e < E; ++e) {
+            mDot[e] = std::fabs(elements[e]->getMDot());
+            dp[e] = elements[e]->getDeltaP();
+            flowSlope[e] = elements[e]->getDeltaPFlowSlope();
+            inletSlope[e] = elements[e]->getDeltaPInletSlope();
+        }
+
+        for (std::size_t n = 0; n < N; ++n) {
+            if (massRow[n] < 0) continue;
+            const std::size_t r = static_cast<std::size_t>(massRow[n]);
+            double s = 0;
+            for (std::size_t e = 0; e < E; ++e) {
+                const double v = M[n * E + e] * mDot[e];
+                J(r, e) = v;
+                s += v;
+            }
+            b[r] = -s;
+            const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[n]);
+            if (bc && bc->isMDotSet())
+                b[r] = nodes[n]->getDirection() == Port::INLET ? -bc->getMDot() - s : bc->getMDot() - s;
+        }
+
+        for (std::size_t e = 0; e < E; ++e) {
+            const std::size_t r = A + e;
+            J(r, e) = flowSlope[e];
+            if (inletSlope[e] != 0 && freeP[inletNode[e]] >= 0)
+                J(r, E + static_cast<std::size_t>(freeP[inletNode[e]])) += inletSlope[e];
+            double s = 0;
+            for (std::size_t n = 0; n < N; ++n) {
+                const double m = M[n * E + e];
+                if (m == 0) continue;
+                const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[n]);
+                if (bc && bc->isPSet()) {
+                    s += bc->getP() * m;
+                } else {
+                    const double v = nodes[n]->getP() * m;
+                    J(r, E + static_cast<std::size_t>(freeP[n])) += v;
+                    s += v;
+                }
+            }
+            b[r] = -(dp[e] + s);
+        }
+
+        std::unique_ptr<math::matrix::ColumnVector> x;
+        try {
+            x.reset(J.solveFullPivLU(&b));
+        } catch (const runtime::Exception& ex) {
+            throw Exception(8, std::string("Could not find solution: ") + ex.what());
+        }
+
+        for (std::size_t e = 0; e < E; ++e) {
+            const double v = mDot[e] * (1.0 + (*x)[e]);
+            MassFlowElement* el = elements[e];
+            if (v < 0) {
+                // The flow turned round: the ports change roles once, the
+                // flow stays a positive magnitude along the new direction.
+                el->setMDot(-v);
+                el->inletPort()->invertDirection();
+                el->outletPort()->invertDirection();
+                reversed = true;
+            } else {
+                el->setMDot(v);
+            }
+        }
+        for (std::size_t n = 0; n < N; ++n) {
+            const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[n]);
+            if (bc && bc->isPSet()) {
+                nodes[n]->setP(bc->getP());
+                continue;
+            }
+            const double p = nodes[n]->getP() * (1.0 + (*x)[E + static_cast<std::size_t>(freeP[n])]);
+            forJunction(nodes[n], [p](MassFlowPort* q) { q->setP(p); });
+        }
+
+        bool converged = true;
+        for (std::size_t j = 0; j < size && converged; ++j) converged = std::fabs((*x)[j]) <= tol;
+        if (!converged) continue;
+
+        for (MassFlowPort* n : nodes) {
+            if (n->getP() < 0) {
+                util::Log::errorf("THERMO", "Flow network: negative pressure %.6g MPa at %s of %s%s", n->getP() * 1e-6,
+                                  n->getDirection() == Port::INLET ? "the inlet" : "the outlet",
+                                  ownerOf(n)->getName().c_str(), util::EOL);
+                throw Exception(6);
+            }
+        }
+        return;
+    }
+    util::Log::warnf("THERMO", "Flow network: no solution after %d iterations%s", maxIterations, util::EOL);
+    throw Exception(8);
+}
+
+void FlowNet::propagateComponents(MassFlowPort* start)
+{
+    for (MassFlowPort* n : nodes) forJunction(n, [](MassFlowPort* p) { p->resetComponent(); });
+    std::map<MassFlowElement*, int> visited;
+    propagateComponents(start, visited);
+    for (MassFlowPort* n : nodes) forJunction(n, [](MassFlowPort* p) { p->checkFractions(); });
+}
+
+void FlowNet::propagateComponents(MassFlowPort* P, std::map<MassFlowElement*, int>& visited)
+{
+    for (;;) {
+        MassFlowElement* e = ownerOf(P);
+        const bool isVisited = visited.count(e) > 0;
+        if (P != e->inletPort()) {
+            if (!isVisited) {
+                P = e->inletPort();
+                continue;
+            }
+            // The outlet of an element already done: walk on into its junction.
+            if (!P->isConnected()) return;
+            for (int i = 0; i < P->connectedSize(); ++i) {
+                MassFlowPort* c = connectedPort(P, i);
+                if (isFeeder(c) && visited.count(ownerOf(c))) return;
+            }
+            for (int i = 0; i < P->connectedSize(); ++i) {
+                MassFlowPort* c = connectedPort(P, i);
+                if (isFeeder(c) && !visited.count(ownerOf(c))) propagateComponents(c, visited);
+            }
+            for (int i = 0; i < P->connectedSize(); ++i) {
+                MassFlowPort* c = connectedPort(P, i);
+                if (!isFeeder(c) && !visited.count(ownerOf(c))) propagateComponents(c, visited);
+            }
+            return;
+        }
+        if (!P->isConnected()) {
+            e->propagateComponent();
+            visited[e] = 1;
+            P = e->outletPort();
+            continue;
+        }
+        break;
+    }
+
+    // P is an inlet at a junction: its feeders first, then the mix.
+    MassFlowElement* e = ownerOf(P);
+    std::vector<MassFlowPort*> feeders, consumers;
+    for (int i = 0; i < P->connectedSize(); ++i) {
+        MassFlowPort* c = connectedPort(P, i);
+        (isFeeder(c) ? feeders : consumers).push_back(c);
+    }
+    for (MassFlowPort* f : feeders)
+        if (!visited.count(ownerOf(f))) propagateComponents(f, visited);
+
+    double up = 0, in = P->getMDot();
+    for (MassFlowPort* f : feeders) up += f->getMDot();
+    for (MassFlowPort* q : consumers) in += q->getMDot();
+    const double D = in * up;
+    for (MassFlowPort* f : feeders) {
+        // Flow-weighted shares; a junction without flow takes equal parts.
+        const double equal = 1.0 / static_cast<double>(feeders.size());
+        const double shareP = D != 0 ? f->getMDot() * P->getMDot() / D : equal;
+        P->addFluid(f->getFluid().get(), shareP);
+        for (MassFlowPort* q : consumers)
+            q->addFluid(f->getFluid().get(), D != 0 ? q->getMDot() * f->getMDot() / D : equal);
+    }
+
+    P->checkFractions();
+    e->propagateComponent();
+    visited[e] = 1;
+    propagateComponents(e->outletPort(), visited);
+    for (MassFlowPort* q : consumers) {
+        MassFlowElement* o = ownerOf(q);
+        if (visited.count(o)) continue;
+        q->checkFractions();
+        o->propagateComponent();
+        visited[o] = 1;
+        propagateComponents(o->outletPort(), visited);
+    }
+}
+
+void FlowNet::print(const std::string& title)
+{
+    util::Log::infof("THERMO", "--------------------------------------------%s", util::EOL);
+    if (!title.empty()) util::Log::infof("THERMO", "Subsystem: %s%s", title.c_str(), util::EOL);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        MassFlowElement* e = elements[i];
+        const double pIn = e->inletPort()->getP(), pOut = e->outletPort()->getP();
+        util::Log::infof("THERMO", "%2d %10s: mdot=%+5.3f p_in=%7.3f --> mdot=%+5.3f p_out=%7.3f (dp=%7.3f) N=%8.3f kW%s",
+                         static_cast<int>(i), e->getName().c_str(), e->getMDot(), pIn * 1e-6, e->getOutletMDot(),
+                         pOut * 1e-6, (pOut - pIn) * 1e-6, e->getPower() * 1e-3, util::EOL);
+    }
+}
+
+} // namespace design

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace design {
+
+class MassFlowElement;
+class MassFlowPort;
+
+// The hydraulic network reachable from one mass-flow port, and its solver.
+//
+// A node is a junction (mutually connected ports) or an unconnected port (a
+// boundary). solve() finds every element's mass flow and every free node
+// pressure such that the mass balances at the junctions and at the ports
+// with a fixed flow hold and each element's pressure drop equals the
+// pressure difference across it, carrying and mixing the fluid composition
+// along the flow. It is a Newton iteration in relative corrections of the
+// flows and pressures on a dense linear system of size E + A (E elements, A
+// mass balances), with full steps; each element tells how its pressure drop
+// answers a change of its flow and of its inlet pressure.
+//
+//   design::FlowNet net(path.build());
+//   net.reset(1, 5e6);          // first guess: 1 kg/s and 5 MPa everywhere
+//   net.solve();                // design::Exception 8 when it does not converge
+//
+// The network borrows its ports and elements; it is not copyable.
+class FlowNet {
+public:
+    explicit FlowNet(MassFlowPort* port);
+    FlowNet(const FlowNet&) = delete;
+    FlowNet& operator=(const FlowNet&) = delete;
+    virtual ~FlowNet();
+
+    // Every port of the network gets mDot (kg/s) and p (Pa).
+    void reset(double mDot, double p);
+    // Code 5 for a network that is not a square system, 8 when it does not
+    // converge within maxIterations, 6 when its solution has a negative node
+    // pressure. Element and fluid failures pass through unchanged.
+    void solve();
+
+    MassFlowElement* getElement(unsigned id) const;
+    MassFlowElement* getElement(const std::string& name) const;
+    // Appends every node port without a connection, in node order.
+    void getBoundaryPorts(std::vector<MassFlowPort*>& v) const;
+    // Appends the other ports of every junction of three or more ports
+    // (unless one of them is already in v).
+    void getBranchPorts(std::vector<MassFlowPort*>& v) const;
+    // The elements' flows, pressures and powers on "THERMO".
+    void print(const std::string& title);
+
+    const std::vector<MassFlowPort*>& getNodes() const { return nodes; }
+    const std::vector<MassFlowElement*>& getElements() const { return elements; }
+    int getJunctionCount() const { return junctionCount; }
+    // Iterations used by the last solve.
+    int getIterations() const { return iterations; }
+
+    static constexpr int maxIterations = 100;
+
+private:
+    void addToNet(MassFlowPort* port);
+    bool inNet(MassFlowPort* port) const;
+    void countElements();
+    int getIndexOf(MassFlowElement* e) const;
+    void propagateComponents(MassFlowPort* start);
+    void propagateComponents(MassFlowPort* port, std::map<MassFlowElement*, int>& visited);
+    // The node port's incidence with element e: +1 when the element's port
+    // at that node is an outlet, -1 when an inlet, 0 when it does not touch.
+    double incidence(MassFlowPort* node, MassFlowElement* e) const;
+
+    MassFlowPort* root;
+    std::vector<MassFlowPort*> nodes;
+    std::vector<MassFlowElement*> elements;
+    int junctionCount = 0;
+    double tolerance = 1e-8;
+    int iterations = 0;
+};
+
+} // namespace design

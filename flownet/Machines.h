@@ -1,0 +1,117 @@
+#pragma once
+
+#include "flownet/FlowElement.h"
+
+#include <string>
+
+namespace design {
+
+// Raises the pressure with the shaft power on its inlet power port:
+// dp = -eta N rho_avg / (1.05 mDot), so the power a pump needs for a rise dp
+// is N = 1.05 dp mDot / (rho eta) (the 1.05 covers bearing and seal losses).
+class Pump : public MassFlowElement {
+public:
+    Pump(const std::string& name, double eta) : MassFlowElement(name), eta(eta) {}
+    double getDeltaP() override;
+    // The rise falls as 1/mDot at a given power.
+    double getDeltaPFlowSlope() override { return -getDeltaP(); }
+    virtual double getEta() const { return eta; }
+    virtual void setEta(double value) { eta = value; }
+
+private:
+    double eta;
+};
+
+// Raises the pressure of its inlet flow with a driving jet (the jet port's
+// flow); without a jet port it is a plain element.
+class JetPump : public MassFlowElement {
+public:
+    JetPump(const std::string& name, double eta) : MassFlowElement(name), eta(eta) {}
+    double getDeltaP() override;
+    void propagateComponent() override;
+    virtual double getEta() const { return eta; }
+    void setJetPort(MassFlowPort* p) { jetPort = p; }
+    MassFlowPort* getJetPort() const { return jetPort; }
+
+private:
+    double eta;
+    MassFlowPort* jetPort = nullptr;
+};
+
+// Expands its flow by the pressure ratio pi and delivers shaft power on its
+// outlet power port: a gas by its equilibrium state at the inlet, a liquid
+// hydraulically (N = eta dp mDot / rho_avg).
+class Turbine : public MassFlowElement {
+public:
+    Turbine(const std::string& name, double pi, double eta) : MassFlowElement(name), eta(eta), pi(pi) {}
+    double getDeltaP() override;
+    // The drop is proportional to the inlet pressure, not to the flow.
+    double getDeltaPFlowSlope() override { return 0.0; }
+    double getDeltaPInletSlope() override { return getDeltaP(); }
+    double getPower() override { return getOutPowerTransmissionPort().getPower(); }
+    void propagateComponent() override;
+    virtual double getEta() const { return eta; }
+    double getPi() const { return pi; }
+    void setPi(double value) { pi = value; }
+    // Inlet state of the last gas expansion (0 before the first).
+    double getT0() const { return T0; }
+    double getR0() const { return R0; }
+    double getGamma() const { return gamma; }
+    double getCp() const { return cp; }
+
+private:
+    // Expands the equilibrium gas at the inlet (frozen composition).
+    void expandGas(bool heatedLiquid);
+
+    double eta;
+    double pi;
+    double R0 = 0;
+    double T0 = 0;
+    double gamma = 0;
+    double cp = 0;
+};
+
+// Burns its inlet (the injected reactants) to equilibrium at sigma times the
+// inlet pressure: a gas generator, a preburner or the chamber itself.
+class Combustor : public MassFlowElement {
+public:
+    Combustor(const std::string& name, double sigma);
+    double getDeltaP() override { return (1.0 - sigma) * inletPort()->getP(); }
+    double getDeltaPFlowSlope() override { return 0.0; }
+    double getDeltaPInletSlope() override { return getDeltaP(); }
+    void propagateComponent() override;
+    double getSigma() const { return sigma; }
+    void setSigma(double value) { sigma = value; }
+    // Combustion at the plain inlet pressure (solved on the first call):
+    // pressure Pa, temperature K, isentropic exponent, gas constant J/(kg K).
+    double getP();
+    double getT();
+    double getK();
+    double getR();
+
+protected:
+    void getCombustionParameters();
+
+private:
+    double sigma;
+    double p = 0;
+    double T = 0;
+    double k = 0;
+    double R = 0;
+};
+
+// A cooling jacket: heats its propellant by dT (K), lets it reach equilibrium
+// (a liquid becomes its gas where one exists) and loses dp (Pa).
+class Expander : public MassFlowElement {
+public:
+    Expander(const std::string& name, double dT, double dp) : MassFlowElement(name), dT(dT), dp(dp) {}
+    double getDeltaP() override { return dp; }
+    void propagateComponent() override;
+    double getDeltaT() const { return dT; }
+
+private:
+    double dT;
+    double dp;
+};
+
+} // namespace design
