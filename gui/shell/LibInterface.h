@@ -1,0 +1,57 @@
+#pragma once
+
+namespace thermo {
+namespace input {
+class ConfigFile;
+}
+} // namespace thermo
+namespace performance {
+class TheoreticalPerformance;
+class ThrottlingPerformance;
+} // namespace performance
+namespace util {
+class BufferLogger;
+}
+
+// The program's one holder of the current project and of the in-memory log
+// that the libraries write into. Every page reads and writes the project
+// only through `libInterface->config`. The project is made and released only
+// through the library's free functions.
+class LibInterface {
+public:
+    LibInterface();
+    // Releases the held project; the buffer logger stays, because the "ROOT"
+    // log channel owns it once main has attached it.
+    virtual ~LibInterface();
+    LibInterface(const LibInterface&) = delete;
+    LibInterface& operator=(const LibInterface&) = delete;
+
+    // Releases the held project, then reads the file (path in UTF-8). When
+    // the read throws, config stays null and the exception reaches the
+    // caller, which must then create a project with newProject.
+    void loadProject(const char* path);
+    // Releases the held project and holds a new one with default records,
+    // bound to path (empty: a project without file).
+    thermo::input::ConfigFile* newProject(const char* path);
+    // Writes the held project to path; failures throw, the project stays.
+    void writeProject(const char* path, bool flag);
+    // The analysis of the held project; null when it failed (the library has
+    // logged why). The caller owns a result.
+    performance::TheoreticalPerformance* run();
+    // The nominal engine at a throttle ratio; null when it failed. The caller
+    // owns a result.
+    performance::ThrottlingPerformance* runThrottling(performance::TheoreticalPerformance* nominal, double ratio,
+                                                      bool flag);
+
+    // In-memory info, warning and error buffers, 20480 characters each.
+    util::BufferLogger* logger;
+    // The current project; null only between a failed loadProject and the
+    // newProject every caller runs after it.
+    thermo::input::ConfigFile* config;
+
+private:
+    void releaseProject();
+};
+
+// Created before main runs; never deleted.
+extern LibInterface* libInterface;

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "Settings.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <string>
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QToolBox;
+
+class CombustionChamber;
+class DatabaseEditor;
+class FeedSystem;
+class InputEngineDef;
+class InputExpressAnalysis;
+class InputPropellant;
+class PropellantBatch;
+class ThermalAnalysis;
+class ThermoBatch;
+class ThermoModel;
+class ThermoPerformance;
+
+// The program's main window. Express mode shows the express analysis page
+// alone; extended mode shows a navigation tool box beside a stack of ten
+// pages. The window keeps the pages and the current project consistent:
+// pages are applied to the project or reloaded from it whenever the user
+// switches mode or page, saves, or runs an analysis.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The pages in stack order; also the ids of the navigation buttons.
+    enum Page {
+        EngineDefinition,
+        PropellantSpecification,
+        NozzleFlowModel,
+        ChamberPerformance,
+        NestedAnalysis,
+        PropellantAnalysis,
+        ChamberGeometry,
+        ThermalAnalysisPage,
+        PropellantFeedSystem,
+        ThermodynamicDatabase,
+        PageCount
+    };
+
+    MainWindow();
+    ~MainWindow() override;
+
+    // Writes every input page into the project; with strict, the first page
+    // that misses a value shows its warning, is selected (in the extended
+    // view, even while it is hidden) and the result is false.
+    bool applyAllPages(bool strict);
+    // Reloads every page from the project and clears all results.
+    void resetAllPages();
+    // "Zorvan Suite (Meridian Edition)", with " - <file name>" for a path.
+    void updateWindowTitle(const char* path);
+    void readSettings();
+    void writeSettings();
+
+    // Makes the path current and records it as the newest recent file;
+    // returns the stored copy (UTF-8).
+    const char* setCurrentFile(const char* path);
+    void updateRecentFileActions();
+    // The file name without directory.
+    static QString displayFileName(const QString& path);
+
+    // The preference that chooses SI (true) or U.S. customary result units.
+    bool outputMetricSystem() const { return preferences.outputMetricSystem; }
+    bool isExpressMode() const;
+    // The tool box group (0 to 3) of a page.
+    static int pageGroup(int page);
+
+    // Test aid: when set, every call the frame makes on a page is appended
+    // as "Class::operation" (with "(true)"/"(false)" for the strict flag).
+    void setCallTrace(QStringList* trace) { callTrace = trace; }
+
+    QStringList recentFiles;
+    int pageIndex[PageCount];
+
+public slots:
+    void newFile();
+    void open();
+    bool save();
+    bool saveAs();
+    void about();
+    void showWarning();
+    void showUptodate();
+    void showAvailable(QString version, QString url);
+    void manual();
+    void pdfManual();
+    void checkForUpdates();
+    void prefernces();
+    void openRecentFile();
+    void showBatchAnalysisSettings();
+    void runBatchAnalysis();
+    void runThermodynamicAnalysis();
+    void applyAmbientConditions();
+    void applyThrottling();
+    void showLog();
+    void showPBatchAnalysisSettings();
+    void runPBatchAnalysis();
+    void toggleMode();
+    void togglePage();
+    void toggleToolBox();
+    void showNozzleConditionsPage();
+    void showNozzleEfficiencyPage();
+    void showChamberCpecificationPage();
+    void showThermalAnalysisPage();
+    void showFeedSystemPage();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createPages();
+    void createToolBox();
+    QAction* newAction(const QString& text, const char* icon, const QString& statusTip, const char* slot);
+    // Shows a page from another page: top stack, tool box group, button.
+    void showPageFrom(int group, Page page);
+    void applyExtendedPages();
+    void reloadExtendedPages();
+    void trace(const char* call) const;
+
+    std::string currentFile;
+    Settings preferences;
+
+    QStackedWidget* topStack = nullptr;
+    InputExpressAnalysis* expressPage = nullptr;
+    QSplitter* splitter = nullptr;
+    QToolBox* toolBox = nullptr;
+    int rememberedButton[4] = {EngineDefinition, ChamberPerformance, ChamberGeometry, ThermodynamicDatabase};
+    QButtonGroup* navigation = nullptr;
+    QPushButton* buttons[PageCount] = {};
+    QStackedWidget* pageStack = nullptr;
+
+    InputEngineDef* engineDefinition = nullptr;
+    InputPropellant* propellant = nullptr;
+    ThermoModel* nozzleFlowModel = nullptr;
+    ThermoPerformance* chamberPerformance = nullptr;
+    ThermoBatch* nestedAnalysis = nullptr;
+    PropellantBatch* propellantAnalysis = nullptr;
+    CombustionChamber* chamberGeometry = nullptr;
+    ThermalAnalysis* thermalAnalysis = nullptr;
+    FeedSystem* feedSystem = nullptr;
+    DatabaseEditor* databaseEditor = nullptr;
+
+    QAction* newActionPtr = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* manualAction = nullptr;
+    QAction* onlineManualAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* aboutQtAction = nullptr;
+    QAction* checkForUpdatesAction = nullptr;
+    QAction* preferencesAction = nullptr;
+    QAction* runAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* logAction = nullptr;
+    QActionGroup* modeGroup = nullptr;
+    QAction* expressAction = nullptr;
+    QAction* extendedAction = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* runMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    static constexpr int MaxRecentFiles = 4;
+    QAction* recentFileActions[MaxRecentFiles] = {};
+    QAction* recentFileSeparator = nullptr;
+    QToolBar* toolBar = nullptr;
+
+    QStringList* callTrace = nullptr;
+};

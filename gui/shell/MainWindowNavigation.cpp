@@ -1,0 +1,265 @@
+// Navigation between the pages and the two modes, and the sequences that
+// move page contents into and out of the project.
+#include "MainWindow.h"
+
+#include "CombustionChamber.h"
+#include "ThermalAnalysis.h"
+#include "FeedSystem.h"
+#include "InputEngineDef.h"
+#include "InputExpressAnalysis.h"
+#include "InputPropellant.h"
+#include "ThermoModel.h"
+#include "PropellantBatch.h"
+#include "ThermoBatch.h"
+#include "ThermoPerformance.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBox>
+
+void MainWindow::togglePage()
+{
+    int checked = -1;
+    for (int page = 0; page < PageCount; ++page)
+        if (buttons[page] && buttons[page]->isChecked()) {
+            checked = page;
+            break;
+        }
+    if (checked < 0) return;
+
+    switch (checked) {
+    case NozzleFlowModel:
+        trace("InputEngineDef::applyToConfig(false)");
+        engineDefinition->applyToConfig(false);
+        trace("ThermoModel::updateChamberSpecButtons");
+        nozzleFlowModel->updateChamberSpecButtons();
+        break;
+    case NestedAnalysis:
+        applyAllPages(false);
+        trace("ThermoBatch::configChanged");
+        nestedAnalysis->configChanged();
+        break;
+    case PropellantAnalysis:
+        applyAllPages(false);
+        trace("PropellantBatch::configChanged");
+        propellantAnalysis->configChanged();
+        break;
+    case ChamberGeometry:
+        applyAllPages(false);
+        trace("CombustionChamber::loadFromConfig");
+        chamberGeometry->loadFromConfig();
+        break;
+    case ThermalAnalysisPage:
+        applyAllPages(false);
+        trace("ThermalAnalysis::loadFromConfig");
+        thermalAnalysis->loadFromConfig();
+        break;
+    case PropellantFeedSystem:
+        applyAllPages(false);
+        trace("FeedSystem::loadFromConfig");
+        feedSystem->loadFromConfig();
+        break;
+    default: break;
+    }
+    pageStack->setCurrentIndex(pageIndex[checked]);
+    rememberedButton[pageGroup(checked)] = checked;
+}
+
+void MainWindow::toggleToolBox()
+{
+    const int group = toolBox->currentIndex();
+    if (group < 0 || group > 3) return;
+    for (int page = 0; page < PageCount; ++page)
+        if (pageGroup(page) == group && buttons[page]->isChecked()) return;
+    buttons[rememberedButton[group]]->toggle();
+}
+
+void MainWindow::applyExtendedPages()
+{
+    trace("InputEngineDef::applyToConfig(false)");
+    engineDefinition->applyToConfig(false);
+    trace("InputPropellant::applyToConfig(false)");
+    propellant->applyToConfig(false);
+    trace("ThermoModel::applyToConfig(false)");
+    nozzleFlowModel->applyToConfig(false);
+    trace("CombustionChamber::applyToConfig(false)");
+    chamberGeometry->applyToConfig(false);
+    trace("ThermalAnalysis::storeToConfig(false)");
+    thermalAnalysis->storeToConfig(false);
+    trace("FeedSystem::storeToConfig(false)");
+    feedSystem->storeToConfig(false);
+}
+
+void MainWindow::reloadExtendedPages()
+{
+    trace("InputEngineDef::loadFromConfig");
+    engineDefinition->loadFromConfig();
+    trace("InputPropellant::loadFromConfig");
+    propellant->loadFromConfig();
+    trace("ThermoModel::loadFromConfig");
+    nozzleFlowModel->loadFromConfig();
+    trace("CombustionChamber::loadFromConfig");
+    chamberGeometry->loadFromConfig();
+    trace("ThermalAnalysis::loadFromConfig");
+    thermalAnalysis->loadFromConfig();
+    trace("FeedSystem::loadFromConfig");
+    feedSystem->loadFromConfig();
+}
+
+void MainWindow::toggleMode()
+{
+    if (expressAction->isChecked()) {
+        applyExtendedPages();
+        trace("InputExpressAnalysis::loadFromConfig");
+        expressPage->loadFromConfig();
+        topStack->setCurrentIndex(0);
+    } else if (extendedAction->isChecked()) {
+        trace("InputExpressAnalysis::applyToConfig(false)");
+        expressPage->applyToConfig(false);
+        reloadExtendedPages();
+        topStack->setCurrentIndex(1);
+    }
+}
+
+void MainWindow::showPageFrom(int group, Page page)
+{
+    topStack->setCurrentIndex(1);
+    toolBox->setCurrentIndex(group);
+    buttons[page]->toggle();
+}
+
+void MainWindow::showNozzleConditionsPage()
+{
+    showPageFrom(0, NozzleFlowModel);
+    trace("ThermoModel::showTab");
+    nozzleFlowModel->showTab(0);
+}
+
+void MainWindow::showNozzleEfficiencyPage()
+{
+    showPageFrom(0, NozzleFlowModel);
+    trace("ThermoModel::showTab");
+    nozzleFlowModel->showTab(1);
+}
+
+void MainWindow::showChamberCpecificationPage()
+{
+    applyAllPages(false);
+    trace("CombustionChamber::loadFromConfig");
+    chamberGeometry->loadFromConfig();
+    trace("FeedSystem::loadFromConfig");
+    feedSystem->loadFromConfig();
+    showPageFrom(2, ChamberGeometry);
+    trace("CombustionChamber::showTab");
+    chamberGeometry->showTab(0);
+}
+
+void MainWindow::showThermalAnalysisPage()
+{
+    applyAllPages(false);
+    trace("CombustionChamber::loadFromConfig");
+    chamberGeometry->loadFromConfig();
+    trace("FeedSystem::loadFromConfig");
+    feedSystem->loadFromConfig();
+    showPageFrom(2, ThermalAnalysisPage);
+    trace("ThermalAnalysis::showTab");
+    thermalAnalysis->showTab(0);
+}
+
+void MainWindow::showFeedSystemPage()
+{
+    applyAllPages(false);
+    trace("CombustionChamber::loadFromConfig");
+    chamberGeometry->loadFromConfig();
+    trace("FeedSystem::loadFromConfig");
+    feedSystem->loadFromConfig();
+    showPageFrom(2, PropellantFeedSystem);
+    trace("FeedSystem::showTab");
+    feedSystem->showTab(0);
+}
+
+void MainWindow::showBatchAnalysisSettings()
+{
+    buttons[NestedAnalysis]->toggle();
+}
+
+void MainWindow::showPBatchAnalysisSettings()
+{
+    buttons[PropellantAnalysis]->toggle();
+}
+
+void MainWindow::runBatchAnalysis() {}
+
+void MainWindow::runPBatchAnalysis() {}
+
+bool MainWindow::applyAllPages(bool strict)
+{
+    if (isExpressMode()) {
+        trace(strict ? "InputExpressAnalysis::applyToConfig(true)" : "InputExpressAnalysis::applyToConfig(false)");
+        if (!expressPage->applyToConfig(strict)) return false;
+        reloadExtendedPages();
+    }
+    // The first page that misses a value is selected; the top stack stays,
+    // so in express mode the page waits in the hidden extended view.
+    trace(strict ? "InputEngineDef::applyToConfig(true)" : "InputEngineDef::applyToConfig(false)");
+    if (!engineDefinition->applyToConfig(strict)) {
+        toolBox->setCurrentIndex(0);
+        buttons[EngineDefinition]->toggle();
+        return false;
+    }
+    trace(strict ? "InputPropellant::applyToConfig(true)" : "InputPropellant::applyToConfig(false)");
+    if (!propellant->applyToConfig(strict)) {
+        toolBox->setCurrentIndex(0);
+        buttons[PropellantSpecification]->toggle();
+        return false;
+    }
+    trace(strict ? "ThermoModel::applyToConfig(true)" : "ThermoModel::applyToConfig(false)");
+    if (!nozzleFlowModel->applyToConfig(strict)) {
+        toolBox->setCurrentIndex(0);
+        buttons[NozzleFlowModel]->toggle();
+        return false;
+    }
+    trace(strict ? "CombustionChamber::applyToConfig(true)" : "CombustionChamber::applyToConfig(false)");
+    if (!chamberGeometry->applyToConfig(strict)) {
+        buttons[ChamberGeometry]->toggle();
+        toolBox->setCurrentIndex(2);
+        return false;
+    }
+    trace(strict ? "ThermalAnalysis::storeToConfig(true)" : "ThermalAnalysis::storeToConfig(false)");
+    if (!thermalAnalysis->storeToConfig(strict)) {
+        buttons[ThermalAnalysisPage]->toggle();
+        toolBox->setCurrentIndex(2);
+        return false;
+    }
+    trace(strict ? "FeedSystem::storeToConfig(true)" : "FeedSystem::storeToConfig(false)");
+    if (!feedSystem->storeToConfig(strict)) {
+        buttons[PropellantFeedSystem]->toggle();
+        toolBox->setCurrentIndex(2);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::resetAllPages()
+{
+    trace("InputEngineDef::loadFromConfig");
+    engineDefinition->loadFromConfig();
+    trace("InputPropellant::loadFromConfig");
+    propellant->loadFromConfig();
+    trace("ThermoModel::loadFromConfig");
+    nozzleFlowModel->loadFromConfig();
+    trace("InputExpressAnalysis::loadFromConfig");
+    expressPage->loadFromConfig();
+    trace("ThermoPerformance::clearResults");
+    chamberPerformance->clearResults();
+    trace("PropellantBatch::configChanged");
+    propellantAnalysis->configChanged();
+    trace("CombustionChamber::clearResults");
+    chamberGeometry->clearResults();
+    trace("ThermalAnalysis::reset");
+    thermalAnalysis->reset();
+    trace("FeedSystem::reset");
+    feedSystem->reset();
+}

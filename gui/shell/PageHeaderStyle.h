@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The style sheet of every page's title label. Set before main runs and
+// never changed.
+extern const QString pageHeaderStyle;

@@ -1,0 +1,190 @@
+#include "Startup.h"
+
+#include "LibInterface.h"
+#include "Prompter.h"
+#include "ProgramPaths.h"
+#include "SettingsStore.h"
+
+#include "performance/EntryPoints.h"
+#include "util/BufferLogger.h"
+#include "util/FileLogger.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+#include "util/Logger.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTextStream>
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <locale>
+
+StartupOptions::StartupOptions(const std::string& resourcesDirectory, const std::string& dataDirectory)
+    : thermo("thermo", resourcesDirectory + "/thermo.inp"),
+      usrThermo("usr_thermo", dataDirectory + "/resources/usr_thermo.inp"),
+      properties("properties", resourcesDirectory + "/properties.inp"),
+      usrProperties("usr_properties", dataDirectory + "/resources/usr_properties.inp"),
+      transport("transport", resourcesDirectory + "/trans.inp"),
+      input("input", ""),
+      language("language", ""),
+      console("console", "")
+{
+    struct Registration {
+        util::Option* option;
+        const char* shortName;
+    };
+    const Registration registrations[] = {
+        {&thermo, "t"},    {&usrThermo, "ut"}, {&properties, "p"}, {&usrProperties, "up"},
+        {&transport, "tp"}, {&input, "i"},     {&language, "lang"}, {&console, "c"},
+    };
+    for (const Registration& r : registrations) {
+        r.option->addName(r.shortName);
+        line_.add(r.option);
+    }
+}
+
+void StartupOptions::parse(int argc, const char* const* argv)
+{
+    argumentCount_ = argc;
+    line_.parse(argc, argv);
+}
+
+std::string StartupOptions::projectPath() const
+{
+    if (!input.getValue().empty()) return input.getValue();
+    const std::vector<std::string>& arguments = line_.getArguments();
+    if (argumentCount_ == 2 && arguments.size() == 1) return arguments.front();
+    return std::string();
+}
+
+std::string prepareDataDirectory()
+{
+    const std::string directory = programs::userDataDirectory();
+    const QString path = QString::fromStdString(directory);
+    QDir().mkpath(path + "/resources");
+    QDir().mkpath(path + "/log");
+    std::printf("Using %s for storing application log and custom data.%s", directory.c_str(), util::EOL);
+    std::fflush(stdout);
+    return directory;
+}
+
+bool consoleLogRequested(const StartupOptions& options)
+{
+    return options.console.getValue() == "true";
+}
+
+void attachLoggers(const StartupOptions& options, const std::string& dataDirectory)
+{
+    util::Log* root = util::Log::createLog("ROOT");
+    root->addLogger(libInterface->logger)->addLogger(new util::FileLogger(dataDirectory + "/log/gui", 10240));
+    if (consoleLogRequested(options)) root->addLogger(new util::ConsoleLogger());
+}
+
+void useCLocale()
+{
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+void nameApplication(QApplication& application)
+{
+    application.setOrganizationName(SettingsStore::organisation);
+    application.setApplicationName(SettingsStore::application);
+    application.setOrganizationDomain(SettingsStore::domain);
+}
+
+void openStartupProject(const std::string& path)
+{
+    if (!path.empty()) {
+        try {
+            libInterface->loadProject(path.c_str());
+            return;
+        } catch (const std::exception&) {
+            prompter().warning(nullptr, QStringLiteral("Zorvan"),
+                               QCoreApplication::translate("main", "Could not load configuration file %1")
+                                   .arg(QString::fromStdString(path)));
+        }
+    }
+    libInterface->newProject("");
+}
+
+namespace {
+
+struct DatabaseFile {
+    const util::TOption<std::string>* option;
+    bool onlyWhenPresent;
+    const char* loading;
+    const char* failure;
+    void (*load)(const char* path);
+};
+
+void loadStandardThermo(const char* path) { loadThermodynamicsDatabase(path, true); }
+void loadUserThermo(const char* path) { loadThermodynamicsDatabase(path, false); }
+
+} // namespace
+
+void loadDatabases(const StartupOptions& options)
+{
+    // The standard thermodynamic file empties the database first; the user's
+    // files add to the standard data.
+    const DatabaseFile files[] = {
+        {&options.thermo, false, QT_TRANSLATE_NOOP("main", "Loading thermodynamics data from %1"),
+         QT_TRANSLATE_NOOP("main", "Could not load thermodynamics data from %1"), loadStandardThermo},
+        {&options.properties, false, QT_TRANSLATE_NOOP("main", "Loading properties data from %1"),
+         QT_TRANSLATE_NOOP("main", "Could not load properties data from %1"), loadPropertiesDatabase},
+        {&options.transport, false, QT_TRANSLATE_NOOP("main", "Loading transport properties data from %1"),
+         QT_TRANSLATE_NOOP("main", "Could not load transport properties data from %1"),
+         loadTransportPropertiesDatabase},
+        {&options.usrThermo, true, QT_TRANSLATE_NOOP("main", "Loading user-defined thermodynamics data from %1"),
+         QT_TRANSLATE_NOOP("main", "Could not load user-defined thermodynamics data from %1"), loadUserThermo},
+        {&options.usrProperties, true, QT_TRANSLATE_NOOP("main", "Loading user-defined properties data from %1"),
+         QT_TRANSLATE_NOOP("main", "Could not load user-defined properties data from %1"), loadPropertiesDatabase},
+    };
+    for (const DatabaseFile& file : files) {
+        const std::string& path = file.option->getValue();
+        if (path.empty()) continue;
+        if (file.onlyWhenPresent && !QFile::exists(QString::fromStdString(path))) continue;
+        const QString shownPath = QString::fromStdString(path);
+        // The log keeps the untranslated text, the box shows the translated one.
+        util::Log::info("ROOT", QString(file.loading).arg(shownPath).toStdString() + util::EOL);
+        try {
+            file.load(path.c_str());
+        } catch (const std::exception&) {
+            util::Log::error("ROOT", QString(file.failure).arg(shownPath).toStdString() + util::EOL);
+            prompter().warning(nullptr, QStringLiteral("Zorvan"),
+                               QCoreApplication::translate("main", file.failure).arg(shownPath));
+        }
+    }
+}
+
+bool loadTranslations(QTranslator& qtTranslator, QTranslator& programTranslator, const std::string& language)
+{
+    if (language != "de" && language != "ru") return false;
+    const QString code = QString::fromStdString(language);
+    qtTranslator.load("qt_" + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    return programTranslator.load(":/translations/zorvan_" + code);
+}
+
+void loadStyleSheet(QApplication& application)
+{
+    QFile file(":/style.qss");
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QTextStream in(&file);
+    application.setStyleSheet(in.readAll());
+}
+
+void initGuiResources()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Q_INIT_RESOURCE(zorvan);
+    Q_INIT_RESOURCE(zorvan_translations);
+}

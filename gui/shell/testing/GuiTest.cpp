@@ -1,0 +1,83 @@
+#include "GuiTest.h"
+
+#include "SettingsStore.h"
+#include "Startup.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdlib>
+#include <memory>
+
+namespace guitest {
+
+namespace {
+
+std::unique_ptr<QTemporaryDir>& home()
+{
+    static std::unique_ptr<QTemporaryDir> directory;
+    return directory;
+}
+
+void setVariable(const char* name, const QString& value)
+{
+    qputenv(name, QFile::encodeName(value));
+}
+
+} // namespace
+
+void prepareEnvironment()
+{
+    home() = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/zorvan-gui-test-XXXXXX");
+    const QString path = home()->path();
+    for (const char* folder : {".config", ".local/share", ".cache", "runtime"}) QDir(path).mkpath(folder);
+    QFile::setPermissions(path + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+    setVariable("HOME", path);
+    setVariable("XDG_CONFIG_HOME", path + "/.config");
+    setVariable("XDG_DATA_HOME", path + "/.local/share");
+    setVariable("XDG_CACHE_HOME", path + "/.cache");
+    setVariable("XDG_RUNTIME_DIR", path + "/runtime");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void prepareApplication(QApplication& application)
+{
+    nameApplication(application);
+    useCLocale();
+    initGuiResources();
+    setPrompter(&recorder());
+}
+
+QString homeDirectory()
+{
+    return home() ? home()->path() : QString();
+}
+
+RecordingPrompter& recorder()
+{
+    static RecordingPrompter prompter;
+    return prompter;
+}
+
+void clearSettingsStore()
+{
+    SettingsStore store;
+    store.clear();
+    store.sync();
+}
+
+bool saveScreenshot(QWidget* widget, const QString& name)
+{
+    const QString directory = QStringLiteral(ZORVAN_SCREENSHOT_DIR);
+    QDir().mkpath(directory);
+    return widget->grab().save(directory + "/" + name + ".png", "PNG");
+}
+
+QString sourcePath(const QString& relative)
+{
+    return QStringLiteral(ZORVAN_SOURCE_DIR) + "/" + relative;
+}
+
+} // namespace guitest

@@ -1,0 +1,56 @@
+#pragma once
+
+// What every GUI test program shares: a fresh home with its own XDG
+// directories (so the settings store and the user data start empty), Qt's
+// offscreen platform, the recording prompter, and screenshots.
+//
+//   class MyTest : public QObject { Q_OBJECT private slots: void test(); };
+//   ...
+//   ZORVAN_GUI_TEST_MAIN(MyTest)
+//   #include "MyTest.moc"
+
+#include "Application.h"
+#include "RecordingPrompter.h"
+
+#include <QString>
+#include <QTest>
+
+class QWidget;
+
+namespace guitest {
+
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME and
+// XDG_RUNTIME_DIR at a new temporary directory (removed at exit) and selects
+// the offscreen platform unless QT_QPA_PLATFORM is set. Run before the
+// application object exists.
+void prepareEnvironment();
+// After the application object exists: the "C" locale, the program's
+// resources and names, and the recording prompter.
+void prepareApplication(QApplication& application);
+// The temporary home of this test program.
+QString homeDirectory();
+
+// The prompter installed for the tests.
+RecordingPrompter& recorder();
+
+// Empties the settings store.
+void clearSettingsStore();
+
+// Saves widget->grab() as "<build>/screenshots/<name>.png"; false when the
+// file could not be written.
+bool saveScreenshot(QWidget* widget, const QString& name);
+
+// The directory of the project's example files and of its standard data.
+QString sourcePath(const QString& relative);
+
+} // namespace guitest
+
+#define ZORVAN_GUI_TEST_MAIN(TestObject)                                                                              \
+    int main(int argc, char** argv)                                                                                   \
+    {                                                                                                                 \
+        guitest::prepareEnvironment();                                                                                \
+        MyApplication application(argc, argv);                                                                        \
+        guitest::prepareApplication(application);                                                                     \
+        TestObject test;                                                                                              \
+        return QTest::qExec(&test, argc, argv);                                                                       \
+    }

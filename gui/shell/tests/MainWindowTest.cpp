@@ -1,0 +1,394 @@
+// The main window frame: first start, navigation, mode switching, the
+// apply-all sequence, the title and screenshots of both modes.
+#include "GuiTest.h"
+#include "LibInterface.h"
+#include "MainWindow.h"
+#include "SettingsStore.h"
+
+#include "input/ConfigFile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBox>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const char* const buttonNames[MainWindow::PageCount] = {
+    "engineDefinitionButton", "propellantButton",         "nozzleFlowModelButton", "chamberPerformanceButton",
+    "nestedAnalysisButton",   "propellantAnalysisButton", "chamberGeometryButton", "thermalAnalysisButton",
+    "feedSystemButton",       "databaseButton"};
+
+// The calls of a non-strict apply of every page in extended mode.
+const QStringList applyAllExtended = {
+    "InputEngineDef::applyToConfig(false)",    "InputPropellant::applyToConfig(false)",
+    "ThermoModel::applyToConfig(false)",       "CombustionChamber::applyToConfig(false)",
+    "ThermalAnalysis::storeToConfig(false)",   "FeedSystem::storeToConfig(false)"};
+
+const QStringList reloadExtended = {"InputEngineDef::loadFromConfig",    "InputPropellant::loadFromConfig",
+                                    "ThermoModel::loadFromConfig",       "CombustionChamber::loadFromConfig",
+                                    "ThermalAnalysis::loadFromConfig",   "FeedSystem::loadFromConfig"};
+
+// The splitter scales the sizes it was given to its width, keeping their
+// proportions (within a pixel of rounding each).
+bool hasProportions(const QList<int>& sizes, int first, int second)
+{
+    if (sizes.size() != 2) return false;
+    const double expected = double(first) / (first + second);
+    const double got = double(sizes[0]) / (sizes[0] + sizes[1]);
+    if (std::abs(got - expected) < 2.0 / (sizes[0] + sizes[1])) return true;
+    qWarning("splitter sizes %d and %d", sizes[0], sizes[1]);
+    return false;
+}
+
+template <class T>
+T* child(QObject* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(name);
+    if (!found) qFatal("no child %s", name);
+    return found;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstStartOnEmptyStore();
+    void storedGeometryAndModeAreRestored();
+    void titleNamesTheProjectFile();
+    void navigationButtonsShowTheirPages_data();
+    void navigationButtonsShowTheirPages();
+    void toolBoxGroupShowsItsRememberedPage();
+    void checkedButtonClickedAgainChangesNothing();
+    void showPageSlots_data();
+    void showPageSlots();
+    void modeSwitchMovesValuesThroughTheProject();
+    void strictFailureInExpressModeSelectsHiddenPage();
+    void resetAllPagesReloadsAndClears();
+    void preferencesActionOpensTheDialog();
+    void screenshotsOfBothModesAndEveryPage();
+
+private:
+    std::unique_ptr<MainWindow> window;
+    QStringList calls;
+
+    void open(const char* project = nullptr);
+    QPushButton* button(int page) { return child<QPushButton>(window.get(), buttonNames[page]); }
+    QStackedWidget* pageStack() { return child<QStackedWidget>(window.get(), "pageStack"); }
+    QStackedWidget* topStack() { return child<QStackedWidget>(window.get(), "topStack"); }
+    QToolBox* toolBox() { return child<QToolBox>(window.get(), "toolBox"); }
+};
+
+void MainWindowTest::init()
+{
+    guitest::clearSettingsStore();
+    guitest::recorder().clear();
+    calls.clear();
+}
+
+void MainWindowTest::cleanup()
+{
+    window.reset();
+}
+
+void MainWindowTest::open(const char* project)
+{
+    if (project)
+        libInterface->loadProject(qPrintable(guitest::sourcePath(project)));
+    else
+        libInterface->newProject("");
+    window = std::make_unique<MainWindow>();
+    window->setCallTrace(&calls);
+}
+
+void MainWindowTest::firstStartOnEmptyStore()
+{
+    open();
+    // The stored "express" default is false: the window switches to the extended view.
+    QVERIFY(child<QAction>(window.get(), "extendedAction")->isChecked());
+    QCOMPARE(topStack()->currentIndex(), 1);
+    QCOMPARE(window->size(), QSize(850, 600));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(window->pos(), QPoint((screen.width() - 850) / 2, (screen.height() - 600) / 2 - 50));
+    QVERIFY(hasProportions(child<QSplitter>(window.get(), "splitter")->sizes(), 150, 400));
+    QVERIFY(button(MainWindow::EngineDefinition)->isChecked());
+    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[MainWindow::EngineDefinition]);
+    QCOMPARE(window->statusBar()->currentMessage(), QString("Ready"));
+
+    SettingsStore store;
+    for (const char* key : {"MainWindow/geometry", "MainWindow/splitter", "MainWindow/fileName", "MainWindow/express",
+                            "MainWindow/recentFiles/size", "clearLogBeforeRunning", "outputMetricSystem",
+                            "checkForUpdates", "checkInterval", "lastCheck"})
+        QVERIFY2(store.contains(key), key);
+    QCOMPARE(store.value("MainWindow/express").toBool(), false);
+    QCOMPARE(store.value("MainWindow/fileName").toString(), QString());
+    QCOMPARE(store.value("MainWindow/recentFiles/size").toInt(), 0);
+    // The stack holds the ten pages in page order.
+    for (int page = 0; page < MainWindow::PageCount; ++page) QCOMPARE(window->pageIndex[page], page);
+}
+
+void MainWindowTest::storedGeometryAndModeAreRestored()
+{
+    open();
+    window->resize(700, 500);
+    window->move(40, 30);
+    child<QSplitter>(window.get(), "splitter")->setSizes({200, 350});
+    child<QAction>(window.get(), "expressAction")->trigger();
+    window->close();
+    window.reset();
+
+    open();
+    QCOMPARE(window->size(), QSize(700, 500));
+    QCOMPARE(window->pos(), QPoint(40, 30));
+    QVERIFY(hasProportions(child<QSplitter>(window.get(), "splitter")->sizes(), 200, 350));
+    QVERIFY(window->isExpressMode());
+    QCOMPARE(topStack()->currentIndex(), 0);
+}
+
+void MainWindowTest::titleNamesTheProjectFile()
+{
+    open("examples/lox-rp1.cfg");
+    QCOMPARE(window->windowTitle(), QString("Zorvan Suite (Meridian Edition) - lox-rp1.cfg"));
+    QCOMPARE(window->recentFiles, QStringList({guitest::sourcePath("examples/lox-rp1.cfg")}));
+    window.reset();
+    open();
+    QCOMPARE(window->windowTitle(), QString("Zorvan Suite (Meridian Edition)"));
+    // The stored list still holds the file opened before.
+    QCOMPARE(window->recentFiles, QStringList({guitest::sourcePath("examples/lox-rp1.cfg")}));
+}
+
+void MainWindowTest::navigationButtonsShowTheirPages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QStringList>("preparation");
+    QTest::newRow("Engine Definition") << int(MainWindow::EngineDefinition) << 0 << QStringList();
+    QTest::newRow("Propellant Specification") << int(MainWindow::PropellantSpecification) << 0 << QStringList();
+    QTest::newRow("Nozzle Flow Model") << int(MainWindow::NozzleFlowModel) << 0
+                                       << QStringList({"InputEngineDef::applyToConfig(false)",
+                                                       "ThermoModel::updateChamberSpecButtons"});
+    QTest::newRow("Chamber Performance") << int(MainWindow::ChamberPerformance) << 1 << QStringList();
+    QTest::newRow("Nested Analysis") << int(MainWindow::NestedAnalysis) << 1
+                                     << (applyAllExtended + QStringList("ThermoBatch::configChanged"));
+    QTest::newRow("Propellant Analysis") << int(MainWindow::PropellantAnalysis) << 1
+                                         << (applyAllExtended + QStringList("PropellantBatch::configChanged"));
+    QTest::newRow("Chamber Geometry") << int(MainWindow::ChamberGeometry) << 2
+                                      << (applyAllExtended + QStringList("CombustionChamber::loadFromConfig"));
+    QTest::newRow("Thermal Analysis") << int(MainWindow::ThermalAnalysisPage) << 2
+                                      << (applyAllExtended + QStringList("ThermalAnalysis::loadFromConfig"));
+    QTest::newRow("Propellant Feed System") << int(MainWindow::PropellantFeedSystem) << 2
+                                            << (applyAllExtended + QStringList("FeedSystem::loadFromConfig"));
+    QTest::newRow("Thermodynamic Database") << int(MainWindow::ThermodynamicDatabase) << 3 << QStringList();
+}
+
+void MainWindowTest::navigationButtonsShowTheirPages()
+{
+    QFETCH(int, page);
+    QFETCH(int, group);
+    QFETCH(QStringList, preparation);
+    open("examples/lox-rp1.cfg");
+    QCOMPARE(MainWindow::pageGroup(page), group);
+    // Start from a page of another group, so that the click changes page.
+    const int start = group == 0 ? MainWindow::ThermodynamicDatabase : MainWindow::EngineDefinition;
+    toolBox()->setCurrentIndex(MainWindow::pageGroup(start));
+    button(start)->click();
+    calls.clear();
+
+    button(page)->click();
+    QVERIFY(button(page)->isChecked());
+    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[page]);
+    QCOMPARE(topStack()->currentIndex(), 1);
+    // The slot runs for the button being unchecked and for the one being
+    // checked, and both runs act for the newly checked button.
+    QCOMPARE(calls, preparation + preparation);
+
+    // The group remembers the button: leaving the group and coming back shows the page again.
+    const int other = (group + 1) % 4;
+    toolBox()->setCurrentIndex(group);
+    QVERIFY(button(page)->isChecked());
+    toolBox()->setCurrentIndex(other);
+    QVERIFY(!button(page)->isChecked());
+    toolBox()->setCurrentIndex(group);
+    QVERIFY(button(page)->isChecked());
+    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[page]);
+}
+
+void MainWindowTest::toolBoxGroupShowsItsRememberedPage()
+{
+    open();
+    toolBox()->setCurrentIndex(2);
+    // The group's first page is shown until another is chosen.
+    QVERIFY(button(MainWindow::ChamberGeometry)->isChecked());
+    button(MainWindow::ThermalAnalysisPage)->click();
+    toolBox()->setCurrentIndex(0);
+    QVERIFY(button(MainWindow::EngineDefinition)->isChecked());
+    toolBox()->setCurrentIndex(2);
+    QVERIFY(button(MainWindow::ThermalAnalysisPage)->isChecked());
+    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[MainWindow::ThermalAnalysisPage]);
+}
+
+void MainWindowTest::checkedButtonClickedAgainChangesNothing()
+{
+    open();
+    button(MainWindow::PropellantSpecification)->click();
+    calls.clear();
+    button(MainWindow::PropellantSpecification)->click();
+    QVERIFY(button(MainWindow::PropellantSpecification)->isChecked());
+    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[MainWindow::PropellantSpecification]);
+    QCOMPARE(calls, QStringList());
+}
+
+void MainWindowTest::showPageSlots_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("nozzle conditions") << "showNozzleConditionsPage" << 0 << int(MainWindow::NozzleFlowModel) << 0;
+    QTest::newRow("nozzle efficiency") << "showNozzleEfficiencyPage" << 0 << int(MainWindow::NozzleFlowModel) << 1;
+    QTest::newRow("chamber") << "showChamberCpecificationPage" << 2 << int(MainWindow::ChamberGeometry) << 0;
+    QTest::newRow("thermal") << "showThermalAnalysisPage" << 2 << int(MainWindow::ThermalAnalysisPage) << 0;
+    QTest::newRow("feed") << "showFeedSystemPage" << 2 << int(MainWindow::PropellantFeedSystem) << 0;
+}
+
+void MainWindowTest::showPageSlots()
+{
+    QFETCH(QString, slot);
+    QFETCH(int, group);
+    QFETCH(int, page);
+    QFETCH(int, tab);
+    open();
+    child<QAction>(window.get(), "expressAction")->trigger();
+    QCOMPARE(topStack()->currentIndex(), 0);
+    // A page shows its tab other than the one asked for first.
+    auto* tabs = pageStack()->widget(window->pageIndex[page])->findChild<QTabWidget*>("tabs");
+    QVERIFY(tabs);
+    tabs->setCurrentIndex(tab == 0 ? 1 : 0);
+
+    QVERIFY(QMetaObject::invokeMethod(window.get(), qPrintable(slot)));
+    QCOMPARE(topStack()->currentIndex(), 1);
+    QCOMPARE(toolBox()->currentIndex(), group);
+    QVERIFY(button(page)->isChecked());
+    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[page]);
+    QCOMPARE(tabs->currentIndex(), tab);
+}
+
+void MainWindowTest::modeSwitchMovesValuesThroughTheProject()
+{
+    open("examples/lox-rp1.cfg");
+    QWidget* engine = pageStack()->widget(window->pageIndex[MainWindow::EngineDefinition]);
+    QWidget* express = topStack()->widget(0);
+    QCOMPARE(child<QLineEdit>(engine, "chamberPressure")->text(), QString("7"));
+    QCOMPARE(child<QComboBox>(engine, "chamberPressureUnit")->currentText(), QString("MPa"));
+
+    child<QLineEdit>(engine, "chamberPressure")->setText("12.5");
+    child<QComboBox>(engine, "chamberPressureUnit")->setCurrentIndex(3); // bar
+    calls.clear();
+    child<QAction>(window.get(), "expressAction")->trigger();
+    QCOMPARE(calls, applyAllExtended + QStringList("InputExpressAnalysis::loadFromConfig"));
+    QCOMPARE(topStack()->currentIndex(), 0);
+    const auto& chamber = libInterface->config->getCombustionChamberConditions();
+    QCOMPARE(chamber.getPressure(false), 12.5);
+    QCOMPARE(int(chamber.getPressureUnit(false)), int(thermo::input::Pressure::bar));
+    QCOMPARE(child<QLineEdit>(express, "chamberPressure")->text(), QString("12.5"));
+    QCOMPARE(child<QComboBox>(express, "chamberPressureUnit")->currentText(), QString("bar"));
+
+    child<QLineEdit>(express, "chamberPressure")->setText("30");
+    child<QComboBox>(express, "chamberPressureUnit")->setCurrentIndex(2); // kg/cm²
+    calls.clear();
+    child<QAction>(window.get(), "extendedAction")->trigger();
+    QCOMPARE(calls, QStringList("InputExpressAnalysis::applyToConfig(false)") + reloadExtended);
+    QCOMPARE(topStack()->currentIndex(), 1);
+    QCOMPARE(int(chamber.getPressureUnit(false)), int(thermo::input::Pressure::kg_cm2));
+    QCOMPARE(child<QLineEdit>(engine, "chamberPressure")->text(), QString("30"));
+    QCOMPARE(child<QComboBox>(engine, "chamberPressureUnit")->currentIndex(), 2);
+}
+
+void MainWindowTest::strictFailureInExpressModeSelectsHiddenPage()
+{
+    open(); // a new project has no propellant components
+    child<QAction>(window.get(), "expressAction")->trigger();
+    child<QLineEdit>(topStack()->widget(0), "chamberPressure")->setText("5");
+    calls.clear();
+    QVERIFY(!window->applyAllPages(true));
+    QCOMPARE(calls, QStringList({"InputExpressAnalysis::applyToConfig(true)"}) + reloadExtended +
+                        QStringList({"InputEngineDef::applyToConfig(true)", "InputPropellant::applyToConfig(true)"}));
+    const auto prompts = guitest::recorder().prompts;
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).kind, QString("warning"));
+    QCOMPARE(prompts.at(0).title, QString("Propellant Specification"));
+    QCOMPARE(prompts.at(0).parent, pageStack()->widget(window->pageIndex[MainWindow::PropellantSpecification]));
+    // The express view stays; the failing page waits in the hidden extended view.
+    QCOMPARE(topStack()->currentIndex(), 0);
+    QCOMPARE(toolBox()->currentIndex(), 0);
+    QVERIFY(button(MainWindow::PropellantSpecification)->isChecked());
+    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[MainWindow::PropellantSpecification]);
+
+    // A complete project passes every page.
+    window.reset();
+    guitest::recorder().clear();
+    open("examples/lox-rp1.cfg");
+    QVERIFY(window->applyAllPages(true));
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+}
+
+void MainWindowTest::resetAllPagesReloadsAndClears()
+{
+    open();
+    calls.clear();
+    window->resetAllPages();
+    QCOMPARE(calls, QStringList({"InputEngineDef::loadFromConfig", "InputPropellant::loadFromConfig",
+                                 "ThermoModel::loadFromConfig", "InputExpressAnalysis::loadFromConfig",
+                                 "ThermoPerformance::clearResults", "PropellantBatch::configChanged",
+                                 "CombustionChamber::clearResults", "ThermalAnalysis::reset", "FeedSystem::reset"}));
+}
+
+void MainWindowTest::preferencesActionOpensTheDialog()
+{
+    open();
+    bool shown = false;
+    guitest::recorder().answerDialog([&shown](QDialog* dialog) {
+        shown = true;
+        return dialog->result();
+    });
+    child<QAction>(window.get(), "preferencesAction")->trigger();
+    QVERIFY(shown);
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts.at(0).title, QString("Preferences"));
+}
+
+void MainWindowTest::screenshotsOfBothModesAndEveryPage()
+{
+    open("examples/lox-rp1.cfg");
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(guitest::saveScreenshot(window.get(), "main-window-extended"));
+    static const char* const names[MainWindow::PageCount] = {
+        "engine-definition", "propellant",      "nozzle-flow-model", "chamber-performance", "nested-analysis",
+        "propellant-analysis", "chamber-geometry", "thermal-analysis", "feed-system",         "database-editor"};
+    for (int page = 0; page < MainWindow::PageCount; ++page) {
+        toolBox()->setCurrentIndex(MainWindow::pageGroup(page));
+        button(page)->click();
+        QVERIFY(guitest::saveScreenshot(window.get(), QString("page-") + names[page]));
+    }
+    child<QAction>(window.get(), "expressAction")->trigger();
+    QVERIFY(guitest::saveScreenshot(window.get(), "main-window-express"));
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+}
+
+ZORVAN_GUI_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

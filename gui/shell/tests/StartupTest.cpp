@@ -1,0 +1,231 @@
+// Start-up: the command line, the project, the databases, exceptions that
+// escape event handlers, and the program's exit status after a failure.
+#include "GuiTest.h"
+#include "LibInterface.h"
+#include "Startup.h"
+
+#include "input/ConfigFile.h"
+#include "thermo/Database.h"
+#include "util/BufferLogger.h"
+#include "util/Log.h"
+
+#include <QProcess>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Parses a command line given as words after the program name.
+std::string projectPathOf(const std::vector<const char*>& words, std::string* console = nullptr)
+{
+    std::vector<const char*> argv{"Zorvan"};
+    argv.insert(argv.end(), words.begin(), words.end());
+    StartupOptions options("/standard", "/user");
+    options.parse(int(argv.size()), argv.data());
+    if (console) *console = consoleLogRequested(options) ? "console" : "";
+    return options.projectPath();
+}
+
+QString logText()
+{
+    return QString::fromStdString(libInterface->logger->getInfo() + libInterface->logger->getWarn() +
+                                  libInterface->logger->getError());
+}
+
+void clearLog()
+{
+    libInterface->logger->clearInfo();
+    libInterface->logger->clearWarn();
+    libInterface->logger->clearError();
+}
+
+// Throws from its event handler.
+class Thrower : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User) throw std::runtime_error("boom");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void commandLine_data();
+    void commandLine();
+    void optionDefaults();
+    void projectFromTheCommandLine();
+    void unreadableProject();
+    void missingStandardThermoFile();
+    void noUserFilesNoMessage();
+    void exceptionEscapingAnEventHandler();
+    void failedStartReturnsNonZero();
+
+private:
+    StartupOptions* defaults = nullptr;
+};
+
+void StartupTest::initTestCase()
+{
+    util::Log::createLog("ROOT")->addLogger(libInterface->logger);
+}
+
+void StartupTest::init()
+{
+    guitest::recorder().clear();
+    clearLog();
+}
+
+void StartupTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<bool>("console");
+    QTest::newRow("no argument") << QStringList() << "" << false;
+    QTest::newRow("one file") << QStringList({"engine.cfg"}) << "engine.cfg" << false;
+    QTest::newRow("input and more") << QStringList({"--input", "a.cfg", "b.cfg", "c.cfg"}) << "a.cfg" << false;
+    QTest::newRow("short input") << QStringList({"-i", "a.cfg"}) << "a.cfg" << false;
+    QTest::newRow("two files") << QStringList({"a.cfg", "b.cfg"}) << "" << false;
+    QTest::newRow("console alone") << QStringList({"--console"}) << "" << false;
+    QTest::newRow("console true") << QStringList({"--console", "true"}) << "" << true;
+    QTest::newRow("console true and file") << QStringList({"-c=true", "engine.cfg"}) << "" << true;
+    QTest::newRow("console True") << QStringList({"--console", "True"}) << "" << false;
+    QTest::newRow("console 1") << QStringList({"--console=1"}) << "" << false;
+    QTest::newRow("language alone") << QStringList({"--language=de"}) << "" << false;
+}
+
+void StartupTest::commandLine()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, project);
+    QFETCH(bool, console);
+    std::vector<std::string> texts;
+    for (const QString& word : words) texts.push_back(word.toStdString());
+    std::vector<const char*> argv;
+    for (const std::string& text : texts) argv.push_back(text.c_str());
+    std::string consoleLog;
+    QCOMPARE(QString::fromStdString(projectPathOf(argv, &consoleLog)), project);
+    QCOMPARE(!consoleLog.empty(), console);
+}
+
+void StartupTest::optionDefaults()
+{
+    StartupOptions options("/program/resources", "/home/u/.local/share/Zorvan");
+    const char* argv[] = {"Zorvan", "-lang", "ru", "-tp", "/x/trans.inp"};
+    options.parse(5, argv);
+    QCOMPARE(QString::fromStdString(options.thermo), QString("/program/resources/thermo.inp"));
+    QCOMPARE(QString::fromStdString(options.properties), QString("/program/resources/properties.inp"));
+    QCOMPARE(QString::fromStdString(options.transport), QString("/x/trans.inp"));
+    QCOMPARE(QString::fromStdString(options.usrThermo),
+             QString("/home/u/.local/share/Zorvan/resources/usr_thermo.inp"));
+    QCOMPARE(QString::fromStdString(options.usrProperties),
+             QString("/home/u/.local/share/Zorvan/resources/usr_properties.inp"));
+    QCOMPARE(QString::fromStdString(options.language), QString("ru"));
+    QCOMPARE(QString::fromStdString(options.input), QString());
+}
+
+void StartupTest::projectFromTheCommandLine()
+{
+    const std::string path = guitest::sourcePath("examples/lox-rp1.cfg").toStdString();
+    openStartupProject(path);
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+    QVERIFY(libInterface->config);
+    QCOMPARE(QString(libInterface->config->getPath()), QString::fromStdString(path));
+    QCOMPARE(QString(libInterface->config->getName()), QString("LOX/RP-1 70 bar"));
+
+    openStartupProject("");
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+    QCOMPARE(QString(libInterface->config->getPath()), QString());
+}
+
+void StartupTest::unreadableProject()
+{
+    const QString path = guitest::homeDirectory() + "/broken.cfg";
+    QFile broken(path);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("version = 1.3;\npropellant : { components : { ratio = ");
+    broken.close();
+
+    openStartupProject(path.toStdString());
+    const auto prompts = guitest::recorder().prompts;
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).kind, QString("warning"));
+    QCOMPARE(prompts.at(0).title, QString("Zorvan"));
+    QCOMPARE(prompts.at(0).text, "Could not load configuration file " + path);
+    QVERIFY(libInterface->config);
+    QCOMPARE(QString(libInterface->config->getPath()), QString());
+
+    guitest::recorder().clear();
+    openStartupProject("/no/such/project.cfg");
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts.at(0).text, QString("Could not load configuration file /no/such/project.cfg"));
+}
+
+void StartupTest::missingStandardThermoFile()
+{
+    StartupOptions options(ZORVAN_RESOURCES_DIR, guitest::homeDirectory().toStdString() + "/data");
+    const char* argv[] = {"Zorvan", "--thermo", "/no/such/thermo.inp"};
+    options.parse(3, argv);
+    loadDatabases(options);
+
+    const auto prompts = guitest::recorder().prompts;
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).kind, QString("warning"));
+    QCOMPARE(prompts.at(0).title, QString("Zorvan"));
+    QCOMPARE(prompts.at(0).text, QString("Could not load thermodynamics data from /no/such/thermo.inp"));
+    const QString log = logText();
+    QVERIFY(log.contains("Loading thermodynamics data from /no/such/thermo.inp"));
+    QVERIFY(log.contains("Could not load thermodynamics data from /no/such/thermo.inp"));
+    QVERIFY(log.contains("Loading properties data from " ZORVAN_RESOURCES_DIR "/properties.inp"));
+    QVERIFY(log.contains("Loading transport properties data from " ZORVAN_RESOURCES_DIR "/trans.inp"));
+    QVERIFY(!log.contains("Could not load properties"));
+    QVERIFY(!log.contains("Could not load transport"));
+}
+
+void StartupTest::noUserFilesNoMessage()
+{
+    StartupOptions options(ZORVAN_RESOURCES_DIR, guitest::homeDirectory().toStdString() + "/data");
+    const char* argv[] = {"Zorvan"};
+    options.parse(1, argv);
+    loadDatabases(options);
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+    QVERIFY(!logText().contains("user-defined"));
+    QVERIFY(thermo::Database::getInstance()->find("O2(L)"));
+    QVERIFY(thermo::Database::getInstance()->find("RP-1"));
+}
+
+void StartupTest::exceptionEscapingAnEventHandler()
+{
+    Thrower thrower;
+    QEvent event(QEvent::User);
+    QCOMPARE(qApp->notify(&thrower, &event), false);
+    const auto prompts = guitest::recorder().prompts;
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).kind, QString("critical"));
+    QCOMPARE(prompts.at(0).title, QString("Zorvan"));
+    QCOMPARE(prompts.at(0).text, QString("The operation failed:\n\nboom"));
+    QVERIFY(QString::fromStdString(libInterface->logger->getError()).contains("boom"));
+    // The program runs on: the next event is delivered as usual.
+    QEvent other(QEvent::None);
+    QCOMPARE(qApp->notify(&thrower, &other), thrower.QObject::event(&other));
+}
+
+void StartupTest::failedStartReturnsNonZero()
+{
+    QProcess program;
+    program.start(ZORVAN_PROGRAM, {"--no-such-option"});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(QString(program.readAllStandardOutput()).contains("Failed: Unknown option --no-such-option"));
+}
+
+ZORVAN_GUI_TEST_MAIN(StartupTest)
+#include "StartupTest.moc"
