@@ -2,7 +2,7 @@
 
 # Debian packages the build and the tests need.
 ZORVAN_PACKAGES=(
-    build-essential cmake pkg-config python3 python3-iapws
+    build-essential cmake pkg-config python3 python3-iapws python3-ezdxf
     libgtest-dev libbenchmark-dev
     libconfig++-dev libtbb-dev
     qtbase5-dev qtscript5-dev libqwt-qt5-dev
