@@ -1,0 +1,92 @@
+#include "EngineTesting.h"
+#include "cycledesign/MassEstimation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using design::MassEstimation;
+
+// Engines of three classes sized from their published design points, and
+// their published dry masses. An empirical estimate of this kind is right
+// when it is of the right order: within a factor of two of the engine it
+// stands for. The table goes to standard output for the record.
+TEST(PublishedEnginesTest, DryMassesOfTheRightOrder)
+{
+    struct Case {
+        const char* name;
+        engine_testing::Design design;
+        MassEstimation::ENGINE_CYCLE cycle;
+        std::function<void(MassEstimation&)> setUp;
+        double published; // kg
+    };
+    const Case cases[] = {
+        // RL10A-4-1: 99 kN vacuum, 4.2 MPa, O/F 5.5, area ratio 84; geared
+        // LOX pump 0.3 -> 5.9 MPa at 1300 rad/s, LH2 pump 0.2 -> 8.3 MPa at
+        // 3300 rad/s; 168 kg.
+        {"RL10A-4-1 (expander)",
+         {"lox-lh2.cfg", 4.2, 5.5, 84, 99000, 0, 1, 0.9},
+         MassEstimation::EXPANDER,
+         [](MassEstimation& m) { m.setTurbopum(1300, 0.3e6, 5.9e6, 1141, 3300, 0.2e6, 8.3e6, 71, false); },
+         168},
+        // RL10B-2: 110 kN vacuum, 4.41 MPa, O/F 5.88, area ratio 285 with a
+        // carbon-carbon extension (taken from area ratio 40 at 0.3 of the
+        // cooled wall's mass per area); 277 kg.
+        {"RL10B-2 (expander, nozzle extension)",
+         {"lox-lh2.cfg", 4.41, 5.88, 285, 110000, 0, 1, 0.9},
+         MassEstimation::EXPANDER,
+         [](MassEstimation& m) {
+             m.setTurbopum(1300, 0.3e6, 6.2e6, 1141, 3300, 0.2e6, 8.7e6, 71, false);
+             m.setNozzleExtension(40, 0.3);
+         },
+         277},
+        // F-1: 6.77 MN at sea level, 7.76 MPa, O/F 2.27, area ratio 16; one
+        // shaft at 5500 rpm, LOX 0.45 -> 11 MPa, RP-1 0.3 -> 12.8 MPa;
+        // 8391 kg.
+        {"F-1 (gas generator)",
+         {"lox-rp1.cfg", 7.76, 2.27, 16, 6.77e6, 101325, 1, 1.1},
+         MassEstimation::GAS_GENERATOR,
+         [](MassEstimation& m) {
+             const double n = MassEstimation::rpm2rads(5500);
+             m.setTurbopum(n, 0.45e6, 11.0e6, 1141, n, 0.3e6, 12.8e6, 810, true);
+         },
+         8391},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& engine = engine_testing::sized(c.name, c.design);
+        MassEstimation m(c.cycle, engine.nozzle.get());
+        c.setUp(m);
+        const double total = m.getMass(MassEstimation::TOTAL, false);
+        std::printf("%s: chamber %.1f kg, turbopump %.1f kg, other %.1f kg, total %.1f kg; published %.0f kg (%+.0f %%)\n",
+                    c.name, m.getMass(MassEstimation::CHAMBER, false), m.getMass(MassEstimation::TURBOPUMP, false),
+                    m.getMass(MassEstimation::OTHER_COMPONENTS, false), total, c.published,
+                    100 * (total / c.published - 1));
+        EXPECT_GT(total, c.published / 2);
+        EXPECT_LT(total, c.published * 2);
+    }
+}
+
+// The engine as the chamber page sees it: pressure-fed, read from a real
+// sized chamber, several chambers in one total.
+TEST(PublishedEnginesTest, ReadsTheSizedEngine)
+{
+    auto& one = engine_testing::sized("lox-lh2 1", {"lox-lh2.cfg", 7, 6, 40, 1e6, 0, 1, 0.9});
+    auto& four = engine_testing::sized("lox-lh2 4", {"lox-lh2.cfg", 7, 6, 40, 1e6, 0, 4, 0.9});
+    MassEstimation a(MassEstimation::PRESSURE_FED, one.nozzle.get());
+    MassEstimation b(MassEstimation::PRESSURE_FED, four.nozzle.get());
+    EXPECT_EQ(a.getNumberOfChambers(), 1u);
+    EXPECT_EQ(b.getNumberOfChambers(), 4u);
+    const double chamber = a.getMass(MassEstimation::CHAMBER, false);
+    EXPECT_GT(chamber, 0);
+    EXPECT_DOUBLE_EQ(b.getMass(MassEstimation::CHAMBER, false), chamber);
+    EXPECT_EQ(b.getMass(MassEstimation::TURBOPUMP, false), 0.0);
+    // 4 MN in the 2 MN band.
+    EXPECT_NEAR(b.getMass(MassEstimation::OTHER_COMPONENTS, false), 0.000477 * 4e6 - 93.1, 1e-9);
+    EXPECT_NEAR(b.getMass(MassEstimation::TOTAL, false), 4 * chamber + 0.000477 * 4e6 - 93.1, 1e-9);
+}
+
+} // namespace
