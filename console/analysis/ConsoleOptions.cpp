@@ -7,11 +7,7 @@
 #include <cstdlib>
 
 ConsoleOptions::ConsoleOptions(const std::string& resources, const std::string& dataDirectory)
-    : thermo("thermo", resources + "/thermo.inp"),
-      usrThermo("usr_thermo", dataDirectory + "/resources/usr_thermo.inp"),
-      properties("properties", resources + "/properties.inp"),
-      usrProperties("usr_properties", dataDirectory + "/resources/usr_properties.inp"),
-      transport("transport", resources + "/trans.inp"),
+    : DatabaseOptions(resources, dataDirectory),
       input("input", ""),
       output("output", dataDirectory + "/log"),
       optimize("optimize", false),
@@ -25,11 +21,10 @@ ConsoleOptions::ConsoleOptions(const std::string& resources, const std::string& 
         util::Option* option;
         const char* shortName;
     };
+    addTo(line_);
     const Registration registrations[] = {
-        {&thermo, "t"},       {&usrThermo, "ut"},     {&properties, "p"},   {&usrProperties, "up"},
-        {&transport, "tp"},   {&input, "i"},          {&output, "o"},       {&optimize, "opt"},
-        {&performance, "pr"}, {&points, "pt"},        {&baUnits, "bau"},    {&help, "h"},
-        {&json, "j"},
+        {&input, "i"},  {&output, "o"},   {&optimize, "opt"}, {&performance, "pr"}, {&points, "pt"},
+        {&baUnits, "bau"}, {&help, "h"}, {&json, "j"},
     };
     for (const Registration& r : registrations) {
         r.option->addName(r.shortName);

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "DatabaseOptions.h"
 #include "util/CommandLine.h"
 
 #include <string>
 
 // The command line of the console analysis program.
-struct ConsoleOptions {
-    util::TOption<std::string> thermo;
-    util::TOption<std::string> usrThermo;
-    util::TOption<std::string> properties;
-    util::TOption<std::string> usrProperties;
-    util::TOption<std::string> transport;
+struct ConsoleOptions : programs::DatabaseOptions {
     util::TOption<std::string> input;
     util::TOption<std::string> output;
     util::TOption<bool> optimize;

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
@@ -26,27 +27,15 @@
 #include <locale>
 
 StartupOptions::StartupOptions(const std::string& resourcesDirectory, const std::string& dataDirectory)
-    : thermo("thermo", resourcesDirectory + "/thermo.inp"),
-      usrThermo("usr_thermo", dataDirectory + "/resources/usr_thermo.inp"),
-      properties("properties", resourcesDirectory + "/properties.inp"),
-      usrProperties("usr_properties", dataDirectory + "/resources/usr_properties.inp"),
-      transport("transport", resourcesDirectory + "/trans.inp"),
+    : DatabaseOptions(resourcesDirectory, dataDirectory),
       input("input", ""),
       language("language", ""),
       console("console", "")
 {
-    struct Registration {
-        util::Option* option;
-        const char* shortName;
-    };
-    const Registration registrations[] = {
-        {&thermo, "t"},    {&usrThermo, "ut"}, {&properties, "p"}, {&usrProperties, "up"},
-        {&transport, "tp"}, {&input, "i"},     {&language, "lang"}, {&console, "c"},
-    };
-    for (const Registration& r : registrations) {
-        r.option->addName(r.shortName);
-        line_.add(r.option);
-    }
+    addTo(line_);
+    line_.add(input.addName("i"));
+    line_.add(language.addName("lang"));
+    line_.add(console.addName("c"));
 }
 
 void StartupOptions::parse(int argc, const char* const* argv)
@@ -103,13 +92,16 @@ void nameApplication(QApplication& application)
 void openStartupProject(const std::string& path)
 {
     if (!path.empty()) {
+        // The project keeps its absolute path: the window remembers it among
+        // the recent files, which must still name it after a start elsewhere.
+        const QString given = QString::fromStdString(path);
+        const std::string absolute = QFileInfo(given).absoluteFilePath().toUtf8().toStdString();
         try {
-            libInterface->loadProject(path.c_str());
+            libInterface->loadProject(absolute.c_str());
             return;
         } catch (const std::exception&) {
             prompter().warning(nullptr, QStringLiteral("Zorvan"),
-                               QCoreApplication::translate("main", "Could not load configuration file %1")
-                                   .arg(QString::fromStdString(path)));
+                               QCoreApplication::translate("main", "Could not load configuration file %1").arg(given));
         }
     }
     libInterface->newProject("");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseOptions.h"
 #include "util/CommandLine.h"
 
 #include <QTranslator>
@@ -11,7 +12,7 @@ class QApplication;
 // The command line of the program: the database files, the project, the
 // language and a console log. Defaults come from the standard resources
 // directory and the per-user data directory.
-class StartupOptions {
+class StartupOptions : public programs::DatabaseOptions {
 public:
     StartupOptions(const std::string& resourcesDirectory, const std::string& dataDirectory);
     StartupOptions(const StartupOptions&) = delete;
@@ -26,11 +27,6 @@ public:
     // else empty, for a new project.
     std::string projectPath() const;
 
-    util::TOption<std::string> thermo;
-    util::TOption<std::string> usrThermo;
-    util::TOption<std::string> properties;
-    util::TOption<std::string> usrProperties;
-    util::TOption<std::string> transport;
     util::TOption<std::string> input;
     util::TOption<std::string> language;
     util::TOption<std::string> console;

@@ -9,7 +9,9 @@
 #include "util/BufferLogger.h"
 #include "util/Log.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTimer>
 
 #include <stdexcept>
 #include <string>
@@ -65,7 +67,10 @@ private slots:
     void unreadableProject();
     void missingStandardThermoFile();
     void noUserFilesNoMessage();
+    void relativeProjectPathBecomesAbsolute();
+    void libInterfaceHoldsOneProject();
     void exceptionEscapingAnEventHandler();
+    void exceptionEscapingASlotInTheEventLoop();
     void failedStartReturnsNonZero();
 
 private:
@@ -201,6 +206,47 @@ void StartupTest::noUserFilesNoMessage()
     QVERIFY(thermo::Database::getInstance()->find("RP-1"));
 }
 
+void StartupTest::relativeProjectPathBecomesAbsolute()
+{
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(guitest::sourcePath("examples")));
+    openStartupProject("lox-rp1.cfg");
+    QDir::setCurrent(before);
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+    QCOMPARE(QString(libInterface->config->getPath()), guitest::sourcePath("examples/lox-rp1.cfg"));
+}
+
+void StartupTest::libInterfaceHoldsOneProject()
+{
+    auto* holder = new LibInterface();
+    QVERIFY(!holder->config);
+    thermo::input::ConfigFile* project = holder->newProject("");
+    QCOMPARE(holder->config, project);
+    QCOMPARE(QString(project->getPath()), QString());
+    // A failed load has already released the held project and holds none.
+    bool thrown = false;
+    try {
+        holder->loadProject("/no/such/project.cfg");
+    } catch (const std::exception&) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(!holder->config);
+    holder->loadProject(qPrintable(guitest::sourcePath("examples/lox-rp1.cfg")));
+    QCOMPARE(QString(holder->config->getName()), QString("LOX/RP-1 70 bar"));
+    // Written and read back, the project keeps its values.
+    const QString copy = guitest::homeDirectory() + "/copy.cfg";
+    holder->writeProject(qPrintable(copy), true);
+    holder->loadProject(qPrintable(copy));
+    QCOMPARE(holder->config->getCombustionChamberConditions().getPressure(false), 7.0);
+    // The buffer logger outlives the holder: a log channel may still hold it.
+    util::BufferLogger* logger = holder->logger;
+    delete holder;
+    logger->write(util::Logger::INFO, "still here\n");
+    QCOMPARE(QString::fromStdString(logger->getInfo()), QString("still here\n"));
+    delete logger;
+}
+
 void StartupTest::exceptionEscapingAnEventHandler()
 {
     Thrower thrower;
@@ -215,6 +261,17 @@ void StartupTest::exceptionEscapingAnEventHandler()
     // The program runs on: the next event is delivered as usual.
     QEvent other(QEvent::None);
     QCOMPARE(qApp->notify(&thrower, &other), thrower.QObject::event(&other));
+}
+
+void StartupTest::exceptionEscapingASlotInTheEventLoop()
+{
+    // A slot that throws, called from the event loop as a click would be.
+    bool after = false;
+    QTimer::singleShot(0, [] { throw std::runtime_error("slot failed"); });
+    QTimer::singleShot(10, [&after] { after = true; });
+    QTRY_VERIFY(after);
+    QCOMPARE(guitest::recorder().promptsOf("critical").size(), 1);
+    QCOMPARE(guitest::recorder().prompts.at(0).text, QString("The operation failed:\n\nslot failed"));
 }
 
 void StartupTest::failedStartReturnsNonZero()
