@@ -274,18 +274,23 @@ void FlowNet::solve()
         for (std::size_t j = 0; j < size && converged; ++j) converged = std::fabs((*x)[j]) <= tol;
         if (!converged) continue;
 
-        for (MassFlowPort* n : nodes) {
-            if (n->getP() < 0) {
-                util::Log::errorf("THERMO", "Flow network: negative pressure %.6g MPa at %s of %s%s", n->getP() * 1e-6,
-                                  n->getDirection() == Port::INLET ? "the inlet" : "the outlet",
-                                  ownerOf(n)->getName().c_str(), util::EOL);
-                throw Exception(6);
-            }
-        }
+        if (pressureCheck) checkPressures();
         return;
     }
     util::Log::warnf("THERMO", "Flow network: no solution after %d iterations%s", maxIterations, util::EOL);
     throw Exception(8);
+}
+
+void FlowNet::checkPressures() const
+{
+    for (MassFlowPort* n : nodes) {
+        if (n->getP() < 0) {
+            util::Log::errorf("THERMO", "Flow network: negative pressure %.6g MPa at %s of %s%s", n->getP() * 1e-6,
+                              n->getDirection() == Port::INLET ? "the inlet" : "the outlet",
+                              ownerOf(n)->getName().c_str(), util::EOL);
+            throw Exception(6);
+        }
+    }
 }
 
 void FlowNet::propagateComponents(MassFlowPort* start)

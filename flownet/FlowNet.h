@@ -53,6 +53,13 @@ public:
     const std::vector<MassFlowPort*>& getNodes() const { return nodes; }
     const std::vector<MassFlowElement*>& getElements() const { return elements; }
     int getJunctionCount() const { return junctionCount; }
+    // Whether solve() refuses a solution with a negative node pressure (on
+    // by default). Root searches over pump powers and valve settings pass
+    // through such states on their way; they switch it off and check their
+    // final state with checkPressures().
+    void setPressureCheck(bool on) { pressureCheck = on; }
+    // Code 6 when a node pressure is negative.
+    void checkPressures() const;
     // Iterations used by the last solve.
     int getIterations() const { return iterations; }
 
@@ -75,6 +82,7 @@ private:
     int junctionCount = 0;
     double tolerance = 1e-8;
     int iterations = 0;
+    bool pressureCheck = true;
 };
 
 } // namespace design

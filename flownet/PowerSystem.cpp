@@ -1,0 +1,304 @@
+#include "flownet/PowerSystem.h"
+
+#include "flownet/Exception.h"
+#include "flownet/FeedSystem.h"
+#include "flownet/Fluid.h"
+#include "math/equation/RootFinder.h"
+#include "performance/equilibrium/GasGenerator.h"
+#include "reaction/Equilibrium.h"
+#include "thermo/Mixture.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+template <typename F>
+auto guarded(F f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const design::Exception&) {
+        throw;
+    } catch (const runtime::Exception& e) {
+        throw Exception(e.getType(), e.what());
+    } catch (const std::exception& e) {
+        throw Exception(8, std::string("Could not find solution: ") + e.what());
+    }
+}
+
+// An inlet element fed with the fluid of a solved port.
+std::unique_ptr<MassFlowElement> inletFrom(const std::string& name, MassFlowPort* source, double mDot, double p,
+                                           bool fixPressure)
+{
+    auto e = std::make_unique<FixedPressureDrop>(name, 0);
+    MassFlowPort* in = e->inletPort();
+    in->setP(p);
+    in->addMixture(source->getFluid()->getMixture().get(), 1, true);
+    in->setBoundaryConditions(fixPressure ? new MassFlowBoundaryConditions(mDot, p)
+                                          : new MassFlowBoundaryConditions(mDot, true, false));
+    return e;
+}
+
+} // namespace
+
+PowerSystem::PowerSystem(const std::string& name, double p_c) : Element(name), p_c(p_c) {}
+
+PowerSystem::~PowerSystem()
+{
+    net.reset();
+    inlet1.reset();
+    inlet2.reset();
+}
+
+PowerSystem* PowerSystem::createBipropPowerSystem(const std::string& name, double p_c, double sigma,
+                                                  MassFlowPort* oxidizer, MassFlowPort* fuel, double flowFraction)
+{
+    std::unique_ptr<PowerSystem> s(new PowerSystem(name, p_c));
+    Combustor* gg = s->path.addCombustor("gg", sigma);
+    const double p = (oxidizer->getP() + fuel->getP()) / 2;
+    // The pressure is fixed at one inlet only: both meet at the generator,
+    // so a second fixed pressure would make the network overdetermined.
+    s->inlet1 = inletFrom("injector_ox", oxidizer, flowFraction * oxidizer->getMDot(), p, true);
+    s->inlet2 = inletFrom("injector_fuel", fuel, flowFraction * fuel->getMDot(), p, false);
+    s->inlet1->outletPort()->connect(gg->inletPort());
+    s->inlet2->outletPort()->connect(gg->inletPort());
+    return s.release();
+}
+
+PowerSystem* PowerSystem::createMonopropPowerSystem(const std::string& name, double p_c, double sigma,
+                                                    MassFlowPort* port)
+{
+    std::unique_ptr<PowerSystem> s(new PowerSystem(name, p_c));
+    Combustor* gg = s->path.addCombustor("gg", sigma);
+    s->inlet1 = inletFrom("injector", port, port->getMDot(), port->getP(), true);
+    s->inlet1->outletPort()->connect(gg->inletPort());
+    return s.release();
+}
+
+PowerSystem* PowerSystem::createExpanderPowerSystem(const std::string& name, double p_c, double dT, double dp,
+                                                    MassFlowPort* port)
+{
+    std::unique_ptr<PowerSystem> s(new PowerSystem(name, p_c));
+    auto* expander = new Expander("expander", dT, dp);
+    s->path.addElement(expander);
+    s->inlet1 = inletFrom("inlet", port, port->getMDot(), port->getP(), true);
+    s->inlet1->outletPort()->connect(expander->inletPort());
+    return s.release();
+}
+
+PowerSystem* PowerSystem::createTapOffPowerSystem(const std::string& name, double p_c, MassFlowPort*, MassFlowPort*)
+{
+    return new PowerSystem(name, p_c);
+}
+
+ComponentFlowPath* PowerSystem::pathFor(const std::string& branchName)
+{
+    return branchName.empty() ? &path : path.getBranch(branchName, 0);
+}
+
+Turbine* PowerSystem::addTurbine(const std::string& branchName, const std::string& name, double pi, double eta,
+                                 double bypassFlow)
+{
+    ComponentFlowPath* p = pathFor(branchName);
+    if (!p) return nullptr;
+    Turbine* t = p->addTurbine(name, pi, eta);
+    if (bypassFlow > 0) {
+        auto* bypass = new Bypass(name + "_bypass", bypassFlow);
+        p->addBypass(bypass);
+        t->inletPort()->connect(bypass->inletPort());
+        t->outletPort()->connect(bypass->outletPort());
+    }
+    p->addFixedPressureDrop(name + "_out", 100000);
+    return t;
+}
+
+Turbine* PowerSystem::addBranchTurbine(const std::string& elementName, const std::string& name, double m_dot,
+                                       double pi, double eta)
+{
+    MassFlowElement* at = path.getElement(elementName, 0);
+    if (!at) throw Exception(3, "Power subsystem " + getName() + ": no element " + elementName + " for turbine " + name);
+    auto b = std::make_unique<ComponentFlowPath>(name);
+    b->addFixedPressureDrop(name + "_in", 500000);
+    Turbine* t = b->addTurbine(name, pi, eta);
+    b->addFixedPressureDrop(name + "_out", 0);
+    b->getOutletPort(-1)->setBoundaryConditions(new MassFlowBoundaryConditions(m_dot, true, false));
+    path.connect(b.release(), at->outletPort());
+    return t;
+}
+
+FixedPressureDrop* PowerSystem::addInjector(const std::string& branchName, const std::string& name, double dp)
+{
+    ComponentFlowPath* p = pathFor(branchName);
+    return p ? p->addFixedPressureDrop(name, dp) : nullptr;
+}
+
+FixedPressureRatio* PowerSystem::addDischargeNozzle(const std::string& branchName, const std::string& name, double pi)
+{
+    ComponentFlowPath* p = pathFor(branchName);
+    return p ? p->addFixedPressureRatio(name, pi) : nullptr;
+}
+
+ComponentFlowPath* PowerSystem::addBranch(ComponentFlowPath* p, const std::string& name, double m_dot)
+{
+    auto b = std::make_unique<ComponentFlowPath>(name);
+    b->addFixedPressureDrop(name + "_out", 0);
+    b->getOutletPort(-1)->setBoundaryConditions(new MassFlowBoundaryConditions(m_dot, true, false));
+    ComponentFlowPath* result = b.get();
+    p->connect(b.release(), p->getOutletPort(-1));
+    return result;
+}
+
+ComponentFlowPath* PowerSystem::addBranch(ComponentFlowPath* p, const std::string& elementName,
+                                          const std::string& name, double m_dot)
+{
+    auto b = std::make_unique<ComponentFlowPath>(name);
+    b->addFixedPressureDrop(name + "_out", 0);
+    b->getOutletPort(-1)->setBoundaryConditions(new MassFlowBoundaryConditions(m_dot, true, false));
+    ComponentFlowPath* result = b.get();
+    p->connect(b.release(), p->getOutletPort(elementName, 0));
+    return result;
+}
+
+Turbine* PowerSystem::attachPump(Turbine* turbine, Pump* pump)
+{
+    if (!turbine || !pump) return turbine;
+    turbine->getOutPowerTransmissionPort().connect(&pump->getInPowerTransmissionPort());
+    return turbine;
+}
+
+Turbine* PowerSystem::attachPump(const std::string& turbineName, Pump* pump)
+{
+    Turbine* t = path.getTurbine(turbineName, 0);
+    return t ? attachPump(t, pump) : nullptr;
+}
+
+Turbine* PowerSystem::attachPump(const std::string& branchName, const std::string& turbineName, Pump* pump)
+{
+    ComponentFlowPath* p = pathFor(branchName);
+    Turbine* t = p ? p->getTurbine(turbineName, 0) : nullptr;
+    return t ? attachPump(t, pump) : nullptr;
+}
+
+void PowerSystem::solve()
+{
+    guarded([&] {
+        net.reset();
+        if (path.size() == 0) throw Exception(3, "Power subsystem " + getName() + " has no power path");
+        path.build(std::make_shared<thermo::Mixture>(), 0, 0);
+        net = std::make_unique<FlowNet>(path.getOutletPort(-1));
+        net->setPressureCheck(false);
+        net->reset(1, 5e6);
+        net->solve();
+    });
+}
+
+void PowerSystem::solveTurbine(const std::string& turbineName, double N, double tolerance)
+{
+    guarded([&] {
+        Turbine* t = path.getTurbine(turbineName, 0);
+        if (!t) return;
+        if (N == 0) N = shaftDemand(t);
+        TurbinePowerFunction f(this, turbineName, N);
+        math::equation::NewtonsRootFinder finder(&f, tolerance > 0 ? tolerance : 1e-7 * N);
+        finder.reset(t->getPi());
+        while (!finder.step()) {
+        }
+        f.at(finder.getXnp1());
+    });
+}
+
+double PowerSystem::solveBranchTurbine(const std::string& branchName, double N, double tolerance)
+{
+    return guarded([&]() -> double {
+        ComponentFlowPath* b = path.getBranch(branchName, 0);
+        Turbine* t = b ? b->getTurbine(branchName, 0) : nullptr;
+        if (!t) return 0;
+        if (N == 0) N = shaftDemand(t);
+        TurbineFlowrateFunction f(this, b, branchName, N);
+        double m = b->getOutletPort(-1)->getMDot();
+        const double tol = tolerance > 0 ? tolerance : 1e-7 * N;
+        if (std::fabs(m) > tol) {
+            const double f1 = f.at(m);
+            const double f2 = f.at(2 * m);
+            if (f1 != f2 && std::isfinite(f1) && std::isfinite(f2)) {
+                const double next = 2 * m - (2 * m - m) * f2 / (f2 - f1);
+                if (next > 0 && std::isfinite(next)) m = next;
+                else
+                    util::Log::warnf("THERMO", "Branch turbine %s: no positive flow balances it; kept %g kg/s%s",
+                                     branchName.c_str(), m, util::EOL);
+            }
+        }
+        f.at(m);
+        return t->getMDot();
+    });
+}
+
+void PowerSystem::print() const
+{
+    path.print(getName(), false);
+    for (unsigned i = 0; i < path.sizeBranches(); ++i) path.getBranch(i)->print("", true);
+}
+
+double PowerSystem::getOFRatio0(double, double, thermo::Mixture* oxidizer, thermo::Mixture* fuel)
+{
+    return -(fuel->getValence() / oxidizer->getValence()) * (oxidizer->getM() / fuel->getM());
+}
+
+double PowerSystem::getOFRatio(double p, double T_max, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
+                               double startFactor, double tolerance, bool* converged)
+{
+    const double rst = getOFRatio0(p, T_max, oxidizer, fuel);
+    double r = startFactor * rst;
+    if (converged) *converged = false;
+    for (int i = 0; i < maxRatioPasses; ++i) {
+        Fluid f;
+        f.addMixture(oxidizer, r / (r + 1));
+        f.addMixture(fuel, 1 / (r + 1));
+        f.getMixture()->checkFractions(true);
+        performance::equilibrium::GasGenerator gg(*f.getMixture());
+        gg.setP(p);
+        gg.solve(true, false);
+        const double l = gg.getReaction()->getT() / T_max;
+        if (std::fabs(1 - l) < tolerance) {
+            if (converged) *converged = true;
+            return r;
+        }
+        r = r / rst > 1 ? r + std::log10(l) * r : r - std::log10(l) * r;
+    }
+    util::Log::warnf("THERMO", "Gas generator: no mixture ratio for %.1f K at %.3f MPa after %d passes (last O/F %g)%s",
+                     T_max, p * 1e-6, maxRatioPasses, r, util::EOL);
+    return r;
+}
+
+TurbinePowerFunction::TurbinePowerFunction(PowerSystem* s, const std::string& turbineName, double N)
+    : system(s), turbine(s->getFlowPath()->getTurbine(turbineName, 0)), N(N)
+{
+    if (!turbine) throw Exception(3, "Power subsystem " + s->getName() + ": no turbine " + turbineName);
+}
+
+double TurbinePowerFunction::at(double x)
+{
+    turbine->setPi(x);
+    system->solve();
+    return (N - turbine->getPower()) / 1000;
+}
+
+TurbineFlowrateFunction::TurbineFlowrateFunction(PowerSystem* s, ComponentFlowPath* branch,
+                                                 const std::string& turbineName, double N)
+    : system(s), branch(branch), turbine(branch->getTurbine(turbineName, 0)), N(N)
+{
+    if (!turbine) throw Exception(3, "Power subsystem " + s->getName() + ": no turbine " + turbineName);
+}
+
+double TurbineFlowrateFunction::at(double x)
+{
+    branch->getOutletPort(-1)->setBoundaryConditions(new MassFlowBoundaryConditions(x, true, false));
+    system->solve();
+    return (N - turbine->getPower()) / 1000;
+}
+
+} // namespace design

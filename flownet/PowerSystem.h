@@ -1,0 +1,131 @@
+#pragma once
+
+#include "flownet/ComponentFlowPath.h"
+#include "flownet/Element.h"
+#include "flownet/FlowNet.h"
+#include "math/equation/Function.h"
+
+#include <memory>
+#include <string>
+
+namespace thermo {
+class Mixture;
+}
+
+namespace design {
+
+// The gas side of a turbopump drive: one or two inlet elements, a gas
+// generator or preburner ("gg") or heater ("expander"), then turbines,
+// injectors and discharge nozzles on the power path, branch turbines hanging
+// on it. The pumps of the feed subsystems are attached to the turbine shafts.
+// Not copyable.
+class PowerSystem : public Element {
+public:
+    PowerSystem(const PowerSystem&) = delete;
+    PowerSystem& operator=(const PowerSystem&) = delete;
+    virtual ~PowerSystem();
+
+    // A bipropellant gas generator fed from the outlets of two solved feed
+    // branches (flowFraction of their flows, at their mean pressure).
+    static PowerSystem* createBipropPowerSystem(const std::string& name, double p_c, double sigma,
+                                                MassFlowPort* oxidizer, MassFlowPort* fuel, double flowFraction);
+    static PowerSystem* createMonopropPowerSystem(const std::string& name, double p_c, double sigma,
+                                                  MassFlowPort* port);
+    static PowerSystem* createExpanderPowerSystem(const std::string& name, double p_c, double dT, double dp,
+                                                  MassFlowPort* port);
+    static PowerSystem* createTapOffPowerSystem(const std::string& name, double p_c, MassFlowPort*, MassFlowPort*);
+
+    // An empty branch name selects the power path; an unknown one gives null.
+    Turbine* addTurbine(const std::string& branchName, const std::string& name, double pi, double eta,
+                        double bypassFlow);
+    Turbine* addTurbine(const std::string& name, double pi, double eta, double bypassFlow)
+    {
+        return addTurbine("", name, pi, eta, bypassFlow);
+    }
+    Turbine* addBranchTurbine(const std::string& elementName, const std::string& name, double m_dot, double pi,
+                              double eta);
+    FixedPressureDrop* addInjector(const std::string& branchName, const std::string& name, double dp);
+    FixedPressureDrop* addInjector(const std::string& name, double dp) { return addInjector("", name, dp); }
+    FixedPressureRatio* addDischargeNozzle(const std::string& branchName, const std::string& name, double pi);
+    FixedPressureRatio* addDischargeNozzle(const std::string& name, double pi)
+    {
+        return addDischargeNozzle("", name, pi);
+    }
+    ComponentFlowPath* addBranch(ComponentFlowPath* path, const std::string& name, double m_dot);
+    ComponentFlowPath* addBranch(ComponentFlowPath* path, const std::string& elementName, const std::string& name,
+                                 double m_dot);
+    ComponentFlowPath* addBranch(const std::string& name, double m_dot) { return addBranch(&path, name, m_dot); }
+    ComponentFlowPath* addBranch(const std::string& elementName, const std::string& name, double m_dot)
+    {
+        return addBranch(&path, elementName, name, m_dot);
+    }
+    Turbine* attachPump(Turbine* turbine, Pump* pump);
+    Turbine* attachPump(const std::string& turbineName, Pump* pump);
+    Turbine* attachPump(const std::string& branchName, const std::string& turbineName, Pump* pump);
+
+    // One network solution; code 3 for an empty power path.
+    virtual void solve();
+    // The pressure ratio at which the turbine delivers N (W; 0: what its
+    // shaft absorbs).
+    void solveTurbine(const std::string& turbineName, double N, double tolerance);
+    // The branch flow at which the branch turbine delivers N; returns the
+    // turbine's flow.
+    double solveBranchTurbine(const std::string& branchName, double N, double tolerance);
+
+    ComponentFlowPath* getFlowPath() { return &path; }
+    FlowNet* getFlowNet() const { return net.get(); }
+    int sizeBranches() const { return static_cast<int>(path.sizeBranches()); }
+    ComponentFlowPath* getBranch(int i) const { return i < 0 ? nullptr : path.getBranch(static_cast<unsigned>(i)); }
+    MassFlowElement* getInletElement(int i) const { return i == 0 ? inlet1.get() : i == 1 ? inlet2.get() : nullptr; }
+    double getPc() const { return p_c; }
+    void print() const;
+
+    // Stoichiometric O/F from the valences: -(v_f / v_o) (M_o / M_f).
+    static double getOFRatio0(double p, double T_max, thermo::Mixture* oxidizer, thermo::Mixture* fuel);
+    // The O/F at which an equilibrium gas generator at p burns at T_max,
+    // searched from startFactor times the stoichiometric ratio. At most
+    // maxRatioPasses passes: after them the last ratio, a warning on
+    // "THERMO" and *converged false.
+    static double getOFRatio(double p, double T_max, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
+                             double startFactor, double tolerance, bool* converged = nullptr);
+    static constexpr int maxRatioPasses = 100;
+
+protected:
+    PowerSystem(const std::string& name, double p_c);
+
+private:
+    ComponentFlowPath* pathFor(const std::string& branchName);
+
+    double p_c;
+    std::unique_ptr<FlowNet> net;
+    std::unique_ptr<MassFlowElement> inlet1;
+    std::unique_ptr<MassFlowElement> inlet2;
+    ComponentFlowPath path;
+};
+
+class TurbinePowerFunction : public math::equation::Function {
+public:
+    TurbinePowerFunction(PowerSystem* s, const std::string& turbineName, double N);
+    double at(double x) override;
+    Turbine* getTurbine() const { return turbine; }
+
+private:
+    PowerSystem* system;
+    Turbine* turbine;
+    double N;
+};
+
+class TurbineFlowrateFunction : public math::equation::Function {
+public:
+    TurbineFlowrateFunction(PowerSystem* s, ComponentFlowPath* branch, const std::string& turbineName, double N);
+    double at(double x) override;
+    Turbine* getTurbine() const { return turbine; }
+
+private:
+    PowerSystem* system;
+    ComponentFlowPath* branch;
+    Turbine* turbine;
+    double N;
+};
+
+} // namespace design
