@@ -263,7 +263,9 @@ void Chamber2Dxf::writeTables(int dimensionBlocks)
     dimStyle.extensionLineColor = 5;
     dimStyle.extensionLineExtension = 1.25 * mm;
     dimStyle.extensionLineOffset = 0.625 * mm;
-    dimStyle.arrowBlockName1 = dimStyle.arrowBlockName2 = "ClosedFilled";
+    // Closed filled arrowheads: the default, named by no block at all (a
+    // block name would have to be a block of this file).
+    dimStyle.arrowBlockName1 = dimStyle.arrowBlockName2 = "";
     dimStyle.arrowSize = 2.5 * mm;
     dimStyle.textStyleName = "Standard";
     dimStyle.textColor = 5;

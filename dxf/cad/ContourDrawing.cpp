@@ -126,7 +126,10 @@ void wallAngleDimension(Steps& steps, ContourPoint N, double Rt, double a)
 {
     const double c = std::cos(a * degree), s = std::sin(a * degree);
     const double ax = N.x + 3.0 * Rt * c, ay = 0.9 * (N.y + 3.0 * Rt * s);
-    steps.dimAngular2(N.x, 0.0, N.x + Rt, 0.0, N.x, N.y, N.x + Rt * c, N.y + Rt * s, ax, ay, ax, ay);
+    // Both lines point into the measured angle, so that readers that take
+    // the angle between the line directions (not the arc location) show the
+    // wall angle and not its supplement.
+    steps.dimAngular2(N.x, 0.0, N.x + Rt, 0.0, N.x + Rt * c, N.y + Rt * s, N.x, N.y, ax, ay, ax, ay);
 }
 
 } // namespace
@@ -178,7 +181,8 @@ void drawChamber(std::vector<Shape>& out, const DrawingOptions& o, double Lc, do
     if (R1 > 0.0) steps.dimRadius(Lc, Rt + R1, R1, 270.0 - 0.75 * thc, 3.5 * mm, 7.0 * mm);
     const double ex = o.simplified ? p.xK : p.xB, ey = o.simplified ? Rc : p.yB;
     const double ax = p.xB - Rc, ay = 0.75 * p.yB;
-    steps.dimAngular2(p.xA, p.yA, ex, ey, p.xA, 0.0, p.xB, 0.0, ax, ay, ax, ay);
+    // The axis line runs upstream like the cone line (see wallAngleDimension).
+    steps.dimAngular2(p.xA, p.yA, ex, ey, p.xB, 0.0, p.xA, 0.0, ax, ay, ax, ay);
 }
 
 void drawConicalNozzle(std::vector<Shape>& out, const DrawingOptions& o, double Lc, double Ln, double Rt,

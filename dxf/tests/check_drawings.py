@@ -6,6 +6,7 @@ expected ones.
 
     check_drawings.py <draftex_write_drawings program>
 """
+import io
 import math
 import os
 import subprocess
@@ -66,6 +67,12 @@ def check_case(path, case):
     auditor = doc.audit()
     check(not auditor.errors, case, "audit errors: " + "; ".join(e.message for e in auditor.errors))
     check(not auditor.fixes, case, "audit fixes: " + "; ".join(e.message for e in auditor.fixes))
+
+    # Everything the file refers to is there: the reader can write it again.
+    try:
+        doc.write(io.StringIO())
+    except Exception as error:  # noqa: BLE001 - any failure is a finding
+        check(False, case, f"the reader cannot write the drawing again: {error}")
 
     check(doc.header.get("$INSUNITS") == (4 if metric else 1), case, "$INSUNITS")
     check(doc.header.get("$MEASUREMENT") == (1 if metric else 0), case, "$MEASUREMENT")
@@ -156,6 +163,20 @@ def check_case(path, case):
             check(d.dxf.color == (256 if as_block else 5), case, f"dimension colour {d.dxf.color}")
             geometry = doc.blocks.get(d.dxf.geometry)
             check(geometry is not None and len(geometry) > 0, case, "dimension geometry block with content")
+        # Readers that take the angle between the two lines' directions (not
+        # the arc location) must see the angle itself, not its supplement.
+        wall = {"conical": CONE, "parabolic": TN}.get(nozzle)
+        expected_angles = sorted([THC] + ([wall] if wall else []))
+        angles = []
+        for d in dimensions_found:
+            if d.dimtype & 7 == 2:
+                l1 = (d.dxf.defpoint3[0] - d.dxf.defpoint2[0], d.dxf.defpoint3[1] - d.dxf.defpoint2[1])
+                l2 = (d.dxf.defpoint[0] - d.dxf.defpoint4[0], d.dxf.defpoint[1] - d.dxf.defpoint4[1])
+                cosine = (l1[0] * l2[0] + l1[1] * l2[1]) / (math.hypot(*l1) * math.hypot(*l2))
+                angles.append(math.degrees(math.acos(max(-1.0, min(1.0, cosine)))))
+        check(len(angles) == len(expected_angles) and
+              all(math.isclose(a, b, abs_tol=1e-3) for a, b in zip(sorted(angles), expected_angles)), case,
+              f"angles between the dimension lines {angles}")
         chamber_text = "D100.0000" if full else "R50.0000"
         if not metric:
             chamber_text = "D3.9370" if full else "R1.9685"
