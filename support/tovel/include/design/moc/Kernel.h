@@ -1,0 +1,111 @@
+#pragma once
+
+#include "design/moc/Gas.h"
+#include "design/moc/UnitProcess.h"
+
+#include <vector>
+
+namespace design {
+namespace moc {
+
+// Resolution of a characteristic net.
+struct NetSettings {
+    // Intervals of the transonic initial line, axis to wall.
+    int initialIntervals = 30;
+    // The largest turn of the wall between two right-running
+    // characteristics leaving the throat arc (rad).
+    double maxWallTurn = 0.5 * 3.14159265358979323846 / 180.0;
+    // Intervals of the uniform exit characteristic of an ideal contour.
+    int exitIntervals = 60;
+    // How far the initial line lies downstream of the sonic line: the axial
+    // velocity perturbation of Sauer's solution on it, u/a* - 1.
+    double initialPerturbation = 0.01;
+};
+
+// The transonic initial-value line across the throat, from the axis (index
+// 0) to the wall, with the transonic flow about a throat of wall radius of
+// curvature rhoT (in throat radii): Hall's second-order expansion in 1/rhoT
+// for an axisymmetric throat, Sauer's first-order solution (Zucrow and
+// Hoffman, vol. 2, section 15.5) for a planar one. Both assume a throat of
+// one radius of curvature; below about one throat radius they lose
+// accuracy, the discharge coefficient first. The sonic line bends upstream towards
+// the wall, the more so the tighter the throat, so the line starts on the
+// axis where u/a* - 1 = initialPerturbation and leans upstream as it rises,
+// at half the lean a space-like line may have, until it meets the throat
+// plane (then it rises in that plane) or the wall. rhoT = 0 is a sharp
+// throat: a uniform, slightly supersonic line in the throat plane. The wall
+// node takes the wall's angle.
+std::vector<Point> initialLine(const Gas& gas, double rhoT, const ThroatArc& wall, const NetSettings& settings);
+
+// The kernel of an ideal contour: the flow behind the initial line and the
+// throat arc, stored as right-running characteristics (C-) that run from a
+// wall point of the arc (first node) down to the axis (last node). The first
+// one leaves the wall end of the initial line; each later one leaves the
+// wall where the C+ through the first interior node of its predecessor
+// meets the arc, or, where that would turn the wall by more than
+// maxWallTurn, at the turn maxWallTurn itself (a sharp corner expands in
+// steps of maxWallTurn).
+class Kernel {
+public:
+    // rhoT: the throat radius of curvature of the transonic solution; Rn the
+    // radius of the arc downstream of the throat (both in throat radii, >= 0).
+    Kernel(const Gas& gas, double rhoT, double Rn, const NetSettings& settings);
+
+    const Gas& gas() const { return gas_; }
+    const ThroatArc& wall() const { return wall_; }
+    const NetSettings& settings() const { return settings_; }
+
+    int lineCount() const { return static_cast<int>(offsets.size()); }
+    const Point* line(int k) const { return points.data() + offsets[k]; }
+    int lineSize(int k) const { return sizes[k]; }
+    double axisMach(int k) const { return line(k)[sizes[k] - 1].M; }
+    double wallAngle(int k) const { return line(k)[0].theta; }
+    const Point& throatWall() const { return throat; }
+    // Mass flow through the first characteristic (reduced as in Gas), the
+    // flow of the nozzle; over the sonic flow it is the discharge
+    // coefficient of the throat.
+    double massFlow() const { return mass; }
+    double dischargeCoefficient() const { return mass / gas_.sonicMassFlux(); }
+
+    // Adds characteristics until the axis Mach number reaches M; throws
+    // design::Exception when the arc turns past 90 degrees first.
+    void extendToAxisMach(double M);
+
+    // The characteristic that leaves the arc at wall angle theta, computed
+    // from stored characteristic `base` (theta at or beyond its wall angle).
+    // False when the net does not close.
+    bool lineFromBase(int base, double theta, std::vector<Point>& out) const;
+
+    // The characteristic whose axis Mach number is Me, and the stored
+    // characteristic it was computed from. base < 0 chooses the stored
+    // characteristic just upstream; a given base is kept. Throws when Me is
+    // not reached behind the throat arc or is below the kernel's first axis
+    // Mach number.
+    int lineToAxisMach(double Me, std::vector<Point>& out, int base = -1);
+
+private:
+    // Appends the characteristic from wall point w whose interior nodes lie
+    // on the C+ through prev[first..n-1].
+    bool follow(const Point* prev, int n, int first, const Point& w, std::vector<Point>& out) const;
+    void append(const std::vector<Point>& l);
+    bool march();
+
+    Gas gas_;
+    ThroatArc wall_;
+    NetSettings settings_;
+    Point throat;
+    double mass = 0;
+    std::vector<Point> points;
+    std::vector<int> offsets, sizes;
+    std::vector<Point> scratch;
+};
+
+// Mass flow and vacuum thrust through a right-running characteristic from
+// its first node to its last (reduced as in Gas), trapezoidal in the
+// integrands rho a w and p (gamma M cos(theta) + sin(mu - theta)) w.
+void characteristicFluxes(const Gas& gas, const Point* line, int n, double& massFlow, double& thrust);
+double massIntegrand(const Gas& gas, const Point& p);
+double thrustIntegrand(const Gas& gas, const Point& p);
+
+} // namespace moc
+} // namespace design

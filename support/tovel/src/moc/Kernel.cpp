@@ -1,0 +1,357 @@
+#include "design/moc/Kernel.h"
+
+#include "design/Exception.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace design {
+namespace moc {
+
+namespace {
+
+[[noreturn]] void netFailure(const char* where)
+{
+    throw Exception(Exception::INVALID_INPUT,
+                    std::string("The characteristic net does not close ") + where +
+                        "; the throat radius or the design Mach number is out of reach of the method");
+}
+
+// Mach number from Sauer's velocity u/a* = 1 + u', v/a* = v'.
+double machFromPerturbation(double gamma, double u, double v)
+{
+    const double s2 = (1.0 + u) * (1.0 + u) + v * v;
+    return std::sqrt(2.0 * s2 / ((gamma + 1.0) - (gamma - 1.0) * s2));
+}
+
+} // namespace
+
+namespace {
+
+using Velocity = std::function<void(double, double, double&, double&)>;
+
+// Hall's expansion in 1/R to second order for an axisymmetric throat (Q. J.
+// Mech. Appl. Math. 15, 1962), x from the throat plane: the mass flow it
+// carries is within 0.1 % of the exact one for R >= 2, where Sauer's first
+// order is 0.3 % short.
+Velocity hall(double g, double rhoT)
+{
+    const double e = 1.0 / rhoT, scale = std::sqrt((g + 1.0) * e / 2.0);
+    return [=](double x, double y, double& u, double& v) {
+        const double z = x / scale, y2 = y * y;
+        const double u1 = 0.5 * y2 - 0.25 + z;
+        const double v1 = 0.25 * y2 * y - 0.25 * y + y * z;
+        const double u2 = (2 * g + 9) / 24 * y2 * y2 - (4 * g + 15) / 24 * y2 + (10 * g + 57) / 288 +
+                          z * (y2 - 0.625) - (2 * g - 3) / 6 * z * z;
+        const double v2 = (g + 3) / 9 * y2 * y2 * y - (20 * g + 63) / 96 * y2 * y + (28 * g + 93) / 288 * y +
+                          z * ((2 * g + 9) / 6 * y2 * y - (4 * g + 15) / 12 * y) + y * z * z;
+        u = 1.0 + e * u1 + e * e * u2;
+        v = scale * (e * v1 + e * e * v2);
+    };
+}
+
+// Sauer's first-order solution, shifted so that x counts from the throat
+// plane.
+Velocity sauer(double g, double d, double rhoT)
+{
+    const double alpha = std::sqrt((1.0 + d) / ((g + 1.0) * rhoT));
+    const double shift = (g + 1.0) * alpha / (2.0 * (3.0 + d));
+    return [=](double x, double y, double& u, double& v) {
+        const double xs = x - shift;
+        u = 1.0 + alpha * xs + (g + 1.0) * alpha * alpha * y * y / (2.0 * (1.0 + d));
+        v = (g + 1.0) * alpha * alpha * xs * y / (1.0 + d) +
+            (g + 1.0) * (g + 1.0) * alpha * alpha * alpha * y * y * y / (2.0 * (1.0 + d) * (3.0 + d));
+    };
+}
+
+// The leaning line through the velocity field (see initialLine); false
+// where the field is not supersonic on it.
+bool leaningLine(const Gas& gas, const Velocity& velocity, const ThroatArc& wall, const NetSettings& settings,
+                 std::vector<Point>& line)
+{
+    const double g = gas.gamma();
+    auto state = [&](double x, double y, Point& p) {
+        double u, v;
+        velocity(x, y, u, v);
+        p.x = x;
+        p.y = y;
+        p.theta = std::atan2(v, u);
+        p.M = machFromPerturbation(g, u - 1.0, v);
+        p.nu = gas.nu(p.M);
+        p.mu = Gas::mu(p.M);
+        return p.M > 1.0 && std::isfinite(p.M);
+    };
+    // The start on the axis: u/a* = 1 + initialPerturbation, downstream of
+    // the sonic point.
+    double x = 0.0;
+    {
+        double lo = 0.0, hi = 0.1, u, v;
+        for (int i = 0; i < 60; ++i) {
+            velocity(hi, 0.0, u, v);
+            if (u > 1.0 + settings.initialPerturbation)
+                break;
+            lo = hi;
+            hi *= 2.0;
+        }
+        for (int i = 0; i < 100; ++i) {
+            x = 0.5 * (lo + hi);
+            velocity(x, 0.0, u, v);
+            (u > 1.0 + settings.initialPerturbation ? hi : lo) = x;
+        }
+        x = hi;
+    }
+    const int steps = 4000;
+    const double dy = 1.0 / steps;
+    std::vector<double> ys, xs;
+    ys.reserve(steps + 1);
+    xs.reserve(steps + 1);
+    double y = 0.0;
+    Point p;
+    for (int i = 0;; ++i) {
+        const double top = wall.radiusAt(x);
+        if (y >= top) {
+            ys.push_back(std::fmax(ys.back() + 1e-12, top));
+            xs.push_back(x);
+            break;
+        }
+        if (i > 4 * steps || !state(x, y, p))
+            return false;
+        ys.push_back(y);
+        xs.push_back(x);
+        const double lean = 0.5 * (0.5 * M_PI - p.mu - std::fabs(p.theta));
+        if (!(lean > 0.0))
+            return false;
+        x = std::fmax(0.0, x - std::tan(lean) * dy);
+        y += dy;
+    }
+    const int n = settings.initialIntervals;
+    const double yWall = ys.back();
+    size_t k = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double yi = yWall * i / n;
+        while (k + 2 < ys.size() && ys[k + 1] < yi)
+            ++k;
+        const double f = (yi - ys[k]) / (ys[k + 1] - ys[k]);
+        if (!state(xs[k] + f * (xs[k + 1] - xs[k]), yi, line[i]))
+            return false;
+    }
+    Point& top = line[n];
+    top.y = wall.radiusAt(top.x);
+    top.theta = (wall.Rn > 0.0 && top.x > 0.0) ? std::asin(std::fmin(1.0, top.x / wall.Rn)) : 0.0;
+    return true;
+}
+
+} // namespace
+
+std::vector<Point> initialLine(const Gas& gas, double rhoT, const ThroatArc& wall, const NetSettings& settings)
+{
+    const int n = settings.initialIntervals;
+    std::vector<Point> line(n + 1);
+    if (rhoT <= 0.0) {
+        const double M = 1.0 + settings.initialPerturbation;
+        for (int i = 0; i <= n; ++i) {
+            Point& p = line[i];
+            p.x = 0.0;
+            p.y = static_cast<double>(i) / n;
+            p.theta = 0.0;
+            p.M = M;
+            p.nu = gas.nu(M);
+            p.mu = Gas::mu(M);
+        }
+        return line;
+    }
+    const double g = gas.gamma();
+    // Hall's series diverges on tight throats; Sauer's first order still
+    // gives a usable, if less accurate, line there.
+    if (gas.axisymmetric() && leaningLine(gas, hall(g, rhoT), wall, settings, line))
+        return line;
+    if (leaningLine(gas, sauer(g, gas.dimensionDelta(), rhoT), wall, settings, line))
+        return line;
+    throw Exception(Exception::INVALID_INPUT, "The transonic flow of a throat this tightly curved is out of reach");
+}
+
+double massIntegrand(const Gas& gas, const Point& p)
+{
+    return gas.characteristicMassFlux(p.M) * gas.weight(p.y);
+}
+
+double thrustIntegrand(const Gas& gas, const Point& p)
+{
+    return gas.pressureRatio(p.M) * (gas.gamma() * p.M * std::cos(p.theta) + std::sin(p.mu - p.theta)) * gas.weight(p.y);
+}
+
+void characteristicFluxes(const Gas& gas, const Point* line, int n, double& massFlow, double& thrust)
+{
+    massFlow = 0.0;
+    thrust = 0.0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const double ds = std::hypot(line[i + 1].x - line[i].x, line[i + 1].y - line[i].y);
+        massFlow += 0.5 * ds * (massIntegrand(gas, line[i]) + massIntegrand(gas, line[i + 1]));
+        thrust += 0.5 * ds * (thrustIntegrand(gas, line[i]) + thrustIntegrand(gas, line[i + 1]));
+    }
+}
+
+Kernel::Kernel(const Gas& gas, double rhoT, double Rn, const NetSettings& settings)
+    : gas_(gas), settings_(settings)
+{
+    if (!(rhoT >= 0.0) || !(Rn >= 0.0))
+        throw Exception(Exception::INVALID_INPUT, "The throat radii of curvature must not be negative");
+    if (settings.initialIntervals < 2 || !(settings.maxWallTurn > 0.0) || settings.exitIntervals < 2 ||
+        !(settings.initialPerturbation > 0.0))
+        throw Exception(Exception::INVALID_INPUT, "Invalid resolution of the characteristic net");
+    wall_.Rn = Rn;
+    const std::vector<Point> initial = initialLine(gas_, rhoT, wall_, settings_);
+    throat = initial.back();
+    const int n = settings_.initialIntervals;
+    points.reserve(static_cast<size_t>(64) * (2 * n + 8));
+
+    // The initial-value region: the C- from each node of the initial line
+    // down to the axis, each crossing the C+ of every node of the previous
+    // one; the last leaves the wall.
+    std::vector<Point> prev(1, initial[0]), cur;
+    prev.reserve(2 * n + 2);
+    cur.reserve(2 * n + 2);
+    for (int j = 1; j <= n; ++j) {
+        if (!follow(prev.data(), static_cast<int>(prev.size()), 0, initial[j], cur))
+            netFailure("behind the throat");
+        prev.swap(cur);
+    }
+    append(prev);
+    double thrust;
+    characteristicFluxes(gas_, prev.data(), static_cast<int>(prev.size()), mass, thrust);
+}
+
+bool Kernel::follow(const Point* prev, int n, int first, const Point& w, std::vector<Point>& out) const
+{
+    out.clear();
+    out.push_back(w);
+    for (int i = first; i < n; ++i) {
+        Point q;
+        if (!interiorPoint(gas_, prev[i], out.back(), q))
+            return false;
+        out.push_back(q);
+    }
+    Point q;
+    if (!axisPoint(gas_, out.back(), q))
+        return false;
+    out.push_back(q);
+    return true;
+}
+
+void Kernel::append(const std::vector<Point>& l)
+{
+    offsets.push_back(static_cast<int>(points.size()));
+    sizes.push_back(static_cast<int>(l.size()));
+    points.insert(points.end(), l.begin(), l.end());
+}
+
+bool Kernel::march()
+{
+    const int k = lineCount() - 1;
+    const Point* prev = line(k);
+    const int n = sizes[k];
+    const double turnLimit = prev[0].theta + settings_.maxWallTurn;
+    if (turnLimit >= 0.5 * M_PI)
+        return false;
+    Point w;
+    const int s = inverseWallPoint(gas_, wall_, prev, n, turnLimit, w);
+    if (s < 0)
+        return false;
+    const int first = s + 1;
+    if (!follow(prev, n, first, w, scratch))
+        return false;
+    append(scratch);
+    return true;
+}
+
+void Kernel::extendToAxisMach(double M)
+{
+    // A cap on the characteristics: far more than any turn to 90 degrees
+    // takes at the smallest wall turn this class accepts.
+    const int cap = 200000;
+    while (axisMach(lineCount() - 1) < M) {
+        if (wallAngle(lineCount() - 1) + settings_.maxWallTurn >= 0.5 * M_PI || lineCount() > cap)
+            throw Exception(Exception::INVALID_INPUT,
+                            "The exit Mach number " + std::to_string(M) +
+                                " cannot be reached behind the throat arc of this nozzle");
+        if (!march())
+            netFailure("along the throat arc");
+    }
+}
+
+bool Kernel::lineFromBase(int base, double theta, std::vector<Point>& out) const
+{
+    const Point* prev = line(base);
+    const int n = sizes[base];
+    Point w;
+    const int s = inverseWallPoint(gas_, wall_, prev, n, theta, w);
+    if (s < 0)
+        return false;
+    return follow(prev, n, s + 1, w, out);
+}
+
+int Kernel::lineToAxisMach(double Me, std::vector<Point>& out, int base)
+{
+    if (!(Me > axisMach(0)))
+        throw Exception(Exception::INVALID_INPUT,
+                        "The exit Mach number " + std::to_string(Me) + " is too low for the flow behind this throat");
+    extendToAxisMach(Me);
+    if (base < 0) {
+        // Start from the characteristic before the one just upstream: a wall
+        // step that small from its own base leaves nearly coincident
+        // characteristics, whose crossings near the axis are ill-conditioned.
+        int k = 0;
+        while (k + 1 < lineCount() && axisMach(k + 1) < Me)
+            ++k;
+        base = k > 0 ? k - 1 : 0;
+    }
+    // The wall angle whose characteristic reaches the axis at Me, in a
+    // bracket above the base, by the Illinois variant of false position.
+    const double step = settings_.maxWallTurn;
+    auto axisMachAt = [&](double theta, double& f) {
+        if (theta >= 0.5 * M_PI || !lineFromBase(base, theta, out))
+            netFailure("towards the design exit Mach number");
+        f = out.back().M - Me;
+    };
+    double t0 = wallAngle(base), f0 = axisMach(base) - Me;
+    double t1 = t0 + step, f1;
+    axisMachAt(t1, f1);
+    for (int i = 0; f1 < 0.0; ++i) {
+        if (i > 400)
+            netFailure("towards the design exit Mach number");
+        t0 = t1;
+        f0 = f1;
+        t1 += step;
+        axisMachAt(t1, f1);
+    }
+    if (f0 > 0.0)
+        throw Exception(Exception::INVALID_INPUT,
+                        "The exit Mach number " + std::to_string(Me) + " is too low for the flow behind this throat");
+    int side = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double t = (t0 * f1 - t1 * f0) / (f1 - f0);
+        if (!lineFromBase(base, t, out))
+            netFailure("towards the design exit Mach number");
+        const double f = out.back().M - Me;
+        if (std::fabs(f) <= 1e-13 * Me || t1 - t0 <= 1e-15)
+            return base;
+        if ((f < 0.0) == (f0 < 0.0)) {
+            t0 = t;
+            f0 = f;
+            if (side == -1)
+                f1 *= 0.5;
+            side = -1;
+        } else {
+            t1 = t;
+            f1 = f;
+            if (side == 1)
+                f0 *= 0.5;
+            side = 1;
+        }
+    }
+    return base;
+}
+
+} // namespace moc
+} // namespace design

@@ -1,0 +1,262 @@
+#include "design/moc/Tic.h"
+
+#include "design/Exception.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace design {
+namespace moc {
+
+namespace {
+
+constexpr double infinite = std::numeric_limits<double>::infinity();
+// Golden section: the exit Mach number of the best TIC to this fraction.
+constexpr double machTolerance = 1e-6;
+
+double radiusOfArea(const Gas& gas, double areaRatio)
+{
+    return gas.axisymmetric() ? std::sqrt(areaRatio) : areaRatio;
+}
+
+TicDesign finish(const Kernel& kernel, const IdealContour& contour, const WallNode& exit, int index,
+                 const FrictionConditions* friction)
+{
+    const Gas& gas = kernel.gas();
+    TicDesign d;
+    d.wall.reserve(index + 1);
+    for (int i = 0; i < index; ++i)
+        d.wall.push_back(contour.wall()[i].flow);
+    if (d.wall.empty() || exit.flow.x > d.wall.back().x)
+        d.wall.push_back(exit.flow);
+    d.idealExitMach = contour.exitMach();
+    d.thetaMax = contour.attachmentAngle();
+    d.exitAngle = exit.flow.theta;
+    d.areaRatio = gas.weightIntegral(exit.flow.y);
+    d.length = exit.flow.x;
+    d.thrust = exit.thrust;
+    d.drag = friction ? frictionDrag(gas, d.wall.data(), static_cast<int>(d.wall.size()), *friction) : 0.0;
+    d.netThrust = d.thrust - d.drag;
+    d.dischargeCoefficient = kernel.dischargeCoefficient();
+    d.wallArea = wallArea(gas, d.wall.data(), static_cast<int>(d.wall.size()));
+    return d;
+}
+
+// The TIC of the ideal contour Me cut at a radius or a length; false when
+// the cut lies outside the part downstream of the attachment point.
+bool truncation(Kernel& kernel, double Me, bool byRadius, double value, const FrictionConditions* friction,
+                TicDesign& out, int base = -1)
+{
+    IdealContour contour(kernel, Me, byRadius ? value : infinite, byRadius ? infinite : value, base);
+    WallNode exit;
+    int index;
+    const bool ok = byRadius ? contour.truncateAtRadius(value, exit, index) : contour.truncateAtLength(value, exit, index);
+    if (!ok)
+        return false;
+    out = finish(kernel, contour, exit, index, friction);
+    return true;
+}
+
+// Exit Mach number of the ideal contour of area ratio eps.
+double idealMachOfArea(const Kernel& kernel, double eps)
+{
+    return kernel.gas().supersonicMach(eps / kernel.dischargeCoefficient());
+}
+
+// Maximises net thrust over Me in [lo, ...) for cuts at `value`: a scan
+// upwards in steps of 3 % until thrust falls or no cut exists, then a
+// golden section in the bracket.
+TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value, const FrictionConditions& friction)
+{
+    TicDesign best, trial;
+    double bestMach = 0;
+    double a = lo, b = lo;
+    bool found = false;
+    double previousMach = lo;
+    for (int k = 0; k < 200; ++k) {
+        const double Me = lo * (1.0 + 0.03 * k);
+        if (!truncation(kernel, Me, byRadius, value, &friction, trial)) {
+            if (k == 0)
+                continue;
+            b = Me;
+            break;
+        }
+        if (!found || trial.netThrust > best.netThrust) {
+            best = trial;
+            bestMach = Me;
+            a = previousMach;
+            found = true;
+        } else {
+            b = Me;
+            break;
+        }
+        previousMach = Me;
+        b = Me;
+    }
+    if (!found)
+        throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
+    // Golden section on [a, b] around bestMach.
+    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
+    auto value_ = [&](double Me, TicDesign& d) {
+        return truncation(kernel, Me, byRadius, value, &friction, d) ? d.netThrust : -infinite;
+    };
+    double c = b - r * (b - a), e = a + r * (b - a);
+    TicDesign dc, de;
+    double fc = value_(c, dc), fe = value_(e, de);
+    for (int i = 0; i < 80 && (b - a) > machTolerance * bestMach; ++i) {
+        if (fc >= fe) {
+            b = e;
+            e = c;
+            fe = fc;
+            de = dc;
+            c = b - r * (b - a);
+            fc = value_(c, dc);
+        } else {
+            a = c;
+            c = e;
+            fc = fe;
+            dc = de;
+            e = a + r * (b - a);
+            fe = value_(e, de);
+        }
+    }
+    if (fc > best.netThrust)
+        best = dc;
+    if (fe > best.netThrust)
+        best = de;
+    return best;
+}
+
+} // namespace
+
+TicDesign idealContour(Kernel& kernel, double Me)
+{
+    IdealContour contour(kernel, Me, infinite, infinite);
+    const WallNode& exit = contour.wall().back();
+    return finish(kernel, contour, exit, static_cast<int>(contour.wall().size()) - 1, nullptr);
+}
+
+TicDesign ticAtArea(Kernel& kernel, double areaRatio, const FrictionConditions& friction)
+{
+    if (!(areaRatio > 1.0))
+        throw Exception(Exception::INVALID_INPUT, "The exit area ratio must be above 1");
+    const double lo = idealMachOfArea(kernel, areaRatio) * (1.0 + 1e-9);
+    return bestTruncation(kernel, lo, true, radiusOfArea(kernel.gas(), areaRatio), friction);
+}
+
+namespace {
+
+// Exit Mach number of the ideal contour of length `length`.
+double idealMachOfLength(Kernel& kernel, double length)
+{
+    double lo = 1.0 + 0.5 * (kernel.axisMach(0) - 1.0) + 0.02, hi = lo;
+    double lengthLo = -1;
+    for (int i = 0; i < 200; ++i) {
+        hi = lo * 1.25;
+        const double l = idealContour(kernel, hi).length;
+        if (l >= length)
+            break;
+        lo = hi;
+        lengthLo = l;
+    }
+    (void)lengthLo;
+    for (int i = 0; i < 60 && hi - lo > 1e-10 * hi; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (idealContour(kernel, mid).length < length ? lo : hi) = mid;
+    }
+    return hi;
+}
+
+} // namespace
+
+TicDesign ticAtLength(Kernel& kernel, double length, const FrictionConditions& friction)
+{
+    if (!(length > 0.0))
+        throw Exception(Exception::INVALID_INPUT, "The nozzle length must be positive");
+    const double lo = idealMachOfLength(kernel, length);
+    return bestTruncation(kernel, lo, false, length, friction);
+}
+
+TicDesign ticAtAreaAndLength(Kernel& kernel, double areaRatio, double length, const FrictionConditions& friction)
+{
+    if (!(areaRatio > 1.0))
+        throw Exception(Exception::INVALID_INPUT, "The exit area ratio must be above 1");
+    if (!(length > 0.0))
+        throw Exception(Exception::INVALID_INPUT, "The nozzle length must be positive");
+    const Gas& gas = kernel.gas();
+    const double radius = radiusOfArea(gas, areaRatio);
+    const double lo = idealMachOfArea(kernel, areaRatio) * (1.0 + 1e-9);
+    TicDesign d;
+    if (!truncation(kernel, lo, true, radius, &friction, d))
+        throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
+    if (length > d.length * (1.0 + 1e-9))
+        throw Exception(Exception::INVALID_INPUT,
+                        "The nozzle length is longer than the ideal contour of this area ratio (" +
+                            std::to_string(d.length / 2.0) + " throat diameters)");
+    // Cut length falls as the ideal contour's exit Mach number rises; bracket.
+    double a = lo, b = lo;
+    for (int k = 1;; ++k) {
+        b = lo * (1.0 + 0.05 * k);
+        if (k > 400 || !truncation(kernel, b, true, radius, &friction, d))
+            throw Exception(Exception::INVALID_INPUT,
+                            "The nozzle length is too short for the area ratio: the throat arc alone reaches it");
+        if (d.length <= length)
+            break;
+        a = b;
+    }
+    // Bisection, then false position from one fixed kernel characteristic so
+    // that the cut length is a continuous function of Me.
+    for (int i = 0; i < 40 && b - a > 1e-4 * a; ++i) {
+        const double mid = 0.5 * (a + b);
+        if (!truncation(kernel, mid, true, radius, &friction, d))
+            throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
+        (d.length > length ? a : b) = mid;
+    }
+    std::vector<Point> scratch;
+    const int base = kernel.lineToAxisMach(a, scratch);
+    double fa, fb;
+    if (!truncation(kernel, a, true, radius, &friction, d, base))
+        throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
+    fa = d.length - length;
+    if (!truncation(kernel, b, true, radius, &friction, d, base))
+        throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
+    fb = d.length - length;
+    if (fa < 0.0 || fb > 0.0) {
+        // The fixed characteristic shifted the bracket: widen it.
+        a = a * (1.0 - 1e-3);
+        b = b * (1.0 + 1e-3);
+        truncation(kernel, a, true, radius, &friction, d, base);
+        fa = d.length - length;
+        truncation(kernel, b, true, radius, &friction, d, base);
+        fb = d.length - length;
+        if (fa < 0.0 || fb > 0.0)
+            throw Exception(Exception::INVALID_INPUT, "The characteristic net does not resolve the requested length");
+    }
+    int side = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double Me = (a * fb - b * fa) / (fb - fa);
+        if (!truncation(kernel, Me, true, radius, &friction, d, base))
+            throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
+        const double f = d.length - length;
+        if (std::fabs(f) <= 1e-10 * length || b - a <= 1e-15 * a)
+            break;
+        if (f > 0.0) {
+            a = Me;
+            fa = f;
+            if (side == -1)
+                fb *= 0.5;
+            side = -1;
+        } else {
+            b = Me;
+            fb = f;
+            if (side == 1)
+                fa *= 0.5;
+            side = 1;
+        }
+    }
+    return d;
+}
+
+} // namespace moc
+} // namespace design

@@ -1,0 +1,295 @@
+#include "design/moc/UnitProcess.h"
+
+#include <cmath>
+
+namespace design {
+namespace moc {
+
+namespace {
+
+// Corrector passes after the predictor; the positions settle to round-off
+// within two or three on the nets this library builds.
+constexpr int correctorPasses = 4;
+constexpr double onAxis = 1e-12;
+constexpr double positionTolerance = 1e-13;
+
+double source(const Gas& gas, const Point& p)
+{
+    if (!gas.axisymmetric() || p.y < onAxis)
+        return 0.0;
+    return std::sin(p.mu) * std::sin(p.theta) / p.y;
+}
+
+// The source term averaged over the step from a to b; a point on the axis,
+// where sin(theta) / y is a limit, takes the value of the other point.
+double averageSource(const Gas& gas, const Point& a, const Point& b)
+{
+    if (!gas.axisymmetric())
+        return 0.0;
+    const bool aAxis = a.y < onAxis, bAxis = b.y < onAxis;
+    if (aAxis && bAxis)
+        return 0.0;
+    if (aAxis)
+        return source(gas, b);
+    if (bAxis)
+        return source(gas, a);
+    return 0.5 * (source(gas, a) + source(gas, b));
+}
+
+// Arc length from a to b, positive when b lies downstream.
+double signedDistance(const Point& a, const Point& b)
+{
+    const double d = std::hypot(b.x - a.x, b.y - a.y);
+    return b.x >= a.x ? d : -d;
+}
+
+bool finite(const Point& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.nu) && std::isfinite(p.theta);
+}
+
+} // namespace
+
+void setFromNu(const Gas& gas, Point& p, double guess)
+{
+    p.M = gas.machFromNu(p.nu, guess);
+    p.mu = Gas::mu(p.M);
+}
+
+Point interpolate(const Point& a, const Point& b, double t)
+{
+    Point p;
+    p.x = a.x + t * (b.x - a.x);
+    p.y = a.y + t * (b.y - a.y);
+    p.theta = a.theta + t * (b.theta - a.theta);
+    p.nu = a.nu + t * (b.nu - a.nu);
+    p.M = a.M + t * (b.M - a.M);
+    p.mu = a.mu + t * (b.mu - a.mu);
+    return p;
+}
+
+double ThroatArc::radiusAt(double x) const
+{
+    if (Rn <= 0.0 || x <= 0.0)
+        return 1.0;
+    if (x >= Rn)
+        return 1.0 + Rn;
+    return 1.0 + Rn - std::sqrt(Rn * Rn - x * x);
+}
+
+void ThroatArc::pointAt(double theta, double& x, double& y) const
+{
+    x = Rn * std::sin(theta);
+    y = 1.0 + Rn * (1.0 - std::cos(theta));
+}
+
+bool ThroatArc::intersect(double x0, double y0, double phi, double& x, double& y, double& theta) const
+{
+    if (Rn <= 0.0)
+        return false;
+    const double dx = std::cos(phi), dy = std::sin(phi);
+    const double fx = x0, fy = y0 - (1.0 + Rn);
+    const double b = fx * dx + fy * dy;
+    const double c = fx * fx + fy * fy - Rn * Rn;
+    const double disc = b * b - c;
+    if (disc < 0.0)
+        return false;
+    const double root = std::sqrt(disc);
+    // From outside the circle the ray enters at the smaller root; a start on
+    // the arc itself (round-off inside) leaves it at the larger one.
+    double s = -b - root;
+    if (s < 0.0)
+        s = -b + root;
+    if (s < 0.0)
+        return false;
+    x = x0 + s * dx;
+    y = y0 + s * dy;
+    if (x < 0.0 || y > 1.0 + Rn)
+        return false;
+    theta = std::asin(std::fmin(1.0, x / Rn));
+    return true;
+}
+
+bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
+{
+    Point p;
+    double phiA = a.theta + a.mu, phiB = b.theta - b.mu;
+    double sA = source(gas, a), sB = source(gas, b);
+    const double guess = 0.5 * (a.M + b.M);
+    for (int pass = 0; pass <= correctorPasses; ++pass) {
+        const double la = std::tan(phiA), lb = std::tan(phiB);
+        if (!(la - lb > 1e-14))
+            return false;
+        const double x = (b.y - a.y + la * a.x - lb * b.x) / (la - lb);
+        const double y = a.y + la * (x - a.x);
+        const bool settled = pass > 1 && std::fabs(x - p.x) + std::fabs(y - p.y) < positionTolerance;
+        p.x = x;
+        p.y = y;
+        const double plus = a.nu - a.theta + sA * signedDistance(a, p);
+        const double minus = b.nu + b.theta + sB * signedDistance(b, p);
+        p.nu = 0.5 * (plus + minus);
+        p.theta = 0.5 * (minus - plus);
+        if (!(p.nu > 0.0) || !finite(p))
+            return false;
+        setFromNu(gas, p, pass == 0 ? guess : p.M);
+        if (settled)
+            break;
+        phiA = 0.5 * (a.theta + p.theta) + 0.5 * (a.mu + p.mu);
+        phiB = 0.5 * (b.theta + p.theta) - 0.5 * (b.mu + p.mu);
+        sA = averageSource(gas, a, p);
+        sB = averageSource(gas, b, p);
+    }
+    if (p.y < -1e-9)
+        return false;
+    out = p;
+    return true;
+}
+
+bool axisPoint(const Gas& gas, const Point& b, Point& out)
+{
+    Point p;
+    p.y = 0.0;
+    p.theta = 0.0;
+    double phiB = b.theta - b.mu;
+    const double sB = source(gas, b);
+    for (int pass = 0; pass <= correctorPasses; ++pass) {
+        const double lb = std::tan(phiB);
+        if (!(lb < 0.0))
+            return false;
+        const double x = b.x - b.y / lb;
+        const bool settled = pass > 1 && std::fabs(x - p.x) < positionTolerance;
+        p.x = x;
+        p.nu = b.nu + b.theta + sB * signedDistance(b, p);
+        if (!(p.nu > 0.0) || !finite(p))
+            return false;
+        setFromNu(gas, p, pass == 0 ? b.M : p.M);
+        if (settled)
+            break;
+        phiB = 0.5 * b.theta - 0.5 * (b.mu + p.mu);
+    }
+    out = p;
+    return true;
+}
+
+bool directWallPoint(const Gas& gas, const ThroatArc& wall, const Point& a, Point& out)
+{
+    Point p;
+    double phi = a.theta + a.mu;
+    double s = source(gas, a);
+    for (int pass = 0; pass <= correctorPasses; ++pass) {
+        double x, y, theta;
+        if (!wall.intersect(a.x, a.y, phi, x, y, theta))
+            return false;
+        const bool settled = pass > 1 && std::fabs(x - p.x) + std::fabs(y - p.y) < positionTolerance;
+        p.x = x;
+        p.y = y;
+        p.theta = theta;
+        p.nu = a.nu - a.theta + theta + s * signedDistance(a, p);
+        if (!(p.nu > 0.0) || !finite(p))
+            return false;
+        setFromNu(gas, p, pass == 0 ? a.M : p.M);
+        if (settled)
+            break;
+        phi = 0.5 * (a.theta + p.theta) + 0.5 * (a.mu + p.mu);
+        s = averageSource(gas, a, p);
+    }
+    out = p;
+    return true;
+}
+
+namespace {
+
+// Signed distance of w from the straight C+ through the point of the
+// segment [a, b] at t, the C+ inclined at the average of its own angle and
+// the wall point's (muW < 0: the predictor, the foot's angle alone).
+double miss(const Point& a, const Point& b, double t, const Point& w, double muW)
+{
+    const Point p = interpolate(a, b, t);
+    const double phi = muW < 0.0 ? p.theta + p.mu : 0.5 * (p.theta + w.theta) + 0.5 * (p.mu + muW);
+    return (w.y - p.y) * std::cos(phi) - (w.x - p.x) * std::sin(phi);
+}
+
+// The foot t in [0, 1] with miss(t) = 0, by the Illinois variant of false
+// position; the caller has checked the signs at the ends.
+double foot(const Point& a, const Point& b, const Point& w, double muW, double f0, double f1)
+{
+    double t0 = 0.0, t1 = 1.0;
+    int side = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double t = (t0 * f1 - t1 * f0) / (f1 - f0);
+        const double f = miss(a, b, t, w, muW);
+        if (f == 0.0 || t1 - t0 < 1e-15)
+            return t;
+        if ((f < 0.0) == (f0 < 0.0)) {
+            t0 = t;
+            f0 = f;
+            if (side == -1)
+                f1 *= 0.5;
+            side = -1;
+        } else {
+            t1 = t;
+            f1 = f;
+            if (side == 1)
+                f0 *= 0.5;
+            side = 1;
+        }
+        if (std::fabs(f) < 1e-15)
+            return t;
+    }
+    return 0.5 * (t0 + t1);
+}
+
+} // namespace
+
+int inverseWallPoint(const Gas& gas, const ThroatArc& wall, const Point* line, int n, double theta, Point& out)
+{
+    Point w;
+    wall.pointAt(theta, w.x, w.y);
+    w.theta = theta;
+    const Point& top = line[0];
+    if (wall.Rn <= 0.0 || std::hypot(w.x - top.x, w.y - top.y) < 1e-12) {
+        w.x = top.x;
+        w.y = top.y;
+        // A sharp corner: the wall point is the corner itself, reached
+        // through a centred expansion without a source term.
+        w.nu = top.nu - top.theta + theta;
+        if (!(w.nu > 0.0))
+            return -1;
+        setFromNu(gas, w, top.M);
+        out = w;
+        return 0;
+    }
+    double muW = -1.0;
+    int segment = -1;
+    for (int pass = 0; pass <= correctorPasses; ++pass) {
+        // The segment whose end feet bracket the wall point.
+        segment = -1;
+        double f0 = 0, f1 = 0;
+        for (int s = 0; s + 1 < n; ++s) {
+            f0 = miss(line[s], line[s + 1], 0.0, w, muW);
+            f1 = miss(line[s], line[s + 1], 1.0, w, muW);
+            if (f0 <= 0.0 && f1 >= 0.0) {
+                segment = s;
+                break;
+            }
+        }
+        if (segment < 0)
+            return -1;
+        const double t = (f0 == 0.0) ? 0.0 : (f1 == 0.0 ? 1.0 : foot(line[segment], line[segment + 1], w, muW, f0, f1));
+        const Point p = interpolate(line[segment], line[segment + 1], t);
+        const double s = muW < 0.0 ? source(gas, p) : averageSource(gas, p, w);
+        w.nu = p.nu - p.theta + theta + s * signedDistance(p, w);
+        if (!(w.nu > 0.0) || !finite(w))
+            return -1;
+        const double before = muW;
+        setFromNu(gas, w, p.M);
+        muW = w.mu;
+        if (pass > 1 && std::fabs(muW - before) < 1e-14)
+            break;
+    }
+    out = w;
+    return segment;
+}
+
+} // namespace moc
+} // namespace design

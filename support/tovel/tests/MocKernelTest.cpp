@@ -1,0 +1,181 @@
+// The method-of-characteristics kernel against textbook nozzles.
+#include "design/Exception.h"
+#include "design/moc/Tic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace design::moc;
+
+namespace {
+
+constexpr double degree = M_PI / 180.0;
+
+NetSettings fine()
+{
+    NetSettings s;
+    s.initialIntervals = 30;
+    s.exitIntervals = 60;
+    return s;
+}
+
+// Length of the 15-degree cone of area ratio eps behind a throat arc of
+// radius Rn (throat radii).
+double coneLength(double eps, double Rn)
+{
+    const double a = 15.0 * degree;
+    return (std::sqrt(eps) - 1.0 + Rn * (1.0 / std::cos(a) - 1.0)) / std::tan(a);
+}
+
+} // namespace
+
+TEST(MocGas, PrandtlMeyerAndAreaRatio)
+{
+    const Gas air(1.4, false);
+    EXPECT_NEAR(air.nu(2.4) / degree, 36.7465, 1e-3); // NACA 1135
+    EXPECT_NEAR(air.machFromNu(air.nu(2.4)), 2.4, 1e-12);
+    EXPECT_NEAR(air.machFromNu(1e-9), 1.0, 1e-3);
+    EXPECT_NEAR(air.areaRatio(2.4), 2.4031, 1e-4);
+    EXPECT_NEAR(air.supersonicMach(2.4031), 2.4, 1e-4);
+    const Gas hot(1.2, true);
+    EXPECT_NEAR(hot.areaRatio(3.0), 6.7354, 1e-4);
+    EXPECT_NEAR(hot.idealThrustCoefficient(25.0), 1.8424, 1e-4);
+    EXPECT_THROW(Gas(1.0, true), design::Exception);
+}
+
+// Planar minimum-length nozzle (sharp throat, Anderson, Modern Compressible
+// Flow, section 11.7): exit Mach 2.4, gamma 1.4, area ratio 2.4031 and a
+// wall that turns by half the exit Prandtl-Meyer angle.
+TEST(MocKernel, PlanarMinimumLengthNozzle)
+{
+    const Gas gas(1.4, false);
+    Kernel kernel(gas, 0.0, 0.0, fine());
+    const TicDesign d = idealContour(kernel, 2.4);
+    EXPECT_NEAR(d.areaRatio / 2.4031, 1.0, 0.005);
+    EXPECT_NEAR(d.areaRatio / 2.4031, 1.0, 0.001);
+    EXPECT_NEAR(d.thetaMax, 0.5 * gas.nu(2.4), 0.1 * degree);
+    EXPECT_NEAR(d.exitAngle, 0.0, 1e-9);
+}
+
+// Axisymmetric ideal contour of exit Mach 3 for gamma 1.2 behind throat radii
+// of two throat radii: area ratio 6.7354 less the throat's discharge
+// coefficient, and an inflection below half the exit Prandtl-Meyer angle.
+TEST(MocKernel, AxisymmetricIdealContour)
+{
+    const Gas gas(1.2, true);
+    Kernel kernel(gas, 2.0, 2.0, fine());
+    const TicDesign d = idealContour(kernel, 3.0);
+    EXPECT_NEAR(d.areaRatio / 6.7354, 1.0, 0.005);
+    EXPECT_LT(d.thetaMax, 0.5 * gas.nu(3.0));
+    EXPECT_GT(d.dischargeCoefficient, 0.995);
+    EXPECT_LT(d.dischargeCoefficient, 1.0);
+    EXPECT_NEAR(d.areaRatio, d.dischargeCoefficient * gas.areaRatio(3.0), 1e-3 * d.areaRatio);
+    // Uniform exit: the exit-plane thrust is the one-dimensional thrust of
+    // the flow that passes.
+    EXPECT_NEAR(d.thrust, d.dischargeCoefficient * gas.idealThrustCoefficient(d.areaRatio / d.dischargeCoefficient),
+                1e-3);
+}
+
+// A throat curved more tightly than the throat radius: the contour passes
+// Cd times the one-dimensional area, with Cd of the transonic solution.
+TEST(MocKernel, TightThroat)
+{
+    const Gas gas(1.2, true);
+    Kernel kernel(gas, 0.9, 0.382, fine());
+    const TicDesign d = idealContour(kernel, 3.0);
+    EXPECT_LT(d.dischargeCoefficient, 0.995);
+    EXPECT_GT(d.dischargeCoefficient, 0.97);
+    EXPECT_NEAR(d.areaRatio / (d.dischargeCoefficient * gas.areaRatio(3.0)), 1.0, 0.003);
+}
+
+// The net is converged: halving the resolution moves the area ratio and
+// thrust of an ideal contour by less than 0.15 %.
+TEST(MocKernel, ResolutionIndependence)
+{
+    const Gas gas(1.2, true);
+    NetSettings coarse = fine();
+    coarse.initialIntervals = 15;
+    coarse.exitIntervals = 30;
+    coarse.maxWallTurn = 1.0 * degree;
+    Kernel a(gas, 2.0, 2.0, coarse), b(gas, 2.0, 2.0, fine());
+    const TicDesign da = idealContour(a, 4.0), db = idealContour(b, 4.0);
+    EXPECT_NEAR(da.areaRatio / db.areaRatio, 1.0, 1.5e-3);
+    EXPECT_NEAR(da.thrust / db.thrust, 1.0, 1.5e-3);
+    EXPECT_NEAR(da.length / db.length, 1.0, 2e-3);
+}
+
+// Vacuum thrust at area ratio 25, gamma 1.2: the full ideal contour within
+// 0.5 % below the one-dimensional 1.8424; truncations of at least 80 % of
+// the 15-degree cone's length above that cone's 1.8126 (its divergence
+// factor on the momentum term only), thrust growing with length.
+TEST(MocKernel, ThrustAtAreaRatio25)
+{
+    const Gas gas(1.2, true);
+    Kernel kernel(gas, 2.0, 2.0, fine());
+    const double ideal1D = gas.idealThrustCoefficient(25.0);
+    const double cone = 0.5 * (1.0 + std::cos(15.0 * degree)) * gas.idealMomentumCoefficient(25.0) +
+                        25.0 * gas.pressureRatio(gas.supersonicMach(25.0));
+    EXPECT_NEAR(cone, 1.8126, 1e-4);
+    FrictionConditions friction;
+    const TicDesign full = idealContour(kernel, gas.supersonicMach(25.0 / kernel.dischargeCoefficient()));
+    EXPECT_NEAR(full.areaRatio / 25.0, 1.0, 1e-3);
+    EXPECT_LT(full.thrust, ideal1D);
+    EXPECT_GT(full.thrust, ideal1D * 0.995);
+    const double L15 = coneLength(25.0, 2.0);
+    double before = 0.0;
+    for (double fraction : {0.8, 0.9, 1.0, 1.2}) {
+        const TicDesign d = ticAtAreaAndLength(kernel, 25.0, fraction * L15, friction);
+        EXPECT_NEAR(d.areaRatio / 25.0, 1.0, 1e-6) << fraction;
+        EXPECT_NEAR(d.length / (fraction * L15), 1.0, 1e-6) << fraction;
+        EXPECT_GT(d.thrust, cone) << fraction;
+        EXPECT_GT(d.thrust, before) << fraction;
+        EXPECT_LT(d.thrust, full.thrust + 1e-6) << fraction;
+        before = d.thrust;
+    }
+}
+
+// The sizing modes meet their requests; friction grows as the wall cools.
+TEST(MocKernel, SizingModesAndFriction)
+{
+    const Gas gas(1.2, true);
+    Kernel kernel(gas, 1.5, 1.0, fine());
+    FrictionConditions friction;
+    friction.reynolds = 2e6;
+    friction.runLength = 6.0;
+    const TicDesign byArea = ticAtArea(kernel, 40.0, friction);
+    EXPECT_NEAR(byArea.areaRatio / 40.0, 1.0, 1e-4);
+    const TicDesign byLength = ticAtLength(kernel, 20.0, friction);
+    EXPECT_NEAR(byLength.length / 20.0, 1.0, 1e-4);
+    const TicDesign both = ticAtAreaAndLength(kernel, 40.0, 0.9 * byArea.length, friction);
+    EXPECT_NEAR(both.areaRatio / 40.0, 1.0, 1e-4);
+    EXPECT_NEAR(both.length / (0.9 * byArea.length), 1.0, 1e-4);
+
+    // The best TIC at a fixed area beats its neighbours, longer and shorter.
+    for (double f : {0.8, 1.15}) {
+        const TicDesign other = ticAtAreaAndLength(kernel, 40.0, f * byArea.length, friction);
+        EXPECT_LT(other.netThrust, byArea.netThrust + 1e-9) << f;
+    }
+    double drag = 0.0;
+    for (double tw : {0.9, 0.6, 0.3, 0.1}) {
+        FrictionConditions c = friction;
+        c.wallTemperature = tw;
+        const double d = frictionDrag(gas, byArea.wall.data(), static_cast<int>(byArea.wall.size()), c);
+        EXPECT_GT(d, drag) << tw;
+        EXPECT_LT(d / byArea.thrust, 0.05) << tw;
+        drag = d;
+    }
+}
+
+TEST(MocKernel, RequestsThatCannotBeMet)
+{
+    const Gas gas(1.2, true);
+    Kernel kernel(gas, 2.0, 2.0, fine());
+    FrictionConditions friction;
+    EXPECT_THROW(ticAtArea(kernel, 1.0, friction), design::Exception);
+    EXPECT_THROW(ticAtAreaAndLength(kernel, 25.0, 0.5, friction), design::Exception);
+    EXPECT_THROW(ticAtAreaAndLength(kernel, 25.0, 500.0, friction), design::Exception);
+    EXPECT_THROW(ticAtLength(kernel, -1.0, friction), design::Exception);
+    EXPECT_THROW(Kernel(gas, -1.0, 2.0, fine()), design::Exception);
+    EXPECT_THROW(idealContour(kernel, 1.0), design::Exception);
+}
