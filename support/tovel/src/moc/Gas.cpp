@@ -48,7 +48,9 @@ double Gas::machFromNu(double nuValue, double guess) const
             next = 0.5 * b;
         const double change = std::fabs(next - b);
         b = next;
-        if (change <= 1e-14 * (1.0 + b))
+        // Newton converges quadratically: a step this small leaves an error
+        // of its square, below round-off, without another evaluation.
+        if (change <= 1e-7 * (1.0 + b))
             break;
     }
     return std::sqrt(1.0 + b * b);

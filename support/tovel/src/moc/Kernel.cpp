@@ -251,16 +251,24 @@ bool Kernel::march()
     const int k = lineCount() - 1;
     const Point* prev = line(k);
     const int n = sizes[k];
-    const double turnLimit = prev[0].theta + settings_.maxWallTurn;
-    if (turnLimit >= 0.5 * M_PI)
-        return false;
-    Point w;
-    const int s = inverseWallPoint(gas_, wall_, prev, n, turnLimit, w);
-    if (s < 0)
-        return false;
-    const int first = s + 1;
-    if (!follow(prev, n, first, w, scratch))
-        return false;
+    // Each characteristic adds one C+ to the net, from its axis point. Where
+    // a wall step throws the next characteristic far downstream (high Mach
+    // numbers, tight throat arcs), the net next to the axis would open wide:
+    // the step is halved until the last interior node lies near the axis.
+    const double nearAxis = 2.0 * prev[0].y / settings_.initialIntervals;
+    double turn = settings_.maxWallTurn;
+    for (;;) {
+        const double theta = prev[0].theta + turn;
+        if (theta >= 0.5 * M_PI)
+            return false;
+        Point w;
+        const int s = inverseWallPoint(gas_, wall_, prev, n, theta, w);
+        if (s < 0 || !follow(prev, n, s + 1, w, scratch))
+            return false;
+        if (scratch[scratch.size() - 2].y <= nearAxis || turn < settings_.maxWallTurn / 64)
+            break;
+        turn *= 0.5;
+    }
     append(scratch);
     return true;
 }
@@ -334,7 +342,7 @@ int Kernel::lineToAxisMach(double Me, std::vector<Point>& out, int base)
         if (!lineFromBase(base, t, out))
             netFailure("towards the design exit Mach number");
         const double f = out.back().M - Me;
-        if (std::fabs(f) <= 1e-13 * Me || t1 - t0 <= 1e-15)
+        if (std::fabs(f) <= 1e-11 * Me || t1 - t0 <= 1e-15)
             return base;
         if ((f < 0.0) == (f0 < 0.0)) {
             t0 = t;

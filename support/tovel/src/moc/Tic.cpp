@@ -12,8 +12,12 @@ namespace moc {
 namespace {
 
 constexpr double infinite = std::numeric_limits<double>::infinity();
-// Golden section: the exit Mach number of the best TIC to this fraction.
-constexpr double machTolerance = 1e-6;
+// The exit Mach number of the best TIC to this fraction.
+constexpr double machTolerance = 1e-3;
+// The searches give up on ideal contours of exit Mach numbers beyond this
+// multiple of the lowest one that qualifies: their throat arcs turn the wall
+// so far that no engineer would truncate them.
+constexpr double machRange = 2.5;
 
 double radiusOfArea(const Gas& gas, double areaRatio)
 {
@@ -65,7 +69,7 @@ double idealMachOfArea(const Kernel& kernel, double eps)
 }
 
 // Maximises net thrust over Me in [lo, ...) for cuts at `value`: a scan
-// upwards in steps of 3 % until thrust falls or no cut exists, then a
+// upwards in steps of 6 % until thrust falls or no cut exists, then a
 // golden section in the bracket.
 TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value, const FrictionConditions& friction)
 {
@@ -74,8 +78,8 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     double a = lo, b = lo;
     bool found = false;
     double previousMach = lo;
-    for (int k = 0; k < 200; ++k) {
-        const double Me = lo * (1.0 + 0.03 * k);
+    for (int k = 0; lo * (1.0 + 0.06 * k) <= machRange * lo; ++k) {
+        const double Me = lo * (1.0 + 0.06 * k);
         if (!truncation(kernel, Me, byRadius, value, &friction, trial)) {
             if (k == 0)
                 continue;
@@ -96,35 +100,64 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     }
     if (!found)
         throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
-    // Golden section on [a, b] around bestMach.
-    const double r = 0.5 * (std::sqrt(5.0) - 1.0);
-    auto value_ = [&](double Me, TicDesign& d) {
-        return truncation(kernel, Me, byRadius, value, &friction, d) ? d.netThrust : -infinite;
+    // Brent's method (parabolic steps, golden sections where they fail) on
+    // [a, b] around bestMach; thrust is flat at its maximum, so a coarse
+    // tolerance on Me costs nothing in thrust.
+    const double golden = 0.5 * (3.0 - std::sqrt(5.0));
+    auto f = [&](double Me) {
+        return truncation(kernel, Me, byRadius, value, &friction, trial) ? -trial.netThrust : infinite;
     };
-    double c = b - r * (b - a), e = a + r * (b - a);
-    TicDesign dc, de;
-    double fc = value_(c, dc), fe = value_(e, de);
-    for (int i = 0; i < 80 && (b - a) > machTolerance * bestMach; ++i) {
-        if (fc >= fe) {
-            b = e;
-            e = c;
-            fe = fc;
-            de = dc;
-            c = b - r * (b - a);
-            fc = value_(c, dc);
+    double x = bestMach, w = x, v = x, fx = -best.netThrust, fw = fx, fv = fx;
+    double d = 0.0, e = 0.0;
+    for (int i = 0; i < 60; ++i) {
+        const double m = 0.5 * (a + b);
+        const double tol = machTolerance * x, tol2 = 2.0 * tol;
+        if (std::fabs(x - m) <= tol2 - 0.5 * (b - a))
+            break;
+        bool parabolic = false;
+        if (std::fabs(e) > tol) {
+            double r = (x - w) * (fx - fv), q = (x - v) * (fx - fw), p = (x - v) * q - (x - w) * r;
+            q = 2.0 * (q - r);
+            if (q > 0.0)
+                p = -p;
+            q = std::fabs(q);
+            if (std::fabs(p) < std::fabs(0.5 * q * e) && p > q * (a - x) && p < q * (b - x)) {
+                e = d;
+                d = p / q;
+                parabolic = true;
+                if ((x + d) - a < tol2 || b - (x + d) < tol2)
+                    d = m >= x ? tol : -tol;
+            }
+        }
+        if (!parabolic) {
+            e = (x >= m ? a : b) - x;
+            d = golden * e;
+        }
+        const double u = std::fabs(d) >= tol ? x + d : x + (d >= 0 ? tol : -tol);
+        const double fu = f(u);
+        if (fu <= fx) {
+            if (fu < -best.netThrust)
+                best = trial;
+            (u >= x ? a : b) = x;
+            v = w;
+            fv = fw;
+            w = x;
+            fw = fx;
+            x = u;
+            fx = fu;
         } else {
-            a = c;
-            c = e;
-            fc = fe;
-            dc = de;
-            e = a + r * (b - a);
-            fe = value_(e, de);
+            (u < x ? a : b) = u;
+            if (fu <= fw || w == x) {
+                v = w;
+                fv = fw;
+                w = u;
+                fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u;
+                fv = fu;
+            }
         }
     }
-    if (fc > best.netThrust)
-        best = dc;
-    if (fe > best.netThrust)
-        best = de;
     return best;
 }
 
@@ -151,16 +184,15 @@ namespace {
 double idealMachOfLength(Kernel& kernel, double length)
 {
     double lo = 1.0 + 0.5 * (kernel.axisMach(0) - 1.0) + 0.02, hi = lo;
-    double lengthLo = -1;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0;; ++i) {
         hi = lo * 1.25;
+        if (hi > 12.0)
+            throw Exception(Exception::INVALID_INPUT, "The nozzle length is beyond the ideal contours of this method");
         const double l = idealContour(kernel, hi).length;
         if (l >= length)
             break;
         lo = hi;
-        lengthLo = l;
     }
-    (void)lengthLo;
     for (int i = 0; i < 60 && hi - lo > 1e-10 * hi; ++i) {
         const double mid = 0.5 * (lo + hi);
         (idealContour(kernel, mid).length < length ? lo : hi) = mid;
@@ -197,8 +229,8 @@ TicDesign ticAtAreaAndLength(Kernel& kernel, double areaRatio, double length, co
     // Cut length falls as the ideal contour's exit Mach number rises; bracket.
     double a = lo, b = lo;
     for (int k = 1;; ++k) {
-        b = lo * (1.0 + 0.05 * k);
-        if (k > 400 || !truncation(kernel, b, true, radius, &friction, d))
+        b = lo * std::pow(1.1, k);
+        if (b > machRange * lo || !truncation(kernel, b, true, radius, &friction, d))
             throw Exception(Exception::INVALID_INPUT,
                             "The nozzle length is too short for the area ratio: the throat arc alone reaches it");
         if (d.length <= length)

@@ -7,22 +7,32 @@ namespace moc {
 
 namespace {
 
-// Corrector passes after the predictor; the positions settle to round-off
-// within two or three on the nets this library builds.
-constexpr int correctorPasses = 4;
+// Corrector passes after the predictor at most. The positions settle to
+// 1e-10 within three or four; next to the axis, where the source term
+// switches to its limit, some settle into a cycle of 1e-6 instead, and the
+// iteration stops once a pass no longer halves the change.
+constexpr int correctorPasses = 12;
+
+bool settles(int pass, double change, double& last)
+{
+    const bool done = pass > 0 && (change < 1e-10 || (pass > 2 && change > 0.5 * last));
+    last = change;
+    return done;
+}
 constexpr double onAxis = 1e-12;
-constexpr double positionTolerance = 1e-13;
 
 double source(const Gas& gas, const Point& p)
 {
     if (!gas.axisymmetric() || p.y < onAxis)
         return 0.0;
-    return std::sin(p.mu) * std::sin(p.theta) / p.y;
+    // sin(mu) = 1 / M.
+    return std::sin(p.theta) / (p.M * p.y);
 }
 
-// The source term averaged over the step from a to b; a point on the axis,
-// where sin(theta) / y is a limit, takes the value of the other point.
-double averageSource(const Gas& gas, const Point& a, const Point& b)
+// The source term averaged over the step from a (source sa) to b; a point
+// on the axis, where sin(theta) / y is a limit, takes the value of the
+// other point.
+double averageSource(const Gas& gas, const Point& a, double sa, const Point& b)
 {
     if (!gas.axisymmetric())
         return 0.0;
@@ -32,8 +42,13 @@ double averageSource(const Gas& gas, const Point& a, const Point& b)
     if (aAxis)
         return source(gas, b);
     if (bAxis)
-        return source(gas, a);
-    return 0.5 * (source(gas, a) + source(gas, b));
+        return sa;
+    return 0.5 * (sa + source(gas, b));
+}
+
+double averageSource(const Gas& gas, const Point& a, const Point& b)
+{
+    return averageSource(gas, a, source(gas, a), b);
 }
 
 // Arc length from a to b, positive when b lies downstream.
@@ -113,8 +128,10 @@ bool ThroatArc::intersect(double x0, double y0, double phi, double& x, double& y
 bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
 {
     Point p;
+    double last = 0.0;
     double phiA = a.theta + a.mu, phiB = b.theta - b.mu;
-    double sA = source(gas, a), sB = source(gas, b);
+    const double sourceA = source(gas, a), sourceB = source(gas, b);
+    double sA = sourceA, sB = sourceB;
     const double guess = 0.5 * (a.M + b.M);
     for (int pass = 0; pass <= correctorPasses; ++pass) {
         const double la = std::tan(phiA), lb = std::tan(phiB);
@@ -122,7 +139,7 @@ bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
             return false;
         const double x = (b.y - a.y + la * a.x - lb * b.x) / (la - lb);
         const double y = a.y + la * (x - a.x);
-        const bool settled = pass > 1 && std::fabs(x - p.x) + std::fabs(y - p.y) < positionTolerance;
+        const bool settled = settles(pass, std::fabs(x - p.x) + std::fabs(y - p.y), last);
         p.x = x;
         p.y = y;
         const double plus = a.nu - a.theta + sA * signedDistance(a, p);
@@ -136,8 +153,13 @@ bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
             break;
         phiA = 0.5 * (a.theta + p.theta) + 0.5 * (a.mu + p.mu);
         phiB = 0.5 * (b.theta + p.theta) - 0.5 * (b.mu + p.mu);
-        sA = averageSource(gas, a, p);
-        sB = averageSource(gas, b, p);
+        if (gas.axisymmetric()) {
+            // One evaluation of the new point's source serves both averages.
+            const bool pAxis = p.y < onAxis;
+            const double sp = pAxis ? 0.0 : source(gas, p);
+            sA = a.y < onAxis ? sp : (pAxis ? sourceA : 0.5 * (sourceA + sp));
+            sB = b.y < onAxis ? sp : (pAxis ? sourceB : 0.5 * (sourceB + sp));
+        }
     }
     if (p.y < -1e-9)
         return false;
@@ -148,6 +170,7 @@ bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
 bool axisPoint(const Gas& gas, const Point& b, Point& out)
 {
     Point p;
+    double last = 0.0;
     p.y = 0.0;
     p.theta = 0.0;
     double phiB = b.theta - b.mu;
@@ -157,7 +180,7 @@ bool axisPoint(const Gas& gas, const Point& b, Point& out)
         if (!(lb < 0.0))
             return false;
         const double x = b.x - b.y / lb;
-        const bool settled = pass > 1 && std::fabs(x - p.x) < positionTolerance;
+        const bool settled = settles(pass, std::fabs(x - p.x), last);
         p.x = x;
         p.nu = b.nu + b.theta + sB * signedDistance(b, p);
         if (!(p.nu > 0.0) || !finite(p))
@@ -174,13 +197,14 @@ bool axisPoint(const Gas& gas, const Point& b, Point& out)
 bool directWallPoint(const Gas& gas, const ThroatArc& wall, const Point& a, Point& out)
 {
     Point p;
+    double last = 0.0;
     double phi = a.theta + a.mu;
     double s = source(gas, a);
     for (int pass = 0; pass <= correctorPasses; ++pass) {
         double x, y, theta;
         if (!wall.intersect(a.x, a.y, phi, x, y, theta))
             return false;
-        const bool settled = pass > 1 && std::fabs(x - p.x) + std::fabs(y - p.y) < positionTolerance;
+        const bool settled = settles(pass, std::fabs(x - p.x) + std::fabs(y - p.y), last);
         p.x = x;
         p.y = y;
         p.theta = theta;
@@ -284,7 +308,7 @@ int inverseWallPoint(const Gas& gas, const ThroatArc& wall, const Point* line, i
         const double before = muW;
         setFromNu(gas, w, p.M);
         muW = w.mu;
-        if (pass > 1 && std::fabs(muW - before) < 1e-14)
+        if (pass > 0 && std::fabs(muW - before) < 1e-12)
             break;
     }
     out = w;

@@ -1,0 +1,37 @@
+// One truncated-ideal-contour design at a fixed area ratio, as the chamber
+// page runs it on every change: the kernel behind the throat, the search
+// over ideal contours and the friction, on the net of the MocNozzle.
+#include "design/moc/Tic.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+void fixedAreaDesign(benchmark::State& state)
+{
+    const design::moc::Gas gas(1.2, true);
+    design::moc::NetSettings net;
+    net.initialIntervals = static_cast<int>(state.range(0));
+    net.exitIntervals = 2 * net.initialIntervals;
+    net.maxWallTurn = 0.5 * M_PI / 180;
+    design::moc::FrictionConditions friction;
+    friction.reynolds = 2e6;
+    friction.runLength = 6;
+    friction.wallTemperature = 0.3;
+    double nodes = 0;
+    for (auto _ : state) {
+        design::moc::Kernel kernel(gas, 0.941, 0.382, net);
+        const design::moc::TicDesign d = design::moc::ticAtArea(kernel, 40.0, friction);
+        benchmark::DoNotOptimize(d.netThrust);
+        nodes = 0;
+        for (int k = 0; k < kernel.lineCount(); ++k)
+            nodes += kernel.lineSize(k);
+    }
+    state.counters["kernel nodes"] = nodes;
+}
+
+} // namespace
+
+BENCHMARK(fixedAreaDesign)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);

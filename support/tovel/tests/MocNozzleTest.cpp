@@ -1,0 +1,135 @@
+// The method-of-characteristics nozzle on a sized LOX/LH2 chamber.
+#include "TovelTesting.h"
+#include "design/Chamber.h"
+#include "design/ConicalNozzle.h"
+#include "design/Exception.h"
+#include "design/MocNozzle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<design::Chamber> chamber(double eps)
+{
+    auto c = std::make_shared<design::Chamber>(&tovel_testing::loxLh2(), nullptr);
+    c->setDt(0.1);
+    c->setLc(0.3);
+    c->calcGeometry(eps, 0);
+    return c;
+}
+
+} // namespace
+
+TEST(MocNozzleTest, FixedAreaDesign)
+{
+    auto c = chamber(40);
+    design::MocNozzle n(c);
+    n.calcGeometryAtFixedArea(40, 1.5, 0.382, 0.3);
+    EXPECT_NEAR(n.getFr() / 40, 1, 1e-4);
+    EXPECT_NEAR(n.getFr(n.getL() / c->getDt(), true) / 40, 1, 1e-4);
+    EXPECT_DOUBLE_EQ(n.getLe(), n.getL());
+    EXPECT_GT(n.getThetaMax(true), 20);
+    EXPECT_LT(n.getThetaMax(true), 0.5 * 57.29577951308232 * 1.2);
+    EXPECT_GT(n.getTe(), 0);
+    EXPECT_LT(n.getTe(), n.getThetaMax(true));
+    EXPECT_NEAR(n.getThetaE(true), n.getTe(), 1e-12);
+    EXPECT_GT(n.getLc(0.382), 0.5);
+    EXPECT_LT(n.getLc(0.382), 1.2);
+    EXPECT_GT(n.getDischargeCoefficient(), 0.97);
+
+    // Thrust: above the 15-degree cone of the same area ratio, below the
+    // one-dimensional nozzle; friction takes more from a colder wall.
+    design::ConicalNozzle cone(c);
+    cone.calcGeometry(15, 0.382);
+    const double cf = n.getThrustCoefficient(0.3);
+    EXPECT_GT(n.getDivergenceLoss(), 0);
+    EXPECT_LT(n.getDivergenceLoss(), cone.getDivergenceLoss() + 0.02);
+    EXPECT_GT(n.getFrictionLoss(0.3), n.getFrictionLoss(0.9));
+    EXPECT_GT(n.getFrictionLoss(0.9), 0);
+    EXPECT_LT(n.getFrictionLoss(0.1), 0.03);
+    EXPECT_NEAR(cf, (1 - n.getFrictionLoss(0.3)) * n.getThrustCoefficient(1) / (1 - n.getFrictionLoss(1)), 1e-9);
+    EXPECT_GT(cf, 1.8);
+    EXPECT_LT(cf, 2.0);
+
+    // The contour continues the chamber's at the throat and ends at the exit.
+    std::vector<double> x(201), y(201);
+    const int last = n.getContour(true, 200, x.data(), y.data(), 0, true);
+    ASSERT_GT(last, 20);
+    EXPECT_NEAR(x[0], c->getLc() * 1000, 1e-9);
+    EXPECT_NEAR(y[0], c->getDt() * 500, 1e-9);
+    EXPECT_NEAR(x[last], (c->getLc() + n.getLe()) * 1000, 1e-6);
+    EXPECT_NEAR(y[last], c->getDt() * 500 * std::sqrt(40.0), 1e-6);
+    for (int i = 1; i <= last; ++i) {
+        EXPECT_GT(x[i], x[i - 1]) << i;
+        EXPECT_GE(y[i], y[i - 1] - 1e-9) << i;
+    }
+    // A uniform grid and a grid of more points than the design has.
+    std::vector<double> xs(4001), ys(4001);
+    const int lastUniform = n.getContour(false, 4000, xs.data(), ys.data(), 1.0, true);
+    EXPECT_NEAR(xs[1], 1.0, 1e-9);
+    EXPECT_NEAR(xs[lastUniform], n.getLe() * 1000, 1e-6);
+    const int own = n.getContour(false, 4000, xs.data(), ys.data(), 0, false);
+    EXPECT_LT(own, 4000);
+    EXPECT_NEAR(xs[0], 0, 1e-12);
+    EXPECT_NEAR(ys[own], c->getDt() / 2 / 0.0254 * std::sqrt(40.0), 1e-6);
+    EXPECT_EQ(n.getContour(false, 10, xs.data(), ys.data(), 0, false), 10);
+    EXPECT_NEAR(ys[10], ys[own], 1e-9);
+}
+
+TEST(MocNozzleTest, FixedLengthAndFixedAreaAndLength)
+{
+    auto c = chamber(40);
+    design::MocNozzle byArea(c);
+    byArea.calcGeometryAtFixedArea(40, 1.5, 1.0, 0.5);
+    const double LeDt = byArea.getLe() / c->getDt();
+
+    design::MocNozzle byLength(c);
+    byLength.calcGeometryAtFixedLength(LeDt, 1.5, 1.0, 0.5);
+    EXPECT_NEAR(byLength.getLe() / c->getDt() / LeDt, 1, 1e-4);
+    // In vacuum a nozzle of given length gains from a larger exit: the best
+    // TIC of that length beats the one of area ratio 40.
+    EXPECT_GT(byLength.getFr(), 40);
+    EXPECT_GT(byLength.getThrustCoefficient(0.5), byArea.getThrustCoefficient(0.5));
+
+    design::MocNozzle both(c);
+    both.calcGeometryAtFixedAreaAndLength(40, 0.8 * LeDt, 1.5, 1.0);
+    EXPECT_NEAR(both.getFr() / 40, 1, 1e-4);
+    EXPECT_NEAR(both.getLe() / c->getDt() / (0.8 * LeDt), 1, 1e-4);
+    EXPECT_NEAR(both.getR(1, false) / (c->getDt() / 2), std::sqrt(40.0), 1e-4);
+    // Shorter: larger exit angle, less thrust.
+    EXPECT_GT(both.getTe(), byArea.getTe());
+    EXPECT_LT(both.getThrustCoefficient(0.5), byArea.getThrustCoefficient(0.5));
+}
+
+TEST(MocNozzleTest, RequestsThatCannotBeMet)
+{
+    auto c = chamber(40);
+    design::MocNozzle n(c);
+    auto code = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const design::Exception& e) {
+            EXPECT_STRNE(e.what(), "");
+            return e.getType();
+        }
+        return 0u;
+    };
+    EXPECT_EQ(code([&] { n.getFr(); }), unsigned(design::Exception::NOT_COMPUTED));
+    EXPECT_EQ(code([&] { n.getContour(true, 10, nullptr, nullptr, 0, true); }), unsigned(design::Exception::NOT_COMPUTED));
+    const unsigned invalid = design::Exception::INVALID_INPUT;
+    EXPECT_EQ(code([&] { n.calcGeometryAtFixedArea(1.0, 1.5, 0.4, 0.5); }), invalid);
+    EXPECT_EQ(code([&] { n.calcGeometryAtFixedArea(40, 1.5, -0.1, 0.5); }), invalid);
+    EXPECT_EQ(code([&] { n.calcGeometryAtFixedArea(40, 1.5, 0.4, 0.0); }), invalid);
+    EXPECT_EQ(code([&] { n.calcGeometryAtFixedArea(40, 1.5, 0.4, 1.2); }), invalid);
+    EXPECT_EQ(code([&] { n.calcGeometryAtFixedLength(-2, 1.5, 0.4, 0.5); }), invalid);
+    EXPECT_EQ(code([&] { n.calcGeometryAtFixedAreaAndLength(40, 0.3, 1.5, 0.4); }), invalid);
+    EXPECT_EQ(code([&] { n.calcGeometryAtFixedAreaAndLength(40, 100, 1.5, 0.4); }), invalid);
+    // A failed request leaves no contour behind.
+    EXPECT_EQ(code([&] { n.getLe(); }), unsigned(design::Exception::NOT_COMPUTED));
+    n.calcGeometryAtFixedArea(40, 1.5, 0.4, 0.5);
+    EXPECT_EQ(code([&] { n.getFrictionLoss(0); }), invalid);
+}
