@@ -62,3 +62,21 @@ function(zorvan_add_program_tests prefix program driver)
                              TIMEOUT 120)
     endforeach()
 endfunction()
+
+# zorvan_python_with_module(<variable> <module>)
+# A Python 3 interpreter that can import <module>: the one CMake found, else
+# the system's (Debian's python3-* packages install for it only); empty when
+# neither can.
+function(zorvan_python_with_module variable module)
+    find_package(Python3 COMPONENTS Interpreter)
+    set(found "")
+    foreach(candidate IN ITEMS ${Python3_EXECUTABLE} /usr/bin/python3)
+        execute_process(COMMAND ${candidate} -c "import ${module}"
+                        RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+        if(missing EQUAL 0)
+            set(found ${candidate})
+            break()
+        endif()
+    endforeach()
+    set(${variable} "${found}" PARENT_SCOPE)
+endfunction()
