@@ -7,6 +7,17 @@ namespace moc {
 
 namespace {
 
+// sqrt(dx^2 + dy^2): the net's lengths are far from overflow, and
+// std::hypot's care for it costs a tenth of a unit process.
+inline double distance(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+namespace {
+
 double shear(const Gas& gas, const Point& p, double run, const FrictionConditions& c)
 {
     const double T = gas.temperatureRatio(p.M);
@@ -31,12 +42,12 @@ double frictionDrag(const Gas& gas, const Point* wall, int n, const FrictionCond
     double before = 0.0;
     for (int i = 0; i < n; ++i) {
         if (i > 0)
-            run += std::hypot(wall[i].x - wall[i - 1].x, wall[i].y - wall[i - 1].y);
+            run += distance(wall[i].x - wall[i - 1].x, wall[i].y - wall[i - 1].y);
         const double f = run > 0.0 ? shear(gas, wall[i], run, conditions) * std::cos(wall[i].theta) *
                                          gas.weight(wall[i].y)
                                    : 0.0;
         if (i > 0)
-            drag += 0.5 * (before + f) * std::hypot(wall[i].x - wall[i - 1].x, wall[i].y - wall[i - 1].y);
+            drag += 0.5 * (before + f) * distance(wall[i].x - wall[i - 1].x, wall[i].y - wall[i - 1].y);
         before = f;
     }
     return drag;
@@ -47,7 +58,7 @@ double wallArea(const Gas& gas, const Point* wall, int n)
     double area = 0.0;
     for (int i = 1; i < n; ++i)
         area += 0.5 * (gas.weight(wall[i].y) + gas.weight(wall[i - 1].y)) *
-                std::hypot(wall[i].x - wall[i - 1].x, wall[i].y - wall[i - 1].y);
+                distance(wall[i].x - wall[i - 1].x, wall[i].y - wall[i - 1].y);
     return area;
 }
 

@@ -9,6 +9,17 @@ namespace moc {
 
 namespace {
 
+// sqrt(dx^2 + dy^2): the net's lengths are far from overflow, and
+// std::hypot's care for it costs a tenth of a unit process.
+inline double distance(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+namespace {
+
 [[noreturn]] void netFailure()
 {
     throw Exception(Exception::INVALID_INPUT,
@@ -79,6 +90,8 @@ void IdealContour::trace(double stopRadius, double stopLength)
         cur[0] = e;
         int curCount = 1;
         int extra = -1;
+        // The integrands at the lower end of the current step.
+        double massBefore = massIntegrand(gas, e), thrustBefore = thrustIntegrand(gas, e);
         for (int i = 1; i < prevCount && extra < 2; ++i) {
             Point q;
             if (!interiorPoint(gas, prev[i], cur[i - 1], q))
@@ -90,9 +103,12 @@ void IdealContour::trace(double stopRadius, double stopLength)
                 continue;
             }
             const Point& a = cur[i - 1];
-            const double ds = std::hypot(q.x - a.x, q.y - a.y);
-            const double dm = 0.5 * ds * (massIntegrand(gas, a) + massIntegrand(gas, q));
-            const double dF = 0.5 * ds * (thrustIntegrand(gas, a) + thrustIntegrand(gas, q));
+            const double ds = distance(q.x - a.x, q.y - a.y);
+            const double massQ = massIntegrand(gas, q), thrustQ = thrustIntegrand(gas, q);
+            const double dm = 0.5 * ds * (massBefore + massQ);
+            const double dF = 0.5 * ds * (thrustBefore + thrustQ);
+            massBefore = massQ;
+            thrustBefore = thrustQ;
             if (massBelow + dm >= mass) {
                 const double f = dm > 0.0 ? (mass - massBelow) / dm : 0.0;
                 node.flow = interpolate(a, q, f);

@@ -11,6 +11,17 @@ namespace moc {
 
 namespace {
 
+// sqrt(dx^2 + dy^2): the net's lengths are far from overflow, and
+// std::hypot's care for it costs a tenth of a unit process.
+inline double distance(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+namespace {
+
 [[noreturn]] void netFailure(const char* where)
 {
     throw Exception(Exception::INVALID_INPUT,
@@ -186,7 +197,7 @@ void characteristicFluxes(const Gas& gas, const Point* line, int n, double& mass
     massFlow = 0.0;
     thrust = 0.0;
     for (int i = 0; i + 1 < n; ++i) {
-        const double ds = std::hypot(line[i + 1].x - line[i].x, line[i + 1].y - line[i].y);
+        const double ds = distance(line[i + 1].x - line[i].x, line[i + 1].y - line[i].y);
         massFlow += 0.5 * ds * (massIntegrand(gas, line[i]) + massIntegrand(gas, line[i + 1]));
         thrust += 0.5 * ds * (thrustIntegrand(gas, line[i]) + thrustIntegrand(gas, line[i + 1]));
     }

@@ -7,15 +7,26 @@ namespace moc {
 
 namespace {
 
+// sqrt(dx^2 + dy^2): the net's lengths are far from overflow, and
+// std::hypot's care for it costs a tenth of a unit process.
+inline double distance(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+namespace {
+
 // Corrector passes after the predictor at most. The positions settle to
-// 1e-10 within three or four; next to the axis, where the source term
+// 1e-9 within three or four; next to the axis, where the source term
 // switches to its limit, some settle into a cycle of 1e-6 instead, and the
 // iteration stops once a pass no longer halves the change.
 constexpr int correctorPasses = 12;
 
 bool settles(int pass, double change, double& last)
 {
-    const bool done = pass > 0 && (change < 1e-10 || (pass > 2 && change > 0.5 * last));
+    const bool done = pass > 0 && (change < 1e-9 || (pass > 2 && change > 0.5 * last));
     last = change;
     return done;
 }
@@ -54,7 +65,7 @@ double averageSource(const Gas& gas, const Point& a, const Point& b)
 // Arc length from a to b, positive when b lies downstream.
 double signedDistance(const Point& a, const Point& b)
 {
-    const double d = std::hypot(b.x - a.x, b.y - a.y);
+    const double d = distance(b.x - a.x, b.y - a.y);
     return b.x >= a.x ? d : -d;
 }
 
@@ -271,7 +282,7 @@ int inverseWallPoint(const Gas& gas, const ThroatArc& wall, const Point* line, i
     wall.pointAt(theta, w.x, w.y);
     w.theta = theta;
     const Point& top = line[0];
-    if (wall.Rn <= 0.0 || std::hypot(w.x - top.x, w.y - top.y) < 1e-12) {
+    if (wall.Rn <= 0.0 || distance(w.x - top.x, w.y - top.y) < 1e-12) {
         w.x = top.x;
         w.y = top.y;
         // A sharp corner: the wall point is the corner itself, reached
