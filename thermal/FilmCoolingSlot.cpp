@@ -14,5 +14,7 @@ FilmCoolingSlot::FilmCoolingSlot(thermo::Mixture* c, double m, double x) : mDotB
 
 FilmCoolingSlot::~FilmCoolingSlot() = default;
 
+thermo::Mixture* FilmCoolingSlot::getMixture() const { return new thermo::Mixture(*coolant); }
+
 } // namespace thermal
 } // namespace design

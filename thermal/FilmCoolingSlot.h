@@ -20,6 +20,8 @@ public:
     virtual ~FilmCoolingSlot();
 
     thermo::Mixture* getCoolant() const { return coolant.get(); }
+    // A new copy of the coolant, owned by the caller.
+    thermo::Mixture* getMixture() const;
     double getMDotBar() const { return mDotBar; }
     double getLocation() const { return location; }
 

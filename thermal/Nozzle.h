@@ -107,6 +107,22 @@ public:
     // The n-th radiation-cooled segment, counted from 1; null outside.
     WallCooling* getRadiativeCooling(int n) const;
 
+    // The steady-state thermal analysis: the grid, then outer passes of the
+    // hot-gas heat flux (with film cooling, with gas radiation when asked),
+    // the jacket sizing in design mode and the segment solves (regenerative
+    // chains and radiation-cooled walls side by side), until every segment
+    // has converged in one pass (at most 300 passes), then the nozzle
+    // friction loss. Tw0: the starting (without cooling, the fixed)
+    // hot-gas-side wall temperature, K; wallLayer: relative height of the
+    // near-wall layer (not above 0: 0.1). Failures and non-convergence throw
+    // thermo::Exception.
+    void solve(double Tw0, double wallLayer, bool solveCooling, bool film, bool radiation);
+    // The number of outer passes the last solve ran.
+    int getNumberOfPasses() const { return passesRun; }
+
+    // The report of the results on "THERMO"; flag 0x80 U.S. units.
+    void print(unsigned flags);
+
     // Axial position of the nozzle exit: chamber length to the throat plus
     // the divergent length, m.
     double getExitX() const;
@@ -115,6 +131,14 @@ public:
     static const std::string TWO_PASS_SUFFIX;
 
 protected:
+    void calculateConvectiveHeatFlux(double wallLayer, bool film);
+    void calculateRadiativeHeatFlux(bool film);
+    // Sizes the jackets of all chains (design mode).
+    void designRegenerativeCoolingJackets(bool firstPass);
+    // Property group cp^0.4 lambda^0.6 / mu^0.4 and density of a coolant at
+    // (p, T); values not above 0 take each component's own state.
+    double getCoolantZ(thermo::Mixture* coolant, double p, double T);
+    double getCoolantRho(thermo::Mixture* coolant, double p, double T);
     // The stagnation parameters (created on first need).
     StagnationParameters* getSp0();
     // Builds the station grid with the starting hot-gas-side wall
@@ -158,7 +182,13 @@ private:
     double emissivity = 0.8;
     std::unique_ptr<StagnationParameters> sp0;
     bool designMode = false;
+    int passesRun = 0;
 };
+
+// Real roots of x^3 + a x^2 + b x + c = 0 into roots: returns 3 (three real
+// roots), or 1 with roots[0] the real root and roots[1] +- i roots[2] the
+// complex pair (2 when roots[2] is 0, a double root).
+int solveCubicEquation(double roots[3], double a, double b, double c);
 
 } // namespace thermal
 } // namespace design

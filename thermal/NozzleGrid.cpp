@@ -76,7 +76,7 @@ void Nozzle::addSection(double x, double dx, int passes, double Tw0)
         const double e = slot->getLocation();
         if (!within(e)) continue;
         NozzleSection* s = ownStation(e) ? sections[std::size_t(newSection(e, passes, Tw0))].get() : base;
-        s->addFilm(slot->getCoolant(), slot->getMDotBar());
+        s->addFilm(slot->getMixture(), slot->getMDotBar());
     }
 
     // One station bounds at most one segment: a second boundary in this

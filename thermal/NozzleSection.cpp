@@ -9,6 +9,7 @@
 #include "performance/frozen/NozzleSectionConditions.h"
 #include "reaction/Derivatives.h"
 #include "thermal/Convection.h"
+#include "thermal/NozzleSectionCoolantLayer.h"
 #include "thermal/StagnationParameters.h"
 #include "thermo/Mixture.h"
 #include "util/LineEnd.h"
@@ -100,6 +101,7 @@ void NozzleSection::reset()
     qFilmFlag = false;
     wallLayerSp.reset();
     film.reset();
+    layers.clear();
 }
 
 double NozzleSection::getFr() const { return section->getFr(); }
@@ -113,12 +115,6 @@ void NozzleSection::setTwg(int pass, double Tw)
     const double Teq = sp0->getTeq();
     s.Twg = Tw;
     s.TwBar = std::min(Tw, Teq) / Teq;
-}
-
-void NozzleSection::addFilm(thermo::Mixture* coolant, double mDotBar)
-{
-    film = coolant ? std::make_unique<thermo::Mixture>(*coolant) : nullptr;
-    filmFlow = mDotBar;
 }
 
 double NozzleSection::ztOverZ(int pass)

@@ -19,6 +19,7 @@ namespace design {
 namespace thermal {
 
 class StagnationParameters;
+struct NozzleSectionCoolantLayer;
 
 // One station of the thermal model's grid along the chamber and nozzle wall:
 // the local hot-gas state (pressure, velocity, Prandtl number, isentropic
@@ -126,12 +127,44 @@ public:
     // Btu/(in^2 s R).
     double getAlphaTEffective(int pass, RELATIONS_TYPE type, bool si) const;
 
-    // The film coolant at this station (copied) and its flow as a fraction
-    // of the chamber mass flow.
-    void addFilm(thermo::Mixture* coolant, double mDotBar);
+    // Film cooling and the near-wall gas layers.
+    // The initial near-wall layer of the propellant, of relative height h
+    // (a fraction of the local diameter), inserted at the core side.
+    void setWallLayer(double h);
+    // The same with a layer of mixture m, its flow following its density.
+    void setWallLayer(thermo::Mixture& m, double h);
+    // Takes m over and adds it to the station's film; mDotBar is its flow as
+    // a fraction of the chamber mass flow.
+    void addFilm(thermo::Mixture* m, double mDotBar);
+    // Carries the layers and the film from the upstream station, mixes the
+    // layers, heats and evaporates the liquid film and sets the film heat
+    // flux of every pass.
+    void applyFilmCooling(RELATIONS_TYPE type);
     thermo::Mixture* getFilm() const { return film.get(); }
     double getFilmFlow() const { return filmFlow; }
-    StagnationParameters* getWallLayerSp() const { return wallLayerSp.get(); }
+    // Temperature of the liquid film, 0 without liquid.
+    double getFilmT() const;
+    double getWallLayerHeight() const { return wallLayerHeight; }
+    double getWallLayerThickness() const { return wallLayerThickness; }
+    int getNumberOfLayers() const { return int(layers.size()); }
+    NozzleSectionCoolantLayer* getLayer(int i) const;
+    const StagnationParameters* getWallLayerSp() const { return wallLayerSp.get(); }
+    // A new mixture (owned by the caller) of the condensed or the gaseous
+    // components of m, renormalised; empty when there are none.
+    static thermo::Mixture* getPhase(thermo::Mixture* m, bool condensed);
+    // Mass fraction of the condensed or the gaseous components of m.
+    static double getMassFraction(thermo::Mixture* m, bool condensed);
+
+    // The convective flux recalculated for the wall temperature Tw and the
+    // gas of the wall-side layer (mean over the passes); the second form
+    // stores it as the film flux of the pass.
+    double recalcHeatFlux(double Tw, RELATIONS_TYPE type);
+    void recalcHeatFlux(int pass, RELATIONS_TYPE type);
+
+    // Gas radiation to the wall for every pass: mean beam length L (m), a
+    // multiplier of the flux, the wall emissivity; with film the flux is
+    // attenuated by the liquid film and the near-wall layers.
+    void calculateRadiativeHeatFlux(double L, double factor, double emissivity, bool film);
 
     // The station table of the thermal report on "THERMO". Flags: 0x80 U.S.
     // units, 0x200 leaves the line open, 0x400 omits x and r.
@@ -148,6 +181,20 @@ protected:
     double zFunction2(int pass);
     // The integral along the wall and every result derived from it.
     void setSumZFunction2(int pass, double sum, double Z0);
+    // Mixing of the layers carried from upstream, wall side first.
+    void calcFilmLayerMix();
+    // Heating and evaporation of the upstream station's liquid film.
+    void calcFilmEvaporation(RELATIONS_TYPE type);
+    // Mixing coefficient of the layers here: from the chamber's turbulence
+    // over the local Mach number.
+    double getTurbulenceCoefficient() const;
+    // The wall-layer stagnation parameters of the wall-side layer (when
+    // index is below the number of layers).
+    void updateStagnationParameters(int index);
+    static double getEmissivity(double T, double T4, double p, double L, thermo::Mixture& mixture);
+    static double getSpeciesEmissivity(double T, double T4, double pp, double L, double scale,
+                                       const double table[][6], int rows);
+    static double getROmega0(double T, double w);
 
 private:
     // The per-pass state.
@@ -177,8 +224,12 @@ private:
     NozzleSection* downstream = nullptr;
     std::unique_ptr<thermo::Mixture> film;
     double filmFlow = 0;
+    double wallLayerHeight = 0;
+    double wallLayerThickness = 0;
+    std::vector<std::unique_ptr<NozzleSectionCoolantLayer>> layers;
     StagnationParameters* sp0;
-    std::unique_ptr<StagnationParameters> wallLayerSp;
+    // Shared with the memo of the core stagnation parameters.
+    std::shared_ptr<const StagnationParameters> wallLayerSp;
     std::unique_ptr<performance::equilibrium::NozzleSectionConditions> section;
     int passes;
     std::vector<Pass> passState;

@@ -108,16 +108,22 @@ WallCooling* Nozzle::addRadiativeCooling(double e, double length, double x)
 
 void Nozzle::fillGapsWithRadiativeCooling(double h, double lambda, double e)
 {
-    // At most a segment before the first and one after the last.
-    for (int i = 0; i < 3; ++i) {
+    // Every stretch no segment covers: before the first, between two (a
+    // segment shortened by a later one leaves such a gap) and after the
+    // last, up to the exit.
+    const double xExit = getExitX();
+    std::vector<std::pair<double, double>> gaps;
+    double covered = 0;
+    for (const auto& c : coolings) {
+        if (c->getLocation() > covered * (1.0 + 1e-12) + 1e-12) gaps.emplace_back(covered, c->getLocation());
+        covered = std::max(covered, c->getLocation() + c->getLength());
+    }
+    if (covered < xExit * (1.0 - 1e-12)) gaps.emplace_back(covered, xExit);
+    for (const auto& gap : gaps) {
         auto s = std::make_unique<RadiativeCooling>(e);
         s->setH(h);
         s->setLambda(lambda);
-        try {
-            addCooling(s.get(), 0, 0);
-        } catch (const thermo::Exception&) {
-            return;
-        }
+        addCooling(s.get(), gap.second - gap.first, gap.first);
         s.release();
     }
 }

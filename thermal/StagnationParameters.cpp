@@ -12,6 +12,7 @@
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
 #include "util/LineEnd.h"
+#include "util/Number.h"
 #include "util/Log.h"
 
 #include <algorithm>
@@ -126,10 +127,38 @@ void StagnationParameters::init(bool blc)
     finish();
 }
 
+StagnationParameters::StagnationParameters(const StagnationParameters& core, thermo::Mixture* m)
+    : contour(core.contour), throttle(core.throttle), blcFlag(core.blcFlag), pc0(core.pc0), wc(core.wc), R0(core.R0),
+      pEnd(core.pEnd), k0(core.k0), performance(core.performance)
+{
+    initLayer(m);
+}
+
+std::shared_ptr<const StagnationParameters> StagnationParameters::getLayerParameters(thermo::Mixture& m)
+{
+    m.checkFractions(false);
+    std::string key;
+    for (unsigned i = 0; i < m.size(); ++i) {
+        const thermo::_Species& c = m._getSpecies(int(i));
+        key += c.getSpecies()->getName();
+        key += util::number::format("|%.6g", m.getMassFraction(int(i)));
+        key += util::number::format("|%.6g;", c.getT());
+    }
+    auto& slot = layerMemo[key];
+    if (!slot) slot = std::shared_ptr<const StagnationParameters>(new StagnationParameters(*this, &m));
+    return slot;
+}
+
 void StagnationParameters::init(bool blc, thermo::Mixture* m)
 {
     if (!m) throw thermo::Exception(0, "Could not run thermal analysis: no near-wall mixture");
     initPerformance(blc);
+    initLayer(m);
+}
+
+void StagnationParameters::initLayer(thermo::Mixture* m)
+{
+    if (!m) throw thermo::Exception(0, "Could not run thermal analysis: no near-wall mixture");
     const double p1 = pEnd;
     layer = std::make_unique<thermo::Mixture>(*m);
     layer->setP(p1);
@@ -229,6 +258,8 @@ reaction::Derivatives* StagnationParameters::getMixtureDerivatives(reaction::Rea
 double StagnationParameters::getHspec(double t) const
 {
     if (t > FROZEN_T) {
+        auto known = hotEnthalpy.find(t);
+        if (known != hotEnthalpy.end()) return known->second;
         // The gas in equilibrium at t: a layer's own mixture, never the core
         // gas in its place (the enthalpy would jump at the frozen limit).
         std::unique_ptr<reaction::Equilibrium> e;
@@ -241,7 +272,7 @@ double StagnationParameters::getHspec(double t) const
             e->setPT(end->getP(), t);
         }
         e->solve(false);
-        return e->getHspec();
+        return hotEnthalpy[t] = e->getHspec();
     }
     const reaction::Equilibrium* source = reference ? reference.get() : streamEquilibrium(Chamber::INJECTOR);
     std::unique_ptr<reaction::ReactingMixture> rm(source->copyReactingMixture(true, true));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace design {
 class Nozzle;
@@ -91,6 +93,12 @@ public:
     // The fields on "THERMO"; flag 0x80 U.S. units.
     void print(unsigned flags) const;
 
+    // The stagnation parameters of a near-wall layer of mixture m, made once
+    // per composition and state (m's fractions and temperatures to six
+    // digits) and shared: the solve asks for the same layers pass after
+    // pass. One thread at a time.
+    std::shared_ptr<const StagnationParameters> getLayerParameters(thermo::Mixture& m);
+
 protected:
     // A new reacting mixture of the reference composition at T (clamped into
     // its products' ranges); owned by the caller.
@@ -102,6 +110,10 @@ protected:
     void init(bool blc, thermo::Mixture* m);
 
 private:
+    // A layer's parameters on the core's performance (borrowed).
+    StagnationParameters(const StagnationParameters& core, thermo::Mixture* m);
+    // The layer state of init(blc, m) once the performance is known.
+    void initLayer(thermo::Mixture* m);
     // The performance (own throttled one when throttle != 1) and the
     // stream's chamber data: pc0, wc, R0, k0.
     void initPerformance(bool blc);
@@ -140,6 +152,10 @@ private:
     // The near-wall layer's mixture at the chamber-end pressure (null for
     // the chamber's own gas).
     std::unique_ptr<thermo::Mixture> layer;
+    // Memos: the gas enthalpy above the frozen limit by temperature, the
+    // layer parameters by composition.
+    mutable std::map<double, double> hotEnthalpy;
+    std::map<std::string, std::shared_ptr<const StagnationParameters>> layerMemo;
     std::unique_ptr<performance::TheoreticalPerformance> ownPerformance;
     performance::TheoreticalPerformance* performance = nullptr;
 };

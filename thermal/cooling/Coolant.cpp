@@ -25,7 +25,7 @@ using Table = math::interpolation::Interpolation2D;
     const char* sep = c == Context::MARCH ? " " : ", ";
     util::Log::errorf("THERMO", "Could not get %s for %s at T=%5.3f K%sp=%5.3f MPa%s", property, s.getName().c_str(),
                       T, sep, p / 1e6, util::EOL);
-    throw thermo::Exception(0, "Could not get coolant properties");
+    throw thermo::Exception(0, c == Context::FILM ? "Could not get mixture properties" : "Could not get coolant properties");
 }
 
 // A table value at (T, p): inside the table as it stands, else with T and p
@@ -66,7 +66,7 @@ double speciesMu(const Species& s, double T, double p, Context c)
     return v;
 }
 
-double speciesLambda(const Species& s, double T, double p)
+double speciesLambda(const Species& s, double T, double p, Context c)
 {
     try {
         return s.getConductivity(T);
@@ -75,16 +75,16 @@ double speciesLambda(const Species& s, double T, double p)
     const double v = fromTable(
         s.getLambdaTable(), T, p, [&](double t, double q) { return s.checkLambdaTable(t, q, false); },
         [&](double t, double q, bool e) { return s.getInterpolatedLambda(t, q, e); });
-    if (std::isnan(v) || v == 0) missing("thermal conductivity", s, T, p, Context::COEFFICIENT);
+    if (std::isnan(v) || (c == Context::COEFFICIENT && v == 0)) missing("thermal conductivity", s, T, p, c);
     return v;
 }
 
-double speciesRho(const Species& s, double T, double p)
+double speciesRho(const Species& s, double T, double p, Context c)
 {
     const double v = fromTable(
         s.getRhoTable(), T, p, [&](double t, double q) { return s.checkRhoTable(t, q, false); },
         [&](double t, double q, bool e) { return s.getInterpolatedRho(t, q, e); });
-    if (std::isnan(v)) missing("density", s, T, p, Context::MARCH);
+    if (std::isnan(v)) missing("density", s, T, p, c);
     return v;
 }
 
@@ -98,11 +98,11 @@ double heatCapacity(thermo::Mixture& m, double T, double p, Context c)
     return cp;
 }
 
-double density(thermo::Mixture& m, double T, double p)
+double density(thermo::Mixture& m, double T, double p, Context c)
 {
-    if (m.size() == 1) return speciesRho(*m.getSpecies(0), T, p);
+    if (m.size() == 1) return speciesRho(*m.getSpecies(0), T, p, c);
     double v = 0;
-    for (unsigned i = 0; i < m.size(); ++i) v += m.getMassFraction(int(i)) / speciesRho(*m.getSpecies(int(i)), T, p);
+    for (unsigned i = 0; i < m.size(); ++i) v += m.getMassFraction(int(i)) / speciesRho(*m.getSpecies(int(i)), T, p, c);
     return v > 0 ? 1.0 / v : v;
 }
 
@@ -115,12 +115,12 @@ double viscosity(thermo::Mixture& m, double T, double p, Context c)
     return s * s * s;
 }
 
-double conductivity(thermo::Mixture& m, double T, double p)
+double conductivity(thermo::Mixture& m, double T, double p, Context c)
 {
-    if (m.size() == 1) return speciesLambda(*m.getSpecies(0), T, p);
+    if (m.size() == 1) return speciesLambda(*m.getSpecies(0), T, p, c);
     double s = 0;
     for (unsigned i = 0; i < m.size(); ++i) {
-        const double k = speciesLambda(*m.getSpecies(int(i)), T, p);
+        const double k = speciesLambda(*m.getSpecies(int(i)), T, p, c);
         if (k > 0) s += m.getMolarFraction(int(i)) / (k * k);
     }
     return 1.0 / std::sqrt(s);

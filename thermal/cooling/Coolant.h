@@ -19,12 +19,14 @@ namespace coolant {
 // thermo::Exception code 0 "Could not get coolant properties". The logged
 // texts of the coolant march and of the heat-transfer coefficient differ
 // (Context).
-enum class Context { MARCH, COEFFICIENT };
+// FILM: the liquid film of film cooling, whose failures read "Could not get
+// mixture properties".
+enum class Context { MARCH, COEFFICIENT, FILM };
 
 double heatCapacity(thermo::Mixture& m, double T, double p, Context c); // J/(kg K)
-double density(thermo::Mixture& m, double T, double p);                 // kg/m^3
+double density(thermo::Mixture& m, double T, double p, Context c = Context::MARCH); // kg/m^3
 double viscosity(thermo::Mixture& m, double T, double p, Context c);    // Pa s
-double conductivity(thermo::Mixture& m, double T, double p);            // W/(m K)
+double conductivity(thermo::Mixture& m, double T, double p, Context c = Context::COEFFICIENT); // W/(m K)
 
 // Smooth-wall friction factor of a round duct (Darcy): laminar 64/Re,
 // Blasius, then 0.221/Re^0.237 + 0.0032.

@@ -174,7 +174,9 @@ bool RegenerativeCooling::findWallTemperature(Nozzle* nozzle)
             prev = Tn;
             Tn = q * h / getLambda((Twc[k] + Tn - dTins) / 2.0) + Twc[k] + dTins;
         }
-        if (!(std::fabs(Tg - Tn) / Tg < getTolerance() && Tg > Twc[k])) converged = false;
+        // A station that takes no heat settles where it is: only a heated
+        // wall must stand above the coolant-side wall.
+        if (!(std::fabs(Tg - Tn) / Tg < getTolerance() && (q <= 0 || Tg > Twc[k]))) converged = false;
 
         st->setTwg(f.pass, (Tn + Tg) / 2.0);
         if (f.pass == 0 && !isTwoPass() && st->getPasses() > 1) st->setTwg(1, st->getTwg(0));

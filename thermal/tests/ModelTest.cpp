@@ -111,17 +111,18 @@ TEST(Model, GapsAreFilledWithRadiationCooledWall)
     m.addCoaxialShellDesign(0.002, w.get(), 0.1, false, 0.2 * k, 0.1 * k);
     m.addCoaxialShellDesign(0.002, w.get(), 0.1, false, 0.1 * k, 0.5 * k);
     m.fillGapsWithRadiativeCooling(0.002, 80, 0.85);
-    expectSpans(m, {{0, 0.1 * k}, {0.1 * k, 0.3 * k}, {0.5 * k, 0.6 * k}, {0.6 * k, X}});
-    EXPECT_EQ(m.getNumberOfRadiativeCooling(), 2);
+    // Inner gaps too: no station is left without cooling.
+    expectSpans(m, {{0, 0.1 * k}, {0.1 * k, 0.3 * k}, {0.3 * k, 0.5 * k}, {0.5 * k, 0.6 * k}, {0.6 * k, X}});
+    EXPECT_EQ(m.getNumberOfRadiativeCooling(), 3);
     EXPECT_EQ(m.getRadiativeCooling(1), m.getWallCooling(0));
     EXPECT_EQ(m.getRadiativeCooling(0), nullptr);
-    EXPECT_EQ(m.getRadiativeCooling(3), nullptr);
+    EXPECT_EQ(m.getRadiativeCooling(4), nullptr);
     EXPECT_EQ(m.getNumberOfIndependentConvectiveCooling(), 2);
     EXPECT_EQ(m.getIndependentConvectiveCooling(0), m.getWallCooling(1));
     EXPECT_EQ(m.getIndependentConvectiveCooling(2), nullptr);
     EXPECT_EQ(m.getIndependentConvectiveCooling(-1), nullptr);
     // Connected, the second is fed by the first: one chain.
-    static_cast<RegenerativeCooling*>(m.getWallCooling(2))
+    static_cast<RegenerativeCooling*>(m.getWallCooling(3))
         ->connectInputTo(static_cast<RegenerativeCooling*>(m.getWallCooling(1)));
     EXPECT_EQ(m.getNumberOfIndependentConvectiveCooling(), 1);
 }

@@ -8,6 +8,9 @@
 #include "input/ConfigFile.h"
 #include "input/NozzleFlowOptions.h"
 #include "performance/TheoreticalPerformance.h"
+#include "thermal/Nozzle.h"
+#include "thermal/cooling/ChannelWallDesign.h"
+#include "thermo/Mixture.h"
 #include "thermo/Database.h"
 
 #include <memory>
@@ -60,5 +63,43 @@ inline Engine& loxLh2()
     static Engine e = makeEngine(3.0);
     return e;
 }
+
+// The jacket from the station of area ratio 10 to the injector face, the
+// coolant (all the hydrogen, 1/7 of the chamber flow) entering at the aft
+// end; a hydrogen film slot near the injector; the rest radiation-cooled.
+struct RegenEngine {
+    std::unique_ptr<design::thermal::Nozzle> model;
+    design::thermal::ChannelWallDesign* jacket = nullptr;
+    RegenEngine(bool film, bool design)
+    {
+        auto& e = loxLh2();
+        model = std::make_unique<design::thermal::Nozzle>(e.nozzle.get(), false, 40, false);
+        thermo::Mixture h2;
+        h2.addSpecies("H2(L)", 30.0, 15e6, 1.0);
+        // x of the area ratio 10 behind the throat.
+        const double Dt = e.chamber->getDt();
+        double lo = 0, hi = e.nozzle->getL() / Dt;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (lo + hi) / 2;
+            (e.nozzle->getFr(mid, true) < 10 ? lo : hi) = mid;
+        }
+        const double x10 = e.chamber->getLc() + lo * Dt;
+        jacket = new design::thermal::ChannelWallDesign(&h2, 1.0 / 7.0, true);
+        jacket->setH(0.0008);
+        jacket->setLambda(350);
+        jacket->setHc(0.003, 0.003);
+        jacket->setB(0.0012, 0.0012);
+        jacket->setN(120);
+        model->addCooling(jacket, x10, 0.0);
+        model->fillGapsWithRadiativeCooling(0.001, 50, 0.85);
+        if (film) {
+            thermo::Mixture gas;
+            gas.addSpecies("H2", 300.0, 8e6, 1.0);
+            model->addFilmCoolingSlot(&gas, 0.01, 0.02);
+        }
+        model->setDesignMode(design);
+        model->setMixedApproach();
+    }
+};
 
 } // namespace thermal_testing

@@ -1,0 +1,400 @@
+// Film cooling and the near-wall gas layers of a station, the flux
+// recalculated for the wall-side gas, and the gas radiation to the wall.
+#include "design/Chamber.h"
+#include "design/Nozzle.h"
+#include "performance/TheoreticalPerformance.h"
+#include "performance/equilibrium/NozzleSectionConditions.h"
+#include "performance/frozen/NozzleSectionConditions.h"
+#include "reaction/Derivatives.h"
+#include "reaction/Equilibrium.h"
+#include "reaction/ReactingMixture.h"
+#include "thermal/NozzleSection.h"
+#include "thermal/NozzleSectionCoolantLayer.h"
+#include "thermal/Radiation.h"
+#include "thermal/StagnationParameters.h"
+#include "thermal/cooling/Coolant.h"
+#include "thermo/Database.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "thermo/Propellant.h"
+#include "thermo/Species.h"
+#include "util/String.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace design {
+namespace thermal {
+
+namespace {
+
+// The film's evaporation coefficient over the film Reynolds number.
+double filmEvaporationCoefficient(double gamma)
+{
+    return std::pow(4.685094110428315e-6 * std::pow(gamma, 1.9961380144622876) + 2.942336103370023,
+                    -0.45815609322924733) +
+           0.38895506104164335;
+}
+
+constexpr int MAX_FILM_ITERATIONS = 50;
+
+} // namespace
+
+NozzleSectionCoolantLayer* NozzleSection::getLayer(int i) const
+{
+    if (i < 0 || std::size_t(i) >= layers.size()) throw std::out_of_range("invalid vector<T> subscript");
+    return layers[std::size_t(i)].get();
+}
+
+void NozzleSection::setWallLayer(double h)
+{
+    wallLayerHeight = h;
+    wallLayerThickness = 2.0 * r * h;
+    performance::TheoreticalPerformance* tp = contour->getChamber()->getPerformance();
+    thermo::Mixture* m = tp->getPropellant() ? tp->getPropellant()->getMixture() : tp->getMixture();
+    if (!m) throw thermo::Exception(0, "Could not set the near-wall layer: no propellant");
+    auto layer = std::make_unique<NozzleSectionCoolantLayer>(*m, 0.001);
+    layer->flow = layer->carriedFlow = 4.0 * h * (1.0 - h);
+    layers.insert(layers.begin(), std::move(layer));
+}
+
+void NozzleSection::setWallLayer(thermo::Mixture& m, double h)
+{
+    wallLayerHeight = h;
+    wallLayerThickness = 2.0 * r * h;
+    reaction::Equilibrium e(m, true, true);
+    e.setPH(p, m.H());
+    e.solve(false);
+    reaction::Derivatives d(&e);
+    d.solve(false);
+    auto layer = std::make_unique<NozzleSectionCoolantLayer>(m, 0.001);
+    layer->flow = layer->carriedFlow = d.getRho() * 4.0 * h * (1.0 - h) / section->getRho();
+    layers.insert(layers.begin(), std::move(layer));
+}
+
+void NozzleSection::addFilm(thermo::Mixture* m, double f)
+{
+    std::unique_ptr<thermo::Mixture> owned(m);
+    if (!owned) return;
+    if (!film) {
+        film = std::move(owned);
+        filmFlow = f;
+        return;
+    }
+    filmFlow += f;
+    film->addMixture(*owned, f / filmFlow, false);
+    film->checkFractions(true);
+}
+
+double NozzleSection::getMassFraction(thermo::Mixture* m, bool condensed)
+{
+    if (!m) return 0;
+    double w = 0;
+    for (unsigned i = 0; i < m->size(); ++i)
+        if (m->getSpecies(int(i))->isCondensed() == condensed) w += m->getMassFraction(int(i));
+    return w;
+}
+
+thermo::Mixture* NozzleSection::getPhase(thermo::Mixture* m, bool condensed)
+{
+    auto phase = std::make_unique<thermo::Mixture>();
+    const double total = getMassFraction(m, condensed);
+    if (total <= 0) return phase.release();
+    for (unsigned i = 0; i < m->size(); ++i) {
+        const thermo::_Species& c = m->_getSpecies(int(i));
+        if (c.getSpecies()->isCondensed() != condensed) continue;
+        phase->addSpecies(c.getSpecies(), c.getT(), c.getP(), m->getMassFraction(int(i)) / total, !condensed);
+    }
+    return phase.release();
+}
+
+double NozzleSection::getFilmT() const
+{
+    if (!film || film->size() == 0) return 0;
+    std::unique_ptr<thermo::Mixture> liquid(getPhase(film.get(), true));
+    return liquid->size() > 0 ? liquid->_getSpecies(0).getT() : 0.0;
+}
+
+double NozzleSection::getTurbulenceCoefficient() const
+{
+    const design::Chamber* chamber = contour->getChamber().get();
+    const double Lcyl = chamber->getLcyl(), Lc = chamber->getLc();
+    double c;
+    if (x < 0.25 * Lcyl)
+        c = 0.002;
+    else if (x <= Lcyl)
+        c = 0.002 - 0.0015 * (x - 0.25 * Lcyl) / (0.75 * Lcyl);
+    else if (x <= Lc)
+        c = 0.0005 + 0.0005 * (x - Lcyl) / (Lc - Lcyl);
+    else
+        c = 0.001;
+    return c / section->getMach();
+}
+
+void NozzleSection::updateStagnationParameters(int index)
+{
+    if (index >= int(layers.size())) return;
+    wallLayerSp = sp0->getLayerParameters(*layers.back()->mixture);
+}
+
+double NozzleSection::recalcHeatFlux(double Tw, RELATIONS_TYPE type)
+{
+    std::shared_ptr<const StagnationParameters> kept = wallLayerSp;
+    if (!wallLayerSp) updateStagnationParameters(0);
+    if (!wallLayerSp) throw thermo::Exception(0, "No near-wall layer to recalculate the heat flux for");
+    const StagnationParameters& P = *wallLayerSp;
+    const double Teq = P.getTeq(), R = P.getR(), mu1000 = std::pow(P.getV1000(), 0.15);
+    const double dh = P.getHspec() - P.getHspec(Tw);
+    const double F = std::pow(Teq / R, 0.425) * dh * mu1000 /
+                     (std::pow(Teq + Tw, 0.595) + std::pow(3.0 * Teq + Tw, 0.15));
+    const double F2 =
+        mu1000 * std::pow(Teq * R, 0.075) / (std::pow(Tw / Teq + 1.0, 0.595) + std::pow(Tw / Teq + 3.0, 0.15));
+    double sum = 0;
+    for (Pass& s : passState) {
+        s.tauf = s.F2 != 0 ? s.tau * F2 / s.F2 : 0.0;
+        sum += s.F != 0 ? convective(s, type) * F / s.F : 0.0;
+    }
+    if (!kept) wallLayerSp.reset();
+    return sum / passes;
+}
+
+void NozzleSection::recalcHeatFlux(int pass, RELATIONS_TYPE type) { at(pass).qFilm = recalcHeatFlux(at(pass).Twg, type); }
+
+void NozzleSection::calcFilmLayerMix()
+{
+    if (!upstream || upstream->layers.size() < 2) return;
+    const double c = getTurbulenceCoefficient();
+    for (std::size_t p = layers.size() - 1; p >= 1; --p) {
+        NozzleSectionCoolantLayer fresh1(0.001), fresh2(0.001);
+        NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
+                                                   wallLayerThickness, c);
+        if (fresh1.isEmpty() || fresh2.isEmpty()) continue;
+        layers[p - 1]->copy(&fresh1);
+        layers[p]->copy(&fresh2);
+    }
+}
+
+void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
+{
+    NozzleSection* U = upstream;
+    if (!U || !U->film || U->film->size() == 0) return;
+    using namespace coolant;
+    const double c = getTurbulenceCoefficient();
+    const double mf = contour->getChamber()->getMdot() * sp0->getThrottleValue() * U->filmFlow;
+    const double A = M_PI * (U->r + r) * (x - U->x) / std::cos((theta + U->theta) / 2.0);
+    const double wl = getMassFraction(U->film.get(), true);
+    const double Gfilm = U->filmFlow;
+
+    // Vapour formed here, by species: flow and temperature.
+    struct Vapour {
+        const thermo::Species* species;
+        double flow, T;
+    };
+    std::vector<Vapour> vapour;
+    auto addVapour = [&](const thermo::Species* s, double G, double T, bool liquidName) {
+        if (!(G > 0)) return;
+        if (liquidName && util::String::endsWith(s->getName(), "(L)")) {
+            const std::string gas = s->getName().substr(0, s->getName().size() - 3);
+            if (const thermo::Species* g = thermo::Database::getInstance()->find(gas)) s = g;
+        }
+        vapour.push_back({s, G, T});
+    };
+    auto rest = std::make_unique<thermo::Mixture>();
+    double fRest = 0;
+
+    if (wl > 0) {
+        std::unique_ptr<thermo::Mixture> liquid(getPhase(U->film.get(), true));
+        const double Tf = liquid->_getSpecies(0).getT();
+        double Ts = 0;
+        for (unsigned j = 0; j < liquid->size(); ++j) {
+            const thermo::Species* s = liquid->getSpecies(int(j));
+            if (s->hasTsTable()) Ts += liquid->getMassFraction(int(j)) * s->getInterpolatedTs(p);
+        }
+        auto passOn = [&](double T, double share) {
+            for (unsigned j = 0; j < liquid->size(); ++j) {
+                const double w = liquid->getMassFraction(int(j)) * wl * share;
+                rest->addSpecies(liquid->getSpecies(int(j)), T, p, w, false);
+                fRest += w * Gfilm;
+            }
+        };
+        if (Ts > 0 && Tf >= Ts) {
+            for (unsigned j = 0; j < liquid->size(); ++j)
+                addVapour(liquid->getSpecies(int(j)), liquid->getMassFraction(int(j)) * wl * Gfilm, Tf, true);
+        } else {
+            const double p0 = liquid->_getSpecies(0).getP();
+            const double cpf = heatCapacity(*liquid, Tf, p0, Context::FILM);
+            const double mu = viscosity(*liquid, Tf, p0, Context::FILM);
+            density(*liquid, Tf, p0, Context::FILM);
+            conductivity(*liquid, Tf, p0, Context::FILM);
+            const double gamma = mu > 0 ? mf / (M_PI * (U->r + r) * mu) : 0.0;
+            const double K = filmEvaporationCoefficient(gamma);
+            const double q0 = recalcHeatFlux(Tf, type);
+            double N = A / (K * mf * cpf);
+            double T1 = Tf + N * q0, prev = 0;
+            for (int n = 0; n < MAX_FILM_ITERATIONS && std::fabs(T1 - prev) / T1 > 0.01; ++n) {
+                prev = T1;
+                const double cpMean = (heatCapacity(*liquid, T1, p0, Context::FILM) + cpf) / 2.0;
+                N = A / (K * mf * cpMean);
+                T1 = Tf + N * q0;
+            }
+            double Qs = 0;
+            for (unsigned j = 0; j < liquid->size(); ++j) {
+                const thermo::Species* s = liquid->getSpecies(int(j));
+                if (s->hasQsTable())
+                    Qs += liquid->getMassFraction(int(j)) * (s->getInterpolatedQs(T1) + s->getInterpolatedQs(Tf)) / 2.0;
+            }
+            if (T1 <= Ts) {
+                passOn(T1, 1.0);
+            } else {
+                // The heat left once the film has reached saturation.
+                const double qEx = (T1 - Ts) / N;
+                if (qEx <= 0) {
+                    passOn(Ts, 1.0);
+                } else if (Qs > 0) {
+                    // Evaporated mass flow, kg/s.
+                    const double E = qEx * A / (Qs * K);
+                    for (unsigned j = 0; j < liquid->size(); ++j) {
+                        const double y = liquid->getMassFraction(int(j)) * wl;
+                        double vap = y;
+                        if (y * mf > E) {
+                            const double remain = 1.0 - E / (y * mf);
+                            rest->addSpecies(liquid->getSpecies(int(j)), Ts, p, remain * y, false);
+                            fRest += remain * y * Gfilm;
+                            vap = y - remain * y;
+                        }
+                        addVapour(liquid->getSpecies(int(j)), vap * Gfilm, Tf, true);
+                    }
+                }
+            }
+        }
+    }
+
+    if (fRest > 0) {
+        rest->checkFractions(true);
+        if (!film) {
+            film = std::move(rest);
+            filmFlow = fRest;
+        } else {
+            filmFlow += fRest;
+            film->addMixture(*rest, fRest / filmFlow, false);
+            film->checkFractions(true);
+        }
+    }
+
+    const double gGas = getMassFraction(U->film.get(), false);
+    if (gGas > 0) {
+        std::unique_ptr<thermo::Mixture> gas(getPhase(U->film.get(), false));
+        for (unsigned j = 0; j < gas->size(); ++j)
+            addVapour(gas->getSpecies(int(j)), gas->getMassFraction(int(j)) * gGas * Gfilm,
+                      gas->_getSpecies(int(j)).getT(), false);
+    }
+
+    if (vapour.empty()) return;
+    // The vapour layer takes its components in proportion to their flows.
+    auto V = std::make_unique<NozzleSectionCoolantLayer>(c);
+    V->distance = 0;
+    double G = 0;
+    for (const Vapour& v : vapour) {
+        V->addSpecies(v.species, v.T, v.flow);
+        G += v.flow;
+    }
+    V->flow = V->carriedFlow = G;
+    V->checkFractions(true);
+    if (layers.size() > 1) {
+        // The old wall-side layer joins the core-side layer, with its mass.
+        NozzleSectionCoolantLayer& first = *layers.front();
+        NozzleSectionCoolantLayer& last = *layers.back();
+        const double total = first.flow + last.flow;
+        if (total > 0) {
+            auto merged = std::make_unique<thermo::Mixture>();
+            merged->addMixture(*first.mixture, first.flow / total, true);
+            merged->addMixture(*last.mixture, last.flow / total, true);
+            merged->checkFractions(false);
+            first.mixture = std::move(merged);
+        }
+        first.flow = first.carriedFlow = total;
+        layers.pop_back();
+    }
+    layers.push_back(std::move(V));
+}
+
+void NozzleSection::applyFilmCooling(RELATIONS_TYPE type)
+{
+    if (!upstream) {
+        for (Pass& s : passState) s.qFilm = 0;
+        if (filmFlow > 0 && film) qFilmFlag = true;
+        return;
+    }
+    wallLayerHeight = upstream->wallLayerHeight;
+    wallLayerThickness = upstream->wallLayerThickness;
+    for (const auto& l : upstream->layers) {
+        auto copy = std::make_unique<NozzleSectionCoolantLayer>(l->mixingCoefficient);
+        copy->copy(l.get());
+        if (copy->distance >= 0) copy->distance += x - upstream->x;
+        layers.push_back(std::move(copy));
+    }
+    calcFilmLayerMix();
+    calcFilmEvaporation(type);
+    const bool liquid = film && film->size() > 0 && getMassFraction(film.get(), true) > 1e-6;
+    for (int i = 0; i < passes; ++i) {
+        Pass& s = at(i);
+        if (liquid) {
+            s.qFilm = 0;
+        } else if (layers.size() <= 1) {
+            s.qFilm = convective(s, type);
+        } else {
+            try {
+                s.qFilm = recalcHeatFlux(s.Twg, type);
+            } catch (const thermo::Exception&) {
+                s.qFilm = upstream->layers.size() == layers.size() ? upstream->at(i).qFilm : 0.0;
+            }
+        }
+        if (s.qFilm < 0) s.qFilm = upstream->at(i).qFilm;
+    }
+    qFilmFlag = true;
+}
+
+double NozzleSection::getEmissivity(double T, double T4, double pp, double L, thermo::Mixture& m)
+{
+    return radiation::mixtureEmissivity(T, T4, pp, L, m);
+}
+
+double NozzleSection::getSpeciesEmissivity(double T, double T4, double pp, double L, double scale,
+                                           const double table[][6], int rows)
+{
+    return radiation::speciesEmissivity(T, T4, pp, L, scale, table, rows);
+}
+
+double NozzleSection::getROmega0(double T, double w) { return radiation::planck(T, w); }
+
+void NozzleSection::calculateRadiativeHeatFlux(double L, double factor, double ew, bool filmOn)
+{
+    const double Tg = section->getT(), pg = section->getP();
+    std::unique_ptr<thermo::Mixture> gas;
+    if (auto* frozen = dynamic_cast<performance::frozen::NozzleSectionConditions*>(section.get())) {
+        gas.reset(frozen->getResultingMixture());
+    } else {
+        std::unique_ptr<reaction::ReactingMixture> rm(section->getReaction()->copyReactingMixture(true, true));
+        gas.reset(rm->copyResultingMixture());
+    }
+    const double Tg4 = Tg * Tg * Tg * Tg;
+    const double eg = getEmissivity(Tg, Tg4, pg, L, *gas);
+    for (int i = 0; i < passes; ++i) {
+        Pass& s = at(i);
+        const double Tw = s.Twg, Tw4 = Tw * Tw * Tw * Tw;
+        const double ag = getEmissivity(Tw, Tw4, pg, L, *gas);
+        double q = ew / (1.0 - (1.0 - ag) * (1.0 - ew)) * factor * radiation::SIGMA * (eg * Tg4 - ag * Tw4);
+        if (filmOn) {
+            const double wl = film && film->size() > 0 ? getMassFraction(film.get(), true) : 0.0;
+            if (wl > 1e-6) q *= 1.0 - std::log(1.0 + wl * filmFlow);
+            if (layers.size() >= 2 && ew > 0) q *= std::sqrt(ew);
+            double G = 0;
+            for (std::size_t k = 1; k < layers.size(); ++k) G += layers[k]->flow;
+            if (G > 0 && !layers.empty() && layers.front()->flow > 0) q *= std::exp(-0.45 * G / layers.front()->flow);
+        }
+        s.qRad = q;
+    }
+}
+
+} // namespace thermal
+} // namespace design

@@ -1,0 +1,219 @@
+// The thermal solve loop: outer passes of hot-gas heat flux and segment
+// solves until the wall temperatures settle, and the nozzle friction loss.
+#include "design/Chamber.h"
+#include "design/Nozzle.h"
+#include "parallel/Parallel.h"
+#include "thermal/FilmCoolingSlot.h"
+#include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+#include "thermal/cooling/RadiativeCooling.h"
+#include "thermal/cooling/RegenerativeCooling.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace design {
+namespace thermal {
+
+namespace {
+
+constexpr int MAX_PASSES = 300;
+
+// Passes at which a segment that keeps failing gets a wider tolerance.
+bool widensTolerance(int pass)
+{
+    return pass == 50 || pass == 75 || pass == 100 || pass == 150 || pass == 200 || pass == 250;
+}
+
+void widen(WallCooling& s, const char* kind)
+{
+    util::Log::warnf("THERMO", "Could not solve %s cooling. Increasing tolerance from %e to %e.%s", kind,
+                     s.getTolerance(), 1.25 * s.getTolerance(), util::EOL);
+    s.setTolerance(1.25 * s.getTolerance());
+}
+
+// The error texts of one task, joined after both have ended.
+struct TaskResult {
+    bool converged = true;
+    std::string error;
+    void fail(const std::exception* e, const char* cancelled)
+    {
+        if (e && *e->what()) error += e->what();
+        if (error.empty()) error += cancelled;
+    }
+};
+
+} // namespace
+
+void Nozzle::calculateConvectiveHeatFlux(double wallLayer, bool film)
+{
+    for (const auto& s : sections) s->reset();
+    if (wallLayer <= 0) wallLayer = 0.1;
+    getSection(0)->setWallLayer(wallLayer);
+    for (const auto& s : sections) {
+        s->Ievlev(1e7);
+        s->Bartz(0);
+    }
+    // In the cylinder the boundary-layer flux follows the shape of Bartz's,
+    // scaled to meet it at the nozzle inlet.
+    const NozzleSection* inlet = getSection(nozzleInletIdx);
+    double ratio = inlet->getQIevlev(0) / inlet->getQBartz(0);
+    if (inlet->getPasses() > 1) ratio = (inlet->getQIevlev(1) / inlet->getQBartz(1) + ratio) / 2.0;
+    for (int i = 0; i < nozzleInletIdx; ++i) {
+        NozzleSection* s = getSection(i);
+        for (int p = 0; p < s->getPasses(); ++p) s->assignQIevlev(p, s->getQBartz(p) * ratio);
+    }
+    if (!film) return;
+    for (const auto& slot : slots) {
+        // The station the grid made for the slot, or the stretch's station it
+        // was put on.
+        NozzleSection* target = nullptr;
+        for (const auto& s : sections)
+            if (std::fabs(s->getX() - slot->getLocation()) <= 1e-5) {
+                target = s.get();
+                break;
+            }
+        if (!target)
+            for (const auto& s : sections)
+                if (s->getX() <= slot->getLocation()) target = s.get();
+        if (target) target->addFilm(slot->getMixture(), slot->getMDotBar());
+    }
+    for (const auto& s : sections) s->applyFilmCooling(approach);
+}
+
+void Nozzle::calculateRadiativeHeatFlux(bool film)
+{
+    const design::Chamber* c = contour->getChamber().get();
+    const double inl = c->getSinlet() > 0 ? 3.6 * c->getVinlet() / c->getSinlet() : 0.0;
+    // A chamber without a cylinder takes the convergent part's beam length.
+    const double cyl = c->getScyl() > 0 ? 3.6 * c->getVcyl() / c->getScyl() : inl;
+    const int n = getNumberOfSections();
+    const double x25 = chamber25Idx >= 0 ? getSection(chamber25Idx)->getX() : 0.0;
+    const double rIn = getSection(std::min(nozzleInletIdx, n - 1))->getR();
+    const double d = getSection(std::max(throatIdx - 1, 0))->getR();
+    for (int i = 0; i < n; ++i) {
+        NozzleSection* s = getSection(i);
+        double L, factor = 1.0;
+        if (i < nozzleInletIdx) {
+            L = cyl;
+            if (chamber25Idx >= 0 && i < chamber25Idx && x25 > 0) {
+                const double b = s->getX() / x25 - 1.0;
+                factor = 0.5 + 0.5 * (1.0 - b * b);
+            }
+        } else if (i < throatIdx) {
+            const double e = std::exp(-20.0 * (s->getR() - d) / rIn);
+            L = e * inl + (1.0 - e) * cyl;
+        } else {
+            const double f = std::exp(-10.0 * (s->getR() - d) / d);
+            L = 1.8 * s->getR() * (1.0 - f) + f * inl;
+        }
+        s->calculateRadiativeHeatFlux(L, factor, emissivity, film);
+    }
+}
+
+void Nozzle::solve(double Tw0, double wallLayer, bool solveCooling, bool film, bool radiation)
+{
+    passesRun = 0;
+    init(Tw0);
+    initTwoPassSegments();
+    if (solveCooling) {
+        for (const auto& c : coolings) {
+            if (c->getH() == 0) throw thermo::Exception(0, "Incorrect wall thickness (h=0) in cooling segment");
+            if (c->getLambda(1000.0) == 0)
+                throw thermo::Exception(0, "Unknown thermal conductivity of the wall in cooling segment");
+            if (c->getInsulationH() > 0 && c->getInsulationLambda() == 0)
+                throw thermo::Exception(0, "Unknown thermal conductivity of the insulation layer in cooling segment");
+        }
+    }
+    std::vector<RegenerativeCooling*> heads;
+    getIndependentConvectiveCooling(heads);
+    std::vector<RadiativeCooling*> walls;
+    for (const auto& c : coolings)
+        if (auto* r = dynamic_cast<RadiativeCooling*>(c.get())) walls.push_back(r);
+
+    for (int pass = 0;; ++pass) {
+        passesRun = pass + 1;
+        calculateConvectiveHeatFlux(wallLayer, film);
+        if (radiation) calculateRadiativeHeatFlux(film);
+        if (!solveCooling) break;
+        if (designMode) designRegenerativeCoolingJackets(pass == 0);
+
+        TaskResult chains, radiative;
+        auto chainTask = [&] {
+            try {
+                for (RegenerativeCooling* head : heads) {
+                    double p = 0, T = 0, mDot = 0;
+                    for (RegenerativeCooling* s = head; s; s = s->getOutputConnection()) {
+                        thermo::Mixture* c = s->getCoolant();
+                        if (c && p > 0) c->setP(p);
+                        if (c && T > 0) c->setTWithoutCheck(T);
+                        if (mDot > 0) s->setMDot(mDot);
+                        if (!s->solve(this)) {
+                            if (widensTolerance(pass)) widen(*s, "convective");
+                            chains.converged = false;
+                        }
+                        T = s->getCoolantOutputT();
+                        p = s->getCoolantOutputP();
+                        mDot = s->getMDot();
+                        s->reset();
+                    }
+                }
+            } catch (const thermo::Exception& e) {
+                chains.fail(&e, "Regenerative cooling analysis cancelled due to error. ");
+            } catch (const std::exception& e) {
+                chains.fail(nullptr, "Regenerative cooling analysis cancelled due to error. ");
+            }
+        };
+        auto radiativeTask = [&] {
+            try {
+                for (RadiativeCooling* w : walls)
+                    if (!w->solve(this)) {
+                        if (widensTolerance(pass)) widen(*w, "radiative");
+                        radiative.converged = false;
+                    }
+            } catch (const thermo::Exception& e) {
+                radiative.fail(&e, "Radiative cooling analysis cancelled due to error. ");
+            } catch (const std::exception& e) {
+                radiative.fail(nullptr, "Radiative cooling analysis cancelled due to error. ");
+            }
+        };
+        parallel::invoke(chainTask, radiativeTask);
+
+        // Joined in a fixed order, whichever task failed first.
+        const std::string error = chains.error + radiative.error;
+        if (!error.empty()) {
+            util::Log::errorf("THERMO", "%s.%s", error.c_str(), util::EOL);
+            throw thermo::Exception(0, error);
+        }
+        if (chains.converged && radiative.converged) break;
+        if (pass + 1 >= MAX_PASSES) {
+            util::Log::errorf("THERMO", "Could not solve steady-state cooling. Please verify input parameters.%s",
+                              util::EOL);
+            throw thermo::Exception(0, "Could not solve steady-state cooling. Please verify input parameters.");
+        }
+    }
+
+    // Wall friction over the convergent and divergent parts, as a share of
+    // the thrust.
+    double sum = 0;
+    for (int i = nozzleInletIdx + 1; i < getNumberOfSections(); ++i) {
+        const NozzleSection* a = getSection(i);
+        const NozzleSection* b = getSection(i - 1);
+        double tau = (a->getTau(0) + b->getTau(0)) / 2.0;
+        if (b->getPasses() > 1) tau = ((a->getTau(1) + b->getTau(1)) / 2.0 + tau) / 2.0;
+        const double theta = (a->getTheta() + b->getTheta()) / 2.0;
+        const double s = std::hypot(a->getX() - b->getX(), b->getR() - a->getR());
+        sum += std::cos(theta) * tau * (a->getR() + b->getR()) * s;
+    }
+    const double thrust = contour->getChamber()->getThrust();
+    frictionLoss = thrust > 0 ? M_PI * sum / thrust : 0.0;
+}
+
+} // namespace thermal
+} // namespace design

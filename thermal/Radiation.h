@@ -1,0 +1,41 @@
+#pragma once
+
+namespace thermo {
+class Mixture;
+}
+
+namespace design {
+namespace thermal {
+namespace radiation {
+
+// Gas radiation by a band model of six radiating species (H2O, OH, CO2, CO,
+// H2, NO): each species' bands, with a width growing with sqrt(T), are
+// weighted by the Planck function and by their absorptance
+// 1 - exp(-S 3 pp L / (dw T)); the emissivity is the sum over bands divided by
+// sigma T^4. Band rows: S, band head or centre w0 (1/cm), wavelength (um, not
+// used), fixed width B (1/cm), width coefficient A (1/cm), shape s (1: the
+// band ends at w0, 0: centred on it).
+
+constexpr double SIGMA = 5.670373e-8; // W/(m^2 K^4)
+
+// The Planck term 0.003742 (w/1000)^3 / (exp(1.44 w / T) - 1), w in 1/cm.
+double planck(double T, double w);
+// Emissivity of one species at temperature T (T4 = T^4), partial pressure
+// pp (Pa) and beam length L (m) from its band table; scale multiplies it.
+double speciesEmissivity(double T, double T4, double pp, double L, double scale, const double table[][6], int rows);
+// Emissivity (or absorptivity, at a wall temperature) of a gas mixture at T,
+// pressure p (Pa) and beam length L: the six species by name; any other gas
+// counts as water of the same moles only when none of the six is present.
+double mixtureEmissivity(double T, double T4, double p, double L, thermo::Mixture& mixture);
+
+// The band tables.
+extern const double H2O[5][6];
+extern const double OH[2][6];
+extern const double CO2[3][6];
+extern const double CO[2][6];
+extern const double H2[1][6];
+extern const double NO[2][6];
+
+} // namespace radiation
+} // namespace thermal
+} // namespace design
