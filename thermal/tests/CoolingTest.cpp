@@ -75,7 +75,9 @@ TEST(Coolant, FrictionFactors)
     for (const Case& c : cases) {
         ch->setHrg(c.hrg);
         EXPECT_NEAR(ch->getXi(&model, i, j, c.Re, c.de), form * c.xi, form * 5e-6) << c.Re << " " << c.hrg;
-        if (c.hrg == 0) EXPECT_DOUBLE_EQ(ch->getXi(&model, i, j, c.Re, c.de), ch->getEvenXi(&model, i, j, c.Re));
+        if (c.hrg == 0) {
+            EXPECT_DOUBLE_EQ(ch->getXi(&model, i, j, c.Re, c.de), ch->getEvenXi(&model, i, j, c.Re));
+        }
     }
 }
 

@@ -200,7 +200,9 @@ TEST(Solve, RadiationCooledWall)
         const double hot = c.outer + c.q * 0.001 / 50 + c.drop;
         EXPECT_NEAR(r->getTwc(0), c.outer, 1e-6 * c.outer);
         EXPECT_NEAR(m.getSection(0)->getTwg(0), hot, 0.01 * hot);
-        if (c.drop > 0) EXPECT_NEAR(m.getSection(0)->getTwg(0) - r->getTwi(0), c.drop, 0.01 * c.drop);
+        if (c.drop > 0) {
+            EXPECT_NEAR(m.getSection(0)->getTwg(0) - r->getTwi(0), c.drop, 0.01 * c.drop);
+        }
     }
 }
 
