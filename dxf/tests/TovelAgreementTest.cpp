@@ -150,7 +150,8 @@ TEST(TovelAgreement, ParabolicNozzle)
 }
 
 // The chamber page's call for a method-of-characteristics nozzle: the wall
-// points as the library samples them, Rn 0 and angle 0.
+// points as the library samples them, Rn 0 and angle 0. (Skipped on a
+// library whose nozzle is not built.)
 TEST(TovelAgreement, MethodOfCharacteristicsNozzle)
 {
     Sized s = sizedChamber();
@@ -169,6 +170,11 @@ TEST(TovelAgreement, MethodOfCharacteristicsNozzle)
     ASSERT_TRUE(drawing.draw(s.Lc, Le, s.Rt, s.Rc, Re, s.b, s.R2, s.R1, 0, 0, n + 1, x.data(), y.data()));
     testing_support::Pairs pairs = testing_support::readPairs(path);
     EXPECT_EQ(testing_support::count(pairs, {"  0", "VERTEX"}), 2u * static_cast<std::size_t>(n + 2));
+    // The wall continues the chamber at the throat and ends at the exit.
+    EXPECT_NEAR(x[0], s.Lc, 1e-9);
+    EXPECT_NEAR(y[0], s.Rt, 1e-9);
+    EXPECT_NEAR(x[n], s.Lc + Le, 1e-6);
+    EXPECT_NEAR(y[n], Re, 1e-6);
 }
 
 } // namespace

@@ -18,7 +18,9 @@ import ezdxf
 # The chamber every case draws (millimetres, degrees); see write_drawings.cpp.
 LC, LN, RT, RC, RE, THC, R2, R1, RN = 150.0, 100.0, 20.0, 50.0, 60.0, 30.0, 40.0, 30.0, 8.0
 CONE, TN, TE = 15.0, 30.0, 8.0
-MOC_POINTS = 41
+# The method-of-characteristics nozzle: its point count, length and exit
+# radius, as write_drawings reports them in moc.txt.
+MOC = {"points": 0, "Le": 0.0, "Re": 0.0}
 
 # Hand values of the contour (millimetres).
 XA, YA, XB, YB, XK = 135.0, 24.019238, 99.282032, 44.641016, 79.282032
@@ -83,6 +85,9 @@ def check_case(path, case):
     if dimensions and "Dimensions" in layers:
         check(layers["Dimensions"].color == 5, case, "layer Dimensions colour 5")
 
+    # The nozzle's length and exit radius.
+    Ln, Re = (MOC["Le"], MOC["Re"]) if nozzle == "points" else (LN, RE)
+
     msp = doc.modelspace()
     if as_block:
         inserts = list(msp)
@@ -125,7 +130,7 @@ def check_case(path, case):
             check(point_is(mirror.dxf.start, 0, -RC, scale) and point_is(mirror.dxf.end, XK, -RC, scale), case,
                   "mirrored cylinder line")
         wall = contour[-step]
-        L = LC + LN
+        L = LC + Ln
         if nozzle == "conical":
             check(point_is(wall.dxf.end, L, RE, scale), case, "cone ends at the exit")
             a = math.radians(CONE)
@@ -140,18 +145,20 @@ def check_case(path, case):
                 check(point_is(cps[2], 250.0, 60.0, scale), case, "parabola ends at the exit")
         else:
             vertices = [tuple(v.dxf.location)[:2] for v in wall.vertices]
-            check(len(vertices) == MOC_POINTS + 1, case, f"polyline of {MOC_POINTS + 1} vertices")
+            check(len(vertices) == MOC["points"] + 1, case, f"polyline of {MOC['points'] + 1} vertices")
             check(point_is(vertices[0], LC, RT, scale), case, "polyline starts at the throat")
-            check(point_is(vertices[-1], L, RE, scale), case, "polyline ends at the exit")
+            check(point_is(vertices[1], LC, RT, scale), case, "the nozzle's first point is the throat")
+            check(point_is(vertices[-1], L, Re, scale), case, "polyline ends at the exit")
+            check(all(b[0] > a[0] for a, b in zip(vertices[1:], vertices[2:])), case, "wall points run downstream")
             if full:
                 mirrored = [tuple(v.dxf.location)[:2] for v in contour[-1].vertices]
-                check(point_is(mirrored[-1], L, -RE, scale), case, "mirrored polyline ends below the axis")
+                check(point_is(mirrored[-1], L, -Re, scale), case, "mirrored polyline ends below the axis")
 
     centre = [e for e in container if e.dxftype() == "LINE" and e.dxf.color == 3]
     check(len(centre) == 1, case, "one centre line")
     if centre:
         check(centre[0].dxf.linetype == "CENTER2", case, "centre line CENTER2")
-        check(point_is(centre[0].dxf.end, LC + LN, 0, scale), case, "centre line to the exit")
+        check(point_is(centre[0].dxf.end, LC + Ln, 0, scale), case, "centre line to the exit")
 
     dimensions_found = [e for e in container if e.dxftype() == "DIMENSION"]
     texts = [e for e in container if e.dxftype() == "TEXT"]
@@ -183,7 +190,7 @@ def check_case(path, case):
         check(any(d.dxf.text == chamber_text for d in dimensions_found), case, f"chamber dimension {chamber_text}")
         check(len(texts) == 1 and texts[0].dxf.text == "Test engine", case, "title text")
         if texts:
-            y = -50.0 if not full else -RE - 50.0
+            y = -50.0 if not full else -Re - 50.0
             check(close(texts[0].dxf.insert[1], y, scale), case, "title position")
             check(texts[0].dxf.layer == "Dimensions", case, "title on layer Dimensions")
     else:
@@ -194,7 +201,13 @@ def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as directory:
         subprocess.run([program, directory], check=True)
+        with open(os.path.join(directory, "moc.txt")) as moc:
+            count, length, radius = moc.read().split()
+            MOC.update(points=int(count), Le=float(length), Re=float(radius))
+        check(MOC["points"] > 10 and MOC["Le"] > 0 and MOC["Re"] > RT, "moc", f"a nozzle to draw: {MOC}")
         names = sorted(n for n in os.listdir(directory) if n.endswith(".dxf"))
+        print(f"method-of-characteristics nozzle: {MOC['points']} wall points, Le {MOC['Le']:.4f} mm, "
+              f"Re {MOC['Re']:.4f} mm")
         if len(names) != 48:
             failures.append(f"{len(names)} drawings written, 48 expected")
         for name in names:
