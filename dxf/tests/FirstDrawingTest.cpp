@@ -4,6 +4,7 @@
 
 #include "DxfTestSupport.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -37,7 +38,21 @@ TEST(FirstDrawing, HandleSequence)
     EXPECT_EQ(handles[23], (std::pair<std::string, std::string>{"LAYER", "118"}));
     // No handle twice in the file.
     std::set<std::string> seen;
-    for (const auto& h : handles) EXPECT_TRUE(seen.insert(h.second).second) << h.second;
+    unsigned long highest = 0;
+    for (const auto& h : handles) {
+        EXPECT_TRUE(seen.insert(h.second).second) << h.second;
+        highest = std::max(highest, std::stoul(h.second, nullptr, 16));
+    }
+
+    // A second drawing of the same run continues with the next free handle.
+    std::string second = testing_support::tempPath("second.dxf");
+    cad::Chamber2Dxf* next = cad::createChamber2Dxf(second.c_str(), nullptr, 250, 60, true, false, false, true, false);
+    ASSERT_TRUE(next->draw(150, 100, 20, 50, 60, 30, 40, 30, 8, 15));
+    cad::deleteChamber2Dxf(next);
+    testing_support::Pairs again = testing_support::readPairs(second);
+    auto vport = std::find(again.begin(), again.end(), Pair{"  2", "VPORT"});
+    ASSERT_NE(vport, again.end());
+    EXPECT_EQ(std::stoul((vport + 1)->second, nullptr, 16), highest + 1);
 }
 
 }
