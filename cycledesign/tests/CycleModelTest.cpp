@@ -168,6 +168,17 @@ TEST(CycleModelTest, UnbalancedCycleIsReported)
     EXPECT_LE(cycle.getTurbopump(0).getTurbine(0).getPi(), 100);
 }
 
+// A gas temperature no mixture ratio reaches: the gas-generator cycle says
+// so, and still balances the power on the gas it has.
+TEST(CycleModelTest, UnreachableGasTemperatureIsReported)
+{
+    GasGeneratorCycle cycle(loxRp1().nozzle.get(), false, false, 0.35);
+    cycle.solve(7e6, 5000);
+    EXPECT_FALSE(cycle.isConverged());
+    EXPECT_LT(cycle.getGasGenerator(0).getT(), 4000);
+    EXPECT_NEAR(powerRatio(cycle.getTurbopump(0)), 1.0, 1e-3);
+}
+
 TEST(CycleModelTest, PreburnerArrangements)
 {
     const design::Nozzle* nozzle = loxRp1().nozzle.get();
