@@ -27,6 +27,7 @@ struct Design {
     double pa;          // Pa
     int chambers;
     double Lstar;       // m
+    bool transport = false;   // solve with transport properties
 };
 
 struct Engine {
@@ -66,7 +67,7 @@ inline Engine& sized(const std::string& key, const Design& d,
     e.project->getEngineSize().setChambersNo(d.chambers);
     if (change) change(*e.project);
     e.performance = std::make_unique<performance::TheoreticalPerformance>(e.project.get(), false);
-    e.performance->solve(false);
+    e.performance->solve(d.transport);
     e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
     e.chamber->setThrust(d.thrust, d.pa);
     e.chamber->setLstar(d.Lstar);
