@@ -54,7 +54,8 @@ design::thermal::RegenerativeCooling& Expander::getDischargeSection() const
     if (chain < 0 || chain >= chains) {
         invalid("no coolant chain " + std::to_string(chain) + " (the model has " + std::to_string(chains) + ")");
     }
-    design::thermal::RegenerativeCooling* s = nozzle->getIndependentConvectiveCooling(chain + 1);
+    // The thermal model counts its chain heads from 0, as the expander does.
+    design::thermal::RegenerativeCooling* s = nozzle->getIndependentConvectiveCooling(chain);
     if (!s) invalid("no coolant chain " + std::to_string(chain));
     while (s->getOutputConnection()) s = s->getOutputConnection();
     return *s;

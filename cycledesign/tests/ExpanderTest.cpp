@@ -1,4 +1,5 @@
 #include "EngineTesting.h"
+#include "input/NozzleFlowOptions.h"
 #include "cycledesign/cycle/Expander.h"
 #include "cycledesign/cycle/Turbine.h"
 #include "thermal/Nozzle.h"
@@ -8,13 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 using design::cycle::Expander;
 
-// LOX/LH2 at 7 MPa, O/F 6, area ratio 40, 100 kN: all the hydrogen (1/7 of
+// LOX/LH2 at 7 MPa, O/F 6, area ratio 40, contraction ratio 3, 100 kN: all the hydrogen (1/7 of
 // the flow) enters a channel jacket at 30 K, 15 MPa, where the nozzle
 // reaches area ratio 10 and leaves it at the injector; the rest of the
 // nozzle is radiation-cooled.
@@ -26,7 +28,9 @@ struct ExpanderEngine {
     {
         engine_testing::Design d{"lox-lh2.cfg", 7, 6, 40, 1e5, 0, 1, 0.9};
         d.transport = true;
-        auto& e = engine_testing::sized("lox-lh2 100 kN", d);
+        auto& e = engine_testing::sized("lox-lh2 100 kN", d, [](thermo::input::ConfigFile& p) {
+            p.getNozzleFlowOptions().setNozzleInletConditions().setContractionAreaRatio(3.0);
+        });
         model = std::make_unique<design::thermal::Nozzle>(e.nozzle.get(), false, 40, false);
         thermo::Mixture h2;
         h2.addSpecies("H2(L)", 30.0, 15e6, 1.0);
@@ -68,6 +72,9 @@ TEST(ExpanderTest, TheHydrogenLeavingTheJacketDrivesATurbine)
     design::cycle::Turbine turbine(&expander, 1.5, 0.75, false);
     EXPECT_GT(turbine.getN(), 0);
     EXPECT_LT(turbine.getT(), expander.getT());
+    std::printf("expander: %.4f kg/s at %.1f K, %.3f MPa, R %.1f J/(kg K), gamma %.4f; turbine at pi 1.5: %.1f kW\n",
+                expander.getMdot(), expander.getT(), expander.getP() / 1e6, expander.getR_spec(), expander.getGamma(),
+                turbine.getN() / 1000);
 
     // Chains are counted from 0.
     EXPECT_THROW(Expander(engine.model.get(), 1).getP(), thermo::Exception);
