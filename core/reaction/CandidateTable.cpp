@@ -31,7 +31,7 @@ constexpr std::size_t ATOM_TYPES = 128;
 // Half-width of the blending band around a phase transition, K.
 double bandHalfWidth(const std::string& name)
 {
-    if (util::String::startsWith(name, "H2O(")) return 20.0;
+    if (util::String::startsWith(name, "H2O(")) return 0.5;
     if (util::String::startsWith(name, "AL2O3(") || util::String::startsWith(name, "MgO(")) return 100.0;
     return 35.0;
 }
@@ -327,7 +327,12 @@ void CandidateTable::flatten()
 bool CandidateTable::evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t,
                                      thermo::StandardState& out) const
 {
-    const thermo::Polynomial* p = entries_[c].species->findInterval(t.T);
+    const Species& s = *entries_[c].species;
+    const thermo::Polynomial* p = s.findInterval(t.T);
+    if (!p && !entries_[c].condensed && s.getIntervalSize() > 0 && !s.isSingleTemperature() &&
+        t.T < s.getMinimalT() && t.T >= GAS_EXTENSION * s.getMinimalT()) {
+        p = s.getInterval(0);
+    }
     if (!p) return false;
     p->evaluate(t, out);
     return true;

@@ -120,13 +120,25 @@ public:
         return nullptr;
     }
     bool isFlat(std::size_t c) const { return entries_[c].intervalCount > 0; }
+    // As findInterval, but a gas below its data, down to GAS_EXTENSION of its
+    // lowest temperature, takes its lowest interval: NASA's program extends
+    // the gas data so, and a cold nozzle exit depends on it.
+    const Interval* findGasInterval(std::size_t c, double T) const
+    {
+        if (const Interval* i = findInterval(c, T)) return i;
+        const Entry& e = entries_[c];
+        if (e.intervalCount == 0) return nullptr;
+        const Interval* first = intervals_.data() + e.firstInterval;
+        return T < first->T1 && T >= GAS_EXTENSION * first->T1 ? first : nullptr;
+    }
+    static constexpr double GAS_EXTENSION = 0.8;
 
     // Cp0/R, H0/(R T), S0/R and G0/(R T) of a plain or phase entry, as the
     // species gives them; false where it has no data at T (nothing written).
     bool evaluate(std::size_t c, const thermo::TemperaturePowers& t, thermo::StandardState& out) const
     {
         if (!isFlat(c)) return evaluateSpecies(c, t, out);
-        const Interval* i = findInterval(c, t.T);
+        const Interval* i = entries_[c].condensed ? findInterval(c, t.T) : findGasInterval(c, t.T);
         if (!i) return false;
         i->evaluate(t, out);
         return true;

@@ -235,6 +235,9 @@ private:
     double n_ = 0, lnn_ = 0;
     double relativeTolerance_ = 1.0;
     bool converged_ = false;
+    // The last Newton cycle stopped with the temperature held at the lowest
+    // the gases allow (its element potentials mean little then).
+    bool atGasFloor_ = false;
     // H, S and U hold results per mole of products; the targets they came
     // from are kept here.
     bool solved_ = false;

@@ -166,7 +166,23 @@ void Equilibrium::solve(bool includeCondensedAtStart)
             break;
         }
         ++cycle;
-        if (m.checkNewCondesedPhases(T_, x, pressure ? 1 : 0)) continue;
+        if (m.checkNewCondesedPhases(T_, atGasFloor_ ? nullptr : x, pressure ? 1 : 0, isVariableT())) {
+            // A phase admitted below its data (a gas extended below its own
+            // and supersaturated): the search goes on from the phase's
+            // lowest temperature, as the heat it sets free warms the gas.
+            if (isVariableT()) {
+                double Tlow = T_;
+                const std::uint32_t* set = m.setEntries();
+                for (std::size_t j = m.getFirstCondensed(); j < m.size(); ++j) {
+                    Tlow = std::max(Tlow, m.table().entry(set[j]).Tmin);
+                }
+                if (Tlow > T_) {
+                    setT(Tlow);
+                    m.checkPresentCondesedPhases(T_, false, true, 0);
+                }
+            }
+            continue;
+        }
         if (m.checkPresentCondesedPhases(T_, true, false, 0)) continue;
         const double Np = m.getN();
         if (type_ == PH && std::fabs(targetH_ - Np * H_) > 0.01 * std::fabs(targetH_)) continue;

@@ -81,6 +81,35 @@ const double* Equilibrium::_solve()
     double Tbest = 0, gprev = 0;
     int late = 0;
     w.historySize = 0;
+    // The gases' data, extended below their lowest temperature, bound the
+    // temperature from below; a gas that keeps pressing there is
+    // supersaturated with a condensed phase, which the outer loop admits.
+    double Tfloor = 0;
+    int pinned = 0;
+    atGasFloor_ = false;
+    if (variableT) {
+        Tfloor = 1e300;
+        for (std::size_t j = 0; j < m.getFirstCondensed(); ++j) {
+            Tfloor = std::min(Tfloor, m.table().entry(m.setEntries()[j]).Tmin);
+        }
+        Tfloor = Tfloor < 1e300 ? CandidateTable::GAS_EXTENSION * Tfloor : 0.0;
+    }
+    // Nor does a condensed substance go below the data of its lowest phase
+    // here (it was admitted there, and leaves in the outer loop).
+    double TfloorCondensed = 0;
+    if (variableT) {
+        const CandidateTable& t = m.table();
+        for (std::size_t j = m.getFirstCondensed(); j < m.size(); ++j) {
+            const CandidateTable::Entry& e = t.entry(m.setEntries()[j]);
+            double lowest = e.Tmin;
+            if (e.family >= 0) {
+                for (std::uint32_t c = 0; c < t.candidateCount(); ++c) {
+                    if (t.entry(c).family == e.family) lowest = std::min(lowest, t.entry(c).Tmin);
+                }
+            }
+            TfloorCondensed = std::max(TfloorCondensed, lowest);
+        }
+    }
 
     for (std::size_t i = 0;; ++i) {
         if (m.size() == 0) throw thermo::Exception(0, "Invalid state");
@@ -172,6 +201,17 @@ const double* Equilibrium::_solve()
         if (variableT) {
             lnT_ += lambda * xT;
             T_ = std::exp(lnT_);
+            if (T_ < Tfloor) {
+                T_ = Tfloor;
+                lnT_ = std::log(T_);
+                converged = false;
+                if (++pinned > 3 && m.isMultiphase()) accepted = atGasFloor_ = true;
+            }
+            if (T_ < TfloorCondensed) {
+                T_ = TfloorCondensed;
+                lnT_ = std::log(T_);
+                converged = false;
+            }
             RT_ = R * T_;
             if (!pressure) updateLambdaV();
             if (std::fabs(xT) > tol) converged = false;
@@ -194,7 +234,7 @@ const double* Equilibrium::_solve()
             if (std::fabs(charge) > tol) converged = false;
         }
 
-        bool stop = false;
+        bool stop = accepted;
         // A temperature that keeps returning to earlier values: stop at the
         // lowest Gibbs energy seen since.
         if (variableT && ((converged && i > 50) || (!converged && i > 70))) {

@@ -16,7 +16,12 @@ namespace reaction {
 using F = ProductField;
 using Entry = CandidateTable::Entry;
 
-bool ReactingMixture::checkNewCondesedPhases(double T, const double* x, int offset)
+namespace {
+// How far below its data a condensed phase is still tried, K.
+constexpr double BELOW_RANGE = 50.0;
+} // namespace
+
+bool ReactingMixture::checkNewCondesedPhases(double T, const double* x, int offset, bool belowRange)
 {
     if (!multiphase_) return false;
     const CandidateTable& t = *table_;
@@ -25,7 +30,15 @@ bool ReactingMixture::checkNewCondesedPhases(double T, const double* x, int offs
     double bestValue = 0;
     for (std::uint32_t c = 0; c < t.candidateCount(); ++c) {
         const Entry& e = t.entry(c);
-        if (!e.condensed || !(e.Tmin <= T && T <= e.Tmax)) continue;
+        // A phase whose data begin a little above T is tried at its lowest
+        // temperature: a gas extended below its data may be supersaturated
+        // with it, and condensing warms the gas back into its range.
+        if (!e.condensed || T > e.Tmax) continue;
+        if (T < e.Tmin) {
+            const bool lowest = e.family < 0 || e.kind == CandidateTable::LOW_PHASE;
+            if (!belowRange || !lowest || T < e.Tmin - BELOW_RANGE) continue;
+        }
+        const double Tc = std::max(T, e.Tmin);
         // Present, or another product of its substance's band present: at a
         // band's end both have one Gibbs energy, and the two together would
         // leave the system singular.
@@ -36,7 +49,9 @@ bool ReactingMixture::checkNewCondesedPhases(double T, const double* x, int offs
         if (present) continue;
         double g;
         try {
-            g = functionG0_tilde(c, T);
+            g = functionG0_tilde(c, Tc);
+            // Below the data, G = H(Tmin) - T S(Tmin) to first order.
+            if (Tc != T) g = (g + functionS0_tilde(c, Tc)) * Tc / T - functionS0_tilde(c, Tc);
         } catch (const thermo::Exception&) {
             continue; // a phase that cannot take T is no candidate now
         }
@@ -51,7 +66,7 @@ bool ReactingMixture::checkNewCondesedPhases(double T, const double* x, int offs
     }
     if (best < 0) return false;
     const auto c = static_cast<std::uint32_t>(best);
-    evaluate(c, T);
+    evaluate(c, std::max(T, t.entry(c).Tmin));
     setEntryN(c, 0.1);
     add(c);
     util::Log::warnf("THERMO", "T=%7.4f Include %s\n", T, t.entry(c).name.c_str());
@@ -96,10 +111,18 @@ bool ReactingMixture::checkPresentCondesedPhases(double T, bool f1, bool f2, dou
 
         bool placed = false;
         const thermo::ChemicalFormula& formula = e.species->getFormula();
+        // A phase of a banded substance that leaves its range passes into
+        // the band first, wherever the step took T: the latent heat is
+        // taken up there, and a step across the band is no reason to skip
+        // it.
+        const bool intoBand = e.family >= 0 && e.kind != CandidateTable::BAND;
         for (std::uint32_t c = 0; c < t.candidateCount() && !placed; ++c) {
             const Entry& other = t.entry(c);
             if (!other.condensed || other.phase == e.phase || !(other.species->getFormula() == formula)) continue;
-            if (!(other.Tmin - band <= T && T <= other.Tmax + band)) continue;
+            if (intoBand ? !(other.family == e.family && other.kind == CandidateTable::BAND)
+                         : !(other.Tmin - band <= T && T <= other.Tmax + band)) {
+                continue;
+            }
             if (std::find(set_.begin(), set_.end(), c) != set_.end()) {
                 if (!near) setEntryN(c, state(F::N, c) + state(F::N, q));
                 continue;

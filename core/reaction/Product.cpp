@@ -155,63 +155,40 @@ Product* TransitionProduct::updateSecondPhase()
     return second_;
 }
 
-template <class Fn>
-double TransitionProduct::blend(double T, Fn f) const
+thermo::StandardState TransitionProduct::stateAt(double T) const
 {
     checkRange(T);
-    if (!second_) return f(*first_, T);
-    const double w1 = shareAt(T);
-    return w1 * f(*first_, clampInto(*first_, T)) + (1.0 - w1) * f(*second_, clampInto(*second_, T));
+    const thermo::TemperaturePowers t(T);
+    thermo::StandardState a;
+    first_->evaluateExtrapolated(t, a);
+    if (!second_) return a;
+    thermo::StandardState b;
+    second_->evaluateExtrapolated(t, b);
+    // G = w1 G1 + (1 - w1) G2 with both phases at T itself, so that the
+    // vapour over the band is the one over the stable phase wherever the
+    // phases' own data hold, and S, H and Cp follow from G: the latent heat
+    // is taken up across the band, not at one temperature.
+    const double w = shareAt(T), dw = -1.0 / (T2_ - T1_);
+    thermo::StandardState out;
+    out.G0_tilde = w * a.G0_tilde + (1.0 - w) * b.G0_tilde;
+    out.S0_tilde = w * a.S0_tilde + (1.0 - w) * b.S0_tilde - dw * T * (a.G0_tilde - b.G0_tilde);
+    out.H0_tilde = out.G0_tilde + out.S0_tilde;
+    out.Cp0_tilde = w * a.Cp0_tilde + (1.0 - w) * b.Cp0_tilde + 2.0 * dw * T * (a.S0_tilde - b.S0_tilde);
+    return out;
 }
 
-double TransitionProduct::Cp0(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.Cp0(t); });
-}
-double TransitionProduct::Cp0_tilde(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.Cp0_tilde(t); });
-}
-double TransitionProduct::Cv0(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.Cv0(t); });
-}
-double TransitionProduct::Cv0_tilde(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.Cv0_tilde(t); });
-}
-double TransitionProduct::H0(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.H0(t); });
-}
-double TransitionProduct::H0_tilde(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.H0_tilde(t); });
-}
-double TransitionProduct::U0(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.U0(t); });
-}
-double TransitionProduct::U0_tilde(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.U0_tilde(t); });
-}
-double TransitionProduct::S0(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.S0(t); });
-}
-double TransitionProduct::S0_tilde(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.S0_tilde(t); });
-}
-double TransitionProduct::G0(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.G0(t); });
-}
-double TransitionProduct::G0_tilde(double T) const
-{
-    return blend(T, [](const Product& p, double t) { return p.G0_tilde(t); });
-}
+double TransitionProduct::Cp0(double T) const { return R * stateAt(T).Cp0_tilde; }
+double TransitionProduct::Cp0_tilde(double T) const { return stateAt(T).Cp0_tilde; }
+double TransitionProduct::Cv0(double T) const { return Cp0(T); }
+double TransitionProduct::Cv0_tilde(double T) const { return Cp0_tilde(T); }
+double TransitionProduct::H0(double T) const { return R * T * stateAt(T).H0_tilde; }
+double TransitionProduct::H0_tilde(double T) const { return stateAt(T).H0_tilde; }
+double TransitionProduct::U0(double T) const { return H0(T); }
+double TransitionProduct::U0_tilde(double T) const { return H0_tilde(T); }
+double TransitionProduct::S0(double T) const { return R * stateAt(T).S0_tilde; }
+double TransitionProduct::S0_tilde(double T) const { return stateAt(T).S0_tilde; }
+double TransitionProduct::G0(double T) const { return R * T * stateAt(T).G0_tilde; }
+double TransitionProduct::G0_tilde(double T) const { return stateAt(T).G0_tilde; }
 
 double TransitionProduct::getT(double T) const
 {
@@ -234,20 +211,13 @@ int TransitionProduct::getCondensed() const
 
 void TransitionProduct::setT(double T)
 {
-    checkRange(T);
-    at(F::T) = T;
+    const thermo::StandardState blended = stateAt(T);
     if (second_) at(F::SHARE) = shareAt(T);
+    // The phases keep their own values at T pulled into their ranges: they
+    // report the amounts of each phase.
     first_->setT(clampInto(*first_, T));
     if (second_) second_->setT(clampInto(*second_, T));
-    // The blend of both phases, cached here like a plain product's values.
-    const double w1 = getW1(), w2 = getW2();
-    auto mix = [&](double (Product::*value)() const) {
-        return second_ ? w1 * (first_->*value)() + w2 * (second_->*value)() : (first_->*value)();
-    };
-    at(F::G_TILDE) = mix(&Product::G0_tilde);
-    at(F::H_TILDE) = mix(&Product::H0_tilde);
-    at(F::S_TILDE) = mix(&Product::S0_tilde);
-    at(F::CP_TILDE) = mix(&Product::Cp0_tilde);
+    store(T, blended);
 }
 
 // QuasiProduct.

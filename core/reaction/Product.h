@@ -1,6 +1,7 @@
 #pragma once
 
 #include "thermo/Species.h"
+#include "thermo/StandardState.h"
 
 #include <cstddef>
 #include <memory>
@@ -133,9 +134,10 @@ private:
 //   high phase    Tt + d   0        none          101
 //
 // A temperature outside [T1, T2] (a bound of 0 is none) is refused with
-// thermo::Exception code 1; each phase is evaluated at T pulled into its own
-// range. Every function, U0 and Cv0 included, blends the phases, and the
-// functions that take T use the shares of that T.
+// thermo::Exception code 1. The band blends the phases' Gibbs energies, each
+// phase evaluated at T itself (its data carried on a little past the
+// transition), and takes S, H and Cp from that blend; the functions that take
+// T use the shares of that T.
 class TransitionProduct : public Product {
 public:
     TransitionProduct(const thermo::Species& s, double T1, double T2);
@@ -200,9 +202,9 @@ private:
 
     void checkRange(double T) const;
     double shareAt(double T) const { return (T2_ - T) / (T2_ - T1_); }
-    // w1 f(first at T) + w2 f(second at T), each phase at T pulled into its range.
-    template <class F>
-    double blend(double T, F f) const;
+    // The product's standard state at T: the phase's own, or the band's
+    // blend (range checked).
+    thermo::StandardState stateAt(double T) const;
 
     double T1_;
     double T2_;

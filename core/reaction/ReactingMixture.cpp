@@ -254,7 +254,7 @@ bool ReactingMixture::evaluateGases(double T)
             cp[c] = v.Cp0_tilde;
             continue;
         }
-        const CandidateTable::Interval* i = t.findInterval(c, T);
+        const CandidateTable::Interval* i = t.findGasInterval(c, T);
         if (!i) {
             all = false;
             continue;
@@ -278,6 +278,13 @@ double ReactingMixture::functionG0_tilde(std::uint32_t c, double T)
     const Entry& e = table_->entry(c);
     if (e.kind == CandidateTable::PLAIN || e.kind == CandidateTable::PHASE) return e.species->G0_tilde(T);
     return object(c)->G0_tilde(T);
+}
+
+double ReactingMixture::functionS0_tilde(std::uint32_t c, double T)
+{
+    const Entry& e = table_->entry(c);
+    if (e.kind == CandidateTable::PLAIN || e.kind == CandidateTable::PHASE) return e.species->S0_tilde(T);
+    return object(c)->S0_tilde(T);
 }
 
 double ReactingMixture::setT(double T) { return setT(T, false); }

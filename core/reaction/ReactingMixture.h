@@ -135,7 +135,9 @@ public:
 
     // Condensed-phase selection. x: the last Newton solution or null; its
     // element potentials start at offset.
-    bool checkNewCondesedPhases(double T, const double* x, int offset);
+    // With belowRange, a substance's lowest phase is tried also a little
+    // below its data (for a problem whose temperature may rise to it).
+    bool checkNewCondesedPhases(double T, const double* x, int offset, bool belowRange = false);
     bool checkPresentCondesedPhases(double T, bool f1, bool f2, double band);
 
     // For the equilibrium's iteration: the flat values by candidate entry.
@@ -168,6 +170,7 @@ private:
     // object); code 1 where it has no data.
     void evaluate(std::uint32_t c, double T);
     double functionG0_tilde(std::uint32_t c, double T);
+    double functionS0_tilde(std::uint32_t c, double T);
     long position(std::uint32_t c) const;
     void add(std::uint32_t c);
     Product* object(std::uint32_t c);

@@ -137,6 +137,18 @@ void Species::evaluate(double T, StandardState& out) const
 
 void Species::evaluate(const TemperaturePowers& t, StandardState& out) const { interval(t.T).evaluate(t, out); }
 
+void Species::evaluateExtrapolated(const TemperaturePowers& t, StandardState& out) const
+{
+    const Polynomial* p = findInterval(t.T);
+    if (!p) {
+        if (intervals_.empty() || isSingleTemperature()) invalidTemperature();
+        if (t.T < intervals_.front()->getT1()) p = intervals_.front().get();
+        else if (t.T > intervals_.back()->getT2()) p = intervals_.back().get();
+        else invalidTemperature();
+    }
+    p->evaluate(t, out);
+}
+
 // Identity and bookkeeping.
 
 void Species::setType(int id)

@@ -86,6 +86,11 @@ public:
     // holds T.
     void evaluate(double T, StandardState& out) const;
     void evaluate(const TemperaturePowers& t, StandardState& out) const;
+    // As evaluate, but outside the data's range the nearest interval's
+    // polynomial carries on (as NASA's program extrapolates): for a phase
+    // taken a little past its transition, or a gas cooled below its data.
+    // Throws code 1 only for a species without intervals.
+    void evaluateExtrapolated(const TemperaturePowers& t, StandardState& out) const;
     // The first interval holding T, or null.
     const Polynomial* findInterval(double T) const
     {

@@ -168,4 +168,42 @@ TEST(CeaRocket, FiniteAreaChamberByContractionRatioAndByMassFlux)
     expectRelative(exit2.getIs_v(0), exit.getIs_v(0), 1e-5, "vacuum impulse");
 }
 
+// Very fuel-rich oxygen and hydrogen expanded until the water condenses
+// (exit 250-295 K, ice, liquid or both at the melting point), against CEA:
+// chamber pressure (bar), O/F, area ratio, then CEA's exit pressure (bar),
+// temperature and vacuum impulse (m/s).
+struct CondensingCase {
+    double pc, ratio, areaRatio;
+    double p, T, ivac;
+};
+
+const std::vector<CondensingCase> CONDENSING = {
+    {10, 1.3, 50, 0.01052, 255.81, 3887.0},   {10, 1.6, 30, 0.01623, 272.60, 3978.9},
+    {30, 1.0, 50, 0.03958, 260.20, 3716.7},   {30, 1.3, 30, 0.0584, 276.55, 3829.5},
+    {30, 1.6, 30, 0.04986, 279.97, 3979.0},   {70, 1.0, 30, 0.16851, 278.23, 3652.9},
+    {70, 1.3, 30, 0.14103, 288.77, 3834.0},   {70, 1.3, 50, 0.07783, 277.31, 3899.6},
+    {70, 1.3, 100, 0.03569, 265.42, 3981.4},  {70, 1.6, 30, 0.12107, 293.13, 3979.7},
+    {70, 2.0, 100, 0.02605, 273.03, 4248.2},  {150, 1.0, 50, 0.20236, 273.12, 3738.2},
+    {150, 1.3, 50, 0.17119, 287.74, 3906.7},  {150, 1.3, 100, 0.07768, 273.12, 3989.6},
+    {150, 1.3, 300, 0.02235, 252.80, 4107.1}, {150, 2.0, 100, 0.05739, 283.83, 4250.5},
+    {250, 1.3, 100, 0.12921, 277.39, 3996.2}, {250, 1.6, 200, 0.0521, 273.12, 4189.4},
+    {250, 2.0, 200, 0.0444, 278.00, 4313.4},
+};
+
+TEST(CeaRocket, WaterCondensingInTheNozzle)
+{
+    for (const CondensingCase& c : CONDENSING) {
+        SCOPED_TRACE(std::to_string(c.pc) + " bar O/F " + std::to_string(c.ratio) + " Ae/At " +
+                     std::to_string(c.areaRatio));
+        auto p = propellant("O2(L)", "H2(L)", c.ratio);
+        auto chamber = solvedChamber(*p, c.pc * BAR);
+        NozzleSectionConditions exit(chamber.get(), c.areaRatio, AREA, true, false, false, -1);
+        printf("DEV %g %g %g T %.3e p %.3e ivac %.3e\n", c.pc, c.ratio, c.areaRatio, exit.getT() / c.T - 1, exit.getP() / (c.p * BAR) - 1, exit.getIs_v(0) / c.ivac - 1);
+        expectRelative(exit.getT(), c.T, 1e-3, "T");
+        expectRelative(exit.getP(), c.p * BAR, LOOSE, "p");
+        expectRelative(exit.getIs_v(0), c.ivac, TIGHT, "vacuum impulse");
+    }
+}
+
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "ReactionTesting.h"
 #include "parallel/Parallel.h"
 #include "reaction/Equilibrium.h"
+#include "reaction/ReactingMixture.h"
 #include "thermo/Constants.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
@@ -228,8 +229,40 @@ TEST(Equilibrium, CopiesOfOneChamberSolveOnManyThreads)
     EXPECT_NEAR(again.getT(), Tc, 1e-7 * Tc);
 }
 
-// Water at 293.15 K, the upper end of the band of ice and liquid and the
-// lower end of the liquid product: the phase present stays.
+// Hydrogen over condensed water at one atmosphere: the partial pressure of
+// the vapour is the saturation pressure of NASA's data for ice below the
+// melting point and liquid above it, across the band between them too.
+TEST(Equilibrium, WaterVapourOverIceAndLiquidFollowsTheData)
+{
+    loadStandard();
+    thermo::Mixture reactants(thermo::_Species::MOLAR);
+    reactants.addSpecies("H2", 0.6);
+    reactants.addSpecies("O2", 0.4);
+    struct Point {
+        double T, p; // K, Pa
+    };
+    // exp(-(G_vapour - G_condensed) / RT) bar, from thermo.inp.
+    for (const Point& point : {Point{260.0, 196.12}, Point{270.0, 470.65}, Point{272.9, 599.36},
+                               Point{273.15, 611.67}, Point{273.4, 622.87}, Point{280.0, 992.22},
+                               Point{290.0, 1919.65}}) {
+        SCOPED_TRACE(point.T);
+        Equilibrium e(reactants, true, false);
+        e.setPT(101325, point.T);
+        e.solve();
+        ASSERT_TRUE(e.isConverged());
+        EXPECT_EQ(e.getNumberOfCondensedSpecies(), 1);
+        std::unique_ptr<reaction::ReactingMixture> m(e.copyReactingMixture(true, true));
+        double gas = 0, vapour = 0;
+        for (std::size_t j = 0; j < m->getFirstCondensed(); ++j) {
+            gas += m->n(j);
+            if (m->getName(j) == "H2O") vapour = m->n(j);
+        }
+        EXPECT_NEAR(vapour / gas * 101325, point.p, 2e-3 * point.p);
+    }
+}
+
+// Water at 272.65 K and 273.65 K, the ends of the band of ice and liquid and
+// of the phases beside it: the phase present stays.
 TEST(Equilibrium, PhaseAtTheEdgeOfItsRangeStays)
 {
     loadStandard();
@@ -237,7 +270,7 @@ TEST(Equilibrium, PhaseAtTheEdgeOfItsRangeStays)
     thermo::Mixture reactants(thermo::_Species::MOLAR);
     reactants.addSpecies("H2", 0.6);
     reactants.addSpecies("O2", 0.4);
-    for (double T : {253.15, 293.15}) {
+    for (double T : {272.65, 273.65}) {
         SCOPED_TRACE(T);
         Equilibrium e(reactants, true, false);
         e.setPT(101325, T);

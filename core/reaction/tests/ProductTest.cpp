@@ -109,18 +109,34 @@ TEST(TransitionProduct, BandBlendsBothPhasesWithSharesOfItsTemperature)
     EXPECT_DOUBLE_EQ(w.band.getW1(), 1.0);
     w.band.setT(273.15);
     EXPECT_NEAR(w.band.getW1(), 0.5, 1e-12);
-    EXPECT_NEAR(w.band.H0_tilde(), 0.5 * w.ice->H0_tilde() + 0.5 * w.liquid->H0_tilde(), 1e-12);
-    // Condensed: U0 is H0 and Cv0 is Cp0, blended like them.
+    // Condensed: U0 is H0 and Cv0 is Cp0.
     EXPECT_NE(w.band.U0(), 0);
     EXPECT_DOUBLE_EQ(w.band.U0_tilde(), w.band.H0_tilde());
     EXPECT_DOUBLE_EQ(w.band.Cv0(), w.band.Cp0());
 
-    // A function of T weighs the phases by the shares of that T, not of the
-    // last setT: at 263.15 K three quarters ice.
-    const double T = 263.15;
-    const double expected = 0.75 * species("H2O(cr)").H0(T) + 0.25 * species("H2O(L)").H0(273.15);
-    EXPECT_NEAR(w.band.H0(T), expected, 1e-9 * std::fabs(expected));
-    EXPECT_NEAR(w.band.U0(T), expected, 1e-9 * std::fabs(expected));
+    // The Gibbs energies blend with the shares of T, each phase at T itself
+    // (ice carried past its data); S, H and Cp are those of that G, so the
+    // band's latent heat shows in its Cp. The functions that take T use the
+    // shares of that T, not of the last setT.
+    const thermo::Species& ice = species("H2O(cr)");
+    const thermo::Species& liquid = species("H2O(L)");
+    for (double T : {263.15, 273.15, 283.15}) {
+        SCOPED_TRACE(T);
+        const double w1 = (293.15 - T) / 40.0;
+        thermo::StandardState a, b;
+        ice.evaluateExtrapolated(thermo::TemperaturePowers(T), a);
+        liquid.evaluateExtrapolated(thermo::TemperaturePowers(T), b);
+        const double G = R * T * (w1 * a.G0_tilde + (1 - w1) * b.G0_tilde);
+        EXPECT_NEAR(w.band.G0(T), G, 1e-9 * std::fabs(G));
+        const double h = 1e-3;
+        const double S = -(w.band.G0(T + h) - w.band.G0(T - h)) / (2 * h);
+        EXPECT_NEAR(w.band.S0(T), S, 1e-5 * std::fabs(S));
+        EXPECT_NEAR(w.band.H0(T), w.band.G0(T) + T * w.band.S0(T), 1e-9 * std::fabs(w.band.H0(T)));
+        const double Cp = (w.band.H0(T + h) - w.band.H0(T - h)) / (2 * h);
+        EXPECT_NEAR(w.band.Cp0(T), Cp, 1e-4 * Cp);
+        EXPECT_GT(w.band.Cp0(T), (ice.H0(273.15) - liquid.H0(273.15)) / -40.0);
+        EXPECT_DOUBLE_EQ(w.band.U0(T), w.band.H0(T));
+    }
     EXPECT_NEAR(w.band.getW1(), 0.5, 1e-12);
 
     EXPECT_EQ(code([&] { w.band.setT(293.16); }), 1u);

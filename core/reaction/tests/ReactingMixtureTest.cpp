@@ -104,9 +104,9 @@ TEST(ReactingMixture, TwoCondensedPhasesOfOneFormulaBecomeThreeTransitionProduct
     };
     const thermo::Species* ice = thermo::Database::getInstance()->find("H2O(cr)");
     const thermo::Species* liquid = thermo::Database::getInstance()->find("H2O(L)");
-    const Expected expected[] = {{"H2O(cr)", 99, ice->getMinimalT(), 253.15},
-                                 {"H2O(L)", 101, 293.15, liquid->getMaximalT()},
-                                 {"H2O(transit)", 100, 253.15, 293.15}};
+    const Expected expected[] = {{"H2O(cr)", 99, ice->getMinimalT(), 272.65},
+                                 {"H2O(L)", 101, 273.65, liquid->getMaximalT()},
+                                 {"H2O(transit)", 100, 272.65, 273.65}};
     const std::vector<std::string> names = candidateNames(m);
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.name);
