@@ -195,7 +195,7 @@ void Equilibrium::solve(bool includeCondensedAtStart)
     converged_ = settled;
     warm_ = settled;
     if (!settled) {
-        util::Log::warnf(CHANNEL, "Equilibrium not converged at T=%f K (%s); the last iterate is kept%s", T_, why,
+        util::Log::warnf(CHANNEL, "Equilibrium not converged at T=%f K (%s).%s", T_, why,
                          util::EOL);
     }
 }

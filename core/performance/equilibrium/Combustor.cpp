@@ -62,7 +62,7 @@ void solveRestarted(Equilibrium& e, const AssignedState& state)
     state.apply(e);
     try {
         e.solve(true);
-        return;
+        if (e.isConverged()) return;
     } catch (const thermo::Exception& x) {
         if (x.getType() == 19) throw;
     } catch (const std::exception&) {
@@ -174,6 +174,8 @@ reaction::Derivatives* Combustor::solveReaction(Equilibrium* e, double relTol, b
     const AssignedState state(*e);
     try {
         e->solve(flag);
+        // A last iterate is no result: it gets the restarts of a failure.
+        if (!e->isConverged()) throw thermo::Exception(8, "Could not find equilibrium");
     } catch (const thermo::Exception& x) {
         const unsigned code = x.getType();
         if (code == 19) throw;
@@ -182,6 +184,11 @@ reaction::Derivatives* Combustor::solveReaction(Equilibrium* e, double relTol, b
         solveRestarted(*e, state);
     } catch (const std::exception&) {
         solveRestarted(*e, state);
+    }
+    if (!e->isConverged()) {
+        util::Log::errorf(CHANNEL, "Equilibrium not converged at p=%g Pa, T=%g K: no result.%s", e->getP(), e->getT(),
+                          util::EOL);
+        throw thermo::Exception(8, "Could not find equilibrium");
     }
     auto d = std::make_unique<reaction::Derivatives>(e);
     d->solve(transport);
@@ -208,6 +215,7 @@ reaction::Derivatives* Combustor::solveReactionByIteration(Equilibrium* e, doubl
         if (type == Equilibrium::PH || type == Equilibrium::PS) e->setPT(e->getP(), T);
         else e->setVT(e->getV(), T);
         e->solve(flag);
+        if (!e->isConverged()) throw thermo::Exception(8, "Could not find equilibrium");
     } catch (const thermo::Exception&) {
         throw;
     } catch (const std::exception&) {
