@@ -13,6 +13,7 @@
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
+#include "thermo/StandardState.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
@@ -29,8 +30,6 @@ const char* const CHANNEL = "THERMO";
 constexpr double R = thermo::constants::R;
 // Start temperatures of the isentrope are kept above this.
 constexpr double MIN_START_T = 400.0;
-// How far (K) a gas may be evaluated beyond its data at its range's bound.
-constexpr double GAS_T_MARGIN = 50.0;
 
 using reaction::Derivatives;
 using reaction::Equilibrium;
@@ -52,7 +51,10 @@ double startTemperature(double T0, double k, double lambda)
 }
 
 // The evaluation temperature of a product, with the warnings of
-// NozzleSectionConditions::getT() when report is set.
+// NozzleSectionConditions::getT() when report is set. A gas beyond its data
+// is taken at T itself, its nearest interval carried on (as NASA's program
+// extrapolates the gas data in frozen flow); a condensed product stays at
+// the bound of its range.
 double productT(const Product& p, double T, bool report)
 {
     const double Tmin = p.getMinimalT(), Tmax = p.getMaximalT();
@@ -63,29 +65,47 @@ double productT(const Product& p, double T, bool report)
     }
     const bool low = T < Tmin;
     const double bound = low ? Tmin : Tmax;
-    if (p.isCondensed() || std::fabs(T - bound) < GAS_T_MARGIN) {
+    if (!p.isCondensed()) {
         if (report) {
-            if (low) {
-                util::Log::warnf(CHANNEL,
-                                 "Frozen equilibrium solver: the temperature %7.3f is lower than Tmin=%7.3f for "
-                                 "species %s. The temperature for the species is frozen as well. %s",
-                                 T, Tmin, p.getName().c_str(), util::EOL);
-            } else {
-                util::Log::warnf(CHANNEL,
-                                 "Frozen equilibrium solver: The temperature %7.3f is higher than Tmax=%7.3f for "
-                                 "species %s. The temperature for the species is frozen as well.%s",
-                                 T, Tmax, p.getName().c_str(), util::EOL);
-            }
+            util::Log::warnf(CHANNEL,
+                             "Frozen equilibrium solver: the temperature %7.3f is %s than %s=%7.3f for species %s. "
+                             "Its data are extrapolated.%s",
+                             T, low ? "lower" : "higher", low ? "Tmin" : "Tmax", bound, p.getName().c_str(),
+                             util::EOL);
         }
-        return bound;
+        return T;
     }
-    util::Log::errorf(CHANNEL,
-                      "Could not solve frozen equilibrium for nozzle section:%stemperature %7.3f K is too %s for "
-                      "species %s.%s%sPlease correct the frozen equilibrium model,%smoving freezing section "
-                      "downstream of the nozzle.%s",
-                      util::EOL, T, low ? "low" : "high", p.getName().c_str(), util::EOL, util::EOL, util::EOL,
-                      util::EOL);
-    throw thermo::Exception(13);
+    if (report) {
+        if (low) {
+            util::Log::warnf(CHANNEL,
+                             "Frozen equilibrium solver: the temperature %7.3f is lower than Tmin=%7.3f for "
+                             "species %s. The temperature for the species is frozen as well. %s",
+                             T, Tmin, p.getName().c_str(), util::EOL);
+        } else {
+            util::Log::warnf(CHANNEL,
+                             "Frozen equilibrium solver: The temperature %7.3f is higher than Tmax=%7.3f for "
+                             "species %s. The temperature for the species is frozen as well.%s",
+                             T, Tmax, p.getName().c_str(), util::EOL);
+        }
+    }
+    return bound;
+}
+
+// Standard state of a product at its evaluation temperature Tj: a gas from
+// its polynomials (extrapolated beyond them), a condensed product through
+// its own functions (a band product blends its phases).
+thermo::StandardState stateAt(const Product& p, double Tj)
+{
+    thermo::StandardState s;
+    if (!p.isCondensed()) {
+        p.evaluateExtrapolated(thermo::TemperaturePowers(Tj), s);
+        return s;
+    }
+    s.G0_tilde = p.G0_tilde(Tj);
+    s.H0_tilde = p.H0_tilde(Tj);
+    s.S0_tilde = p.S0_tilde(Tj);
+    s.Cp0_tilde = p.Cp0_tilde(Tj);
+    return s;
 }
 
 // Sums over the products present in a frozen composition at stream
@@ -105,12 +125,14 @@ Sums sums(ReactingMixture& m, double T, double lnP, bool report)
         if (!(n > 0)) continue;
         Product& p = *m.product(j);
         const double Tj = productT(p, T, report);
-        double g = p.G0_tilde(Tj);
-        if (!m.isCondensed(j)) g += m.ln_n(j) - lnNg + lnP;
-        s.HT += n * Tj * p.H0_tilde(Tj);
-        s.UT += n * Tj * p.U0_tilde(Tj);
+        const thermo::StandardState v = stateAt(p, Tj);
+        const bool gas = !m.isCondensed(j);
+        double g = v.G0_tilde;
+        if (gas) g += m.ln_n(j) - lnNg + lnP;
+        s.HT += n * Tj * v.H0_tilde;
+        s.UT += n * Tj * (v.H0_tilde - (gas ? 1.0 : 0.0));
         s.GT += n * Tj * g;
-        s.Cp += n * p.Cp0_tilde(Tj);
+        s.Cp += n * v.Cp0_tilde;
     }
     return s;
 }
@@ -129,8 +151,9 @@ Caloric caloric(ReactingMixture& m, double T, double massMm)
         if (!(n > 0)) continue;
         Product& p = *m.product(j);
         const double Tj = productT(p, T, false);
-        HT += n * Tj * p.H0_tilde(Tj);
-        c.cp += n * p.Cp0_tilde(Tj);
+        const thermo::StandardState v = stateAt(p, Tj);
+        HT += n * Tj * v.H0_tilde;
+        c.cp += n * v.Cp0_tilde;
     }
     c.h = R * HT / massMm;
     return c;
@@ -161,10 +184,11 @@ double NozzleSectionConditions::solveForFixedPressure(double S, ReactingMixture*
             if (!(n > 0)) continue;
             Product& p = *m->product(j);
             const double Tj = productT(p, T, false);
-            double sj = p.S0_tilde(Tj);
+            const thermo::StandardState v = stateAt(p, Tj);
+            double sj = v.S0_tilde;
             if (!m->isCondensed(j)) sj += -m->ln_n(j) + lnNg - lnP;
             s += n * sj;
-            cp += n * p.Cp0_tilde(Tj);
+            cp += n * v.Cp0_tilde;
         }
         const double delta = (S - R * s) / (R * cp);
         if (!std::isfinite(delta)) break;

@@ -195,8 +195,9 @@ public:
     using FrozenSection::getT;
 };
 
-// A product is evaluated at the bound of its data a little beyond it (a
-// condensed one at any distance), with a warning; a gas far beyond fails.
+// A gas beyond its data is evaluated at the temperature itself, its data
+// extrapolated (as NASA's program does in frozen flow); a condensed product
+// at the bound of its data. Either with a warning.
 TEST(FrozenFlow, ProductTemperatureBeyondItsData)
 {
     loadDatabases();
@@ -207,11 +208,8 @@ TEST(FrozenFlow, ProductTemperatureBeyondItsData)
         const char* text;
     };
     const Case cases[] = {
-        {"H2O", 30, true, "is lower than Tmin="},
-        {"H2O", 60, false, "K is too low for species H2O"},
-        {"H2O", -30, true, "is higher than Tmax="},
-        {"H2O", -60, false, "K is too high for species H2O"},
-        {"H2O(L)", 150, true, "is lower than Tmin="},
+        {"H2O", 30, false, "is lower than Tmin="},  {"H2O", 60, false, "Its data are extrapolated"},
+        {"H2O", -60, false, "is higher than Tmax="}, {"H2O(L)", 150, true, "is lower than Tmin="},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.species) + " " + std::to_string(k.beyond));
@@ -221,19 +219,39 @@ TEST(FrozenFlow, ProductTemperatureBeyondItsData)
         const double bound = k.beyond > 0 ? product.getMinimalT() : product.getMaximalT();
         const double T = bound - k.beyond;
         LogCapture log;
-        if (k.clamped) {
-            EXPECT_EQ(ProductT::getT(&product, T), bound);
-            EXPECT_NE(log.warnings().find(k.text), std::string::npos);
-        } else {
-            try {
-                ProductT::getT(&product, T);
-                ADD_FAILURE() << "evaluated at " << T;
-            } catch (const thermo::Exception& e) {
-                EXPECT_EQ(e.getType(), 13u);
-            }
-            EXPECT_NE(log.errors().find(k.text), std::string::npos);
-        }
+        EXPECT_EQ(ProductT::getT(&product, T), k.clamped ? bound : T);
+        EXPECT_NE(log.warnings().find(k.text), std::string::npos);
         EXPECT_EQ(ProductT::getT(&product, bound), bound);
+    }
+}
+
+// Frozen from area ratio 1.5 on to exit temperatures of 165-180 K, below the
+// gas data (200 K), against CEA: O/F, area ratio, exit temperature and
+// pressure (Pa, from CEA's pressure ratio) and vacuum impulse, 50 bar. The
+// gases present (traces included) are extrapolated as CEA extrapolates them.
+TEST(FrozenFlow, ColdExitAgreesWithCea)
+{
+    struct Case {
+        const char* oxidizer;
+        const char* fuel;
+        double ratio, areaRatio;
+        double T, p, ivac;
+    };
+    const Case cases[] = {
+        {"O2(L)", "RP-1", 1.2, 200, 170.41, 576.036, 2662.3},
+        {"O2(L)", "CH4(L)", 1.3, 200, 166.02, 648.097, 2721.2},
+        {"N2O4(L)", "N2H4(L)", 0.45, 300, 179.33, 339.204, 3042.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fuel);
+        auto p = propellant(c.oxidizer, c.fuel, c.ratio);
+        auto chamber = frozenChamber(*p, 1.5, Chamber::AREA_RATIO, 50 * BAR);
+        LogCapture log;
+        FrozenSection exit(chamber.get(), c.areaRatio, AREA, false);
+        EXPECT_NEAR(exit.getT(), c.T, 1e-3 * c.T);
+        EXPECT_NEAR(exit.getP(), c.p, 5e-3 * c.p);
+        EXPECT_NEAR(exit.getIs_v(0), c.ivac, 5e-4 * c.ivac);
+        EXPECT_NE(log.warnings().find("Its data are extrapolated"), std::string::npos);
     }
 }
 
