@@ -21,6 +21,7 @@
 #include "util/String.h"
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace design {
@@ -51,7 +52,9 @@ void NozzleSection::setWallLayer(double h)
     wallLayerHeight = h;
     wallLayerThickness = 2.0 * r * h;
     performance::TheoreticalPerformance* tp = contour->getChamber()->getPerformance();
-    thermo::Mixture* m = tp->getPropellant() ? tp->getPropellant()->getMixture() : tp->getMixture();
+    // A propellant's combined mixture is a new object of the caller's.
+    std::unique_ptr<thermo::Mixture> combined(tp->getPropellant() ? tp->getPropellant()->getMixture() : nullptr);
+    thermo::Mixture* m = combined ? combined.get() : tp->getMixture();
     if (!m) throw thermo::Exception(0, "Could not set the near-wall layer: no propellant");
     auto layer = std::make_unique<NozzleSectionCoolantLayer>(*m, 0.001);
     layer->flow = layer->carriedFlow = 4.0 * h * (1.0 - h);
