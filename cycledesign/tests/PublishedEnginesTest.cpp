@@ -1,5 +1,6 @@
 #include "EngineTesting.h"
 #include "cycledesign/MassEstimation.h"
+#include "design/MocNozzle.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,22 @@ TEST(PublishedEnginesTest, ReadsTheSizedEngine)
     // 4 MN in the 2 MN band.
     EXPECT_NEAR(b.getMass(MassEstimation::OTHER_COMPONENTS, false), 0.000477 * 4e6 - 93.1, 1e-9);
     EXPECT_NEAR(b.getMass(MassEstimation::TOTAL, false), 4 * chamber + 0.000477 * 4e6 - 93.1, 1e-9);
+}
+
+// The estimate takes every nozzle kind: a method-of-characteristics
+// contour of the same chamber, area ratio and length weighs about what the
+// 80 % bell weighs.
+TEST(PublishedEnginesTest, MethodOfCharacteristicsNozzle)
+{
+    auto& engine = engine_testing::sized("lox-lh2 1", {"lox-lh2.cfg", 7, 6, 40, 1e6, 0, 1, 0.9});
+    design::MocNozzle moc(engine.chamber);
+    moc.calcGeometryAtFixedAreaAndLength(40, engine.nozzle->getL() / engine.chamber->getDt(), 1.5, 0.382);
+    MassEstimation bell(MassEstimation::PRESSURE_FED, engine.nozzle.get());
+    MassEstimation tic(MassEstimation::PRESSURE_FED, &moc);
+    const double a = bell.getMass(MassEstimation::CHAMBER, false), b = tic.getMass(MassEstimation::CHAMBER, false);
+    std::printf("1 MN LOX/LH2 chamber: 80 %% bell %.1f kg (L %.3f m), TIC %.1f kg (L %.3f m)\n", a,
+                engine.nozzle->getL(), b, moc.getL());
+    EXPECT_NEAR(b, a, 0.1 * a);
 }
 
 } // namespace
