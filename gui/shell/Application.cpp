@@ -2,6 +2,7 @@
 
 #include "Prompter.h"
 
+#include "util/LineEnd.h"
 #include "util/Log.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ void MyApplication::reportEscapedException(const QString& text)
         ? QCoreApplication::translate("MyApplication", "The operation failed with an unknown error.")
         : QCoreApplication::translate("MyApplication", "The operation failed:\n\n%1").arg(text);
     util::Log::error("ROOT", "Unhandled exception in event handler: " +
-                                 (text.isEmpty() ? std::string("unknown error") : text.toStdString()) + "\n");
+                                 (text.isEmpty() ? std::string("unknown error") : text.toStdString()) + util::EOL);
     // The box runs its own event loop; a failure inside it is only logged.
     if (reporting_) return;
     reporting_ = true;

@@ -253,7 +253,7 @@ void MainWindow::createToolBox()
     toolBox->setObjectName("toolBox");
     toolBox->setStyleSheet(toolBoxStyle);
     toolBox->layout()->setSpacing(0);
-    navigation = new QButtonGroup();
+    navigation = new QButtonGroup(this);
     navigation->setExclusive(true);
 
     for (int group = 0; group < 4; ++group) {

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -81,6 +83,7 @@ private slots:
     void resetAllPagesReloadsAndClears();
     void preferencesActionOpensTheDialog();
     void screenshotsOfBothModesAndEveryPage();
+    void imagesLoad();
 
 private:
     std::unique_ptr<MainWindow> window;
@@ -388,6 +391,24 @@ void MainWindowTest::screenshotsOfBothModesAndEveryPage()
     child<QAction>(window.get(), "expressAction")->trigger();
     QVERIFY(guitest::saveScreenshot(window.get(), "main-window-express"));
     QVERIFY(guitest::recorder().prompts.isEmpty());
+}
+
+void MainWindowTest::imagesLoad()
+{
+    const char* const images[] = {":/images/nozzle_s.gif", ":/images/new.png",     ":/images/open.png",
+                                  ":/images/save.png",     ":/images/analyze1.png", ":/images/express.png",
+                                  ":/images/advanced.png"};
+    QWidget strip;
+    strip.setStyleSheet("background: white");
+    auto* layout = new QHBoxLayout(&strip);
+    for (const char* image : images) {
+        const QPixmap pixmap(image);
+        QVERIFY2(!pixmap.isNull(), image);
+        auto* label = new QLabel(&strip);
+        label->setPixmap(pixmap.scaled(pixmap.size() * 3));
+        layout->addWidget(label);
+    }
+    QVERIFY(guitest::saveScreenshot(&strip, "images"));
 }
 
 ZORVAN_GUI_TEST_MAIN(MainWindowTest)
