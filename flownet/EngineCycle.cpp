@@ -1,0 +1,144 @@
+#include "flownet/EngineCycle.h"
+
+#include "flownet/Exception.h"
+#include "thermo/Mixture.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace design {
+
+EngineCycle::EngineCycle(double p_c, ChamberFeedSubsystemParameters* oxidizer, ChamberFeedSubsystemParameters* fuel)
+    : p_c(p_c)
+{
+    if (oxidizer) oxFeed = std::make_unique<ChamberFeedSubsystemParameters>(oxidizer);
+    if (fuel) fuelFeed = std::make_unique<ChamberFeedSubsystemParameters>(fuel);
+    for (ChamberFeedSubsystemParameters* r : {oxFeed.get(), fuelFeed.get()})
+        if (r && r->p_inlet > 0 && r->mixture) r->mixture->setP(r->p_inlet);
+}
+
+EngineCycle::EngineCycle(double p_c, ChamberFeedSubsystemParameters* propellant) : EngineCycle(p_c, nullptr, propellant)
+{
+}
+
+EngineCycle::~EngineCycle()
+{
+    feedSystems.clear();
+    powerSystems.clear();
+}
+
+std::unique_ptr<BranchParameters> EngineCycle::copy(BranchParameters* b)
+{
+    if (auto* g = dynamic_cast<GasGeneratorBranchParameters*>(b)) return std::make_unique<GasGeneratorBranchParameters>(g);
+    return std::make_unique<BranchParameters>(b);
+}
+
+void EngineCycle::addOxBranch(BranchParameters* b, const std::string& connectTo)
+{
+    oxBranches.push_back(copy(b));
+    oxBranches.back()->connectTo = connectTo;
+}
+
+void EngineCycle::addFuelBranch(BranchParameters* b, const std::string& connectTo)
+{
+    fuelBranches.push_back(copy(b));
+    fuelBranches.back()->connectTo = connectTo;
+}
+
+void EngineCycle::addOxBranch(ComponentFlowPath*, const std::string& connectTo, const std::string& name, double m_dot)
+{
+    auto b = std::make_unique<BranchParameters>(name);
+    b->connectTo = connectTo;
+    b->m_dot = m_dot;
+    oxBranches.push_back(std::move(b));
+}
+
+void EngineCycle::addFuelBranch(ComponentFlowPath*, const std::string& connectTo, const std::string& name,
+                                double m_dot)
+{
+    auto b = std::make_unique<BranchParameters>(name);
+    b->connectTo = connectTo;
+    b->m_dot = m_dot;
+    fuelBranches.push_back(std::move(b));
+}
+
+void EngineCycle::addTurbine(TurbineParameters* t, TurbineParameters::TYPE a)
+{
+    if (!turbine1) {
+        turbine1 = std::make_unique<TurbineParameters>(t);
+    } else if (!turbine2) {
+        turbine2 = std::make_unique<TurbineParameters>(t);
+        arrangement = a;
+        split = 0.5;
+    } else {
+        throw Exception(3, "Engine cycle: a third turbine");
+    }
+}
+
+void EngineCycle::log(const char* format, ...) const
+{
+    if (!printLog) return;
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    util::Log::printf("THERMO", "%s", buffer);
+}
+
+std::vector<BranchParameters*> EngineCycle::raw(std::vector<std::unique_ptr<BranchParameters>>& branches)
+{
+    std::vector<BranchParameters*> v;
+    for (auto& b : branches) v.push_back(b.get());
+    return v;
+}
+
+std::unique_ptr<ComponentFeedSystem> EngineCycle::buildFeed(ChamberFeedSubsystemParameters* r,
+                                                            std::vector<std::unique_ptr<BranchParameters>>& branches,
+                                                            BoostPumpParameters* boost, double boostTurbineFlow)
+{
+    std::unique_ptr<ComponentFeedSystem> s(ComponentFeedSystem::createChamberFeedSubsystem(r));
+    for (auto& b : branches) b->branchPath = s->addBranch(b.get());
+    if (boost) s->addBoostPump(boost, boostTurbineFlow);
+    return s;
+}
+
+void EngineCycle::printDesignParameters() const
+{
+    if (!printLog) return;
+    util::Log::printf("THERMO", "%s%sDesign parameters of engine cycle%s", util::EOL, util::EOL, util::EOL);
+    if (oxFeed) oxFeed->print();
+    if (oxBoost) oxBoost->print();
+    if (fuelFeed) fuelFeed->print();
+    if (fuelBoost) fuelBoost->print();
+    for (const BranchParameters* b : {static_cast<BranchParameters*>(oxBranch1), static_cast<BranchParameters*>(fuelBranch1),
+                                      static_cast<BranchParameters*>(oxBranch2), static_cast<BranchParameters*>(fuelBranch2)})
+        if (b) b->print();
+    if (device1) device1->print();
+    if (device2) device2->print();
+    if (turbine1) turbine1->print();
+    if (turbine2) {
+        turbine2->print();
+        static const char* const names[] = {"\tserial,order:auto", "\tserial,order:ox->fuel", "\tserial,order:fuel->ox",
+                                            "\tparallel"};
+        const int a = static_cast<int>(arrangement);
+        util::Log::printf("THERMO", "%s%s", a >= 0 && a <= 3 ? names[a] : "\tunknown", util::EOL);
+    }
+    for (const auto& b : oxBranches) b->print();
+    for (const auto& b : fuelBranches) b->print();
+}
+
+void EngineCycle::print() const
+{
+    if (!printLog) return;
+    util::Log::printf("THERMO", "Propellant Feed Subsystem%s-------------------------%s", util::EOL, util::EOL);
+    for (const auto& s : feedSystems) s->print();
+    util::Log::printf("THERMO", "Power Subsystem%s---------------%s", util::EOL, util::EOL);
+    for (const auto& s : powerSystems) s->print();
+}
+
+void ExpanderCycle::solve() { throw Exception(3, "Unknown"); }
+
+} // namespace design

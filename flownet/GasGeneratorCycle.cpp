@@ -1,0 +1,373 @@
+#include "flownet/EngineCycle.h"
+#include "flownet/Exception.h"
+#include "performance/equilibrium/Combustor.h"
+#include "performance/frozen/Chamber.h"
+#include "performance/frozen/NozzleSectionConditions.h"
+#include "reaction/Derivatives.h"
+#include "reaction/Equilibrium.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+const char* const EOL = util::EOL;
+
+double branchFlow(GasGeneratorBranchParameters* ox, GasGeneratorBranchParameters* fuel)
+{
+    return (ox ? ox->m_dot : 0) + (fuel ? fuel->m_dot : 0);
+}
+
+// A generator's total flow split by its mixture ratio.
+void splitFlow(double total, double ratio, GasGeneratorBranchParameters* ox, GasGeneratorBranchParameters* fuel)
+{
+    ox->m_dot = total * ratio / (ratio + 1);
+    fuel->m_dot = total - ox->m_dot;
+}
+
+// The generator's branches at its ratio, the other side following.
+void holdRatio(const GasGeneratorParameters* gg, double ratio, GasGeneratorBranchParameters* ox,
+               GasGeneratorBranchParameters* fuel)
+{
+    if (!gg || !ox || !fuel) return;
+    if (gg->type == GasGeneratorParameters::FUEL_RICH)
+        ox->m_dot = ratio * fuel->m_dot;
+    else
+        fuel->m_dot = ox->m_dot / ratio;
+}
+
+struct Demand {
+    double N; // what the shaft absorbs, W
+    double P; // what the turbine delivers, W
+    double ratio() const { return N / P; }
+    bool balanced(double tol) const { return std::fabs(1 - ratio()) < tol; }
+};
+
+Demand demandOf(Turbine* t) { return {shaftDemand(t), t->getPower()}; }
+
+MassFlowPort* generatorFeed(ComponentFeedSystem& s, unsigned k)
+{
+    ComponentFlowPath* b = s.getFlowPath()->getBranch("branch_g", k);
+    if (!b) throw Exception(3, "Gas-generator cycle: " + s.getName() + " has no gas-generator branch " + std::to_string(k));
+    return b->getOutletPort(-1);
+}
+
+double exhaustFlow(PowerSystem& s) { return s.getFlowPath()->getOutletPort(-1)->getMDot(); }
+
+} // namespace
+
+void GasGeneratorCycle::addGasGenerator(GasGeneratorBranchParameters* oxidizerBranch,
+                                        GasGeneratorBranchParameters* fuelBranch, GasGeneratorParameters* gg)
+{
+    auto ox = std::make_unique<GasGeneratorBranchParameters>(oxidizerBranch);
+    auto fuel = std::make_unique<GasGeneratorBranchParameters>(fuelBranch);
+    ox->p_outlet = gg->p;
+    fuel->p_outlet = gg->p;
+    if (!device1) {
+        device1 = std::make_unique<GasGeneratorParameters>(gg);
+        oxBranch1 = ox.get();
+        fuelBranch1 = fuel.get();
+    } else {
+        // A third generator replaces the second: its branches leave the lists.
+        auto drop = [](std::vector<std::unique_ptr<BranchParameters>>& list, BranchParameters* b) {
+            list.erase(std::remove_if(list.begin(), list.end(), [b](const auto& e) { return e.get() == b; }), list.end());
+        };
+        if (device2) {
+            drop(oxBranches, oxBranch2);
+            drop(fuelBranches, fuelBranch2);
+        }
+        device2 = std::make_unique<GasGeneratorParameters>(gg);
+        oxBranch2 = ox.get();
+        fuelBranch2 = fuel.get();
+    }
+    oxBranches.push_back(std::move(ox));
+    fuelBranches.push_back(std::move(fuel));
+}
+
+void GasGeneratorCycle::solveFeeds(std::unique_ptr<ComponentFeedSystem>& ox, std::unique_ptr<ComponentFeedSystem>& fuel,
+                                   double m_ox, double m_f)
+{
+    auto oxList = raw(oxBranches), fuelList = raw(fuelBranches);
+    for (int pass = 1; pass <= maxFeedPasses; ++pass) {
+        holdRatio(device1.get(), ratio1, oxBranch1, fuelBranch1);
+        holdRatio(device2.get(), ratio2, oxBranch2, fuelBranch2);
+        fuel.reset();
+        ox.reset();
+        ox = buildFeed(oxFeed.get(), oxBranches, oxBoost.get(), 0);
+        fuel = buildFeed(fuelFeed.get(), fuelBranches, fuelBoost.get(), 0);
+        ComponentFeedSystem::solveFeedSubsystem(ox.get(), oxFeed->p_inlet, oxFeed->p_outlet, &oxList);
+        log("Oxidizer feed subsystem solved.%s", EOL);
+        ComponentFeedSystem::solveFeedSubsystem(fuel.get(), fuelFeed->p_inlet, fuelFeed->p_outlet, &fuelList);
+        log("Fuel feed subsystem solved.%s", EOL);
+        const double dOx = ox->getFlowPath()->getOutletPort(-1)->getMDot();
+        const double dF = fuel->getFlowPath()->getOutletPort(-1)->getMDot();
+        if (std::fabs(dOx - m_ox) <= 1e-3 * m_ox && std::fabs(dF - m_f) <= 1e-3 * m_f) return;
+        oxFeed->m_dot *= m_ox / dOx;
+        fuelFeed->m_dot *= m_f / dF;
+    }
+    util::Log::warnf("THERMO", "Gas-generator cycle: chamber flows not met after %d feed passes%s", maxFeedPasses, EOL);
+    converged = false;
+}
+
+bool GasGeneratorCycle::balance(ComponentFeedSystem& ox, ComponentFeedSystem& fuel, double& w, double& c)
+{
+    Pump* oxPump = ox.getFlowPath()->getPump("pump", 0);
+    Pump* fuelPump = fuel.getFlowPath()->getPump("pump", 0);
+    Pump* oxBoostPump = needsDrive(oxBoost.get()) ? ox.getFlowPath()->getPump("pump_b", 0) : nullptr;
+    Pump* fuelBoostPump = needsDrive(fuelBoost.get()) ? fuel.getFlowPath()->getPump("pump_b", 0) : nullptr;
+    const double Nox = oxPump->getNetPower(), Nf = fuelPump->getNetPower();
+    powerSystems.clear();
+    auto biprop = [&](const char* name, const GasGeneratorParameters& gg, unsigned k, double share) {
+        powerSystems.emplace_back(PowerSystem::createBipropPowerSystem(name, p_c, gg.sigma, generatorFeed(ox, k),
+                                                                       generatorFeed(fuel, k), share));
+        return powerSystems.back().get();
+    };
+    const bool twoGenerators = device2 && fuelBranch2 && oxBranch2;
+    if (!turbine1) throw Exception(3, "Gas-generator cycle: no turbine");
+
+    if (twoGenerators) {
+        if (!turbine2) throw Exception(3, "Gas-generator cycle: two gas generators need two turbines");
+        PowerSystem* s1 = biprop("Gas Generator Power Subsystem #1", *device1, 0, 1);
+        PowerSystem* s2 = biprop("Gas Generator Power Subsystem #2", *device2, 1, 1);
+        Turbine* t1 = s1->attachPump(s1->addTurbine("turbo", turbine1->pi, turbine1->eta, 0), oxPump);
+        Turbine* t2 = s2->attachPump(s2->addTurbine("turbo", turbine2->pi, turbine2->eta, 0), fuelPump);
+        // Boost pumps on the shaft of the generator rich in their propellant.
+        Turbine* oxRich = device1->type == GasGeneratorParameters::OXIDIZER_RICH ? t1
+                          : device2->type == GasGeneratorParameters::OXIDIZER_RICH ? t2 : t1;
+        Turbine* fuelRich = device1->type == GasGeneratorParameters::FUEL_RICH ? t1
+                            : device2->type == GasGeneratorParameters::FUEL_RICH ? t2 : t1;
+        s1->attachPump(oxRich, oxBoostPump);
+        s1->attachPump(fuelRich, fuelBoostPump);
+        s1->solve();
+        log("Power subsystem #1 solved.%s", EOL);
+        s2->solve();
+        log("Power subsystem #2 solved.%s", EOL);
+        const Demand d1 = demandOf(t1), d2 = demandOf(t2);
+        if (d1.balanced(tolerance) && d2.balanced(tolerance)) return true;
+        splitFlow(exhaustFlow(*s1) * d1.ratio(), ratio1, oxBranch1, fuelBranch1);
+        splitFlow(exhaustFlow(*s2) * d2.ratio(), ratio2, oxBranch2, fuelBranch2);
+        return false;
+    }
+
+    if (turbine2 && arrangement == TurbineParameters::PARALLEL) {
+        PowerSystem* s1 = biprop("Gas Generator Power Subsystem #1", *device1, 0, 1 - split);
+        PowerSystem* s2 = biprop("Gas Generator Power Subsystem #2", *device1, 0, split);
+        Turbine* t1 = s1->attachPump(s1->addTurbine("turbo1", turbine1->pi, turbine1->eta, w), oxPump);
+        Turbine* t2 = s2->attachPump(s2->addTurbine("turbo2", turbine2->pi, turbine2->eta, c), fuelPump);
+        s1->attachPump(t1, oxBoostPump);
+        s1->attachPump(t1, fuelBoostPump);
+        for (PowerSystem* s : {s1, s2}) s->addDischargeNozzle("nozzle", 2.5);
+        s1->solve();
+        log("Power subsystem #1 solved.%s", EOL);
+        s2->solve();
+        log("Power subsystem #2 solved.%s", EOL);
+        const Demand d1 = demandOf(t1), d2 = demandOf(t2);
+        if (d1.balanced(tolerance) && d2.balanced(tolerance)) return true;
+        const double F2 = exhaustFlow(*s2) * d2.ratio();
+        const double F = F2 + exhaustFlow(*s1) * d1.ratio();
+        splitFlow(F, ratio1, oxBranch1, fuelBranch1);
+        split = F2 / F;
+        return false;
+    }
+
+    PowerSystem* s = biprop("Gas Generator Power Subsystem", *device1, 0, 1);
+    if (turbine2) {
+        const bool oxFirst = arrangement == TurbineParameters::SERIAL_OX_FUEL ||
+                             (arrangement == TurbineParameters::SERIAL_AUTO && Nox > Nf);
+        Turbine *t1, *t2;
+        if (oxFirst) {
+            t1 = s->addTurbine("turbo1", turbine1->pi, turbine1->eta, w);
+            t2 = s->addTurbine("turbo2", turbine2->pi, turbine2->eta, c);
+        } else {
+            t2 = s->addTurbine("turbo2", turbine2->pi, turbine2->eta, c);
+            t1 = s->addTurbine("turbo1", turbine1->pi, turbine1->eta, w);
+        }
+        s->attachPump(t1, oxPump);
+        s->attachPump(t2, fuelPump);
+        s->attachPump(t1, oxBoostPump);
+        s->attachPump(t1, fuelBoostPump);
+        s->addDischargeNozzle("nozzle", 2.5);
+        s->solve();
+        log("Power subsystem #1 solved.%s", EOL);
+        const Demand d1 = demandOf(t1), d2 = demandOf(t2);
+        const bool b1 = d1.balanced(tolerance), b2 = d2.balanced(tolerance);
+        if (b1 && b2) return true;
+        const double G = branchFlow(oxBranch1, fuelBranch1);
+        const double F1 = G * d1.ratio(), F2 = G * d2.ratio(), Fmax = std::max(F1, F2);
+        if (b1) {
+            c = Fmax - F2;
+            w = 0;
+        } else if (b2) {
+            w = Fmax - F1;
+            c = 0;
+        } else {
+            splitFlow(Fmax, ratio1, oxBranch1, fuelBranch1);
+            w = c = 0;
+        }
+        return false;
+    }
+
+    Turbine* t = s->addTurbine("turbo1", turbine1->pi, turbine1->eta, 0);
+    for (Pump* p : {oxPump, fuelPump, oxBoostPump, fuelBoostPump}) s->attachPump(t, p);
+    s->addDischargeNozzle("nozzle", 2.5);
+    s->solve();
+    log("Power subsystem #1 solved.%s", EOL);
+    const Demand d = demandOf(t);
+    const double r = d.ratio();
+    oxBranch1->m_dot *= r;
+    fuelBranch1->m_dot *= r;
+    return d.balanced(tolerance);
+}
+
+void GasGeneratorCycle::solve()
+{
+    feedSystems.clear();
+    powerSystems.clear();
+    converged = true;
+    if (!oxFeed || !fuelFeed || !device1 || !oxBranch1 || !fuelBranch1) {
+        const char* text = "Gas-generator cycle: it needs an oxidizer and a fuel feed and a gas generator with both branches";
+        util::Log::errorf("THERMO", "%s%s", text, EOL);
+        throw Exception(3, text);
+    }
+    const double start = device1->type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
+    bool found = true;
+    ratio1 = PowerSystem::getOFRatio(device1->p, device1->T_max, oxFeed->mixture.get(), fuelFeed->mixture.get(), start,
+                                     1e-4, &found);
+    converged = converged && found;
+    ratio2 = ratio1;
+    if (device2) {
+        const double start2 = device2->type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
+        ratio2 = PowerSystem::getOFRatio(device2->p, device2->T_max, oxFeed->mixture.get(), fuelFeed->mixture.get(),
+                                         start2, 1e-4, &found);
+        converged = converged && found;
+    }
+    const double total = 0.06 * oxFeed->m_dot;
+    splitFlow(total, ratio1, oxBranch1, fuelBranch1);
+    if (oxBranch2 && fuelBranch2) splitFlow(total, ratio2, oxBranch2, fuelBranch2);
+    log("%sGas Generator cycle.%s", EOL, EOL);
+    const double m_ox = oxFeed->m_dot, m_f = fuelFeed->m_dot;
+
+    std::unique_ptr<ComponentFeedSystem> ox, fuel;
+    double w = 0, c = 0;
+    bool balanced = false;
+    for (int k = 1; k <= maxIterations && !balanced; ++k) {
+        log("********************************************%s", EOL);
+        log("%sIteration #%d.%s", EOL, k, EOL);
+        if (oxBranch2 && fuelBranch2)
+            log("Projected mass flow rate through gas generators: m1=%f kg/s (O/F=%f), m2=%f kg/s  (O/F=%f).%s",
+                branchFlow(oxBranch1, fuelBranch1), ratio1, branchFlow(oxBranch2, fuelBranch2), ratio2, EOL);
+        else
+            log("Projected mass flow rate through gas generator: m=%f kg/s  (O/F=%f).%s",
+                branchFlow(oxBranch1, fuelBranch1), ratio1, EOL);
+        powerSystems.clear();
+        solveFeeds(ox, fuel, m_ox, m_f);
+        if (printLog) {
+            ox->print();
+            fuel->print();
+        }
+        try {
+            balanced = balance(*ox, *fuel, w, c);
+        } catch (const runtime::Exception& e) {
+            powerSystems.clear();
+            util::Log::errorf("THERMO", "Gas-generator cycle: power subsystems failed: %s%s", e.what(), EOL);
+            throw Exception(e.getType(), e.what());
+        }
+        if (printLog)
+            for (const auto& s : powerSystems) s->print();
+    }
+    if (!balanced) {
+        util::Log::warnf("THERMO", "Gas-generator cycle: turbine and pump powers not balanced after %d iterations%s",
+                         maxIterations, EOL);
+        converged = false;
+    }
+    feedSystems.push_back(std::move(ox));
+    feedSystems.push_back(std::move(fuel));
+}
+
+double GasGeneratorCycle::getR(unsigned index) const
+{
+    if (index >= powerSystems.size()) return 0;
+    const double in = feedSystems.at(0)->getFlowPath()->getInletPort(0u)->getMDot() +
+                      feedSystems.at(1)->getFlowPath()->getInletPort(0u)->getMDot();
+    return powerSystems[index]->getFlowPath()->getOutletPort(-1)->getMDot() / in;
+}
+
+double GasGeneratorCycle::getIs(unsigned index, double ambientPressure, double factor) const
+{
+    if (index >= powerSystems.size()) return 0;
+    ComponentFlowPath* path = powerSystems[index]->getFlowPath();
+    Turbine* last = nullptr;
+    for (unsigned i = 0; i < path->size(); ++i)
+        if (auto* t = dynamic_cast<Turbine*>(path->getElement(i))) last = t;
+    if (!last) return 0;
+    const double p_t = last->outletPort()->getP();
+    thermo::Mixture& exhaust = *last->outletPort()->getFluid()->getMixture();
+    thermo::Mixture reactants(*path->getElement(0)->inletPort()->getFluid()->getMixture());
+    // The exhaust's enthalpy per mole of reactants (the reactants' own
+    // mole basis), from its specific value.
+    const double H = exhaust.getH() / exhaust.getM() * reactants.getM();
+    double p_e = path->getOutletPort(-1)->getP();
+    if (p_e > 101325) {
+        util::Log::warnf("THERMO",
+                         "GG exhaust: exit pressure %f MPa is higher that Sea Level ambient pressure (%f MPa). Set to "
+                         "CONST_ATM for better performance.%s",
+                         p_e * 1e-6, 0.101325, EOL);
+        p_e = 101325;
+    }
+    double Iv = 0, Ie = 0, Isl = 0;
+    try {
+        performance::frozen::Chamber chamber(reactants, true, true, 1.01, performance::frozen::Chamber::PRESSURE_RATIO);
+        chamber.setPH(p_t, H);
+        chamber.setRelativeTolerance(1000);
+        chamber.solve(false, false, false);
+        const double pStar = chamber.getReaction(performance::equilibrium::Chamber::THROAT)->getP();
+        if (p_e < pStar && pStar > 1.015 * p_e) {
+            for (double pe = p_e; pStar > 1.015 * pe; pe /= 0.9) {
+                try {
+                    performance::frozen::NozzleSectionConditions exit(
+                        &chamber, pe, performance::frozen::NozzleSectionConditions::PRESSURE, false);
+                    Iv = exit.getIs_v(0) * factor;
+                    Ie = Iv - exit.getP() * exit.getF();
+                    Isl = Iv - 101325 * exit.getF();
+                    break;
+                } catch (const thermo::Exception&) {
+                }
+            }
+        }
+        if (p_e >= pStar || std::isnan(Iv)) {
+            const reaction::Derivatives* d = chamber.getDerivatives(performance::equilibrium::Chamber::THROAT);
+            const double rho = d->getRho(), a = d->getA();
+            Iv = (a + pStar / (rho * a)) * factor;
+            Ie = Iv - pStar / (rho * a);
+            Isl = Iv - 101325 / (rho * a);
+        }
+    } catch (const thermo::Exception& e) {
+        util::Log::warnf("THERMO", "GG exhaust: frozen expansion failed (%s); ideal-gas estimate%s", e.what(), EOL);
+        Iv = 0;
+    }
+    if (Iv == 0) {
+        try {
+            performance::equilibrium::Combustor c(reactants, true, true);
+            c.setRelativeTolerance(1000);
+            c.setPH(p_t, H);
+            c.solve(false, false);
+            const double k = c.getDerivatives()->getK();
+            // Specific: R_spec T (J/kg), so that the velocity is in m/s.
+            const double RT = c.getDerivatives()->getR_spec() * c.getReaction()->getT();
+            Iv = Ie = Isl = factor * std::sqrt(2 * k / (k - 1) * RT * (1 - std::pow(p_e / p_t, (k - 1) / k)));
+        } catch (const thermo::Exception& e) {
+            util::Log::warnf("THERMO", "GG exhaust: no impulse (%s)%s", e.what(), EOL);
+        }
+    }
+    if (ambientPressure == 0) return Iv;
+    if (ambientPressure == 101325) return Isl;
+    return Ie;
+}
+
+} // namespace design

@@ -1,0 +1,181 @@
+#include "FlownetTesting.h"
+
+#include "flownet/EngineCycle.h"
+#include "flownet/Exception.h"
+#include "util/Log.h"
+#include "util/Logger.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+using namespace design;
+using namespace flownet_testing;
+
+namespace {
+
+std::shared_ptr<thermo::Mixture> shared(const char* species, double T)
+{
+    return std::shared_ptr<thermo::Mixture>(pure(species, T, 1e5).release());
+}
+
+// A LOX/RP-1 gas-generator engine at 7 MPa chamber pressure: 180 kg/s of
+// oxygen and 70 kg/s of kerosene into the chamber, a fuel-rich generator at
+// 900 K, turbines of pressure ratio 20.
+struct Engine {
+    ChamberFeedSubsystemParameters ox{"Oxidizer Feed Subsystem", shared("O2(L)", 90.17), 7e6};
+    ChamberFeedSubsystemParameters fuel{"Fuel Feed Subsystem", shared("RP-1", 298.15), 7e6};
+    GasGeneratorBranchParameters oxBranch{7e6}, fuelBranch{7e6};
+    GasGeneratorParameters gg{5.5e6, 0.95, 900, GasGeneratorParameters::FUEL_RICH};
+    TurbineParameters turbine{20, 0.6, 0};
+
+    Engine()
+    {
+        ox.m_dot = 180;
+        fuel.m_dot = 70;
+        ox.p_outlet = fuel.p_outlet = 7e6;
+    }
+    std::unique_ptr<GasGeneratorCycle> cycle()
+    {
+        auto c = std::make_unique<GasGeneratorCycle>(7e6, &ox, &fuel);
+        c->setPrintLog(false);
+        c->addGasGenerator(&oxBranch, &fuelBranch, &gg);
+        c->addTurbine(&turbine, TurbineParameters::SERIAL_AUTO);
+        return c;
+    }
+};
+
+// Every turbine of the solved cycle against what its shaft absorbs.
+void expectBalanced(GasGeneratorCycle& c)
+{
+    for (unsigned i = 0; i < c.getPowerSystemSize(); ++i) {
+        ComponentFlowPath* path = c.getPowerSystem(i)->getFlowPath();
+        for (unsigned k = 0; k < path->getTurbineSize(); ++k) {
+            Turbine* t = path->getTurbine(k);
+            const double N = shaftDemand(t), P = t->getPower();
+            EXPECT_LT(std::fabs(1 - P / N), 0.01) << t->getName() << ": turbine " << P << " W, pumps " << N << " W";
+        }
+    }
+}
+
+} // namespace
+
+TEST(GasGeneratorCycle, BalancesEveryTurbineArrangement)
+{
+    loadDatabases();
+    const struct {
+        const char* name;
+        int turbines;
+        TurbineParameters::TYPE arrangement;
+        bool twoGenerators;
+        unsigned powerSystems;
+    } table[] = {
+        {"one turbine", 1, TurbineParameters::SERIAL_AUTO, false, 1},
+        {"two turbines in series", 2, TurbineParameters::SERIAL_AUTO, false, 1},
+        {"two turbines in parallel", 2, TurbineParameters::PARALLEL, false, 2},
+        {"two gas generators", 2, TurbineParameters::SERIAL_AUTO, true, 2},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        Engine e;
+        auto c = e.cycle();
+        if (row.turbines == 2) {
+            TurbineParameters second(15, 0.55, 0);
+            c->addTurbine(&second, row.arrangement);
+        }
+        if (row.twoGenerators) {
+            GasGeneratorParameters rich(5.5e6, 0.95, 1000, GasGeneratorParameters::FUEL_RICH);
+            c->addGasGenerator(&e.oxBranch, &e.fuelBranch, &rich);
+        }
+        c->solve();
+        EXPECT_TRUE(c->isConverged());
+        ASSERT_EQ(c->getComponentFeedSystemSize(), 2u);
+        ASSERT_EQ(c->getPowerSystemSize(), row.powerSystems);
+        expectBalanced(*c);
+        // The chamber gets its flows at its pressure.
+        EXPECT_NEAR(c->getComponentFeedSystem(0)->getFlowPath()->getOutletPort(-1)->getMDot(), 180, 0.18);
+        EXPECT_NEAR(c->getComponentFeedSystem(1)->getFlowPath()->getOutletPort(-1)->getMDot(), 70, 0.07);
+        EXPECT_NEAR(c->getComponentFeedSystem(0)->getFlowPath()->getOutletPort(-1)->getP(), 7e6, 7e3);
+        // The generator burns at its temperature (equilibrium kerosene-rich
+        // gas: O/F about 0.086 for 900 K, as CEA gives it).
+        Combustor* gg = c->getPowerSystem(0)->getFlowPath()->getCombustor(0);
+        EXPECT_NEAR(gg->getT(), 900, 9);
+        EXPECT_NEAR(c->getMixtureRatio1(), 0.086, 0.002);
+        const double r = c->getR(0);
+        std::printf("%s: O/F %.4f, exhaust share %.4f\n", row.name, c->getMixtureRatio1(), r);
+        EXPECT_GT(r, 0.005);
+        EXPECT_LT(r, 0.06);
+        EXPECT_EQ(c->getR(c->getPowerSystemSize()), 0.0);
+    }
+}
+
+TEST(EngineCycle, RegistrationAndRefusals)
+{
+    loadDatabases();
+    Engine e;
+    auto c = e.cycle();
+    EXPECT_EQ(c->getTolerance(), 0.01);
+    EXPECT_EQ(c->getComponentFeedSystem(0), nullptr);
+    EXPECT_EQ(c->getPowerSystem(0), nullptr);
+    TurbineParameters t(10, 0.6, 0);
+    c->addTurbine(&t, TurbineParameters::PARALLEL);
+    EXPECT_THROW(c->addTurbine(&t, TurbineParameters::PARALLEL), design::Exception);
+    EXPECT_EQ(e.ox.mixture->_getSpecies(0).getP(), 300000) << "the feed mixture takes the inlet pressure";
+
+    ExpanderCycle expander(7e6, &e.fuel);
+    try {
+        expander.solve();
+        FAIL();
+    } catch (const design::Exception& x) {
+        EXPECT_EQ(x.getType(), 3u);
+        EXPECT_STREQ(x.what(), "Unknown");
+    }
+    GasGeneratorCycle bare(7e6, &e.ox, &e.fuel);
+    bare.setPrintLog(false);
+    EXPECT_THROW(bare.solve(), design::Exception);
+}
+
+// A LOX/LH2 gas-generator engine (5.5 MPa chamber, generator at 900 K): the
+// exhaust impulse against CEA's frozen rocket from the same state.
+TEST(GasGeneratorCycle, ExhaustImpulseAgreesWithCea)
+{
+    loadDatabases();
+    ChamberFeedSubsystemParameters ox{"Oxidizer Feed Subsystem", shared("O2(L)", 90.17), 5.5e6};
+    ChamberFeedSubsystemParameters fuel{"Fuel Feed Subsystem", shared("H2(L)", 20.27), 5.5e6};
+    ox.m_dot = 200;
+    fuel.m_dot = 40;
+    ox.p_outlet = fuel.p_outlet = 5.5e6;
+    GasGeneratorBranchParameters oxBranch{5.5e6}, fuelBranch{5.5e6};
+    GasGeneratorParameters gg{4.5e6, 0.95, 900, GasGeneratorParameters::FUEL_RICH};
+    TurbineParameters turbine{10, 0.6, 0};
+    GasGeneratorCycle c(5.5e6, &ox, &fuel);
+    c.setPrintLog(false);
+    c.addGasGenerator(&oxBranch, &fuelBranch, &gg);
+    c.addTurbine(&turbine, TurbineParameters::SERIAL_AUTO);
+    c.solve();
+    ASSERT_TRUE(c.isConverged());
+    expectBalanced(c);
+    ComponentFlowPath* path = c.getPowerSystem(0)->getFlowPath();
+    Turbine* t = path->getTurbine(0);
+    thermo::Mixture& exhaust = *t->outletPort()->getFluid()->getMixture();
+    const double p_t = t->outletPort()->getP(), h = exhaust.getH() / exhaust.getM() * 1e3;
+    const double p_e = path->getOutletPort(-1)->getP();
+    const double Iv = c.getIs(0, 0, 1), Ie = c.getIs(0, 202650, 1), Isl = c.getIs(0, 101325, 1);
+    std::printf("O/F %.5f, p_t %.6f MPa, h %.3f kJ/kg, p_e %.6f MPa; Iv %.1f, Ie %.1f, Isl %.1f m/s\n",
+                c.getMixtureRatio1(), p_t * 1e-6, h * 1e-3, p_e * 1e-6, Iv, Ie, Isl);
+    // The state CEA was run from (fixtures/lox-lh2-gg-exhaust.py): chamber
+    // at the turbine exhaust, frozen, expanded to 1 atm (the exit pressure
+    // is above it, so the impulse is taken at 1 atm).
+    EXPECT_NEAR(c.getMixtureRatio1(), 0.91653, 1e-4);
+    EXPECT_NEAR(p_t, 4.275e5, 1.0);
+    EXPECT_NEAR(h, -5766.771e3, 5e3);
+    EXPECT_GT(p_e, 101325.0);
+    const double ceaIvac = 2023.4; // lox-lh2-gg-exhaust-frozen.out, exit column
+    EXPECT_NEAR(Iv, ceaIvac, 0.02 * ceaIvac);
+    EXPECT_EQ(Ie, Isl) << "evaluated at 1 atm";
+    EXPECT_LT(Isl, Iv);
+    EXPECT_NEAR(c.getIs(0, 0, 0.7), 0.7 * Iv, 1e-9 * Iv);
+    EXPECT_EQ(c.getIs(1, 0, 1), 0.0);
+}
