@@ -1,81 +1,401 @@
 #include "InputEngineDef.h"
 
 #include "LibInterface.h"
+#include "MainWindow.h"
 #include "PageHeader.h"
 #include "Prompter.h"
 #include "SelectorMappings.h"
+#include "ThermoModel.h"
 
 #include "input/ConfigFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
-InputEngineDef::InputEngineDef(MainWindow* window)
+namespace {
+
+template <class W>
+W* fixed(W* widget, int width)
 {
-    (void)window;
+    widget->setMinimumWidth(width);
+    widget->setMaximumWidth(width);
+    return widget;
+}
+
+// Buttons and selectors grow past their width when their text needs it.
+template <class W>
+W* atLeast(W* widget, int width)
+{
+    widget->setMinimumWidth(width);
+    return widget;
+}
+
+// A remark beside a row; it wraps rather than squeezing the row's buttons.
+QLabel* remark(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* valueField(QWidget* parent, const char* name)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setValidator(new QDoubleValidator(1e-5, 0, 5, field));
+    return fixed(field, 100);
+}
+
+QComboBox* selector(QWidget* parent, const char* name, const char* const* items, int count, int width)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    addSelectorItems(combo, items, count);
+    return fixed(combo, width);
+}
+
+void selectRadio(std::initializer_list<QRadioButton*> buttons, int index)
+{
+    QRadioButton* target = *(buttons.begin() + index);
+    for (QRadioButton* button : buttons) {
+        if (!button || button == target) continue;
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    if (target) target->setChecked(true);
+}
+
+} // namespace
+
+InputEngineDef::InputEngineDef(MainWindow* window) : mainWindow(window)
+{
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(createPageHeader(tr("Engine Definition"), this));
+    layout->addWidget(createPageHeader(tr("Engine Definition"), this), 0);
     layout->addSpacing(5);
     auto* body = new QWidget(this);
-    auto* grid = new QGridLayout(body);
-    grid->addWidget(new QLabel(tr("Chamber pressure:"), body), 0, 0);
-    pressureEdit = new QLineEdit(body);
-    pressureEdit->setObjectName("chamberPressure");
-    pressureEdit->setValidator(new QDoubleValidator(1e-5, 0, 5, pressureEdit));
-    grid->addWidget(pressureEdit, 0, 1);
-    pressureUnit = new QComboBox(body);
-    pressureUnit->setObjectName("chamberPressureUnit");
-    addSelectorItems(pressureUnit, pressureUnitItems);
-    grid->addWidget(pressureUnit, 0, 2);
+    layout->addWidget(body, 1);
+    auto* bodyLayout = new QVBoxLayout(body);
+    auto* grid = new QGridLayout;
+    bodyLayout->addLayout(grid);
+
+    auto* nameLabel = new QLabel(tr("Engine name:"), body);
+    nameLabel->setMinimumWidth(130);
+    nameEdit = new QLineEdit(body);
+    nameEdit->setObjectName("engineName");
+    grid->addWidget(nameLabel, 0, 0);
+    grid->addWidget(nameEdit, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Description:"), body), 1, 0, Qt::AlignTop);
+    descriptionEdit = new QTextEdit(body);
+    descriptionEdit->setObjectName("description");
+    descriptionEdit->setMaximumHeight(100);
+    grid->addWidget(descriptionEdit, 1, 1, 1, 3);
+    grid->addWidget(new QLabel(tr("Chamber pressure:"), body), 2, 0);
+    pressureEdit = valueField(body, "chamberPressure");
+    pressureUnit = selector(body, "chamberPressureUnit", pressureUnitItems, pressureUnitItemsCount, 100);
+    grid->addWidget(pressureEdit, 2, 1);
+    grid->addWidget(pressureUnit, 2, 2);
+
+    sizingGroup = new QGroupBox(tr("Determine thrust chamber size matching the specified requirements"), body);
+    sizingGroup->setObjectName("sizingGroup");
+    sizingGroup->setCheckable(true);
+    sizingGroup->setChecked(false);
+    bodyLayout->addWidget(sizingGroup);
+    {
+        auto* g = new QGridLayout(sizingGroup);
+        thrustChoice = new QRadioButton(tr("Nominal thrust:"), sizingGroup);
+        thrustChoice->setObjectName("thrustChoice");
+        thrustChoice->setMinimumWidth(120);
+        thrustEdit = valueField(sizingGroup, "thrust");
+        thrustUnit = selector(sizingGroup, "thrustUnit", forceUnitItems, forceUnitItemsCount, 100);
+        auto* atLabel = new QLabel(tr("at ambient pressure:"), sizingGroup);
+        atLabel->setMinimumWidth(100);
+        ambientEdit = valueField(sizingGroup, "ambientPressure");
+        ambientUnit = selector(sizingGroup, "ambientPressureUnit", pressureUnitItems, pressureUnitItemsCount, 100);
+        ambientUnit->setCurrentIndex(1);
+        g->addWidget(thrustChoice, 0, 0);
+        g->addWidget(thrustEdit, 0, 1);
+        g->addWidget(thrustUnit, 0, 2);
+        g->addWidget(atLabel, 0, 3);
+        g->addWidget(ambientEdit, 0, 4);
+        g->addWidget(ambientUnit, 0, 5);
+
+        massFlowChoice = new QRadioButton(tr("Mass flow rate:"), sizingGroup);
+        massFlowChoice->setObjectName("massFlowChoice");
+        massFlowEdit = valueField(sizingGroup, "massFlow");
+        massFlowUnit = selector(sizingGroup, "massFlowUnit", massFlowRateUnitItems, massFlowRateUnitItemsCount, 100);
+        g->addWidget(massFlowChoice, 1, 0);
+        g->addWidget(massFlowEdit, 1, 1);
+        g->addWidget(massFlowUnit, 1, 2);
+        g->addWidget(new QLabel(tr("(m-dot, total at 100% throttle)"), sizingGroup), 1, 3, 1, 3);
+
+        throatChoice = new QRadioButton(tr("Throat diameter:"), sizingGroup);
+        throatChoice->setObjectName("throatChoice");
+        throatEdit = valueField(sizingGroup, "throatDiameter");
+        throatUnit = selector(sizingGroup, "throatDiameterUnit", lengthUnitItems, lengthUnitItemsCount, 100);
+        g->addWidget(throatChoice, 2, 0);
+        g->addWidget(throatEdit, 2, 1);
+        g->addWidget(throatUnit, 2, 2);
+        g->addWidget(new QLabel(QStringLiteral("(D<small>t</small>)"), sizingGroup), 2, 3, 1, 3);
+
+        g->addWidget(new QLabel(tr("Number of chambers:"), sizingGroup), 3, 0);
+        chambersBox = fixed(new QSpinBox(sizingGroup), 100);
+        chambersBox->setObjectName("chambers");
+        chambersBox->setRange(1, 10);
+        chambersBox->setSingleStep(1);
+        chambersBox->setValue(1);
+        g->addWidget(chambersBox, 3, 1);
+        auto* shape = atLeast(new QPushButton(tr("Nozzle shape"), sizingGroup), 100);
+        shape->setObjectName("nozzleShape");
+        shape->setStatusTip(tr("Specify chamber and nozzle parameters"));
+        if (mainWindow) connect(shape, SIGNAL(clicked()), mainWindow, SLOT(showNozzleEfficiencyPage()));
+        g->addWidget(shape, 3, 2);
+        g->addWidget(remark(tr("(if not specified, parabolic bell nozzle is assumed)"), sizingGroup), 3, 3, 1, 3);
+
+        thermalBox = new QCheckBox(tr("Perform chamber thermal analysis"), sizingGroup);
+        thermalBox->setObjectName("thermalAnalysis");
+        g->addWidget(thermalBox, 4, 0, 1, 2);
+        coolingButton = atLeast(new QPushButton(tr("Parameters"), sizingGroup), 100);
+        coolingButton->setObjectName("coolingParameters");
+        coolingButton->setStatusTip(tr("Specify cooling parameters"));
+        if (mainWindow) connect(coolingButton, SIGNAL(clicked()), mainWindow, SLOT(showThermalAnalysisPage()));
+        g->addWidget(coolingButton, 4, 2);
+        g->addWidget(remark(tr("(if not specified, radiation cooling is assumed for whole chamber)"), sizingGroup),
+                     4, 3, 1, 3);
+        g->setColumnStretch(5, 1);
+    }
+
+    feedGroup = new QGroupBox(tr("Determine parameters of propellant feed system"), body);
+    feedGroup->setObjectName("feedGroup");
+    feedGroup->setCheckable(true);
+    feedGroup->setChecked(false);
+    bodyLayout->addWidget(feedGroup);
+    {
+        auto* g = new QGridLayout(feedGroup);
+        pressurizedChoice = new QRadioButton(tr("Gas-pressurized:"), feedGroup);
+        pressurizedChoice->setObjectName("pressurizedChoice");
+        pressurizedChoice->setMinimumWidth(120);
+        pressurizationType =
+            selector(feedGroup, "pressurizationType", pressurizationTypeItems, pressurizationTypeItemsCount, 205);
+        turbopumpChoice = new QRadioButton(tr("Turbopump:"), feedGroup);
+        turbopumpChoice->setObjectName("turbopumpChoice");
+        turbopumpChoice->setMinimumWidth(120);
+        cycleType = selector(feedGroup, "cycle", cycleTypeItems, cycleTypeItemsCount, 205);
+        // The kinds and cycles are long texts: these two grow with them.
+        for (QComboBox* combo : {pressurizationType, cycleType}) {
+            combo->setMaximumWidth(QWIDGETSIZE_MAX);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
+        g->addWidget(pressurizedChoice, 0, 0);
+        g->addWidget(pressurizationType, 0, 1, 1, 2, Qt::AlignLeft);
+        g->addWidget(turbopumpChoice, 1, 0);
+        g->addWidget(cycleType, 1, 1, 1, 2, Qt::AlignLeft);
+        g->addItem(new QSpacerItem(100, 1, QSizePolicy::Minimum, QSizePolicy::Minimum), 2, 1);
+        auto* spec = atLeast(new QPushButton(tr("System spec"), feedGroup), 100);
+        spec->setObjectName("systemSpec");
+        spec->setStatusTip(tr("Specify further parameters of propellant feed system"));
+        if (mainWindow) connect(spec, SIGNAL(clicked()), mainWindow, SLOT(showFeedSystemPage()));
+        g->addWidget(spec, 2, 2);
+        g->addWidget(remark(tr("(if not specified, default parameters are assumed)"), feedGroup), 2, 3);
+        dryMassBox = new QCheckBox(tr("Estimate engine dry weight"), feedGroup);
+        dryMassBox->setObjectName("estimateDryMass");
+        g->addWidget(dryMassBox, 3, 0, 1, 2);
+        g->setColumnStretch(3, 1);
+    }
     grid->setColumnStretch(3, 1);
-    layout->addWidget(body);
-    layout->addWidget(createPlaceholderNote(this));
-    layout->addStretch(1);
+    bodyLayout->addStretch(1);
+
+    if (mainWindow && mainWindow->nozzleFlowModelPage())
+        connect(sizingGroup, &QGroupBox::clicked, mainWindow->nozzleFlowModelPage(),
+                &ThermoModel::resetCalculateNozzleFlow);
+    connect(sizingGroup, &QGroupBox::clicked, this, &InputEngineDef::sizingClicked);
+    connect(thermalBox, &QCheckBox::clicked, this, &InputEngineDef::thermalAnalysisClicked);
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(thrustChoice), static_cast<QAbstractButton*>(massFlowChoice),
+                                    static_cast<QAbstractButton*>(throatChoice), static_cast<QAbstractButton*>(thermalBox)})
+        connect(button, &QAbstractButton::toggled, this, &InputEngineDef::toggleGroupBoxEngineSize);
+    connect(sizingGroup, &QGroupBox::toggled, this, &InputEngineDef::toggleGroupBoxEngineSize);
+    connect(pressurizedChoice, &QRadioButton::toggled, this, &InputEngineDef::toggleGroupBoxFeedSystem);
+    connect(turbopumpChoice, &QRadioButton::toggled, this, &InputEngineDef::toggleGroupBoxFeedSystem);
+    connect(feedGroup, &QGroupBox::toggled, this, &InputEngineDef::toggleGroupBoxFeedSystem);
+    toggleGroupBoxEngineSize();
+    toggleGroupBoxFeedSystem();
+}
+
+void InputEngineDef::toggleGroupBoxEngineSize()
+{
+    const bool g = sizingGroup->isChecked();
+    const bool thrust = thrustChoice->isChecked();
+    const bool massFlow = !thrust && massFlowChoice->isChecked();
+    const bool throat = !thrust && !massFlow && throatChoice->isChecked();
+    for (QWidget* widget : {static_cast<QWidget*>(thrustEdit), static_cast<QWidget*>(thrustUnit),
+                            static_cast<QWidget*>(ambientEdit), static_cast<QWidget*>(ambientUnit)})
+        widget->setEnabled(g && thrust);
+    massFlowEdit->setEnabled(g && massFlow);
+    massFlowUnit->setEnabled(g && massFlow);
+    throatEdit->setEnabled(g && throat);
+    throatUnit->setEnabled(g && throat);
+    chambersBox->setEnabled(g && (thrust || massFlow || throat));
+    coolingButton->setEnabled(g && thermalBox->isChecked());
+    if (feedGroup->isChecked() && !g) {
+        feedDroppedBySizing = true;
+        feedGroup->setChecked(false);
+    }
+}
+
+void InputEngineDef::toggleGroupBoxFeedSystem()
+{
+    const bool f = feedGroup->isChecked();
+    // The page offers turbopump systems only.
+    pressurizedChoice->setEnabled(false);
+    turbopumpChoice->setChecked(true);
+    if (pressurizedChoice->isChecked()) {
+        pressurizationType->setEnabled(f);
+        cycleType->setEnabled(false);
+    } else if (turbopumpChoice->isChecked()) {
+        cycleType->setEnabled(f);
+        pressurizationType->setEnabled(false);
+    } else {
+        cycleType->setEnabled(false);
+        pressurizationType->setEnabled(false);
+    }
+    if (!sizingGroup->isChecked() && f) sizingGroup->setChecked(true);
+}
+
+void InputEngineDef::thermalAnalysisClicked(bool checked)
+{
+    if (checked || !libInterface->config->isChamberCooling()) return;
+    const auto answer = prompter().question(
+        this, tr("Engine Definition"),
+        tr("The project holds a cooling design, which is removed when the chamber thermal analysis is switched "
+           "off. Switch it off?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) thermalBox->setChecked(true);
+}
+
+void InputEngineDef::sizingClicked(bool checked)
+{
+    const bool feedDropped = feedDroppedBySizing;
+    feedDroppedBySizing = false;
+    if (checked || !EngineDefForm::holdsDesignBeyondSizing(*libInterface->config)) return;
+    const auto answer = prompter().question(
+        this, tr("Engine Definition"),
+        tr("The project holds a cooling design or a propellant feed system, which are removed when the thrust "
+           "chamber sizing is switched off. Switch it off?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) return;
+    sizingGroup->setChecked(true);
+    if (feedDropped) feedGroup->setChecked(true);
+}
+
+EngineDefForm InputEngineDef::form() const
+{
+    EngineDefForm form;
+    form.name = nameEdit->text();
+    form.description = descriptionEdit->toPlainText();
+    form.chamberPressure = pressureEdit->text();
+    form.chamberPressureUnit = pressureUnit->currentIndex();
+    form.sizingGroup = sizingGroup->isChecked();
+    form.sizingChoice = thrustChoice->isChecked()     ? EngineDefForm::Thrust
+                        : massFlowChoice->isChecked() ? EngineDefForm::MassFlow
+                        : throatChoice->isChecked()   ? EngineDefForm::ThroatDiameter
+                                                      : EngineDefForm::NoSizing;
+    form.thrust = thrustEdit->text();
+    form.ambientPressure = ambientEdit->text();
+    form.massFlow = massFlowEdit->text();
+    form.throatDiameter = throatEdit->text();
+    form.thrustUnit = thrustUnit->currentIndex();
+    form.ambientPressureUnit = ambientUnit->currentIndex();
+    form.massFlowUnit = massFlowUnit->currentIndex();
+    form.throatDiameterUnit = throatUnit->currentIndex();
+    form.chambers = chambersBox->value();
+    form.thermalAnalysis = thermalBox->isChecked();
+    form.feedGroup = feedGroup->isChecked();
+    form.pressurizationType = pressurizationType->currentIndex();
+    form.cycle = cycleType->currentIndex() < 0 ? EngineDefForm::noCycle : cycleType->currentIndex();
+    form.estimateDryMass = dryMassBox->isChecked();
+    return form;
+}
+
+void InputEngineDef::showForm(const EngineDefForm& form)
+{
+    nameEdit->setText(form.name);
+    descriptionEdit->setPlainText(form.description);
+    pressureEdit->setText(form.chamberPressure);
+    pressureUnit->setCurrentIndex(form.chamberPressureUnit);
+    // The feed group first: unchecking the sizing group would uncheck it,
+    // checking the feed group would check the sizing group.
+    feedGroup->setChecked(false);
+    sizingGroup->setChecked(form.sizingGroup);
+    selectRadio({nullptr, thrustChoice, massFlowChoice, throatChoice}, form.sizingChoice);
+    thrustEdit->setText(form.thrust);
+    ambientEdit->setText(form.ambientPressure);
+    massFlowEdit->setText(form.massFlow);
+    throatEdit->setText(form.throatDiameter);
+    thrustUnit->setCurrentIndex(form.thrustUnit);
+    ambientUnit->setCurrentIndex(form.ambientPressureUnit);
+    massFlowUnit->setCurrentIndex(form.massFlowUnit);
+    throatUnit->setCurrentIndex(form.throatDiameterUnit);
+    chambersBox->setValue(form.chambers);
+    thermalBox->setChecked(form.thermalAnalysis);
+    feedGroup->setChecked(form.feedGroup);
+    pressurizationType->setCurrentIndex(form.pressurizationType);
+    cycleType->setCurrentIndex(form.cycle);
+    dryMassBox->setChecked(form.estimateDryMass);
+    feedDroppedBySizing = false;
+    toggleGroupBoxEngineSize();
+    toggleGroupBoxFeedSystem();
 }
 
 void InputEngineDef::loadFromConfig()
 {
-    const auto& chamber = libInterface->config->getCombustionChamberConditions();
-    pressureEdit->setText(QString::number(chamber.getPressure(false), 'g', 6));
-    pressureUnit->setCurrentIndex(pressureUnitToIndex(chamber.getPressureUnit(false)));
+    showForm(EngineDefForm::fromProject(*libInterface->config));
 }
 
 bool InputEngineDef::applyToConfig(bool strict)
 {
-    const double pressure = pressureEdit->text().toDouble();
-    if (strict && pressure <= 0) {
-        prompter().warning(this, tr("Engine Definition"), tr("Chamber pressure is not specified!"));
-        return false;
+    const EngineDefForm page = form();
+    if (strict) {
+        const QString problem = page.check();
+        if (!problem.isEmpty()) {
+            prompter().warning(this, tr("Engine Definition"), problem);
+            return false;
+        }
     }
-    libInterface->config->getCombustionChamberConditions().setPressure(
-        pressure, pressureUnitFromIndex(pressureUnit->currentIndex()), false);
+    page.applyTo(*libInterface->config);
     return true;
 }
 
 bool InputEngineDef::isEmpty()
 {
-    const auto* project = libInterface->config;
-    return (!project || (!*project->getName() && !*project->getInfo())) && pressureEdit->text().toDouble() == 0;
+    return nameEdit->text().isEmpty() && descriptionEdit->toPlainText().isEmpty() &&
+           pressureEdit->text().toDouble() == 0;
 }
 
 bool InputEngineDef::isEngineSizeChecked()
 {
-    return false;
+    return sizingGroup->isChecked();
 }
 
 bool InputEngineDef::isThermalAnalysisChecked()
 {
-    return false;
+    return thermalBox->isChecked();
 }
 
 bool InputEngineDef::isFeedSystemChecked()
 {
-    return false;
+    return feedGroup->isChecked();
 }

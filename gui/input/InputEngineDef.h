@@ -1,21 +1,33 @@
 #pragma once
 
+#include "EngineDefForm.h"
+
 #include <QFrame>
 
 class MainWindow;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTextEdit;
 
-// Engine definition page (placeholder until the page itself is built): the
-// chamber pressure of the project, enough for the frame's load, apply and
-// mode-switch sequences.
+// The engine definition page: name, description and chamber pressure, and
+// the two design tasks whose check states choose the analyses of a run —
+// sizing the thrust chamber (with its thermal analysis) and the propellant
+// feed system. What it shows is an EngineDefForm; the rules of loading and
+// applying live there.
 class InputEngineDef : public QFrame {
     Q_OBJECT
 public:
+    // The window must already hold its nozzle flow model page.
     explicit InputEngineDef(MainWindow* window);
 
     void loadFromConfig();
-    // Strict: a missing or zero chamber pressure is refused with a warning.
+    // Strict: a missing chamber pressure or sizing value is refused with a
+    // warning before anything is written.
     bool applyToConfig(bool strict);
     // No name, no description and no chamber pressure.
     bool isEmpty();
@@ -23,7 +35,36 @@ public:
     bool isThermalAnalysisChecked();
     bool isFeedSystemChecked();
 
+    // The page as plain values, and back.
+    EngineDefForm form() const;
+    void showForm(const EngineDefForm& form);
+
+public slots:
+    void toggleGroupBoxEngineSize();
+    void toggleGroupBoxFeedSystem();
+
 private:
+    // The user switched the thermal analysis or the sizing off: the project's
+    // cooling design (and feed system) go only when the user agrees.
+    void thermalAnalysisClicked(bool checked);
+    void sizingClicked(bool checked);
+
+    MainWindow* mainWindow;
+    QLineEdit* nameEdit;
     QLineEdit* pressureEdit;
     QComboBox* pressureUnit;
+    QTextEdit* descriptionEdit;
+    QGroupBox* sizingGroup;
+    QRadioButton *thrustChoice, *massFlowChoice, *throatChoice;
+    QLineEdit *thrustEdit, *ambientEdit, *massFlowEdit, *throatEdit;
+    QComboBox *thrustUnit, *ambientUnit, *massFlowUnit, *throatUnit;
+    QSpinBox* chambersBox;
+    QCheckBox* thermalBox;
+    QPushButton* coolingButton;
+    QGroupBox* feedGroup;
+    QRadioButton *pressurizedChoice, *turbopumpChoice;
+    QComboBox *pressurizationType, *cycleType;
+    QCheckBox* dryMassBox;
+    // The last uncheck of the sizing group took the feed group with it.
+    bool feedDroppedBySizing = false;
 };

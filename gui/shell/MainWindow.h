@@ -86,6 +86,11 @@ public:
     QStringList recentFiles;
     int pageIndex[PageCount];
 
+    // The pages that read each other's state (the chamber sizing keeps the
+    // nozzle flow calculated).
+    InputEngineDef* engineDefinitionPage() const { return engineDefinition; }
+    ThermoModel* nozzleFlowModelPage() const { return nozzleFlowModel; }
+
 public slots:
     void newFile();
     void open();

@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>EngineDefForm</name>
+    <message>
+        <source>Please specify chamber pressure!</source>
+        <translation>Bitte den Brennkammerdruck angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify engine thrust!</source>
+        <translation>Bitte den Triebwerksschub angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify total propellant mass flow rate!</source>
+        <translation>Bitte den gesamten Treibstoffmassenstrom angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify chamber sizing parameters!</source>
+        <translation>Bitte die Parameter der Brennkammerauslegung angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle throat diameter!</source>
+        <translation>Bitte den Düsenhalsdurchmesser angeben!</translation>
+    </message>
+</context>
+<context>
     <name>FeedSystem</name>
     <message>
         <source>Propellant Feed System</source>
@@ -49,8 +72,104 @@
         <translation>Brennkammerdruck:</translation>
     </message>
     <message>
-        <source>Chamber pressure is not specified!</source>
-        <translation>Der Brennkammerdruck ist nicht angegeben!</translation>
+        <source>Engine name:</source>
+        <translation>Triebwerksname:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Determine thrust chamber size matching the specified requirements</source>
+        <translation>Schubkammergröße nach den angegebenen Anforderungen bestimmen</translation>
+    </message>
+    <message>
+        <source>Nominal thrust:</source>
+        <translation>Nennschub:</translation>
+    </message>
+    <message>
+        <source>at ambient pressure:</source>
+        <translation>bei Umgebungsdruck:</translation>
+    </message>
+    <message>
+        <source>Mass flow rate:</source>
+        <translation>Massenstrom:</translation>
+    </message>
+    <message>
+        <source>(m-dot, total at 100% throttle)</source>
+        <translation>(m-Punkt, gesamt bei 100 % Drosselung)</translation>
+    </message>
+    <message>
+        <source>Throat diameter:</source>
+        <translation>Halsdurchmesser:</translation>
+    </message>
+    <message>
+        <source>Number of chambers:</source>
+        <translation>Anzahl der Kammern:</translation>
+    </message>
+    <message>
+        <source>Nozzle shape</source>
+        <translation>Düsenform</translation>
+    </message>
+    <message>
+        <source>Specify chamber and nozzle parameters</source>
+        <translation>Kammer- und Düsenparameter angeben</translation>
+    </message>
+    <message>
+        <source>(if not specified, parabolic bell nozzle is assumed)</source>
+        <translation>(ohne Angabe wird eine parabolische Glockendüse angenommen)</translation>
+    </message>
+    <message>
+        <source>Perform chamber thermal analysis</source>
+        <translation>Thermische Analyse der Kammer durchführen</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Specify cooling parameters</source>
+        <translation>Kühlungsparameter angeben</translation>
+    </message>
+    <message>
+        <source>(if not specified, radiation cooling is assumed for whole chamber)</source>
+        <translation>(ohne Angabe wird Strahlungskühlung der ganzen Kammer angenommen)</translation>
+    </message>
+    <message>
+        <source>Determine parameters of propellant feed system</source>
+        <translation>Parameter des Treibstofffördersystems bestimmen</translation>
+    </message>
+    <message>
+        <source>Gas-pressurized:</source>
+        <translation>Druckgasförderung:</translation>
+    </message>
+    <message>
+        <source>Turbopump:</source>
+        <translation>Turbopumpe:</translation>
+    </message>
+    <message>
+        <source>System spec</source>
+        <translation>Systemdaten</translation>
+    </message>
+    <message>
+        <source>Specify further parameters of propellant feed system</source>
+        <translation>Weitere Parameter des Treibstofffördersystems angeben</translation>
+    </message>
+    <message>
+        <source>(if not specified, default parameters are assumed)</source>
+        <translation>(ohne Angabe werden Standardparameter angenommen)</translation>
+    </message>
+    <message>
+        <source>Estimate engine dry weight</source>
+        <translation>Trockenmasse des Triebwerks abschätzen</translation>
+    </message>
+    <message>
+        <source>The project holds a cooling design, which is removed when the chamber thermal analysis is switched off. Switch it off?</source>
+        <translation>Das Projekt enthält eine Kühlungsauslegung, die beim Abschalten der thermischen Analyse der Kammer entfernt wird. Abschalten?</translation>
+    </message>
+    <message>
+        <source>The project holds a cooling design or a propellant feed system, which are removed when the thrust chamber sizing is switched off. Switch it off?</source>
+        <translation>Das Projekt enthält eine Kühlungsauslegung oder ein Treibstofffördersystem, die beim Abschalten der Schubkammerauslegung entfernt werden. Abschalten?</translation>
     </message>
 </context>
 <context>
@@ -398,6 +517,89 @@
     </message>
 </context>
 <context>
+    <name>NozzleFlowForm</name>
+    <message>
+        <source>Please specify nozzle inlet mass flux!</source>
+        <translation>Bitte die Massenstromdichte am Düseneintritt angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle inlet contraction area ratio!</source>
+        <translation>Bitte das Kontraktionsflächenverhältnis am Düseneintritt angeben!</translation>
+    </message>
+    <message>
+        <source>Please define nozzle inlet condition!</source>
+        <translation>Bitte die Bedingung am Düseneintritt festlegen!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit expansion area ratio!</source>
+        <translation>Bitte das Expansionsflächenverhältnis am Düsenaustritt angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit pressure!</source>
+        <translation>Bitte den Düsenaustrittsdruck angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit expansion pressure ratio!</source>
+        <translation>Bitte das Expansionsdruckverhältnis am Düsenaustritt angeben!</translation>
+    </message>
+    <message>
+        <source>Please define nozzle exit condition!</source>
+        <translation>Bitte die Bedingung am Düsenaustritt festlegen!</translation>
+    </message>
+    <message>
+        <source>Please specify expansion area ratio in frozen equilibrium flow model!</source>
+        <translation>Bitte das Flächenverhältnis für das Modell der eingefrorenen Strömung angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify expansion pressure ratio in frozen equilibrium flow model!</source>
+        <translation>Bitte das Druckverhältnis für das Modell der eingefrorenen Strömung angeben!</translation>
+    </message>
+    <message>
+        <source>Please define frozen equilibrium flow parameters!</source>
+        <translation>Bitte die Parameter der eingefrorenen Strömung festlegen!</translation>
+    </message>
+    <message>
+        <source>Please specify predefined reaction efficiency correctly (50% to 100%)!</source>
+        <translation>Bitte den vorgegebenen Reaktionswirkungsgrad korrekt angeben (50 % bis 100 %)!</translation>
+    </message>
+    <message>
+        <source>Please specify predefined nozzle efficiency correctly (50% to 100%)!</source>
+        <translation>Bitte den vorgegebenen Düsenwirkungsgrad korrekt angeben (50 % bis 100 %)!</translation>
+    </message>
+    <message>
+        <source>Please specify bell nozzle length correctly (60% to 100%)!</source>
+        <translation>Bitte die Länge der Glockendüse korrekt angeben (60 % bis 100 %)!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle cone angle correctly (0.1 to 25 deg)!</source>
+        <translation>Bitte den Düsenkegelwinkel korrekt angeben (0,1 bis 25 Grad)!</translation>
+    </message>
+    <message>
+        <source>Please specify ambient pressure!</source>
+        <translation>Bitte den Umgebungsdruck angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify ambient pressure range!</source>
+        <translation>Bitte den Bereich des Umgebungsdrucks angeben!</translation>
+    </message>
+    <message>
+        <source>Please define ambient condition!</source>
+        <translation>Bitte die Umgebungsbedingung festlegen!</translation>
+    </message>
+    <message>
+        <source>Please specify fixed flow rate!</source>
+        <translation>Bitte den festen Drosselwert angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify flow rate range!</source>
+        <translation>Bitte den Bereich der Drosselwerte angeben!</translation>
+    </message>
+    <message>
+        <source>Please define throttling parameters!</source>
+        <translation>Bitte die Drosselparameter festlegen!</translation>
+    </message>
+</context>
+<context>
     <name>PageHeader</name>
     <message>
         <source>This page is not available yet.</source>
@@ -474,16 +676,208 @@
 <context>
     <name>ThermoModel</name>
     <message>
-        <source>Nozzle Flow Model</source>
-        <translation>Düsenströmungsmodell</translation>
-    </message>
-    <message>
         <source>Nozzle conditions</source>
         <translation>Düsenbedingungen</translation>
     </message>
     <message>
         <source>Nozzle Shape and Efficiencies</source>
         <translation>Düsenform und Wirkungsgrade</translation>
+    </message>
+    <message>
+        <source>Nozzle Flow Model Specification</source>
+        <translation>Düsenströmungsmodell</translation>
+    </message>
+    <message>
+        <source>Calculate combustion parameters</source>
+        <translation>Verbrennungsparameter berechnen</translation>
+    </message>
+    <message>
+        <source>Calculate nozzle flow</source>
+        <translation>Düsenströmung berechnen</translation>
+    </message>
+    <message>
+        <source>Chamber spec</source>
+        <translation>Kammerdaten</translation>
+    </message>
+    <message>
+        <source>Specify chamber and nozzle design parameters</source>
+        <translation>Auslegungsparameter von Kammer und Düse angeben</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet condition</source>
+        <translation>Bedingung am Düseneintritt</translation>
+    </message>
+    <message>
+        <source>mass flux:</source>
+        <translation>Massenstromdichte:</translation>
+    </message>
+    <message>
+        <source>contraction area ratio:</source>
+        <translation>Kontraktionsflächenverhältnis:</translation>
+    </message>
+    <message>
+        <source>If neither mass flux nor contraction area ratio is defined, the model of infinity-area combustion chamber is applied.</source>
+        <translation>Ist weder Massenstromdichte noch Kontraktionsflächenverhältnis angegeben, wird das Modell der Brennkammer mit unendlicher Querschnittsfläche verwendet.</translation>
+    </message>
+    <message>
+        <source>Nozzle exit condition</source>
+        <translation>Bedingung am Düsenaustritt</translation>
+    </message>
+    <message>
+        <source>pressure:</source>
+        <translation>Druck:</translation>
+    </message>
+    <message>
+        <source>expansion area ratio:</source>
+        <translation>Expansionsflächenverhältnis:</translation>
+    </message>
+    <message>
+        <source>expansion pressure ratio:</source>
+        <translation>Expansionsdruckverhältnis:</translation>
+    </message>
+    <message>
+        <source>Frozen equilibrium flow</source>
+        <translation>Eingefrorene Gleichgewichtsströmung</translation>
+    </message>
+    <message>
+        <source>freezing at the pressure ratio:</source>
+        <translation>Einfrieren beim Druckverhältnis:</translation>
+    </message>
+    <message>
+        <source>freezing at the area ratio:</source>
+        <translation>Einfrieren beim Flächenverhältnis:</translation>
+    </message>
+    <message>
+        <source>If not specified, the shifting equilibrium model is applied for the whole nozzle.</source>
+        <translation>Ohne Angabe wird für die ganze Düse das Modell des verschiebbaren Gleichgewichts verwendet.</translation>
+    </message>
+    <message>
+        <source>Nozzle stations</source>
+        <translation>Düsenquerschnitte</translation>
+    </message>
+    <message>
+        <source>Standard nozzle stations are designated as follows: &lt;i&gt;c&lt;/i&gt; = combustion chamber, &lt;i&gt;t&lt;/i&gt; = nozzle throat, &lt;i&gt;e&lt;/i&gt; = nozzle exit, &lt;i&gt;fr&lt;/i&gt; = frozen.</source>
+        <translation>Die Standardquerschnitte der Düse werden wie folgt bezeichnet: &lt;i&gt;c&lt;/i&gt; = Brennkammer, &lt;i&gt;t&lt;/i&gt; = Düsenhals, &lt;i&gt;e&lt;/i&gt; = Düsenaustritt, &lt;i&gt;fr&lt;/i&gt; = eingefroren.</translation>
+    </message>
+    <message>
+        <source>Specify additional stations:</source>
+        <translation>Zusätzliche Querschnitte angeben:</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Querschnitte</translation>
+    </message>
+    <message>
+        <source>Reaction efficiency</source>
+        <translation>Reaktionswirkungsgrad</translation>
+    </message>
+    <message>
+        <source>estimate the efficiency on the basis of defined engine parameters</source>
+        <translation>Wirkungsgrad aus den angegebenen Triebwerksparametern abschätzen</translation>
+    </message>
+    <message>
+        <source>predefined efficiency:</source>
+        <translation>vorgegebener Wirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Nozzle shape and efficiency</source>
+        <translation>Düsenform und Düsenwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>bell nozzle, estimate the efficiency for length 80% on the basis of defined nozzle exit condition</source>
+        <translation>Glockendüse, Wirkungsgrad für 80 % Länge aus der angegebenen Austrittsbedingung abschätzen</translation>
+    </message>
+    <message>
+        <source>bell nozzle with length:</source>
+        <translation>Glockendüse mit der Länge:</translation>
+    </message>
+    <message>
+        <source>bell nozzle with efficiency:</source>
+        <translation>Glockendüse mit dem Wirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>conical nozzle with half angle:</source>
+        <translation>Kegeldüse mit dem Halbwinkel:</translation>
+    </message>
+    <message>
+        <source>The length of the bell nozzle is given a fraction of the length of a reference conical nozzle with a 15-degree half angle and the same expansion area ratio.</source>
+        <translation>Die Länge der Glockendüse wird als Anteil der Länge einer Referenz-Kegeldüse mit 15 Grad Halbwinkel und gleichem Expansionsflächenverhältnis angegeben.</translation>
+    </message>
+    <message>
+        <source>Nozzle flow effects</source>
+        <translation>Effekte der Düsenströmung</translation>
+    </message>
+    <message>
+        <source>Consider multiphase flow and phase transition effects (strongly recommended for solid propellants)</source>
+        <translation>Mehrphasenströmung und Phasenübergänge berücksichtigen (für Festtreibstoffe dringend empfohlen)</translation>
+    </message>
+    <message>
+        <source>Consider species ionization effects</source>
+        <translation>Ionisation der Spezies berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Estimate performance loss due to flow separation in overexpanded nozzle</source>
+        <translation>Leistungsverlust durch Strömungsablösung in überexpandierter Düse abschätzen</translation>
+    </message>
+    <message>
+        <source>Ambient condition / Throttle settings</source>
+        <translation>Umgebungsbedingung / Drosselung</translation>
+    </message>
+    <message>
+        <source>Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)</source>
+        <translation>Geschätzte tatsächliche Leistung berechnen (sonst wird die theoretische ideale Leistung berechnet)</translation>
+    </message>
+    <message>
+        <source>Ambient operating condition</source>
+        <translation>Umgebungsbedingung im Betrieb</translation>
+    </message>
+    <message>
+        <source>Fixed ambient pressure:</source>
+        <translation>Fester Umgebungsdruck:</translation>
+    </message>
+    <message>
+        <source>Ambient pressure range</source>
+        <translation>Bereich des Umgebungsdrucks</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>from:</source>
+        <translation>von:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>bis:</translation>
+    </message>
+    <message>
+        <source>Throttle settings</source>
+        <translation>Drosselung</translation>
+    </message>
+    <message>
+        <source>Fixed throttle value:</source>
+        <translation>Fester Drosselwert:</translation>
+    </message>
+    <message>
+        <source>Throttle values range:</source>
+        <translation>Bereich der Drosselwerte:</translation>
+    </message>
+    <message>
+        <source>min:</source>
+        <translation>min.:</translation>
+    </message>
+    <message>
+        <source>max:</source>
+        <translation>max.:</translation>
+    </message>
+    <message>
+        <source>Specify throttle value/s as a decimal fraction; throttle value 1.0 corresponds to the nominal thrust.</source>
+        <translation>Drosselwert(e) als Dezimalbruch angeben; der Drosselwert 1,0 entspricht dem Nennschub.</translation>
+    </message>
+    <message>
+        <source>Nozzle flow calculation cannot be disabled while determining the nozzle size on the page &quot;Engine Definition&quot; is activated.</source>
+        <translation>Die Berechnung der Düsenströmung kann nicht abgeschaltet werden, solange auf der Seite „Triebwerksdefinition“ die Bestimmung der Düsengröße aktiviert ist.</translation>
     </message>
 </context>
 <context>

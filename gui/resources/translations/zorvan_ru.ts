@@ -24,6 +24,29 @@
     </message>
 </context>
 <context>
+    <name>EngineDefForm</name>
+    <message>
+        <source>Please specify chamber pressure!</source>
+        <translation>Укажите давление в камере сгорания!</translation>
+    </message>
+    <message>
+        <source>Please specify engine thrust!</source>
+        <translation>Укажите тягу двигателя!</translation>
+    </message>
+    <message>
+        <source>Please specify total propellant mass flow rate!</source>
+        <translation>Укажите суммарный массовый расход топлива!</translation>
+    </message>
+    <message>
+        <source>Please specify chamber sizing parameters!</source>
+        <translation>Укажите параметры для определения размеров камеры!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle throat diameter!</source>
+        <translation>Укажите диаметр критического сечения сопла!</translation>
+    </message>
+</context>
+<context>
     <name>FeedSystem</name>
     <message>
         <source>Propellant Feed System</source>
@@ -49,8 +72,104 @@
         <translation>Давление в камере:</translation>
     </message>
     <message>
-        <source>Chamber pressure is not specified!</source>
-        <translation>Давление в камере не задано!</translation>
+        <source>Engine name:</source>
+        <translation>Название двигателя:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Determine thrust chamber size matching the specified requirements</source>
+        <translation>Определить размеры камеры по заданным требованиям</translation>
+    </message>
+    <message>
+        <source>Nominal thrust:</source>
+        <translation>Номинальная тяга:</translation>
+    </message>
+    <message>
+        <source>at ambient pressure:</source>
+        <translation>при давлении среды:</translation>
+    </message>
+    <message>
+        <source>Mass flow rate:</source>
+        <translation>Массовый расход:</translation>
+    </message>
+    <message>
+        <source>(m-dot, total at 100% throttle)</source>
+        <translation>(суммарный, при 100% дросселирования)</translation>
+    </message>
+    <message>
+        <source>Throat diameter:</source>
+        <translation>Диаметр критического сечения:</translation>
+    </message>
+    <message>
+        <source>Number of chambers:</source>
+        <translation>Число камер:</translation>
+    </message>
+    <message>
+        <source>Nozzle shape</source>
+        <translation>Форма сопла</translation>
+    </message>
+    <message>
+        <source>Specify chamber and nozzle parameters</source>
+        <translation>Задать параметры камеры и сопла</translation>
+    </message>
+    <message>
+        <source>(if not specified, parabolic bell nozzle is assumed)</source>
+        <translation>(если не задано, принимается параболическое профилированное сопло)</translation>
+    </message>
+    <message>
+        <source>Perform chamber thermal analysis</source>
+        <translation>Выполнить тепловой расчёт камеры</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Specify cooling parameters</source>
+        <translation>Задать параметры охлаждения</translation>
+    </message>
+    <message>
+        <source>(if not specified, radiation cooling is assumed for whole chamber)</source>
+        <translation>(если не задано, принимается радиационное охлаждение всей камеры)</translation>
+    </message>
+    <message>
+        <source>Determine parameters of propellant feed system</source>
+        <translation>Определить параметры системы подачи топлива</translation>
+    </message>
+    <message>
+        <source>Gas-pressurized:</source>
+        <translation>Вытеснительная:</translation>
+    </message>
+    <message>
+        <source>Turbopump:</source>
+        <translation>Турбонасосная:</translation>
+    </message>
+    <message>
+        <source>System spec</source>
+        <translation>Параметры системы</translation>
+    </message>
+    <message>
+        <source>Specify further parameters of propellant feed system</source>
+        <translation>Задать прочие параметры системы подачи топлива</translation>
+    </message>
+    <message>
+        <source>(if not specified, default parameters are assumed)</source>
+        <translation>(если не задано, принимаются параметры по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Estimate engine dry weight</source>
+        <translation>Оценить сухую массу двигателя</translation>
+    </message>
+    <message>
+        <source>The project holds a cooling design, which is removed when the chamber thermal analysis is switched off. Switch it off?</source>
+        <translation>Проект содержит параметры охлаждения, которые будут удалены при отключении теплового расчёта камеры. Отключить?</translation>
+    </message>
+    <message>
+        <source>The project holds a cooling design or a propellant feed system, which are removed when the thrust chamber sizing is switched off. Switch it off?</source>
+        <translation>Проект содержит параметры охлаждения или системы подачи топлива, которые будут удалены при отключении определения размеров камеры. Отключить?</translation>
     </message>
 </context>
 <context>
@@ -398,6 +517,89 @@
     </message>
 </context>
 <context>
+    <name>NozzleFlowForm</name>
+    <message>
+        <source>Please specify nozzle inlet mass flux!</source>
+        <translation>Укажите плотность потока массы на входе в сопло!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle inlet contraction area ratio!</source>
+        <translation>Укажите степень поджатия на входе в сопло!</translation>
+    </message>
+    <message>
+        <source>Please define nozzle inlet condition!</source>
+        <translation>Задайте условие на входе в сопло!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit expansion area ratio!</source>
+        <translation>Укажите геометрическую степень расширения сопла!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit pressure!</source>
+        <translation>Укажите давление на срезе сопла!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit expansion pressure ratio!</source>
+        <translation>Укажите степень расширения сопла по давлению!</translation>
+    </message>
+    <message>
+        <source>Please define nozzle exit condition!</source>
+        <translation>Задайте условие на срезе сопла!</translation>
+    </message>
+    <message>
+        <source>Please specify expansion area ratio in frozen equilibrium flow model!</source>
+        <translation>Укажите степень расширения по площади для модели замороженного течения!</translation>
+    </message>
+    <message>
+        <source>Please specify expansion pressure ratio in frozen equilibrium flow model!</source>
+        <translation>Укажите степень расширения по давлению для модели замороженного течения!</translation>
+    </message>
+    <message>
+        <source>Please define frozen equilibrium flow parameters!</source>
+        <translation>Задайте параметры замороженного течения!</translation>
+    </message>
+    <message>
+        <source>Please specify predefined reaction efficiency correctly (50% to 100%)!</source>
+        <translation>Укажите заданный коэффициент полноты сгорания правильно (от 50% до 100%)!</translation>
+    </message>
+    <message>
+        <source>Please specify predefined nozzle efficiency correctly (50% to 100%)!</source>
+        <translation>Укажите заданный коэффициент сопла правильно (от 50% до 100%)!</translation>
+    </message>
+    <message>
+        <source>Please specify bell nozzle length correctly (60% to 100%)!</source>
+        <translation>Укажите длину профилированного сопла правильно (от 60% до 100%)!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle cone angle correctly (0.1 to 25 deg)!</source>
+        <translation>Укажите угол конического сопла правильно (от 0,1 до 25 град)!</translation>
+    </message>
+    <message>
+        <source>Please specify ambient pressure!</source>
+        <translation>Укажите давление окружающей среды!</translation>
+    </message>
+    <message>
+        <source>Please specify ambient pressure range!</source>
+        <translation>Укажите диапазон давления окружающей среды!</translation>
+    </message>
+    <message>
+        <source>Please define ambient condition!</source>
+        <translation>Задайте условия окружающей среды!</translation>
+    </message>
+    <message>
+        <source>Please specify fixed flow rate!</source>
+        <translation>Укажите фиксированную степень дросселирования!</translation>
+    </message>
+    <message>
+        <source>Please specify flow rate range!</source>
+        <translation>Укажите диапазон степени дросселирования!</translation>
+    </message>
+    <message>
+        <source>Please define throttling parameters!</source>
+        <translation>Задайте параметры дросселирования!</translation>
+    </message>
+</context>
+<context>
     <name>PageHeader</name>
     <message>
         <source>This page is not available yet.</source>
@@ -474,16 +676,208 @@
 <context>
     <name>ThermoModel</name>
     <message>
-        <source>Nozzle Flow Model</source>
-        <translation>Модель течения в сопле</translation>
-    </message>
-    <message>
         <source>Nozzle conditions</source>
         <translation>Условия в сопле</translation>
     </message>
     <message>
         <source>Nozzle Shape and Efficiencies</source>
         <translation>Форма сопла и коэффициенты</translation>
+    </message>
+    <message>
+        <source>Nozzle Flow Model Specification</source>
+        <translation>Модель течения в сопле</translation>
+    </message>
+    <message>
+        <source>Calculate combustion parameters</source>
+        <translation>Рассчитать параметры горения</translation>
+    </message>
+    <message>
+        <source>Calculate nozzle flow</source>
+        <translation>Рассчитать течение в сопле</translation>
+    </message>
+    <message>
+        <source>Chamber spec</source>
+        <translation>Параметры камеры</translation>
+    </message>
+    <message>
+        <source>Specify chamber and nozzle design parameters</source>
+        <translation>Задать проектные параметры камеры и сопла</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet condition</source>
+        <translation>Условие на входе в сопло</translation>
+    </message>
+    <message>
+        <source>mass flux:</source>
+        <translation>плотность потока массы:</translation>
+    </message>
+    <message>
+        <source>contraction area ratio:</source>
+        <translation>степень поджатия:</translation>
+    </message>
+    <message>
+        <source>If neither mass flux nor contraction area ratio is defined, the model of infinity-area combustion chamber is applied.</source>
+        <translation>Если не заданы ни плотность потока массы, ни степень поджатия, применяется модель камеры сгорания бесконечного сечения.</translation>
+    </message>
+    <message>
+        <source>Nozzle exit condition</source>
+        <translation>Условие на срезе сопла</translation>
+    </message>
+    <message>
+        <source>pressure:</source>
+        <translation>давление:</translation>
+    </message>
+    <message>
+        <source>expansion area ratio:</source>
+        <translation>степень расширения по площади:</translation>
+    </message>
+    <message>
+        <source>expansion pressure ratio:</source>
+        <translation>степень расширения по давлению:</translation>
+    </message>
+    <message>
+        <source>Frozen equilibrium flow</source>
+        <translation>Замороженное течение</translation>
+    </message>
+    <message>
+        <source>freezing at the pressure ratio:</source>
+        <translation>замораживание при отношении давлений:</translation>
+    </message>
+    <message>
+        <source>freezing at the area ratio:</source>
+        <translation>замораживание при отношении площадей:</translation>
+    </message>
+    <message>
+        <source>If not specified, the shifting equilibrium model is applied for the whole nozzle.</source>
+        <translation>Если не задано, для всего сопла применяется модель равновесного течения.</translation>
+    </message>
+    <message>
+        <source>Nozzle stations</source>
+        <translation>Сечения сопла</translation>
+    </message>
+    <message>
+        <source>Standard nozzle stations are designated as follows: &lt;i&gt;c&lt;/i&gt; = combustion chamber, &lt;i&gt;t&lt;/i&gt; = nozzle throat, &lt;i&gt;e&lt;/i&gt; = nozzle exit, &lt;i&gt;fr&lt;/i&gt; = frozen.</source>
+        <translation>Стандартные сечения сопла обозначаются так: &lt;i&gt;c&lt;/i&gt; = камера сгорания, &lt;i&gt;t&lt;/i&gt; = критическое сечение, &lt;i&gt;e&lt;/i&gt; = срез сопла, &lt;i&gt;fr&lt;/i&gt; = замораживание.</translation>
+    </message>
+    <message>
+        <source>Specify additional stations:</source>
+        <translation>Задать дополнительные сечения:</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Сечения</translation>
+    </message>
+    <message>
+        <source>Reaction efficiency</source>
+        <translation>Полнота сгорания</translation>
+    </message>
+    <message>
+        <source>estimate the efficiency on the basis of defined engine parameters</source>
+        <translation>оценить коэффициент по заданным параметрам двигателя</translation>
+    </message>
+    <message>
+        <source>predefined efficiency:</source>
+        <translation>заданный коэффициент:</translation>
+    </message>
+    <message>
+        <source>Nozzle shape and efficiency</source>
+        <translation>Форма и коэффициент сопла</translation>
+    </message>
+    <message>
+        <source>bell nozzle, estimate the efficiency for length 80% on the basis of defined nozzle exit condition</source>
+        <translation>профилированное сопло, оценить коэффициент для длины 80% по заданному условию на срезе</translation>
+    </message>
+    <message>
+        <source>bell nozzle with length:</source>
+        <translation>профилированное сопло длиной:</translation>
+    </message>
+    <message>
+        <source>bell nozzle with efficiency:</source>
+        <translation>профилированное сопло с коэффициентом:</translation>
+    </message>
+    <message>
+        <source>conical nozzle with half angle:</source>
+        <translation>коническое сопло с полууглом:</translation>
+    </message>
+    <message>
+        <source>The length of the bell nozzle is given a fraction of the length of a reference conical nozzle with a 15-degree half angle and the same expansion area ratio.</source>
+        <translation>Длина профилированного сопла задаётся в долях длины эталонного конического сопла с полууглом 15 градусов и той же степенью расширения.</translation>
+    </message>
+    <message>
+        <source>Nozzle flow effects</source>
+        <translation>Эффекты течения в сопле</translation>
+    </message>
+    <message>
+        <source>Consider multiphase flow and phase transition effects (strongly recommended for solid propellants)</source>
+        <translation>Учитывать многофазность и фазовые переходы (настоятельно рекомендуется для твёрдых топлив)</translation>
+    </message>
+    <message>
+        <source>Consider species ionization effects</source>
+        <translation>Учитывать ионизацию веществ</translation>
+    </message>
+    <message>
+        <source>Estimate performance loss due to flow separation in overexpanded nozzle</source>
+        <translation>Оценить потери от отрыва потока в сопле на режиме перерасширения</translation>
+    </message>
+    <message>
+        <source>Ambient condition / Throttle settings</source>
+        <translation>Условия среды / Дросселирование</translation>
+    </message>
+    <message>
+        <source>Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)</source>
+        <translation>Рассчитать оценочные действительные характеристики (иначе рассчитываются теоретические идеальные)</translation>
+    </message>
+    <message>
+        <source>Ambient operating condition</source>
+        <translation>Условия окружающей среды</translation>
+    </message>
+    <message>
+        <source>Fixed ambient pressure:</source>
+        <translation>Фиксированное давление среды:</translation>
+    </message>
+    <message>
+        <source>Ambient pressure range</source>
+        <translation>Диапазон давления среды</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>from:</source>
+        <translation>от:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>до:</translation>
+    </message>
+    <message>
+        <source>Throttle settings</source>
+        <translation>Дросселирование</translation>
+    </message>
+    <message>
+        <source>Fixed throttle value:</source>
+        <translation>Фиксированная степень дросселирования:</translation>
+    </message>
+    <message>
+        <source>Throttle values range:</source>
+        <translation>Диапазон степени дросселирования:</translation>
+    </message>
+    <message>
+        <source>min:</source>
+        <translation>мин.:</translation>
+    </message>
+    <message>
+        <source>max:</source>
+        <translation>макс.:</translation>
+    </message>
+    <message>
+        <source>Specify throttle value/s as a decimal fraction; throttle value 1.0 corresponds to the nominal thrust.</source>
+        <translation>Задайте степень дросселирования десятичной дробью; значение 1,0 соответствует номинальной тяге.</translation>
+    </message>
+    <message>
+        <source>Nozzle flow calculation cannot be disabled while determining the nozzle size on the page &quot;Engine Definition&quot; is activated.</source>
+        <translation>Расчёт течения в сопле нельзя отключить, пока на странице «Определение двигателя» включено определение размеров сопла.</translation>
     </message>
 </context>
 <context>
