@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -87,8 +88,13 @@ InputEngineDef::InputEngineDef(MainWindow* window) : mainWindow(window)
     layout->setSpacing(0);
     layout->addWidget(createPageHeader(tr("Engine Definition"), this), 0);
     layout->addSpacing(5);
-    auto* body = new QWidget(this);
-    layout->addWidget(body, 1);
+    // The body scrolls rather than forcing its width on the window.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
     auto* bodyLayout = new QVBoxLayout(body);
     auto* grid = new QGridLayout;
     bodyLayout->addLayout(grid);
