@@ -57,7 +57,9 @@ performance::TheoreticalPerformance* newPerformance(thermo::input::ConfigFile* p
     return new performance::TheoreticalPerformance(project, ownsProject);
 }
 
-performance::TheoreticalPerformance* run(thermo::input::ConfigFile* project)
+performance::TheoreticalPerformance* run(thermo::input::ConfigFile* project) { return run(project, nullptr); }
+
+performance::TheoreticalPerformance* run(thermo::input::ConfigFile* project, std::string* failure)
 {
     auto result = std::make_unique<performance::TheoreticalPerformance>(project, false);
     try {
@@ -65,14 +67,19 @@ performance::TheoreticalPerformance* run(thermo::input::ConfigFile* project)
                              project->getPropellant().getSpeciesListSize() == 0;
         if (optimal) result->optimizeForSpecificImpulse(0.2, 1.8, 0.001);
         else result->solve(true);
-    } catch (const thermo::Exception&) {
+    } catch (const thermo::Exception& e) {
         // Logged where it was raised.
+        if (failure) *failure = e.what();
         return nullptr;
     } catch (const std::exception& e) {
         util::Log::errorf("THERMO", "Could not run performance analysis: %s%s", e.what(), util::EOL);
+        if (failure) *failure = e.what();
         return nullptr;
     }
-    if (result->isInvalid()) return nullptr;
+    if (result->isInvalid()) {
+        if (failure) *failure = "the analysis left no valid result";
+        return nullptr;
+    }
     return result.release();
 }
 

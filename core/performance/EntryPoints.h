@@ -18,6 +18,8 @@
 #include "thermo/ChemicalFormula.h"
 #include "thermo/Mixture.h"
 
+#include <string>
+
 namespace thermo {
 namespace input {
 class ConfigFile;
@@ -67,6 +69,9 @@ performance::TheoreticalPerformance* newPerformance(thermo::input::ConfigFile* p
 // reactants from the project (an unknown species, for example) is thrown
 // on.
 performance::TheoreticalPerformance* run(thermo::input::ConfigFile* project);
+// The same; when it gives null, failure (if not null) holds why, naming the
+// part of the analysis that failed.
+performance::TheoreticalPerformance* run(thermo::input::ConfigFile* project, std::string* failure);
 void deletePerformance(performance::TheoreticalPerformance* performance);
 void deleteNozzleSectionConditions(performance::equilibrium::NozzleSectionConditions* section);
 

@@ -126,11 +126,13 @@ void Chamber::solve(bool finite, bool flag, bool transport)
         const Derivatives& t = *throatStation.derivatives;
         Betta = Pc_0 / (t.getRho() * t.getA());
         blc_solve(transport);
-    } catch (const runtime::Exception&) {
+    } catch (const runtime::Exception& e) {
         releaseStations();
         derivatives.reset();
         util::Log::errorf(CHANNEL, "Shifting Equilibrium Combustor: could not solve the problem.%s", util::EOL);
-        throw thermo::Exception(14);
+        // The station that failed stays in the message.
+        throw thermo::Exception(14, std::string(thermo::Exception(14).what()) + " (combustion chamber: " +
+                                        e.what() + ")");
     }
 }
 

@@ -273,7 +273,8 @@ TEST(TheoreticalPerformance, Failures)
             ADD_FAILURE() << "solved";
         } catch (const thermo::Exception& e) {
             EXPECT_EQ(e.getType(), k.code);
-            EXPECT_STREQ(e.what(), thermo::Exception(k.code).what());
+            // The standard text first; a chamber failure adds its station's.
+            EXPECT_EQ(std::string(e.what()).rfind(thermo::Exception(k.code).what(), 0), 0u) << e.what();
         }
         if (k.text) EXPECT_NE(log.errors().find(k.text), std::string::npos) << log.errors();
         else EXPECT_EQ(log.errors(), "");

@@ -126,16 +126,21 @@ QScriptValue callAccessor(QScriptContext* context, QScriptEngine*)
 }
 
 // The theoretical performance at the nozzle exit. An engine the analysis
-// cannot solve gives { valid: false }; the library has logged why.
+// cannot solve gives { valid: false, failure: "<what failed>" }; the library
+// has logged the details.
 QScriptValue runProject(QScriptContext* context, QScriptEngine* engine)
 {
     return guarded(context, "run", [&] {
         ConfigFile& project = thisProject(context, "run");
-        const std::unique_ptr<performance::TheoreticalPerformance, PerformanceDeleter> result(::run(&project));
+        std::string failure;
+        const std::unique_ptr<performance::TheoreticalPerformance, PerformanceDeleter> result(::run(&project, &failure));
         QScriptValue values = engine->newObject();
         const bool valid = result && result->isValid();
         values.setProperty("valid", valid);
-        if (!valid) return values;
+        if (!valid) {
+            values.setProperty("failure", QString::fromStdString(failure.empty() ? "the analysis failed" : failure));
+            return values;
+        }
 
         // A project without nozzle flow has the combustion equilibrium only.
         using performance::equilibrium::Chamber;

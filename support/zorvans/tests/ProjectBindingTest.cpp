@@ -133,7 +133,10 @@ TEST_F(Bindings, ImpossibleEngineRunsInvalidNotAsAnError)
     for (const char* change : changes) {
         SCOPED_TRACE(change);
         run(("var p = " + load(LOX_LH2) + "; " + change).c_str());
-        EXPECT_EQ(run("JSON.stringify(p.run())").toString().toStdString(), "{\"valid\":false}");
+        // Invalid, and where it failed.
+        EXPECT_FALSE(run("var r = p.run(); r.valid").toBool());
+        EXPECT_EQ(run("r.failure").toString().toStdString(),
+                  "Could not solve problem (combustion chamber: Could not find equilibrium)");
         // The project is still usable.
         EXPECT_TRUE(run("p.pressure = 70e5; p.ratio = 6; p.run().valid").toBool());
     }
