@@ -33,6 +33,7 @@ const char* const turbineConnectionItems[4] = {"serial flow, auto order", "seria
                                                "serial flow, turbine->fuel->ox", "parallel flow"};
 const char* const velocityUnitItems[3] = {"m/s", "in/s", "ft/s"};
 const char* const rotationalSpeedUnitItems[3] = {"rad/s", "rpm", "Hz"};
+const char* const heatOfFormationUnitItems[6] = {"J/mol", "cal/mol", "kJ/kg", "kcal/kg", "Btu/lbm", "kcal/lbm"};
 
 void addSelectorItems(QComboBox* selector, const char* const* items, int count)
 {

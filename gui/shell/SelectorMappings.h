@@ -34,6 +34,8 @@ extern const char* const gasGeneratorTypeItems[2];
 extern const char* const turbineConnectionItems[4];
 extern const char* const velocityUnitItems[3];
 extern const char* const rotationalSpeedUnitItems[3];
+// The species editor's heat-of-formation units (no project code).
+extern const char* const heatOfFormationUnitItems[6];
 
 // Item counts, named after the lists.
 constexpr int ratioTypeItemsCount = 3;
@@ -52,6 +54,7 @@ constexpr int gasGeneratorTypeItemsCount = 2;
 constexpr int turbineConnectionItemsCount = 4;
 constexpr int velocityUnitItemsCount = 3;
 constexpr int rotationalSpeedUnitItemsCount = 3;
+constexpr int heatOfFormationUnitItemsCount = 6;
 
 // Appends every item of a list to a selector, in list order.
 void addSelectorItems(QComboBox* selector, const char* const* items, int count);

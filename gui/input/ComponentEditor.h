@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QFrame>
+#include <QHash>
+#include <QPair>
+#include <QString>
+
+#include <vector>
+
+#include "SpeciesBuilder.h"
+
+class IntervalsModel;
+class PropertiesTableModel;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeView;
+
+// The form for one species of the thermodynamic database: name and
+// description, aggregate state, formula, molecular weight, heat of
+// formation, the NASA 9-coefficient intervals and the property grid of a
+// condensed species. It loads a species of the process-wide database and
+// stores the form back into the working copy, as a new species or in place
+// of the one of that name.
+class ComponentEditor : public QFrame {
+    Q_OBJECT
+public:
+    // An empty buttonText labels the update button "Update"; with a dialog
+    // a "Cancel" button closes it.
+    ComponentEditor(QWidget* parent, const QString& buttonText, QWidget* dialog);
+    ~ComponentEditor() override;
+
+    // The species the form was loaded from or last stored; empty for a new
+    // one. The owner sets it before resetSpecies() or clearForm().
+    QString speciesName;
+
+    QString getSpeciesName() const { return speciesName; }
+    void clearForm();
+
+    // For the owners' tests and screenshots.
+    QTabWidget* tabs() const { return tabWidget; }
+    IntervalsModel* intervals() const { return intervalsModel; }
+    PropertiesTableModel* properties() const { return propertiesModel; }
+    QTreeView* intervalsView() const { return intervalsTable; }
+    QTreeView* propertiesView() const { return propertiesTable; }
+
+signals:
+    void speciesCreated();
+    void speciesUpdated();
+
+public slots:
+    void resetSpecies();
+    void updateSpecies();
+    void newInterval();
+    void removeInterval();
+    void addPropPressure();
+    void addPropTemperature();
+    void removePropPressure();
+    void removePropTemperature();
+
+private:
+    QWidget* buildComponentTab();
+    QWidget* buildPolynomialTab();
+    QWidget* buildPropertiesTab();
+    void enableAssignedTemperature(bool enable);
+    // Shows a number and remembers it, so an unchanged field gives back the
+    // stored double rather than its shortened text.
+    void showNumber(QLineEdit* field, double value, const QString& text);
+    double readNumber(const QLineEdit* field) const;
+    SpeciesForm readForm() const;
+    void warn(const QString& text);
+    bool store();
+
+    QTabWidget* tabWidget;
+    QLineEdit* name;
+    QLineEdit* description;
+    QComboBox* aggregateState;
+    QComboBox* elements[5];
+    QLineEdit* numbers[5];
+    QCheckBox* molecularWeightSwitch;
+    QLineEdit* molecularWeight;
+    QLineEdit* heatOfFormation;
+    QComboBox* heatOfFormationUnit;
+    QLineEdit* assignedTemperature;
+    QComboBox* assignedTemperatureUnit;
+    IntervalsModel* intervalsModel;
+    PropertiesTableModel* propertiesModel;
+    QTreeView* intervalsTable;
+    QTreeView* propertiesTable;
+
+    QHash<const QLineEdit*, QPair<QString, double>> shownNumbers;
+    // Formula entries past the five slots of the loaded species; stored again
+    // with the form so that an update does not drop them.
+    std::vector<SpeciesForm::Element> extraElements;
+};

@@ -1,0 +1,115 @@
+#include "ItemDelegates.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace {
+
+QSize squareOf(int fontHeight)
+{
+    const int side = static_cast<int>(1.5 * fontHeight);
+    return QSize(side, side);
+}
+
+QString displayText(const QModelIndex& index) { return index.model()->data(index, Qt::DisplayRole).toString(); }
+
+} // namespace
+
+void setLineEditFromDisplay(QWidget* editor, const QModelIndex& index)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(displayText(index));
+}
+
+void setModelFromLineEdit(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) model->setData(index, line->text(), Qt::EditRole);
+}
+
+SpeciesItemDelegate::SpeciesItemDelegate(int fontHeight) : fontHeight(fontHeight) {}
+
+QSize SpeciesItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return squareOf(fontHeight);
+}
+
+void SpeciesItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    setLineEditFromDisplay(editor, index);
+}
+
+void SpeciesItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    setModelFromLineEdit(editor, model, index);
+}
+
+UnitsDelegate::UnitsDelegate(const char* const* items, int itemCount) : items(items), itemCount(itemCount) {}
+
+QWidget* UnitsDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* combo = new QComboBox(parent);
+    for (int i = 0; i < itemCount; ++i) combo->addItem(QString::fromUtf8(items[i]));
+    return combo;
+}
+
+void UnitsDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo) return;
+    const QString text = displayText(index);
+    int found = -1;
+    for (int i = 0; i < itemCount && found < 0; ++i) {
+        if (QString::fromUtf8(items[i]) == text) found = i;
+    }
+    combo->setCurrentIndex(found);
+}
+
+void UnitsDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) model->setData(index, combo->currentIndex(), Qt::EditRole);
+}
+
+void UnitsDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                         const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
+}
+
+FractionDelegate::FractionDelegate(double minimum, double maximum, double singleStep, int decimals, int fontHeight)
+    : minimum(minimum), maximum(maximum), singleStep(singleStep), decimals(decimals), fontHeight(fontHeight)
+{
+}
+
+QSize FractionDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return squareOf(fontHeight);
+}
+
+QWidget* FractionDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* spin = new QDoubleSpinBox(parent);
+    spin->setLocale(QLocale(QLocale::C, QLocale::AnyCountry));
+    // Decimals first: they round the range and the value the spin box keeps.
+    if (decimals >= 0) spin->setDecimals(decimals);
+    spin->setMinimum(minimum);
+    spin->setMaximum(maximum);
+    if (singleStep > 0) spin->setSingleStep(singleStep);
+    return spin;
+}
+
+void FractionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor)) spin->setValue(displayText(index).toDouble());
+}
+
+void FractionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor)) model->setData(index, spin->value(), Qt::EditRole);
+}
+
+void FractionDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QItemDelegate>
+
+// The line-edit editing of the tables: the editor starts from the cell's
+// text as shown, and the typed text goes to the model's setData (edit role),
+// which reads the number.
+void setLineEditFromDisplay(QWidget* editor, const QModelIndex& index);
+void setModelFromLineEdit(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index);
+
+// The default delegate of the component tables: a line edit that starts
+// from the cell's text as shown and hands the typed text to the model, and
+// rows of one and a half font heights.
+class SpeciesItemDelegate : public QItemDelegate {
+    Q_OBJECT
+public:
+    explicit SpeciesItemDelegate(int fontHeight);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    int fontHeight;
+};
+
+// A combo box over a fixed list of unit texts (UTF-8, not owned: one of the
+// shell's selector lists); the model stores the chosen item's index.
+class UnitsDelegate : public QItemDelegate {
+    Q_OBJECT
+public:
+    UnitsDelegate(const char* const* items, int itemCount);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+private:
+    const char* const* items;
+    int itemCount;
+};
+
+// A double spin box with a fixed range, step and number of decimals, in the
+// "C" locale whatever the system's. A step of 0 or less, or decimals below
+// 0, leave the spin box's own defaults.
+class FractionDelegate : public QItemDelegate {
+    Q_OBJECT
+public:
+    FractionDelegate(double minimum, double maximum, double singleStep, int decimals, int fontHeight);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+private:
+    double minimum;
+    double maximum;
+    double singleStep;
+    int decimals;
+    int fontHeight;
+};

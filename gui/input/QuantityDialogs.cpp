@@ -1,0 +1,91 @@
+#include "QuantityDialogs.h"
+
+#include "SelectorMappings.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+QuantityDialog::QuantityDialog(const QString& title, const QString& prompt, const QString& label,
+                               const char* const* units, int unitCount)
+{
+    setWindowTitle(title);
+    setWindowIcon(QIcon(":/images/nozzle_s.gif"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(prompt, this), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(label, this), 1, 0);
+
+    value = new QLineEdit(this);
+    value->setFixedWidth(100);
+    auto* validator = new QDoubleValidator(0, std::numeric_limits<double>::max(), 5, value);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    validator->setLocale(QLocale::c());
+    value->setValidator(validator);
+    grid->addWidget(value, 1, 1);
+
+    unit = new QComboBox(this);
+    unit->setFixedWidth(70);
+    addSelectorItems(unit, units, unitCount);
+    unit->setCurrentIndex(0);
+    grid->addWidget(unit, 1, 2, Qt::AlignLeft);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->setSpacing(0);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto* okButton = new QPushButton(tr("Ok"), this);
+    okButton->setDefault(true);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addSpacing(5);
+    buttons->addWidget(cancelButton);
+    buttons->addStretch();
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    connect(okButton, &QPushButton::clicked, this, &QuantityDialog::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &QuantityDialog::cancel);
+}
+
+QuantityDialog::~QuantityDialog() = default;
+
+void QuantityDialog::ok() { accept(); }
+
+void QuantityDialog::cancel() { close(); }
+
+InputPressure::InputPressure()
+    : QuantityDialog(tr("Pressure"), tr("Enter new pressure"), tr("Pressure:"), pressureUnitItems,
+                     pressureUnitItemsCount)
+{
+}
+
+double InputPressure::getPressure() const
+{
+    if (value->text().isEmpty()) return 101325;
+    const double p = value->text().toDouble();
+    const int index = unit->currentIndex();
+    if (index < 0 || index >= pressureUnitItemsCount) return p;
+    using thermo::input::Pressure;
+    return Pressure::convert(p, pressureUnitFromIndex(index), Pressure::UNITS::Pa);
+}
+
+InputTemperature::InputTemperature()
+    : QuantityDialog(tr("Temperature"), tr("Enter new temperature"), tr("Temperature:"), temperatureUnitItems,
+                     temperatureUnitItemsCount)
+{
+}
+
+double InputTemperature::getTemperature() const
+{
+    if (value->text().isEmpty()) return 298.15;
+    const double T = value->text().toDouble();
+    const int index = unit->currentIndex();
+    if (index < 0 || index >= temperatureUnitItemsCount) return T;
+    using thermo::input::Temperature;
+    return Temperature::convert(T, static_cast<Temperature::UNITS>(enumFromIndex0to3(index)), Temperature::UNITS::K);
+}
