@@ -142,7 +142,9 @@ QWidget* ComponentEditor::buildComponentTab()
     grid->addWidget(label(tr("Component name:"), 130), 0, 0);
     grid->addLayout(row0, 0, 1);
 
-    aggregateState = fixedCombo(90);
+    // A little wider than the names need: "Condensed 1" and numbers such as
+    // "-241826.00000" are read whole.
+    aggregateState = fixedCombo(110);
     aggregateState->addItems({tr("Gaseous"), tr("Condensed 1"), tr("Condensed 2"), tr("Condensed 3")});
     auto* row1 = rowLayout();
     row1->addWidget(aggregateState);
@@ -171,7 +173,7 @@ QWidget* ComponentEditor::buildComponentTab()
     grid->addLayout(row2, 2, 1);
 
     molecularWeightSwitch = new QCheckBox(tr("Molecular weight:"), tab);
-    molecularWeight = fixedLine(90);
+    molecularWeight = fixedLine(110);
     auto* row3 = rowLayout();
     row3->addWidget(molecularWeight);
     row3->addSpacing(8);
@@ -180,7 +182,7 @@ QWidget* ComponentEditor::buildComponentTab()
     grid->addWidget(molecularWeightSwitch, 3, 0);
     grid->addLayout(row3, 3, 1);
 
-    heatOfFormation = fixedLine(90);
+    heatOfFormation = fixedLine(110);
     auto* validator = new QDoubleValidator(-1e8, 1e8, 5, heatOfFormation);
     validator->setLocale(QLocale::c());
     heatOfFormation->setValidator(validator);
@@ -202,6 +204,21 @@ QWidget* ComponentEditor::buildComponentTab()
     row4->addStretch();
     grid->addWidget(label(tr("Heat of formation:"), 0), 4, 0);
     grid->addLayout(row4, 4, 1);
+
+    // Names for scripts and tests that fill the form.
+    name->setObjectName("name");
+    description->setObjectName("description");
+    aggregateState->setObjectName("aggregateState");
+    for (int i = 0; i < 5; ++i) {
+        elements[i]->setObjectName(QString("element%1").arg(i + 1));
+        numbers[i]->setObjectName(QString("number%1").arg(i + 1));
+    }
+    molecularWeightSwitch->setObjectName("molecularWeightSwitch");
+    molecularWeight->setObjectName("molecularWeight");
+    heatOfFormation->setObjectName("heatOfFormation");
+    heatOfFormationUnit->setObjectName("heatOfFormationUnit");
+    assignedTemperature->setObjectName("assignedTemperature");
+    assignedTemperatureUnit->setObjectName("assignedTemperatureUnit");
 
     auto* row5 = rowLayout();
     row5->addStretch();
@@ -267,6 +284,7 @@ void ComponentEditor::enableAssignedTemperature(bool enable)
 void ComponentEditor::showNumber(QLineEdit* field, double value, const QString& text)
 {
     field->setText(text);
+    field->setCursorPosition(0); // long numbers show their leading digits
     shownNumbers.insert(field, qMakePair(text, value));
 }
 

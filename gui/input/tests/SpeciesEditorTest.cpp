@@ -1,0 +1,479 @@
+// The species editor against NASA's data: loading, storing unchanged,
+// building new species from the form, and the refusals that leave the
+// database as it was.
+
+#include "ComponentEditor.h"
+#include "GuiTest.h"
+#include "SpeciesBuilder.h"
+#include "SpeciesEditorTables.h"
+
+#include "math/interpolation/Interpolation2D.h"
+#include "thermo/Database.h"
+#include "thermo/Species.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+thermo::Database& db() { return *thermo::Database::getInstance(); }
+
+struct Snapshot {
+    std::vector<std::pair<int, double>> formula;
+    double M, hf;
+    std::vector<std::array<double, 11>> intervals;
+    std::vector<double> cp, rho;
+    int condensed;
+    std::string descr;
+};
+
+Snapshot snapshot(const thermo::Species& s)
+{
+    Snapshot r;
+    for (std::size_t i = 0; i < s.getFormula().size(); ++i) {
+        r.formula.emplace_back(int(s.getFormula()[i].getType()), s.getFormula()[i].getNumber());
+    }
+    r.M = s.getM();
+    r.hf = s.getDHf298_15();
+    for (unsigned i = 0; i < s.getIntervalSize(); ++i) {
+        const thermo::Polynomial* p = s.getInterval(i);
+        std::array<double, 11> v{p->getT1(), p->getT2()};
+        for (int a = 0; a < 7; ++a) v[2 + a] = p->getA(a);
+        v[9] = p->getB(0);
+        v[10] = p->getB(1);
+        r.intervals.push_back(v);
+    }
+    if (s.getCpTable()) r.cp = s.getCpTable()->getZData();
+    if (s.getRhoTable()) r.rho = s.getRhoTable()->getZData();
+    r.condensed = s.getCondensed();
+    r.descr = s.getDescr();
+    return r;
+}
+
+bool sameTables(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::abs(a[i] - b[i]) > 1e-13 * std::abs(b[i])) return false;
+    }
+    return true;
+}
+
+template <class W>
+W* field(ComponentEditor& e, const char* name)
+{
+    W* w = e.findChild<W*>(name);
+    if (!w) qFatal("no field %s", name);
+    return w;
+}
+
+// A new species "name" of the given formula entries (element index, number).
+void fillNew(ComponentEditor& e, const QString& name, std::initializer_list<std::pair<int, QString>> formula)
+{
+    e.speciesName.clear();
+    e.clearForm();
+    field<QLineEdit>(e, "name")->setText(name);
+    int slot = 1;
+    for (const auto& entry : formula) {
+        field<QComboBox>(e, qPrintable(QString("element%1").arg(slot)))->setCurrentIndex(entry.first + 1);
+        field<QLineEdit>(e, qPrintable(QString("number%1").arg(slot)))->setText(entry.second);
+        ++slot;
+    }
+}
+
+constexpr int H = 1, C = 7, O = 9; // element table indexes: E, H, D, HE, LI, BE, B, C, N, O
+
+} // namespace
+
+class SpeciesEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { guitest::recorder().clear(); }
+
+    void loadsWaterFromNasaData();
+    void unchangedUpdateKeepsTheSpecies();
+    void heatOfFormationUnits_data();
+    void heatOfFormationUnits();
+    void assignedTemperature();
+    void badIntervalChangesNothing();
+    void refusedForms();
+    void replacingAnotherSpeciesAsksFirst();
+    void liquidWithPropertyGrid();
+    void formulaBeyondFiveElements();
+    void quantityDialogsThroughThePrompter();
+    void screenshots();
+};
+
+void SpeciesEditorTest::initTestCase()
+{
+    thermo::Database::setUsrLocation(qPrintable(guitest::homeDirectory()));
+    thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
+    QVERIFY(db().find("H2O"));
+}
+
+void SpeciesEditorTest::loadsWaterFromNasaData()
+{
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    editor.speciesName = "H2O";
+    editor.resetSpecies();
+    const thermo::Species* water = db().find("H2O");
+    QCOMPARE(field<QLineEdit>(editor, "name")->text(), QString("H2O"));
+    QCOMPARE(field<QLineEdit>(editor, "heatOfFormation")->text(), QString("-241826.00000"));
+    QCOMPARE(field<QLineEdit>(editor, "molecularWeight")->text(), QString("18.0152800"));
+    QVERIFY(field<QCheckBox>(editor, "molecularWeightSwitch")->isChecked());
+    QCOMPARE(field<QComboBox>(editor, "element1")->currentText(), QString("H"));
+    QCOMPARE(field<QLineEdit>(editor, "number1")->text(), QString("2"));
+    QCOMPARE(field<QComboBox>(editor, "element2")->currentText(), QString("O"));
+    QVERIFY(!field<QLineEdit>(editor, "assignedTemperature")->isEnabled());
+
+    IntervalsModel* intervals = editor.intervals();
+    QCOMPARE(intervals->rowCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        const thermo::Polynomial* p = water->getInterval(unsigned(r));
+        QCOMPARE(intervals->value(r, 0), p->getT1());
+        QCOMPARE(intervals->value(r, 1), p->getT2());
+        for (int a = 0; a < 7; ++a) {
+            // The stored coefficient is the file's; the cell shows it to 10
+            // significant digits.
+            QCOMPARE(intervals->value(r, 2 + a), p->getA(a));
+            const double shown = intervals->data(intervals->index(r, 2 + a)).toString().toDouble();
+            QVERIFY(std::abs(shown - p->getA(a)) <= 5e-10 * std::abs(p->getA(a)));
+        }
+        QCOMPARE(intervals->value(r, 9), p->getB(0));
+        QCOMPARE(intervals->value(r, 10), p->getB(1));
+    }
+    QCOMPARE(intervals->data(intervals->index(0, 0)).toString(), QString("200"));
+    QCOMPARE(intervals->data(intervals->index(1, 1)).toString(), QString("6000"));
+}
+
+void SpeciesEditorTest::unchangedUpdateKeepsTheSpecies()
+{
+    for (const char* name : {"H2O", "CO2", "AL(cr)", "O2"}) {
+        const thermo::Species* before = db().find(name);
+        QVERIFY2(before, name);
+        const Snapshot old = snapshot(*before);
+        ComponentEditor editor(nullptr, QString(), nullptr);
+        QSignalSpy updated(&editor, &ComponentEditor::speciesUpdated);
+        QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
+        editor.speciesName = name;
+        editor.resetSpecies();
+        editor.updateSpecies();
+        QVERIFY2(guitest::recorder().prompts.isEmpty(), name);
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(created.count(), 0);
+        const thermo::Species* after = db().find(name);
+        QVERIFY(after);
+        const Snapshot now = snapshot(*after);
+        QVERIFY2(now.formula == old.formula, name);
+        QCOMPARE(now.M, old.M);
+        QCOMPARE(now.hf, old.hf);
+        QVERIFY2(now.intervals == old.intervals, name);
+        QCOMPARE(now.condensed, old.condensed);
+        QCOMPARE(now.descr, old.descr);
+        QVERIFY(db().isUserDefinedSpecies(after));
+        QCOMPARE(editor.getSpeciesName(), QString(name));
+    }
+}
+
+void SpeciesEditorTest::heatOfFormationUnits_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("joulePerMole");
+    QTest::newRow("100 kJ/kg") << 2 << "100" << 3200.0;
+    QTest::newRow("1 Btu/lbm") << 4 << "1" << 74.432;
+    QTest::newRow("1 kcal/kg") << 3 << "1" << 133.9776;
+    QTest::newRow("1000 cal/mol") << 1 << "1000" << 4186.8;
+    QTest::newRow("-5 J/mol") << 0 << "-5" << -5.0;
+    QTest::newRow("1 kcal/lbm") << 5 << "1" << 4.1868 * 32 / 0.45359237;
+}
+
+void SpeciesEditorTest::heatOfFormationUnits()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, value);
+    QFETCH(double, joulePerMole);
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    fillNew(editor, "HFTEST", {{O, "2"}});
+    field<QCheckBox>(editor, "molecularWeightSwitch")->setChecked(true);
+    field<QLineEdit>(editor, "molecularWeight")->setText("32");
+    field<QLineEdit>(editor, "heatOfFormation")->setText(value);
+    field<QComboBox>(editor, "heatOfFormationUnit")->setCurrentIndex(unit);
+    if (db().find("HFTEST")) db().remove("HFTEST", true);
+    QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
+    editor.updateSpecies();
+    QCOMPARE(created.count(), 1);
+    const thermo::Species* s = db().find("HFTEST");
+    QVERIFY(s);
+    QCOMPARE(s->getM(), 32.0);
+    QVERIFY(std::abs(s->getDHf298_15() - joulePerMole) < 1e-9 * std::abs(joulePerMole));
+}
+
+void SpeciesEditorTest::assignedTemperature()
+{
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    fillNew(editor, "ATTEST", {{C, "1"}, {O, "1"}});
+    field<QLineEdit>(editor, "heatOfFormation")->setText("-110530");
+    field<QLineEdit>(editor, "assignedTemperature")->setText("500");
+    field<QComboBox>(editor, "assignedTemperatureUnit")->setCurrentText("C");
+    editor.updateSpecies();
+    const thermo::Species* s = db().find("ATTEST");
+    QVERIFY(s);
+    QCOMPARE(s->getIntervalSize(), 1u);
+    QVERIFY(std::abs(s->getInterval(0)->getT1() - 773.15) < 1e-9);
+    QCOMPARE(s->getInterval(0)->getT2(), 0.0);
+    QVERIFY(std::abs(s->getM() - 28.0101) < 1e-3); // computed from the formula
+
+    // An assigned temperature of 0 stores no interval.
+    editor.speciesName = "ATTEST";
+    editor.resetSpecies();
+    field<QLineEdit>(editor, "assignedTemperature")->setText("0");
+    editor.updateSpecies();
+    QCOMPARE(db().find("ATTEST")->getIntervalSize(), 0u);
+}
+
+void SpeciesEditorTest::badIntervalChangesNothing()
+{
+    // An existing species stays as it was, the very same object.
+    const thermo::Species* before = db().find("CO");
+    const Snapshot old = snapshot(*before);
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    QSignalSpy updated(&editor, &ComponentEditor::speciesUpdated);
+    editor.speciesName = "CO";
+    editor.resetSpecies();
+    field<QLineEdit>(editor, "description")->setText("changed");
+    editor.intervals()->setData(editor.intervals()->index(1, 0), 1000.0);
+    editor.intervals()->setData(editor.intervals()->index(1, 1), 1000.0);
+    editor.updateSpecies();
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts.at(0).kind, QString("warning"));
+    QCOMPARE(guitest::recorder().prompts.at(0).title, QString("Component editor"));
+    QCOMPARE(guitest::recorder().prompts.at(0).text, QString("Please check temperature interval 2!"));
+    QCOMPARE(updated.count(), 0);
+    QCOMPARE(db().find("CO"), before);
+    QCOMPARE(snapshot(*before).descr, old.descr);
+    QVERIFY(snapshot(*before).intervals == old.intervals);
+
+    // A new species is discarded.
+    fillNew(editor, "BADNEW", {{H, "2"}});
+    editor.newInterval();
+    editor.intervals()->setData(editor.intervals()->index(0, 1), 100.0);
+    editor.updateSpecies();
+    QCOMPARE(guitest::recorder().prompts.last().text, QString("Please check temperature interval 1!"));
+    QVERIFY(!db().find("BADNEW"));
+}
+
+void SpeciesEditorTest::refusedForms()
+{
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    const unsigned size = db().size();
+    fillNew(editor, "", {{H, "2"}});
+    editor.updateSpecies();
+    fillNew(editor, "NOFORM", {{H, "0"}, {O, "-1"}, {C, "x"}});
+    editor.updateSpecies();
+    fillNew(editor, "NOHF", {{H, "2"}, {O, "1"}});
+    editor.updateSpecies();
+    const auto prompts = guitest::recorder().prompts;
+    QCOMPARE(prompts.size(), 3);
+    QCOMPARE(prompts.at(0).text, QString("Please specify component name!"));
+    QCOMPARE(prompts.at(1).text, QString("Please specify component formula!"));
+    QCOMPARE(prompts.at(2).text, QString("Please specify heat of formation!"));
+    for (const auto& p : prompts) QCOMPARE(p.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
+    QCOMPARE(db().size(), size);
+
+    // H in two slots is one entry; a single element may have no heat of formation.
+    fillNew(editor, "HTWICE", {{H, "1"}, {O, "0"}, {H, "1.5"}});
+    editor.updateSpecies();
+    const thermo::Species* s = db().find("HTWICE");
+    QVERIFY(s);
+    QCOMPARE(int(s->getFormula().size()), 1);
+    QCOMPARE(s->getFormula()[0].getNumber(), 2.5);
+}
+
+void SpeciesEditorTest::replacingAnotherSpeciesAsksFirst()
+{
+    const QString question =
+        "Species with given name already exists in active database \nand will be replaced with new one.\n "
+        "\nAre you sure you want to proceed?";
+    const thermo::Species* co2 = db().find("CO2");
+    const Snapshot old = snapshot(*co2);
+
+    // The name of another species typed over a loaded one: asked; No keeps both.
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    editor.speciesName = "H2O";
+    editor.resetSpecies();
+    const thermo::Species* water = db().find("H2O");
+    field<QLineEdit>(editor, "name")->setText("CO2");
+    guitest::recorder().answerButton(QMessageBox::No);
+    editor.updateSpecies();
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts.at(0).kind, QString("question"));
+    QCOMPARE(guitest::recorder().prompts.at(0).title, QString("Component editor"));
+    QCOMPARE(guitest::recorder().prompts.at(0).text, question);
+    QCOMPARE(db().find("CO2"), co2);
+    QVERIFY(snapshot(*co2).formula == old.formula);
+    QCOMPARE(db().find("H2O"), water);
+
+    // A new form under a taken name: asked; Yes replaces it in place.
+    guitest::recorder().clear();
+    fillNew(editor, "CO2", {{C, "1"}, {O, "2"}});
+    field<QLineEdit>(editor, "heatOfFormation")->setText("-393510");
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    QSignalSpy updated(&editor, &ComponentEditor::speciesUpdated);
+    editor.updateSpecies();
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(db().find("CO2")->getDHf298_15(), -393510.0);
+    QCOMPARE(db().find("CO2")->getIntervalSize(), 1u);
+    // A second update of the same form asks nothing.
+    guitest::recorder().clear();
+    editor.updateSpecies();
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+}
+
+void SpeciesEditorTest::liquidWithPropertyGrid()
+{
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    fillNew(editor, "ZX(L)", {{C, "12"}, {H, "24"}});
+    field<QComboBox>(editor, "aggregateState")->setCurrentIndex(1);
+    field<QLineEdit>(editor, "heatOfFormation")->setText("-1900");
+    field<QComboBox>(editor, "heatOfFormationUnit")->setCurrentIndex(2); // kJ/kg
+    PropertiesTableModel* grid = editor.properties();
+    grid->addTemperature(300);
+    grid->addPressure(1);
+    grid->addTemperature(400);
+    QCOMPARE(grid->rowCount(), 4);
+    const double rho[4] = {800, 780, 805, 785.5}; // (0.101325, 300), (0.101325, 400), (1, 300), (1, 400)
+    for (int r = 0; r < 4; ++r) {
+        grid->setData(grid->index(r, PropertiesTableModel::Cp), 2.0 + 0.1 * r);
+        grid->setData(grid->index(r, PropertiesTableModel::Rho), rho[r]);
+    }
+    grid->setData(grid->index(0, PropertiesTableModel::Ts), 480.0);
+    grid->setData(grid->index(0, PropertiesTableModel::Qs), 360.0);
+    grid->setData(grid->index(2, PropertiesTableModel::Ts), 480.0); // repeated saturation temperature
+    grid->setData(grid->index(2, PropertiesTableModel::Qs), 300.0);
+    editor.updateSpecies();
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+    const thermo::Species* s = db().find("ZX(L)");
+    QVERIFY(s);
+    QVERIFY(s->isLiquid());
+    QCOMPARE(s->getCondensed(), 1);
+    QCOMPARE(s->getInterpolatedRho(400, 1e6, false), 785.5);
+    QCOMPARE(s->getInterpolatedRho(300, 101325, false), 800.0);
+    QVERIFY(std::abs(s->getInterpolatedCp(400, 1e6, false) - 2.3 * s->getM()) < 1e-9);
+    // Empty columns and repeated saturation temperatures build no table.
+    QVERIFY(!s->hasMuTable());
+    QVERIFY(!s->hasLambdaTable());
+    QVERIFY(s->hasTsTable());
+    QVERIFY(!s->hasQsTable());
+
+    // Loaded and stored unchanged, the tables come back.
+    const Snapshot old = snapshot(*s);
+    editor.speciesName = "ZX(L)";
+    editor.resetSpecies();
+    QCOMPARE(editor.properties()->rowCount(), 4);
+    QCOMPARE(editor.properties()->data(editor.properties()->index(3, PropertiesTableModel::Rho)).toString(),
+             QString("785.5"));
+    editor.updateSpecies();
+    const Snapshot now = snapshot(*db().find("ZX(L)"));
+    QVERIFY(sameTables(now.rho, old.rho));
+    QVERIFY(sameTables(now.cp, old.cp));
+    QCOMPARE(now.hf, old.hf);
+    QVERIFY(std::abs(old.hf - (-1900 * old.M)) < 1e-6);
+}
+
+void SpeciesEditorTest::formulaBeyondFiveElements()
+{
+    SpeciesForm form;
+    form.name = "SIXEL";
+    form.elements = {{1, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {16, 1}};
+    form.heatOfFormation = -1000;
+    SpeciesBuild build = buildSpecies(form, nullptr);
+    QVERIFY(build.species);
+    db().addNewSpecies(build.species.release());
+    const Snapshot old = snapshot(*db().find("SIXEL"));
+    QCOMPARE(int(old.formula.size()), 6);
+
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    editor.speciesName = "SIXEL";
+    editor.resetSpecies();
+    editor.updateSpecies();
+    const Snapshot now = snapshot(*db().find("SIXEL"));
+    QVERIFY(now.formula == old.formula);
+    QCOMPARE(now.M, old.M);
+}
+
+void SpeciesEditorTest::quantityDialogsThroughThePrompter()
+{
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    guitest::recorder().answerDialog([](QDialog* d) {
+        d->findChild<QLineEdit*>()->setText("2");
+        d->findChild<QComboBox*>()->setCurrentIndex(3); // bar
+        QMetaObject::invokeMethod(d, "ok");
+        return d->result();
+    });
+    editor.addPropPressure();
+    guitest::recorder().answerDialog([](QDialog* d) {
+        d->findChild<QLineEdit*>()->setText("100");
+        d->findChild<QComboBox*>()->setCurrentIndex(1); // C
+        QMetaObject::invokeMethod(d, "ok");
+        return d->result();
+    });
+    editor.addPropTemperature();
+    editor.addPropTemperature(); // not answered: rejected, nothing added
+    PropertiesTableModel* grid = editor.properties();
+    QCOMPARE(guitest::recorder().promptsOf("dialog").size(), 3);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->value(0, 0), 0.2);
+    QCOMPARE(grid->value(0, 1), 298.15);
+    QVERIFY(std::abs(grid->value(1, 1) - 373.15) < 1e-9);
+
+    // Removing the selected temperature, then the selected pressure.
+    editor.propertiesView()->selectionModel()->select(grid->index(1, 0),
+                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    editor.removePropTemperature();
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->value(0, 1), 298.15);
+    editor.propertiesView()->selectionModel()->select(grid->index(0, 0),
+                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    editor.removePropPressure();
+    QCOMPARE(grid->rowCount(), 0);
+
+    // Intervals: the assigned temperature is enabled only without them.
+    editor.newInterval();
+    QVERIFY(!field<QLineEdit>(editor, "assignedTemperature")->isEnabled());
+    editor.intervalsView()->selectionModel()->select(editor.intervals()->index(0, 0),
+                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    editor.removeInterval();
+    QCOMPARE(editor.intervals()->rowCount(), 0);
+    QVERIFY(field<QLineEdit>(editor, "assignedTemperature")->isEnabled());
+}
+
+void SpeciesEditorTest::screenshots()
+{
+    QWidget dialog;
+    ComponentEditor editor(&dialog, "Add", &dialog);
+    editor.resize(1000, 420);
+    editor.speciesName = "H2O";
+    editor.resetSpecies();
+    editor.show();
+    editor.tabs()->setCurrentIndex(0);
+    QVERIFY(guitest::saveScreenshot(&editor, "species-editor-component"));
+    editor.tabs()->setCurrentIndex(1);
+    for (int c = 0; c < 11; ++c) editor.intervalsView()->resizeColumnToContents(c);
+    QVERIFY(guitest::saveScreenshot(&editor, "species-editor-polynomials"));
+    editor.speciesName = "ZX(L)";
+    editor.resetSpecies();
+    editor.tabs()->setCurrentIndex(2);
+    QVERIFY(guitest::saveScreenshot(&editor, "species-editor-tables"));
+}
+
+ZORVAN_GUI_TEST_MAIN(SpeciesEditorTest)
+#include "SpeciesEditorTest.moc"

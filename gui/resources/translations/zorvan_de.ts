@@ -17,6 +17,171 @@
     </message>
 </context>
 <context>
+    <name>ComponentEditor</name>
+    <message>
+        <source>Component</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Polynomial properties</source>
+        <translation>Polynomeigenschaften</translation>
+    </message>
+    <message>
+        <source>Tabular properties</source>
+        <translation>Tabellarische Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reload the data from database</source>
+        <translation>Die Daten erneut aus der Datenbank laden</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update database</source>
+        <translation>Datenbank aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Component name:</source>
+        <translation>Komponentenname:</translation>
+    </message>
+    <message>
+        <source>Gaseous</source>
+        <translation>Gasförmig</translation>
+    </message>
+    <message>
+        <source>Condensed 1</source>
+        <translation>Kondensiert 1</translation>
+    </message>
+    <message>
+        <source>Condensed 2</source>
+        <translation>Kondensiert 2</translation>
+    </message>
+    <message>
+        <source>Condensed 3</source>
+        <translation>Kondensiert 3</translation>
+    </message>
+    <message>
+        <source>Condensed phases are numbered in increasing order by temperature</source>
+        <translation>Kondensierte Phasen sind nach steigender Temperatur nummeriert</translation>
+    </message>
+    <message>
+        <source>Aggregate state:</source>
+        <translation>Aggregatzustand:</translation>
+    </message>
+    <message>
+        <source>Exploded formula:</source>
+        <translation>Summenformel:</translation>
+    </message>
+    <message>
+        <source>Molecular weight:</source>
+        <translation>Molmasse:</translation>
+    </message>
+    <message>
+        <source>If not defined, the molecular weight is calculated from given exploded formula</source>
+        <translation>Ohne Angabe wird die Molmasse aus der Summenformel berechnet</translation>
+    </message>
+    <message>
+        <source>at temperature:</source>
+        <translation>bei Temperatur:</translation>
+    </message>
+    <message>
+        <source>Heat of formation:</source>
+        <translation>Bildungsenthalpie:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new temperature interval</source>
+        <translation>Neues Temperaturintervall hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected temperature interval</source>
+        <translation>Das gewählte Temperaturintervall entfernen</translation>
+    </message>
+    <message>
+        <source>Add p</source>
+        <translation>p hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new pressure to the table</source>
+        <translation>Einen neuen Druck in die Tabelle aufnehmen</translation>
+    </message>
+    <message>
+        <source>Add T</source>
+        <translation>T hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new temperature to the table</source>
+        <translation>Eine neue Temperatur in die Tabelle aufnehmen</translation>
+    </message>
+    <message>
+        <source>Remove p</source>
+        <translation>p entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected pressure from the table</source>
+        <translation>Den gewählten Druck aus der Tabelle entfernen</translation>
+    </message>
+    <message>
+        <source>Remove T</source>
+        <translation>T entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected temperature from the table</source>
+        <translation>Die gewählte Temperatur aus der Tabelle entfernen</translation>
+    </message>
+    <message>
+        <source>Component editor</source>
+        <translation>Komponenteneditor</translation>
+    </message>
+    <message>
+        <source>Please specify component name!</source>
+        <translation>Bitte den Komponentennamen angeben!</translation>
+    </message>
+    <message>
+        <source>Species with given name already exists in active database 
+and will be replaced with new one.
+ 
+Are you sure you want to proceed?</source>
+        <translation>Ein Stoff dieses Namens ist bereits in der aktiven Datenbank vorhanden 
+und wird durch den neuen ersetzt.
+ 
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Please specify component formula!</source>
+        <translation>Bitte die Formel der Komponente angeben!</translation>
+    </message>
+    <message>
+        <source>Please specify heat of formation!</source>
+        <translation>Bitte die Bildungsenthalpie angeben!</translation>
+    </message>
+    <message>
+        <source>Please check temperature interval %1!</source>
+        <translation>Bitte das Temperaturintervall %1 prüfen!</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseEditor</name>
     <message>
         <source>Thermodynamic Database</source>
@@ -212,6 +377,21 @@
     </message>
 </context>
 <context>
+    <name>InputPressure</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Enter new pressure</source>
+        <translation>Neuen Druck eingeben</translation>
+    </message>
+    <message>
+        <source>Pressure:</source>
+        <translation>Druck:</translation>
+    </message>
+</context>
+<context>
     <name>InputPropellant</name>
     <message>
         <source>Propellant Specification</source>
@@ -240,6 +420,21 @@
     <message>
         <source>Propellant components are not specified!</source>
         <translation>Die Treibstoffkomponenten sind nicht angegeben!</translation>
+    </message>
+</context>
+<context>
+    <name>InputTemperature</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Enter new temperature</source>
+        <translation>Neue Temperatur eingeben</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
     </message>
 </context>
 <context>
@@ -611,6 +806,84 @@
     <message>
         <source>Propellant Analysis</source>
         <translation>Treibstoffanalyse</translation>
+    </message>
+</context>
+<context>
+    <name>PropellantModel</name>
+    <message>
+        <source>Species</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>Mass fraction</source>
+        <translation>Massenanteil</translation>
+    </message>
+    <message>
+        <source>MF</source>
+        <translation>MA</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Species name</source>
+        <translation>Name des Stoffs</translation>
+    </message>
+    <message>
+        <source>Mass fraction of the species in component</source>
+        <translation>Massenanteil des Stoffs in der Komponente</translation>
+    </message>
+    <message>
+        <source>Initial temperature of the species</source>
+        <translation>Anfangstemperatur des Stoffs</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Initial pressure of the species</source>
+        <translation>Anfangsdruck des Stoffs</translation>
+    </message>
+    <message>
+        <source>Pressure unit</source>
+        <translation>Druckeinheit</translation>
+    </message>
+    <message>
+        <source>Sum of all the mass fractions: %1</source>
+        <translation>Summe aller Massenanteile: %1</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of %1</source>
+        <translation>Ungültiger Massenanteil von %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,171 @@
     </message>
 </context>
 <context>
+    <name>ComponentEditor</name>
+    <message>
+        <source>Component</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Polynomial properties</source>
+        <translation>Полиномиальные свойства</translation>
+    </message>
+    <message>
+        <source>Tabular properties</source>
+        <translation>Табличные свойства</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reload the data from database</source>
+        <translation>Заново загрузить данные из базы</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Update database</source>
+        <translation>Обновить базу данных</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Component name:</source>
+        <translation>Имя компонента:</translation>
+    </message>
+    <message>
+        <source>Gaseous</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Condensed 1</source>
+        <translation>Конденсир. 1</translation>
+    </message>
+    <message>
+        <source>Condensed 2</source>
+        <translation>Конденсир. 2</translation>
+    </message>
+    <message>
+        <source>Condensed 3</source>
+        <translation>Конденсир. 3</translation>
+    </message>
+    <message>
+        <source>Condensed phases are numbered in increasing order by temperature</source>
+        <translation>Конденсированные фазы нумеруются в порядке возрастания температуры</translation>
+    </message>
+    <message>
+        <source>Aggregate state:</source>
+        <translation>Агрегатное состояние:</translation>
+    </message>
+    <message>
+        <source>Exploded formula:</source>
+        <translation>Брутто-формула:</translation>
+    </message>
+    <message>
+        <source>Molecular weight:</source>
+        <translation>Молекулярная масса:</translation>
+    </message>
+    <message>
+        <source>If not defined, the molecular weight is calculated from given exploded formula</source>
+        <translation>Если не задана, молекулярная масса вычисляется по брутто-формуле</translation>
+    </message>
+    <message>
+        <source>at temperature:</source>
+        <translation>при температуре:</translation>
+    </message>
+    <message>
+        <source>Heat of formation:</source>
+        <translation>Энтальпия образования:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Add new temperature interval</source>
+        <translation>Добавить новый температурный интервал</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove selected temperature interval</source>
+        <translation>Удалить выбранный температурный интервал</translation>
+    </message>
+    <message>
+        <source>Add p</source>
+        <translation>Добавить p</translation>
+    </message>
+    <message>
+        <source>Add new pressure to the table</source>
+        <translation>Добавить в таблицу новое давление</translation>
+    </message>
+    <message>
+        <source>Add T</source>
+        <translation>Добавить T</translation>
+    </message>
+    <message>
+        <source>Add new temperature to the table</source>
+        <translation>Добавить в таблицу новую температуру</translation>
+    </message>
+    <message>
+        <source>Remove p</source>
+        <translation>Удалить p</translation>
+    </message>
+    <message>
+        <source>Remove selected pressure from the table</source>
+        <translation>Удалить выбранное давление из таблицы</translation>
+    </message>
+    <message>
+        <source>Remove T</source>
+        <translation>Удалить T</translation>
+    </message>
+    <message>
+        <source>Remove selected temperature from the table</source>
+        <translation>Удалить выбранную температуру из таблицы</translation>
+    </message>
+    <message>
+        <source>Component editor</source>
+        <translation>Редактор компонента</translation>
+    </message>
+    <message>
+        <source>Please specify component name!</source>
+        <translation>Укажите имя компонента!</translation>
+    </message>
+    <message>
+        <source>Species with given name already exists in active database 
+and will be replaced with new one.
+ 
+Are you sure you want to proceed?</source>
+        <translation>Вещество с таким именем уже есть в активной базе данных 
+и будет заменено новым.
+ 
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Please specify component formula!</source>
+        <translation>Укажите формулу компонента!</translation>
+    </message>
+    <message>
+        <source>Please specify heat of formation!</source>
+        <translation>Укажите энтальпию образования!</translation>
+    </message>
+    <message>
+        <source>Please check temperature interval %1!</source>
+        <translation>Проверьте температурный интервал %1!</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseEditor</name>
     <message>
         <source>Thermodynamic Database</source>
@@ -212,6 +377,21 @@
     </message>
 </context>
 <context>
+    <name>InputPressure</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Enter new pressure</source>
+        <translation>Введите новое давление</translation>
+    </message>
+    <message>
+        <source>Pressure:</source>
+        <translation>Давление:</translation>
+    </message>
+</context>
+<context>
     <name>InputPropellant</name>
     <message>
         <source>Propellant Specification</source>
@@ -240,6 +420,21 @@
     <message>
         <source>Propellant components are not specified!</source>
         <translation>Компоненты топлива не заданы!</translation>
+    </message>
+</context>
+<context>
+    <name>InputTemperature</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Enter new temperature</source>
+        <translation>Введите новую температуру</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Температура:</translation>
     </message>
 </context>
 <context>
@@ -611,6 +806,84 @@
     <message>
         <source>Propellant Analysis</source>
         <translation>Анализ топлива</translation>
+    </message>
+</context>
+<context>
+    <name>PropellantModel</name>
+    <message>
+        <source>Species</source>
+        <translation>Вещество</translation>
+    </message>
+    <message>
+        <source>Mass fraction</source>
+        <translation>Массовая доля</translation>
+    </message>
+    <message>
+        <source>MF</source>
+        <translation>МД</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Species name</source>
+        <translation>Имя вещества</translation>
+    </message>
+    <message>
+        <source>Mass fraction of the species in component</source>
+        <translation>Массовая доля вещества в компоненте</translation>
+    </message>
+    <message>
+        <source>Initial temperature of the species</source>
+        <translation>Начальная температура вещества</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Единица температуры</translation>
+    </message>
+    <message>
+        <source>Initial pressure of the species</source>
+        <translation>Начальное давление вещества</translation>
+    </message>
+    <message>
+        <source>Pressure unit</source>
+        <translation>Единица давления</translation>
+    </message>
+    <message>
+        <source>Sum of all the mass fractions: %1</source>
+        <translation>Сумма всех массовых долей: %1</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of %1</source>
+        <translation>Недопустимая массовая доля %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
