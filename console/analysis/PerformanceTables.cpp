@@ -3,40 +3,29 @@
 #include "input/ConfigFile.h"
 #include "input/Length.h"
 #include "input/NozzleFlowOptions.h"
-#include "performance/EntryPoints.h"
+#include "performance/AmbientPerformance.h"
 #include "performance/StandardAtmosphere.h"
 #include "performance/TheoreticalPerformance.h"
-#include "performance/efficiency/CorrectionFactors.h"
-#include "performance/equilibrium/Chamber.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
-#include "thermo/Exception.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
-#include <algorithm>
-#include <memory>
-#include <utility>
+#include <cstdio>
+#include <string>
 
 namespace {
 
 const char* const CHANNEL = "THERMO";
 const char* const EOL = util::EOL;
 
-constexpr double SEA_LEVEL = 101325.0;   // Pa
-constexpr double G0 = 9.80665;           // m/s2
-// Share of the pressure difference to ambient recovered on the nozzle wall
-// downstream of the separation point.
-constexpr double RECOVERY = 0.3;
-// The altitude table ends at 50 km: above it the ambient pressure no
-// longer changes the impulse noticeably.
-constexpr double MAX_TABLE_ALTITUDE = 50000.0;  // m
-
 const char* const RULE = "---------------------------------------------------------------------------------------------------%s";
 const char* const WIDE_RULE =
     "----------------------------------------------------------------------------------------------------------------%s";
+// A cell whose impulse is no thrust, or that could not be computed.
+const char* const NO_VALUE = "n/a";
 
-using performance::TheoreticalPerformance;
-using Section = performance::equilibrium::NozzleSectionConditions;
+using performance::AmbientColumn;
+using performance::ImpulsePoint;
 
 // How values are shown: SI (m/s, km, atm) or U.S. customary (ft/s, mi, psi).
 struct Units {
@@ -53,57 +42,33 @@ struct Units {
     const char* massImpulseUnit() const { return si ? "N-s/kg" : "lbf-s/lbm"; }
     const char* altitudeUnit() const { return si ? "km" : "mi"; }
     const char* pressureUnit() const { return si ? "atm" : "psi"; }
+
+    // The value of a fixed-table row (1 exhaust velocity, 2 impulse by
+    // mass, 3 by weight, 4 thrust coefficient) at a point.
+    double row(int r, const ImpulsePoint& p) const
+    {
+        switch (r) {
+        case 1: return velocity(p.c);
+        case 2: return si ? p.c : p.Is;
+        case 3: return p.Is;
+        default: return p.Cf;
+        }
+    }
 };
 
-struct FactorsDeleter {
-    void operator()(performance::efficiency::CorrectionFactors* f) const { deleteCorrectionFactors(f); }
-};
-using Factors = std::unique_ptr<performance::efficiency::CorrectionFactors, FactorsDeleter>;
-
-// The solved exit section; a thermo::Exception when the project has no
-// nozzle flow.
-const Section& exitSection(const TheoreticalPerformance& performance)
+// A right-aligned number field of the given width and precision, or "n/a".
+std::string cell(bool shown, double value, int width, int precision)
 {
-    const Section* exit = performance.getExitSection();
-    if (!exit || !performance.getChamber()) {
-        util::Log::errorf(CHANNEL, "No nozzle exit section: the performance tables need the nozzle flow.%s", EOL);
-        throw thermo::Exception(0);
-    }
-    return *exit;
+    char text[64];
+    if (shown) std::snprintf(text, sizeof text, "%*.*f", width, precision, value);
+    else std::snprintf(text, sizeof text, "%*s", width, NO_VALUE);
+    return text;
 }
 
-// Exhaust velocities (m/s) of the flow separated at ambient pressure pa,
-// theoretical and delivered (overall efficiency eta); F is the exit
-// section's area per unit mass flow rate. False when the library finds no
-// separated section.
-bool separatedFlow(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance, double pa, double F,
-                   double eta, double& c, double& cDelivered)
-{
-    const thermo::input::NozzleFlowOptions& nozzle = project.getNozzleFlowOptions();
-    double value;
-    Section::CONDITION_TYPE type;
-    if (!performance::getExitCondition(nozzle.getNozzleExitConditions(), value, type)) {
-        // The solve refuses such a project before it gets here.
-        util::Log::errorf(CHANNEL, "Unknown nozzle exit condition.%s", EOL);
-        throw thermo::Exception(0);
-    }
-    const bool frozen = nozzle.isFreezingConditionsSet() && nozzle.getFreezingConditions().isCalculate();
-
-    std::unique_ptr<Section, void (*)(Section*)> separated(
-        performance.solveNozzleSection(value, type, frozen, true, pa, false, true), deleteNozzleSectionConditions);
-    if (!separated) return false;
-    const double ps = separated->getP();
-    const double Fs = separated->getF();
-    const double Isv = separated->getIs_v(0);
-    const double wall = (Fs - F) * RECOVERY * (pa - ps);
-    c = Isv - Fs * pa + wall;
-    cDelivered = eta * Isv - Fs * pa + wall;
-    return true;
-}
-
-// One fixed-condition table: title, header and the five rows. values[row]
-// holds sea level, separation, optimum expansion and vacuum.
-void printFixedTable(const char* title, const double (&values)[5][4], bool separation, const Units& units)
+// One fixed-condition table: title, header and the five rows of sea level,
+// [separation,] optimum expansion and vacuum.
+void printFixedTable(const char* title, const performance::FixedConditionPerformance& table, bool separation,
+                     bool separationSolved, const Units& units)
 {
     util::Log::printf(CHANNEL, "%s %s%s", EOL, title, EOL);
     util::Log::printf(CHANNEL, RULE, EOL);
@@ -119,95 +84,80 @@ void printFixedTable(const char* title, const double (&values)[5][4], bool separ
                                    "Specific impulse (by mass)", "Specific impulse (by weight)",
                                    "Thrust coefficient"};
     const char* const unitNames[5] = {units.velocityUnit(), units.velocityUnit(), units.massImpulseUnit(), "s", " "};
-    for (int row = 0; row < 5; ++row) {
-        const double* v = values[row];
-        if (separation)
-            util::Log::printf(CHANNEL, "%-30s %10.4f %10.4f %10.4f %10.4f %10s%s", labels[row], v[0], v[1], v[2], v[3],
-                              unitNames[row], EOL);
-        else
-            util::Log::printf(CHANNEL, "%-30s %10.4f %10.4f %10.4f %10s%s", labels[row], v[0], v[2], v[3],
-                              unitNames[row], EOL);
+    const int columns[4] = {performance::SEA_LEVEL_COLUMN, performance::SEPARATED_COLUMN,
+                            performance::OPTIMUM_COLUMN, performance::VACUUM_COLUMN};
+    for (int r = 0; r < 5; ++r) {
+        std::string line;
+        for (int col : columns) {
+            if (col == performance::SEPARATED_COLUMN && !separation) continue;
+            const ImpulsePoint& p = table.at[col];
+            // The characteristic velocity belongs to no ambient condition:
+            // it stands in the optimum-expansion column.
+            if (r == 0) {
+                line += cell(true, col == performance::OPTIMUM_COLUMN ? units.velocity(table.cstar) : 0.0, 10, 4);
+            } else {
+                const bool solved = col != performance::SEPARATED_COLUMN || separationSolved;
+                line += cell(solved && p.isThrust(), units.row(r, p), 10, 4);
+            }
+            line += ' ';
+        }
+        util::Log::printf(CHANNEL, "%-30s %s%10s%s", labels[r], line.c_str(), unitNames[r], EOL);
     }
 }
 
-// The rows of a fixed-condition table (sea level, separation, optimum
-// expansion, vacuum) from the characteristic velocity and the exhaust
-// velocities in m/s, the impulses by weight in s and the thrust
-// coefficients.
-void fillRows(double (&values)[5][4], double cstar, const double (&c)[4], const double (&Is)[4],
-              const double (&cf)[4], const Units& units)
+// Why columns of the fixed tables hold no values.
+void printFixedTableNotes(const performance::EnginePerformance& engine)
 {
-    for (int col = 0; col < 4; ++col) {
-        values[0][col] = col == 2 ? units.velocity(cstar) : 0.0;
-        values[1][col] = units.velocity(c[col]);
-        values[2][col] = units.si ? c[col] : Is[col];
-        values[3][col] = Is[col];
-        values[4][col] = cf[col];
-    }
+    const bool separationSolved = engine.separatedMissing.empty();
+    auto noThrust = [&](AmbientColumn col) {
+        return !engine.ideal.at[col].isThrust() || !engine.delivered.at[col].isThrust();
+    };
+    if (noThrust(performance::SEA_LEVEL_COLUMN))
+        util::Log::printf(CHANNEL,
+                          "%s under Sea Level: the nozzle makes no thrust at sea-level ambient pressure (its "
+                          "impulse comes out negative).%s",
+                          NO_VALUE, EOL);
+    if (engine.separatesAtSeaLevel && !separationSolved)
+        util::Log::printf(CHANNEL, "%s under Flow Sep: %s.%s", NO_VALUE, engine.separatedMissing.c_str(), EOL);
+    else if (engine.separatesAtSeaLevel && noThrust(performance::SEPARATED_COLUMN))
+        util::Log::printf(CHANNEL,
+                          "%s under Flow Sep: the separated nozzle makes no thrust at sea-level ambient pressure "
+                          "(its impulse comes out negative).%s",
+                          NO_VALUE, EOL);
 }
 
 } // namespace
 
-void printTheoreticalPerformance(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance, bool,
-                                 bool si)
+void printTheoreticalPerformance(const thermo::input::ConfigFile& project,
+                                 performance::TheoreticalPerformance& performance, bool, bool si)
 {
     const Units units{si};
-    const Section& exit = exitSection(performance);
-    Factors factors(getCorrectionFactors(&performance));
-    const double eta = factors->getOverallEfficiency();
-    const double etaChamber = factors->getChamberEfficiency();
+    const performance::EnginePerformance engine = performance::getEnginePerformance(project, performance);
+    const bool separationSolved = engine.separatedMissing.empty();
 
-    const double cstar = performance.getChamber()->getBetta(0);
-    const double cstarDelivered = etaChamber * cstar;
-    const double Iv = exit.getIs_v(0);
-    const double pe = exit.getP();
-    const double F = exit.getF();
-    const double pcrit = performance.getPaCrit();
-
-    // The flow separates at sea level only when the critical ambient
-    // pressure lies below it.
-    const bool separation = pcrit < SEA_LEVEL;
-    double cs = 0, csDelivered = 0;
-    if (separation && !separatedFlow(project, performance, SEA_LEVEL, F, eta, cs, csDelivered)) {
-        cs = Iv - SEA_LEVEL * F;
-        csDelivered = eta * Iv - SEA_LEVEL * F;
-    }
-
-    // Thrust coefficients are ratios of velocities: the same in any unit.
-    const double IsH = exit.getIs_H(SEA_LEVEL, 0);
-    const double ideal[4] = {Iv - SEA_LEVEL * F, cs, Iv - pe * F, Iv};
-    const double idealIs[4] = {IsH / G0, cs / G0, exit.getIs(0) / G0, Iv / G0};
-    const double idealCf[4] = {IsH / cstar, cs / cstar, exit.getKp(0), exit.getKp_v(0)};
-    double idealRows[5][4];
-    fillRows(idealRows, cstar, ideal, idealIs, idealCf, units);
-
-    const double delivered[4] = {eta * Iv - SEA_LEVEL * F, csDelivered, eta * Iv - pe * F, eta * Iv};
-    double deliveredIs[4], deliveredCf[4];
-    for (int col = 0; col < 4; ++col) {
-        deliveredIs[col] = delivered[col] / G0;
-        deliveredCf[col] = delivered[col] / cstarDelivered;
-    }
-    double deliveredRows[5][4];
-    fillRows(deliveredRows, cstarDelivered, delivered, deliveredIs, deliveredCf, units);
-
-    printFixedTable("Theoretical (ideal) performance", idealRows, separation, units);
-    printFixedTable("Estimated delivered performance", deliveredRows, separation, units);
+    printFixedTable("Theoretical (ideal) performance", engine.ideal, engine.separatesAtSeaLevel, separationSolved,
+                    units);
+    printFixedTable("Estimated delivered performance", engine.delivered, engine.separatesAtSeaLevel,
+                    separationSolved, units);
     util::Log::printf(CHANNEL, RULE, EOL);
+    printFixedTableNotes(engine);
 
-    if (separation) {
-        const double Hs = StandardAtmosphere::getAltitudeForPressure(pcrit);
+    if (engine.separatesAtSeaLevel) {
         util::Log::printf(CHANNEL, "Nozzle flow separation at altitude H=%3.2f %s, ambient pressure pa=%3.2f %s %s",
-                          units.altitude(Hs), units.altitudeUnit(), units.pressure(pcrit), units.pressureUnit(), EOL);
+                          units.altitude(engine.separationAltitude), units.altitudeUnit(),
+                          units.pressure(engine.criticalAmbientPressure), units.pressureUnit(), EOL);
     }
 }
 
-void printAltitudePerformance(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance, int rows,
-                              bool flowSeparation, bool si)
+void printAltitudePerformance(const thermo::input::ConfigFile& project,
+                              performance::TheoreticalPerformance& performance, int rows, bool flowSeparation,
+                              bool si)
 {
     const thermo::input::NozzleFlowOptions& nozzle = project.getNozzleFlowOptions();
     if (!nozzle.isCalculateNozzleFlow() || !nozzle.isAmbientConditionsSet()) return;
     const Units units{si};
-    const Section& exit = exitSection(performance);
+    const performance::AltitudePerformance table =
+        performance::getAltitudePerformance(project, performance, rows, flowSeparation);
 
     util::Log::printf(CHANNEL, "%s Altitude performance%s", EOL, EOL);
     util::Log::printf(CHANNEL, WIDE_RULE, EOL);
@@ -223,77 +173,37 @@ void printAltitudePerformance(const thermo::input::ConfigFile& project, Theoreti
                           "lbf-s/lbm", "s", "", "ft/s", "lbf-s/lbm", "s", "", EOL);
     util::Log::printf(CHANNEL, WIDE_RULE, EOL);
 
-    double eta, etaChamber;
-    {
-        Factors factors(getCorrectionFactors(&performance));
-        eta = factors->getOverallEfficiency();
-        etaChamber = factors->getChamberEfficiency();
-    }
-    const double cstar = units.velocity(performance.getChamber()->getBetta(0));
-    const double cstarDelivered = cstar * etaChamber;
-    const double Iv = exit.getIs_v(0);
-    const double F = exit.getF();
-    const double pcrit = performance.getPaCrit();
-    const bool separates = pcrit < SEA_LEVEL;
-    const double Hs = separates ? StandardAtmosphere::getAltitudeForPressure(pcrit) : 0.0;
-
-    // The ambient pressures, highest first; a fixed pressure is one row.
-    const thermo::input::AmbientConditions& ambient = nozzle.getAmbientConditions();
-    double pHigh, pLow;
-    if (ambient.isRangePressureSet()) {
-        pLow = ambient.getRangePressureMin(true);
-        pHigh = ambient.getRangePressureMax(true);
-        if (pLow > pHigh) std::swap(pLow, pHigh);
-    } else {
-        pHigh = pLow = ambient.getFixedPressure(true);
-        rows = 1;
-    }
-    if (rows < 1) rows = 21;
-    // Both ends capped, so that the grid never runs downwards.
-    const double hLow = std::min(StandardAtmosphere::getAltitudeForPressure(pHigh), MAX_TABLE_ALTITUDE);
-    const double hHigh = std::min(StandardAtmosphere::getAltitudeForPressure(pLow), MAX_TABLE_ALTITUDE);
-    // One row is the lower altitude alone.
-    const double step = rows > 1 ? (hHigh - hLow) / (rows - 1) : 0.0;
-
-    auto printRow = [&](double h) {
-        StandardAtmosphere atmosphere;
-        atmosphere.setAltitude(h);
-        const double pa = atmosphere.getPressure();
-        double Is = Iv - F * pa;
-        double IsDelivered = eta * Iv - F * pa;
-        if (flowSeparation && pcrit < pa) {
-            double c, cDelivered;
-            if (separatedFlow(project, performance, pa, F, eta, c, cDelivered)) {
-                Is = c;
-                IsDelivered = cDelivered;
-            }
-        }
-        const double IsShown = units.velocity(Is);
-        const double IsDeliveredShown = units.velocity(IsDelivered);
-        util::Log::printf(CHANNEL,
-                          "%6.2f  %6.3f | %10.4f  %10.4f  %10.4f  %10.4f | %10.4f  %10.4f  %10.4f  %10.4f%s",
-                          units.altitude(h), units.pressure(pa), cstar, IsShown, Is / G0, IsShown / cstar,
-                          cstarDelivered, IsDeliveredShown, IsDelivered / G0, IsDeliveredShown / cstarDelivered, EOL);
-    };
-
-    // Grid rows k = 0 .. rows-1 from the lower altitude, the last of two or
-    // more at the upper altitude itself; the separation altitude gets a row
-    // of its own when it lies strictly inside an interval other than the
-    // last.
-    for (int k = 0; k < rows; ++k) {
-        const double h = k > 0 && k == rows - 1 ? hHigh : hLow + k * step;
-        printRow(h);
-        if (separates && k + 2 < rows && h < Hs && Hs < h + step) printRow(Hs);
+    const double cstar = units.velocity(table.cstar);
+    const double cstarDelivered = units.velocity(table.cstarDelivered);
+    bool noThrust = false;
+    for (const performance::AltitudePoint& row : table.rows) {
+        // Impulse, impulse by weight and thrust coefficient, or n/a thrice.
+        auto impulse = [&](const ImpulsePoint& p, double cstarShown) {
+            const bool shown = p.isThrust();
+            noThrust = noThrust || !shown;
+            const double c = units.velocity(p.c);
+            return cell(shown, c, 10, 4) + "  " + cell(shown, p.Is, 10, 4) + "  " + cell(shown, c / cstarShown, 10, 4);
+        };
+        util::Log::printf(CHANNEL, "%6.2f  %6.3f | %10.4f  %s | %10.4f  %s%s", units.altitude(row.altitude),
+                          units.pressure(row.ambientPressure), cstar, impulse(row.ideal, cstar).c_str(),
+                          cstarDelivered, impulse(row.delivered, cstarDelivered).c_str(), EOL);
     }
     util::Log::printf(CHANNEL, WIDE_RULE, EOL);
+    if (noThrust)
+        util::Log::printf(CHANNEL, "%s: the nozzle makes no thrust at that ambient pressure (its impulse comes out "
+                          "negative).%s",
+                          NO_VALUE, EOL);
+    if (!table.separatedMissing.empty())
+        util::Log::printf(CHANNEL, "Rows where the flow separates show the full-flowing nozzle: %s.%s",
+                          table.separatedMissing.c_str(), EOL);
 }
 
-void printPerformanceTables(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance, int rows,
-                            bool flowSeparation, bool si)
+void printPerformanceTables(const thermo::input::ConfigFile& project, performance::TheoreticalPerformance& performance,
+                            int rows, bool flowSeparation, bool si)
 {
     // Without nozzle flow the analysis is one equilibrium at chamber
     // pressure: no impulse to tabulate.
-    const Section* exit = performance.getExitSection();
+    const performance::equilibrium::NozzleSectionConditions* exit = performance.getExitSection();
     if (!exit || !performance.getChamber()) {
         util::Log::printf(CHANNEL, "%sNo performance tables: the project does not calculate the nozzle flow.%s", EOL,
                           EOL);

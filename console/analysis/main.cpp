@@ -80,6 +80,14 @@ int main(int argc, char** argv)
 
     const std::string logDirectory = options.output.getValue().empty() ? dataDirectory + "/log" : options.output.getValue();
     const std::string logBase = logDirectory + "/console";
+    // A log directory that is not there is made; one that cannot be made
+    // is a failure, not a run without its log.
+    try {
+        programs::makeDirectory(logDirectory);
+    } catch (const std::exception& e) {
+        std::printf("%sFailed %s%s", bannerText().c_str(), e.what(), util::EOL);
+        return 1;
+    }
     auto* fileLogger = new util::FileLogger(logBase, 10240);
     fileLogger->setWarn(10240, false);
     util::Log::createLog("ROOT")->addLogger(new util::ConsoleLogger());

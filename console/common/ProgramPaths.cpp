@@ -1,5 +1,6 @@
 #include "ProgramPaths.h"
 
+#include "runtime/Exception.h"
 #include "util/System.h"
 
 #include <QDir>
@@ -29,6 +30,14 @@ std::string userDataDirectory()
     location += "/Zorvan";
     location.replace("//", "/");
     return QDir(location).absolutePath().toStdString();
+}
+
+void makeDirectory(const std::string& dir)
+{
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!ec && !fs::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) throw runtime::Exception(0, "Could not create directory " + dir + ": " + ec.message());
 }
 
 } // namespace programs

@@ -13,4 +13,10 @@ std::string standardResourcesDirectory();
 // The platform's data location plus "/Zorvan" (else ~/.local/share/Zorvan).
 std::string userDataDirectory();
 
+// Makes the directory and its parents where they are missing; a directory
+// that cannot be made (or a path that names something else) throws
+// runtime::Exception code 0 saying which and why, so that a program never
+// goes on to write a log that cannot be written.
+void makeDirectory(const std::string& dir);
+
 } // namespace programs

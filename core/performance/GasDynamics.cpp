@@ -77,6 +77,9 @@ double newtonRoot(math::equation::Function& residual, bool supersonic)
 
 } // namespace
 
+double separationAmbientPressure(double p, double M) { return 1.6 * p / std::pow(1.88 * M - 1.0, -0.64); }
+double separationPressure(double pa, double M) { return pa * std::pow(1.88 * M - 1.0, -0.64) / 1.6; }
+
 double lambda_q(double q, double k, bool supersonic)
 {
     Q_Function residual(q, k);

@@ -28,6 +28,13 @@ double A(double k);
 // ln(a/d) / (ln(e*f/(b*c)) + ln(a/d)).
 double n_eff(double a, double b, double c, double d, double e, double f);
 
+// Flow separation in an over-expanded nozzle (Schmucker's criterion): the
+// ambient pressure at which a section at pressure p and Mach number M
+// separates, and the pressure of the section at which the flow separates
+// for ambient pressure pa.
+double separationAmbientPressure(double p, double M);
+double separationPressure(double pa, double M);
+
 // Inverses by Newton iteration, started on the supersonic (lambda > 1) or the
 // subsonic branch. A failing iteration throws math::equation::Exception.
 double lambda_q(double q, double k, bool supersonic);

@@ -4,6 +4,7 @@
 #include "performance/TheoreticalPerformance.h"
 
 #include "input/NozzleFlowOptions.h"
+#include "performance/GasDynamics.h"
 #include "performance/equilibrium/Chamber.h"
 #include "performance/frozen/Chamber.h"
 #include "performance/frozen/NozzleSectionConditions.h"
@@ -21,11 +22,8 @@ const char* const CHANNEL = "THERMO";
 
 using Section = equilibrium::NozzleSectionConditions;
 
-// Flow separation (Schmucker's criterion): the ambient pressure at which a
-// section at pressure p and Mach number M separates, and the pressure of
-// the section at which the flow separates for ambient pressure pa.
-double separationAmbientPressure(double p, double M) { return 1.6 * p / std::pow(1.88 * M - 1.0, -0.64); }
-double separationPressure(double pa, double M) { return pa * std::pow(1.88 * M - 1.0, -0.64) / 1.6; }
+using gasdynamics::separationAmbientPressure;
+using gasdynamics::separationPressure;
 
 // The separated section is searched for by at most this many sections.
 constexpr int SEPARATION_CANDIDATES = 101;

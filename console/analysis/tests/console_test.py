@@ -61,6 +61,10 @@ def area_ratio(value):
     return lambda text: text.replace("areaRatio = 40.0;", "areaRatio = %r;" % value)
 
 
+def chamber_pressure_mpa(value):
+    return lambda text: text.replace("value = 7.0;", "value = %r;" % value, 1)
+
+
 def fuel(name):
     return lambda text: text.replace('"H2(L)"', '"%s"' % name)
 
@@ -93,6 +97,26 @@ def check_cea(out, scratch):
     if not cstar or abs(cstar[-2] / CEA_CSTAR - 1) > CEA_TOLERANCE:
         failures.append("c* %r is not CEA's %.1f m/s" % (cstar and cstar[-2], CEA_CSTAR))
     return failures
+
+
+def check_cea_values(out, ivac, cstar):
+    """The vacuum exhaust velocity and c* of the ideal table against CEA's."""
+    failures = []
+    c = table_row(out, "Theoretical (ideal) performance", "Effective exhaust velocity")
+    cs = table_row(out, "Theoretical (ideal) performance", "Characteristic velocity")
+    if not c or abs(c[-1] / ivac - 1) > CEA_TOLERANCE:
+        failures.append("vacuum impulse %r is not CEA's %.2f m/s" % (c and c[-1], ivac))
+    if not cs or abs(max(cs) / cstar - 1) > CEA_TOLERANCE:
+        failures.append("c* %r is not CEA's %.2f m/s" % (cs, cstar))
+    return failures
+
+
+def no_negative_impulse(out):
+    """No impulse or thrust coefficient in the tables is a negative number."""
+    tables = out.split(" Theoretical (ideal) performance", 1)[-1]
+    bad = [line for line in tables.split("\n")
+           if re.match(r"(Effective|Specific|Thrust)|\s*\d+\.\d\d\s+\d", line) and re.search(r" -\d", line)]
+    return ["negative values in the tables: %r" % bad[:3]] if bad else []
 
 
 def check_us_units(out, scratch):
@@ -328,6 +352,40 @@ CASES = {
         created=["console.log"],
         not_created=["home/.local/share/Zorvan/log/console.log"],
         absent=["Altitude performance"],
+    ),
+    "output_directory_made": dict(
+        args=["-i", LOX_LH2, "-o", "{dir}/new/logs"],
+        ok=True,
+        lines=["Writing log files into {dir}/new/logs/console"],
+        created=["new/logs/console.log"],
+    ),
+    "output_directory_impossible": dict(
+        # A file where a directory of the path should be: a failure that
+        # says so, not a run without its log.
+        args=["-i", LOX_LH2, "-o", "{dir}/blocker/logs"],
+        projects={"blocker": lambda text: "a file\n"},
+        ok=False,
+        lines=["Failed Could not create directory {dir}/blocker/logs: Not a directory"],
+        absent=["Case name", "Writing log files"],
+    ),
+    "chamber_just_above_one_atmosphere": dict(
+        # At 1.1 bar the nozzle makes no thrust at sea level and its flow
+        # separates at the throat there: those cells say n/a and why, the
+        # others are CEA's (Ivac 4355.48 m/s, c* 2207.67 m/s).
+        args=["-i", "{dir}/low.cfg", "-pr", "-pt", "5"],
+        projects={"low.cfg": chamber_pressure_mpa(0.11)},
+        ok=True,
+        lines=[re.compile(r"Effective exhaust velocity +n/a +n/a +\d+\.\d{4} +4355\.\d{4} +m/s"),
+               "n/a under Sea Level: the nozzle makes no thrust at sea-level ambient pressure "
+               "(its impulse comes out negative).",
+               "n/a under Flow Sep: the flow separates at the throat: the nozzle does not flow full at this "
+               "ambient pressure.",
+               " Altitude performance",
+               re.compile(r" +0\.00 +1\.000 \| +\d+\.\d{4}( +n/a){3} \| +\d+\.\d{4}( +n/a){3}"),
+               "n/a: the nozzle makes no thrust at that ambient pressure (its impulse comes out negative).",
+               re.compile(r"Ambient condition for optimum expansion: .*")],
+        absent=["Failed", "overexpansion", "nan", "inf"],
+        check=lambda out, scratch: no_negative_impulse(out) + check_cea_values(out, 4355.48, 2207.67),
     ),
     "no_arguments": dict(
         args=[],

@@ -145,6 +145,23 @@ CASES = {
         lines=["1 a null 1,2 2.5e-7", "", "Failed Error: no text at line 3"],
         absent=["after"],
     ),
+    "output_directory_made": dict(
+        args=["-o", "{dir}/new/logs", "-s"],
+        stdin="print('logged')\n",
+        ok=True,
+        lines=["logged"],
+        created=["new/logs/script.log"],
+    ),
+    "output_directory_impossible": dict(
+        # A file where a directory of the path should be: the run fails
+        # saying so instead of running without its log.
+        args=["-o", "{dir}/blocker/logs", "-s"],
+        files={"blocker": "a file\n"},
+        stdin="print('never run')\n",
+        ok=False,
+        lines=[re.compile(r"Failed Could not create directory .*/blocker/logs: Not a directory")],
+        absent=["never run"],
+    ),
     "sweep_example": dict(
         # The example project is found beside the script, whatever the
         # working directory.

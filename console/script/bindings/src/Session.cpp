@@ -2,6 +2,7 @@
 #include "zorvans/Zorvans.h"
 
 #include "DataLocations.h"
+#include "ProgramPaths.h"
 
 #include "io/File.h"
 #include "thermo/Database.h"
@@ -9,7 +10,6 @@
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
-#include <QDir>
 
 #include <cstdio>
 #include <exception>
@@ -48,7 +48,9 @@ void zorvanInitializeWithPath(const std::string& resources, const std::string& u
     using thermo::Database;
     const zorvans::DataLocations where = zorvans::resolveDataLocations(resources, usrResources, output);
 
-    if (output.empty()) QDir().mkpath(QString::fromStdString(where.dataDir + "/log"));
+    // The log's directory is made where it is missing (the default one and
+    // one the caller names alike); one that cannot be made is a failure.
+    programs::makeDirectory(output.empty() ? where.dataDir + "/log" : output);
     util::Log::createLog("ROOT")
         ->addLogger(new util::FileLogger(where.logBase, 10240))
         ->addLogger(new ErrorStreamLogger());

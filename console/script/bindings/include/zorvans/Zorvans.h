@@ -24,7 +24,8 @@
 //  - usrResources: directory of usr_thermo.inp and usr_properties.inp; empty
 //    for the per-user data directory's "resources";
 //  - output: directory that receives the log file "script.log"; empty for
-//    the per-user data directory's "log";
+//    the per-user data directory's "log". A missing directory is made; one
+//    that cannot be made throws runtime::Exception;
 //  - withUser: load the user-defined files (each only when it exists).
 void zorvanInitializeWithPath(const std::string& resources, const std::string& usrResources,
                               const std::string& output, bool withUser);

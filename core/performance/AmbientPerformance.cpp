@@ -1,0 +1,252 @@
+#include "performance/AmbientPerformance.h"
+
+#include "input/AmbientConditions.h"
+#include "input/ConfigFile.h"
+#include "input/NozzleFlowOptions.h"
+#include "performance/EntryPoints.h"
+#include "performance/GasDynamics.h"
+#include "performance/StandardAtmosphere.h"
+#include "performance/TheoreticalPerformance.h"
+#include "performance/efficiency/CorrectionFactors.h"
+#include "performance/equilibrium/Chamber.h"
+#include "performance/equilibrium/NozzleSectionConditions.h"
+#include "reaction/Equilibrium.h"
+#include "thermo/Exception.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace performance {
+
+namespace {
+
+const char* const CHANNEL = "THERMO";
+
+constexpr double G0 = 9.80665; // m/s2
+// Share of the pressure difference to ambient recovered on the nozzle wall
+// downstream of the separation point.
+constexpr double RECOVERY = 0.3;
+// The altitude table ends at 50 km: above it the ambient pressure no
+// longer changes the impulse noticeably.
+constexpr double MAX_TABLE_ALTITUDE = 50000.0; // m
+
+using Section = equilibrium::NozzleSectionConditions;
+
+struct Efficiencies {
+    double overall;
+    double chamber;
+};
+
+Efficiencies efficiencies(TheoreticalPerformance& performance)
+{
+    std::unique_ptr<efficiency::CorrectionFactors, void (*)(efficiency::CorrectionFactors*)> factors(
+        getCorrectionFactors(&performance), deleteCorrectionFactors);
+    return {factors->getOverallEfficiency(), factors->getChamberEfficiency()};
+}
+
+// The solved exit section; a thermo::Exception when the analysis has no
+// nozzle flow.
+const Section& exitSection(const TheoreticalPerformance& performance)
+{
+    const Section* exit = performance.getExitSection();
+    if (!exit || !performance.getChamber()) {
+        util::Log::errorf(CHANNEL, "No nozzle exit section: the performance tables need the nozzle flow.%s",
+                          util::EOL);
+        throw thermo::Exception(0);
+    }
+    return *exit;
+}
+
+ImpulsePoint point(double c, double cstar)
+{
+    return {c, c / G0, c / cstar};
+}
+
+// The flow separated at ambient pressure pa.
+class SeparatedFlow {
+public:
+    SeparatedFlow(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance, double F,
+                  double eta)
+        : performance_(performance), F_(F), eta_(eta)
+    {
+        const thermo::input::NozzleFlowOptions& nozzle = project.getNozzleFlowOptions();
+        if (!getExitCondition(nozzle.getNozzleExitConditions(), value_, type_)) {
+            // The solve refuses such a project before it gets here.
+            util::Log::errorf(CHANNEL, "Unknown nozzle exit condition.%s", util::EOL);
+            throw thermo::Exception(0);
+        }
+        frozen_ = nozzle.isFreezingConditionsSet() && nozzle.getFreezingConditions().isCalculate();
+        throatPressure_ = performance.getChamber()->getReaction(equilibrium::Chamber::THROAT)->getP();
+    }
+
+    // Exhaust velocities (m/s), theoretical and delivered, of the flow
+    // separated at pa. False with the reason when no separated section is
+    // found; a section the library finds but that does not separate gives
+    // false with an empty reason.
+    bool solve(double pa, double& c, double& cDelivered, std::string& reason)
+    {
+        // A sonic throat whose pressure is not above the separation
+        // pressure of Mach 1 has the flow separated already there: there
+        // is no supersonic section to search for (and the search would
+        // ask for sections above the chamber pressure).
+        if (gasdynamics::separationPressure(pa, 1.0) >= throatPressure_) {
+            reason = "the flow separates at the throat: the nozzle does not flow full at this ambient pressure";
+            return false;
+        }
+        std::unique_ptr<Section, void (*)(Section*)> separated(nullptr, deleteNozzleSectionConditions);
+        try {
+            separated.reset(performance_.solveNozzleSection(value_, type_, frozen_, true, pa, false, true));
+        } catch (const thermo::Exception&) {
+            reason = "no nozzle section was found at which the flow separates: the nozzle does not flow full at "
+                     "this ambient pressure";
+            return false;
+        }
+        if (!separated) return false;
+        const double ps = separated->getP();
+        const double Fs = separated->getF();
+        const double Isv = separated->getIs_v(0);
+        const double wall = (Fs - F_) * RECOVERY * (pa - ps);
+        c = Isv - Fs * pa + wall;
+        cDelivered = eta_ * Isv - Fs * pa + wall;
+        return true;
+    }
+
+private:
+    TheoreticalPerformance& performance_;
+    double F_;
+    double eta_;
+    double value_ = 0;
+    Section::CONDITION_TYPE type_ = Section::AREA_RATIO;
+    bool frozen_ = false;
+    double throatPressure_ = 0;
+};
+
+} // namespace
+
+EnginePerformance getEnginePerformance(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance)
+{
+    const Section& exit = exitSection(performance);
+    const Efficiencies eta = efficiencies(performance);
+
+    EnginePerformance result;
+    const double cstar = performance.getChamber()->getBetta(0);
+    const double cstarDelivered = eta.chamber * cstar;
+    const double Iv = exit.getIs_v(0);
+    const double pe = exit.getP();
+    const double F = exit.getF();
+    const double pcrit = performance.getPaCrit();
+    const double SL = SEA_LEVEL_PRESSURE;
+
+    result.criticalAmbientPressure = pcrit;
+    result.exitPressure = pe;
+    result.optimumExpansionAltitude = StandardAtmosphere::getAltitudeForPressure(pe);
+    // The flow separates at sea level only when the critical ambient
+    // pressure lies below it.
+    result.separatesAtSeaLevel = pcrit < SL;
+    if (result.separatesAtSeaLevel) result.separationAltitude = StandardAtmosphere::getAltitudeForPressure(pcrit);
+
+    double cs = Iv - SL * F;
+    double csDelivered = eta.overall * Iv - SL * F;
+    if (result.separatesAtSeaLevel) {
+        double c, cDelivered;
+        SeparatedFlow separated(project, performance, F, eta.overall);
+        if (separated.solve(SL, c, cDelivered, result.separatedMissing)) {
+            cs = c;
+            csDelivered = cDelivered;
+        }
+    }
+
+    FixedConditionPerformance& ideal = result.ideal;
+    ideal.cstar = cstar;
+    const double IsH = exit.getIs_H(SL, 0);
+    ideal.at[SEA_LEVEL_COLUMN] = {Iv - SL * F, IsH / G0, IsH / cstar};
+    ideal.at[SEPARATED_COLUMN] = point(cs, cstar);
+    ideal.at[OPTIMUM_COLUMN] = {Iv - pe * F, exit.getIs(0) / G0, exit.getKp(0)};
+    ideal.at[VACUUM_COLUMN] = {Iv, Iv / G0, exit.getKp_v(0)};
+
+    FixedConditionPerformance& delivered = result.delivered;
+    delivered.cstar = cstarDelivered;
+    delivered.at[SEA_LEVEL_COLUMN] = point(eta.overall * Iv - SL * F, cstarDelivered);
+    delivered.at[SEPARATED_COLUMN] = point(csDelivered, cstarDelivered);
+    delivered.at[OPTIMUM_COLUMN] = point(eta.overall * Iv - pe * F, cstarDelivered);
+    delivered.at[VACUUM_COLUMN] = point(eta.overall * Iv, cstarDelivered);
+    return result;
+}
+
+AltitudePerformance getAltitudePerformance(const thermo::input::ConfigFile& project,
+                                           TheoreticalPerformance& performance, int rows, bool flowSeparation)
+{
+    AltitudePerformance result;
+    const thermo::input::NozzleFlowOptions& nozzle = project.getNozzleFlowOptions();
+    if (!nozzle.isCalculateNozzleFlow() || !nozzle.isAmbientConditionsSet()) return result;
+    const Section& exit = exitSection(performance);
+    const Efficiencies eta = efficiencies(performance);
+
+    result.cstar = performance.getChamber()->getBetta(0);
+    result.cstarDelivered = result.cstar * eta.chamber;
+    const double Iv = exit.getIs_v(0);
+    const double F = exit.getF();
+    const double pcrit = performance.getPaCrit();
+    const bool separates = pcrit < SEA_LEVEL_PRESSURE;
+    const double Hs = separates ? StandardAtmosphere::getAltitudeForPressure(pcrit) : 0.0;
+
+    // The ambient pressures, highest first; a fixed pressure is one row.
+    const thermo::input::AmbientConditions& ambient = nozzle.getAmbientConditions();
+    double pHigh, pLow;
+    if (ambient.isRangePressureSet()) {
+        pLow = ambient.getRangePressureMin(true);
+        pHigh = ambient.getRangePressureMax(true);
+        if (pLow > pHigh) std::swap(pLow, pHigh);
+    } else {
+        pHigh = pLow = ambient.getFixedPressure(true);
+        rows = 1;
+    }
+    if (rows < 1) rows = 21;
+    // Both ends capped, so that the grid never runs downwards.
+    const double hLow = std::min(StandardAtmosphere::getAltitudeForPressure(pHigh), MAX_TABLE_ALTITUDE);
+    const double hHigh = std::min(StandardAtmosphere::getAltitudeForPressure(pLow), MAX_TABLE_ALTITUDE);
+    // One row is the lower altitude alone.
+    const double step = rows > 1 ? (hHigh - hLow) / (rows - 1) : 0.0;
+
+    SeparatedFlow separated(project, performance, F, eta.overall);
+    auto addRow = [&](double h) {
+        StandardAtmosphere atmosphere;
+        atmosphere.setAltitude(h);
+        AltitudePoint row;
+        row.altitude = h;
+        row.ambientPressure = atmosphere.getPressure();
+        const double pa = row.ambientPressure;
+        double c = Iv - F * pa;
+        double cDelivered = eta.overall * Iv - F * pa;
+        if (flowSeparation && pcrit < pa) {
+            double cs, csDelivered;
+            std::string reason;
+            if (separated.solve(pa, cs, csDelivered, reason)) {
+                c = cs;
+                cDelivered = csDelivered;
+                row.separated = true;
+            } else if (!reason.empty() && result.separatedMissing.empty()) {
+                result.separatedMissing = reason;
+            }
+        }
+        row.ideal = point(c, result.cstar);
+        row.delivered = point(cDelivered, result.cstarDelivered);
+        result.rows.push_back(row);
+    };
+
+    // Grid rows k = 0 .. rows-1 from the lower altitude, the last of two or
+    // more at the upper altitude itself; the separation altitude gets a row
+    // of its own when it lies strictly inside an interval other than the
+    // last.
+    for (int k = 0; k < rows; ++k) {
+        const double h = k > 0 && k == rows - 1 ? hHigh : hLow + k * step;
+        addRow(h);
+        if (separates && k + 2 < rows && h < Hs && Hs < h + step) addRow(Hs);
+    }
+    return result;
+}
+
+} // namespace performance

@@ -1,0 +1,96 @@
+#pragma once
+
+// The performance of a solved engine against its surroundings: ideal and
+// delivered (the ideal values times the chamber and overall efficiencies) at
+// sea level, with the flow separated in an over-expanded nozzle, at optimum
+// expansion and in vacuum; and the same over the standard atmosphere. The
+// console's tables print these rows, the GUI's altitude and throttle tables
+// show them. All values are SI: m/s, s, Pa, m.
+
+#include <string>
+#include <vector>
+
+namespace thermo {
+namespace input {
+class ConfigFile;
+}
+} // namespace thermo
+
+namespace performance {
+
+class TheoreticalPerformance;
+
+// The engine at one ambient condition.
+struct ImpulsePoint {
+    double c = 0;  // effective exhaust velocity (the specific impulse by mass), m/s
+    double Is = 0; // specific impulse by weight, s
+    double Cf = 0; // thrust coefficient
+    // The impulse is a thrust the engine makes: at an ambient pressure above
+    // what the nozzle exhausts against well enough it comes out negative,
+    // which is no performance to show.
+    bool isThrust() const { return c >= 0; }
+};
+
+// The columns of the fixed-condition tables.
+enum AmbientColumn { SEA_LEVEL_COLUMN = 0, SEPARATED_COLUMN = 1, OPTIMUM_COLUMN = 2, VACUUM_COLUMN = 3 };
+
+struct FixedConditionPerformance {
+    double cstar = 0; // characteristic velocity, m/s
+    ImpulsePoint at[4]; // by AmbientColumn
+};
+
+struct EnginePerformance {
+    FixedConditionPerformance ideal;
+    FixedConditionPerformance delivered;
+    // The flow separates at sea level: the critical ambient pressure of
+    // separation lies below sea-level pressure.
+    bool separatesAtSeaLevel = false;
+    // Why the separated-flow column holds no values though the flow
+    // separates (empty when it holds them).
+    std::string separatedMissing;
+    double criticalAmbientPressure = 0; // Pa; separation above it
+    double separationAltitude = 0;      // m, of the critical pressure
+    double exitPressure = 0;            // Pa, the ambient pressure of optimum expansion
+    double optimumExpansionAltitude = 0; // m
+};
+
+// One row of the altitude table.
+struct AltitudePoint {
+    double altitude = 0;        // m
+    double ambientPressure = 0; // Pa
+    ImpulsePoint ideal;
+    ImpulsePoint delivered;
+    // The flow separates here and the separated performance is shown.
+    bool separated = false;
+};
+
+struct AltitudePerformance {
+    double cstar = 0;          // m/s
+    double cstarDelivered = 0; // m/s
+    std::vector<AltitudePoint> rows;
+    // Rows at which the flow separates but no separated section was found
+    // show the full-flowing nozzle; the reason, else empty.
+    std::string separatedMissing;
+};
+
+// Sea level is the standard atmosphere's pressure at 0 m.
+constexpr double SEA_LEVEL_PRESSURE = 101325.0; // Pa
+
+// The fixed-condition performance of a solved analysis with nozzle flow.
+// The flow separated at sea level is searched for only when it separates
+// there; a search that fails leaves that column empty with its reason.
+// thermo::Exception when the analysis has no nozzle exit.
+EnginePerformance getEnginePerformance(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance);
+
+// The altitude performance, when the project calculates the nozzle flow and
+// gives ambient conditions (else no rows): `rows` rows (21 for fewer than 1)
+// from the altitude of the higher ambient pressure up to that of the lower
+// one, both capped at 50 km, plus a row at the separation altitude when it
+// falls inside an interval other than the last. A fixed ambient pressure
+// gives one row. With flowSeparation, rows where the flow separates carry
+// the separated performance. thermo::Exception when the analysis has no
+// nozzle exit.
+AltitudePerformance getAltitudePerformance(const thermo::input::ConfigFile& project,
+                                           TheoreticalPerformance& performance, int rows, bool flowSeparation);
+
+} // namespace performance
