@@ -6,6 +6,7 @@
 
 #include "io/File.h"
 #include "thermo/Database.h"
+#include "thermo/DatabaseCache.h"
 #include "thermo/DatabaseEntryPoints.h"
 #include "util/Banner.h"
 #include "util/FileLogger.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ void loadOrWarn(const std::string& path, const char* warning, Load load)
     }
 }
 
-void loadDatabases(const ConsoleOptions& o)
+void readDatabases(const ConsoleOptions& o)
 {
     loadOrWarn(o.thermo.getValue(), "Could not load thermodynamics data from %s%s",
                [](const char* path) { loadThermodynamicsDatabase(path, true); });
@@ -54,6 +56,16 @@ void loadDatabases(const ConsoleOptions& o)
                    [](const char* path) { loadPropertiesDatabase(path); });
     loadOrWarn(o.transport.getValue(), "Could not load transport properties data from %s%s",
                [](const char* path) { loadTransportPropertiesDatabase(path); });
+}
+
+// The databases, from the preprocessed copy when the files are those it was
+// made from.
+void loadDatabases(const ConsoleOptions& o, const std::string& dataDirectory)
+{
+    const std::vector<std::string> files = {o.thermo.getValue(), o.usrThermo.getValue(), o.properties.getValue(),
+                                            o.usrProperties.getValue(), o.transport.getValue()};
+    thermo::DatabaseCache::load(programs::databaseCacheFile(dataDirectory, "console"), files,
+                                [&o] { readDatabases(o); });
 }
 
 } // namespace
@@ -99,7 +111,7 @@ int main(int argc, char** argv)
 
     int status = 0;
     try {
-        loadDatabases(options);
+        loadDatabases(options, dataDirectory);
         if (!options.json.getValue().empty())
             thermo::Database::getInstance()->saveNASA9AsJSON(options.json.getValue().c_str(), -1);
         if (!options.input.getValue().empty()) runAnalysis(options);

@@ -32,6 +32,11 @@ std::string userDataDirectory()
     return QDir(location).absolutePath().toStdString();
 }
 
+std::string databaseCacheFile(const std::string& dataDirectory, const std::string& program)
+{
+    return dataDirectory + "/cache/" + program + "-database.bin";
+}
+
 void makeDirectory(const std::string& dir)
 {
     std::error_code ec;

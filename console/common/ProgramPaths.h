@@ -13,6 +13,10 @@ std::string standardResourcesDirectory();
 // The platform's data location plus "/Zorvan" (else ~/.local/share/Zorvan).
 std::string userDataDirectory();
 
+// The preprocessed species database of a program, in the per-user data
+// directory (see thermo::DatabaseCache).
+std::string databaseCacheFile(const std::string& dataDirectory, const std::string& program);
+
 // Makes the directory and its parents where they are missing; a directory
 // that cannot be made (or a path that names something else) throws
 // runtime::Exception code 0 saying which and why, so that a program never

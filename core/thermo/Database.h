@@ -14,6 +14,8 @@
 
 namespace thermo {
 
+class DatabaseCache;
+
 // The store of every known species: it numbers the files it reads as
 // sources, owns the species read from them, finds species by name, takes new
 // and edited species, removes species, knows which sources have unsaved
@@ -141,6 +143,8 @@ protected:
     static bool writeWithBackup(const std::string& path, const std::string& text);
 
 private:
+    friend class DatabaseCache;
+
     struct Source {
         std::string path;
         int kind;

@@ -23,6 +23,7 @@ namespace thermo {
 namespace properties {
 class TransportProperties;
 }
+class DatabaseCache;
 
 // One chemical substance in one phase: identity, formula, phase, constants,
 // the temperature intervals of its standard-state functions, and optional
@@ -249,6 +250,8 @@ public:
     bool operator>(const Species* s) const;
 
 protected:
+    friend class DatabaseCache;
+
     Species();
     Species(const Species& other);
 

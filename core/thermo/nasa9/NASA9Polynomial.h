@@ -5,6 +5,7 @@
 #include <string>
 
 namespace thermo {
+class DatabaseCache;
 namespace nasa9 {
 
 // One temperature interval of NASA's 9-coefficient form: coefficients a1..a7
@@ -39,6 +40,8 @@ protected:
     void loadLine3(const std::string& line);
 
 private:
+    friend class thermo::DatabaseCache;
+
     void checkRange(double T) const;
 
     int linesRead_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace thermo {
+class DatabaseCache;
 namespace nasa9 {
 
 // A species read from (or written to) a file in NASA's 9-coefficient layout.
@@ -54,6 +55,8 @@ protected:
     void parseFormula(const std::string& field, ChemicalFormula& formula);
 
 private:
+    friend class thermo::DatabaseCache;
+
     void writeFirstLine(std::string& out) const;
     void writeHeader(std::string& out) const;
     void writeIntervals(std::string& out) const;

@@ -46,8 +46,11 @@ std::string vformat(const char* format, va_list args)
     return text;
 }
 
+thread_local Log::Recording* recording = nullptr;
+
 void dispatch(const char* channel, Logger::Level level, const std::string& text)
 {
+    if (recording) recording->add(channel, level, text);
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const std::vector<Logger*>* loggers = nullptr;
@@ -111,6 +114,20 @@ void Log::finalize()
     for (const auto& logger : r.owned) logger->flush();
     r.channels.clear();
     r.owned.clear();
+}
+
+Log::Recording::Recording() : outer_(recording) { recording = this; }
+
+Log::Recording::~Recording() { recording = outer_; }
+
+void Log::Recording::add(const char* channel, Logger::Level level, const std::string& text)
+{
+    entries_.push_back({channel ? channel : "ROOT", level, text});
+}
+
+void Log::replay(const std::vector<Recording::Entry>& entries)
+{
+    for (const Recording::Entry& e : entries) dispatch(e.channel.c_str(), e.level, e.text);
 }
 
 } // namespace util

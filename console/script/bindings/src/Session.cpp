@@ -6,6 +6,7 @@
 
 #include "io/File.h"
 #include "thermo/Database.h"
+#include "thermo/DatabaseCache.h"
 #include "util/FileLogger.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -57,22 +59,32 @@ void zorvanInitializeWithPath(const std::string& resources, const std::string& u
     util::Log::infof("ROOT", "Species databases from %s%s", where.resources.c_str(), util::EOL);
     if (usrResources.empty()) Database::setUsrLocation(where.dataDir.c_str());
 
+    const std::string thermo = where.resources + "/thermo.inp";
     const std::string usrThermo = where.usrResources + "/usr_thermo.inp";
+    const std::string properties = where.resources + "/properties.inp";
     const std::string usrProperties = where.usrResources + "/usr_properties.inp";
-    loadOrWarn(where.resources + "/thermo.inp", "Could not load thermodynamics data from %s%s",
-               [](const char* path) { Database::loadDatabase(path, true); });
-    if (withUser && io::File::exists(usrThermo.c_str())) {
-        loadOrWarn(usrThermo, "Could not load user-defined thermodynamics data from %s%s",
-                   [](const char* path) { Database::loadDatabase(path, false); });
-    }
-    loadOrWarn(where.resources + "/properties.inp", "Could not load properties data from %s%s",
-               [](const char* path) { Database::loadPropertiesDatabase(path); });
-    if (withUser && io::File::exists(usrProperties.c_str())) {
-        loadOrWarn(usrProperties, "Could not load user-defined properties data from %s%s",
+    const std::string transport = where.resources + "/trans.inp";
+    auto read = [&] {
+        loadOrWarn(thermo, "Could not load thermodynamics data from %s%s",
+                   [](const char* path) { Database::loadDatabase(path, true); });
+        if (withUser && io::File::exists(usrThermo.c_str())) {
+            loadOrWarn(usrThermo, "Could not load user-defined thermodynamics data from %s%s",
+                       [](const char* path) { Database::loadDatabase(path, false); });
+        }
+        loadOrWarn(properties, "Could not load properties data from %s%s",
                    [](const char* path) { Database::loadPropertiesDatabase(path); });
-    }
-    loadOrWarn(where.resources + "/trans.inp", "Could not load transport properties data from %s%s",
-               [](const char* path) { Database::loadTransportPropertiesDatabase(path); });
+        if (withUser && io::File::exists(usrProperties.c_str())) {
+            loadOrWarn(usrProperties, "Could not load user-defined properties data from %s%s",
+                       [](const char* path) { Database::loadPropertiesDatabase(path); });
+        }
+        loadOrWarn(transport, "Could not load transport properties data from %s%s",
+                   [](const char* path) { Database::loadTransportPropertiesDatabase(path); });
+    };
+    // From the preprocessed copy when the files are those it was made from.
+    std::vector<std::string> files = {thermo, properties, transport};
+    if (withUser) files.insert(files.end(), {usrThermo, usrProperties});
+    thermo::DatabaseCache::load(programs::databaseCacheFile(where.dataDir, withUser ? "script" : "script-standard"),
+                                files, read);
 }
 
 void zorvanFinalize()

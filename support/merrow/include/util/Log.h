@@ -3,6 +3,7 @@
 #include "util/Logger.h"
 
 #include <string>
+#include <vector>
 
 namespace util {
 
@@ -35,6 +36,31 @@ public:
 
     // Flushes and releases every logger and forgets every channel.
     static void finalize();
+
+    // While a Recording lives, every message logged on the thread that made
+    // it is also kept in it, whatever its channel, so that the same messages
+    // can be logged again later as they were (one Recording per thread at a
+    // time; an inner one takes over until it ends).
+    class Recording {
+    public:
+        struct Entry {
+            std::string channel;
+            Logger::Level level;
+            std::string text;
+        };
+        Recording();
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+        const std::vector<Entry>& entries() const { return entries_; }
+        void add(const char* channel, Logger::Level level, const std::string& text);
+
+    private:
+        std::vector<Entry> entries_;
+        Recording* outer_;
+    };
+    // Logs recorded messages again, in their order, on their channels.
+    static void replay(const std::vector<Recording::Entry>& entries);
 
     explicit Log(std::string name) : name_(std::move(name)) {}
 

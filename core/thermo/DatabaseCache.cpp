@@ -1,0 +1,496 @@
+#include "thermo/DatabaseCache.h"
+
+#include "io/AtomicFile.h"
+#include "math/interpolation/Interpolation.h"
+#include "math/interpolation/Interpolation2D.h"
+#include "thermo/ChemicalElement.h"
+#include "thermo/Database.h"
+#include "thermo/nasa9/NASA9Polynomial.h"
+#include "thermo/nasa9/NASA9Species.h"
+#include "thermo/properties/TransportProperties.h"
+#include "util/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace thermo {
+
+namespace {
+
+// Changes with the layout below, so that an older cache is rebuilt.
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '1'};
+
+using properties::TransportProperties;
+using properties::TransportPropertiesCoefficients;
+using Table1D = Species::Table1D;
+using Table2D = Species::Table2D;
+
+// --- the key -----------------------------------------------------------------
+
+// A 128-bit hash of byte streams: four independent multiply-rotate lanes
+// over 8-byte words, so that hashing the data files costs far less than
+// reading them as text. Not cryptographic; it only has to tell edited files
+// from unedited ones.
+class Hash {
+public:
+    void add(const void* data, std::size_t n)
+    {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        length_ += n;
+        while (n >= 32) {
+            for (int k = 0; k < 4; ++k) {
+                std::uint64_t w;
+                std::memcpy(&w, p + 8 * k, 8);
+                lane_[k] = mix(lane_[k], w);
+            }
+            p += 32;
+            n -= 32;
+        }
+        for (; n > 0; --n, ++p) lane_[length_ % 4] = mix(lane_[length_ % 4], *p + 0x100);
+    }
+    void add(const std::string& text)
+    {
+        const std::uint64_t n = text.size();
+        add(&n, sizeof n);
+        add(text.data(), text.size());
+    }
+    std::string digest() const
+    {
+        std::uint64_t a = lane_[0] ^ rotate(lane_[2], 29) ^ length_;
+        std::uint64_t b = lane_[1] ^ rotate(lane_[3], 31) ^ (length_ * PRIME);
+        a = mix(a, b);
+        b = mix(b, a);
+        std::string out(16, '\0');
+        std::memcpy(&out[0], &a, 8);
+        std::memcpy(&out[8], &b, 8);
+        return out;
+    }
+
+private:
+    static constexpr std::uint64_t PRIME = 0x9E3779B97F4A7C15ull;
+    static std::uint64_t rotate(std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+    static std::uint64_t mix(std::uint64_t h, std::uint64_t w)
+    {
+        h ^= w * 0xC2B2AE3D27D4EB4Full;
+        h = rotate(h, 31) * PRIME;
+        return h ^ (h >> 29);
+    }
+
+    std::uint64_t lane_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                              0x082EFA98EC4E6C89ull};
+    std::uint64_t length_ = 0;
+};
+
+// Adds a file's bytes; false when it cannot be read.
+bool hashFile(Hash& hash, const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    static thread_local char buffer[1 << 16];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        hash.add(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ok;
+}
+
+// --- the layout --------------------------------------------------------------
+
+class Writer {
+public:
+    template <class T> void pod(const T& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void text(const std::string& s)
+    {
+        pod<std::uint32_t>(static_cast<std::uint32_t>(s.size()));
+        out += s;
+    }
+    void doubles(const std::vector<double>& v)
+    {
+        pod<std::uint32_t>(static_cast<std::uint32_t>(v.size()));
+        out.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(double));
+    }
+    std::string out;
+};
+
+// Every read is bounds-checked: a truncated or damaged file throws, and the
+// caller then loads from the data files.
+class Reader {
+public:
+    Reader(const char* data, std::size_t size) : p_(data), end_(data + size) {}
+    template <class T> T pod()
+    {
+        T v;
+        take(&v, sizeof v);
+        return v;
+    }
+    std::string text()
+    {
+        const std::uint32_t n = pod<std::uint32_t>();
+        need(n);
+        std::string s(p_, n);
+        p_ += n;
+        return s;
+    }
+    std::vector<double> doubles()
+    {
+        const std::uint32_t n = pod<std::uint32_t>();
+        need(std::size_t(n) * sizeof(double));
+        std::vector<double> v(n);
+        take(v.data(), n * sizeof(double));
+        return v;
+    }
+    bool atEnd() const { return p_ == end_; }
+
+private:
+    void need(std::size_t n) const
+    {
+        if (static_cast<std::size_t>(end_ - p_) < n) throw std::runtime_error("truncated database cache");
+    }
+    void take(void* to, std::size_t n)
+    {
+        need(n);
+        std::memcpy(to, p_, n);
+        p_ += n;
+    }
+    const char* p_;
+    const char* end_;
+};
+
+void writeCoefficients(Writer& w, const TransportPropertiesCoefficients& c)
+{
+    for (double v : {c.getT1(), c.getT2(), c.getA(), c.getB(), c.getC(), c.getD()}) w.pod(v);
+}
+
+TransportPropertiesCoefficients* readCoefficients(Reader& r)
+{
+    auto c = std::make_unique<TransportPropertiesCoefficients>();
+    c->setT1(r.pod<double>());
+    c->setT2(r.pod<double>());
+    c->setA(r.pod<double>());
+    c->setB(r.pod<double>());
+    c->setC(r.pod<double>());
+    c->setD(r.pod<double>());
+    return c.release();
+}
+
+void writeTransport(Writer& w, const TransportProperties& t)
+{
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(t.sizeV()));
+    for (std::size_t i = 0; i < t.sizeV(); ++i) writeCoefficients(w, t.getVSet(i));
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(t.sizeC()));
+    for (std::size_t i = 0; i < t.sizeC(); ++i) writeCoefficients(w, t.getCSet(i));
+}
+
+TransportProperties* readTransport(Reader& r)
+{
+    auto t = std::make_unique<TransportProperties>();
+    for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) t->addV(readCoefficients(r));
+    for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) t->addC(readCoefficients(r));
+    return t.release();
+}
+
+void writeTable(Writer& w, const Table2D* t)
+{
+    w.pod<std::uint8_t>(t != nullptr);
+    if (!t) return;
+    w.doubles(t->getXData());
+    w.doubles(t->getYData());
+    w.doubles(t->getZData());
+}
+
+std::shared_ptr<const Table2D> readTable2D(Reader& r)
+{
+    if (!r.pod<std::uint8_t>()) return nullptr;
+    const std::vector<double> x = r.doubles(), y = r.doubles(), z = r.doubles();
+    if (z.size() != x.size() * y.size() || x.empty() || y.empty()) throw std::runtime_error("bad table");
+    return std::make_shared<const Table2D>(x.size(), x.data(), y.size(), y.data(), z.data());
+}
+
+void writeTable(Writer& w, const Table1D* t)
+{
+    w.pod<std::uint8_t>(t != nullptr);
+    if (!t) return;
+    w.doubles(t->getXData());
+    w.doubles(t->getYData());
+}
+
+std::shared_ptr<const Table1D> readTable1D(Reader& r)
+{
+    if (!r.pod<std::uint8_t>()) return nullptr;
+    const std::vector<double> x = r.doubles(), y = r.doubles();
+    if (x.size() != y.size() || x.empty()) throw std::runtime_error("bad table");
+    return std::make_shared<const Table1D>(x.size(), x.data(), y.data());
+}
+
+} // namespace
+
+std::string DatabaseCache::key(const std::vector<std::string>& files)
+{
+    Hash hash;
+    hash.add(std::string(MAGIC, sizeof MAGIC));
+    for (const std::string& file : files) {
+        hash.add(file);
+        Hash content;
+        const bool readable = hashFile(content, file);
+        hash.add(readable ? "file" + content.digest() : std::string("missing"));
+    }
+    return hash.digest();
+}
+
+void DatabaseCache::load(const std::string& cacheFile, const std::vector<std::string>& files,
+                         const std::function<void()>& load)
+{
+    const std::string k = key(files);
+    if (read(cacheFile, k)) return;
+
+    int firstId;
+    {
+        util::concurrent::MutexLocker lock(Database::dbMutex);
+        firstId = Database::speciesId;
+    }
+    util::Log::Recording recording;
+    load();
+    // A file changed while it was read: what was loaded belongs to neither
+    // key, so it is not stored.
+    if (key(files) == k) write(cacheFile, k, firstId, &recording);
+}
+
+void DatabaseCache::write(const std::string& cacheFile, const std::string& key, int firstId, const void* what)
+{
+    const auto& recording = *static_cast<const util::Log::Recording*>(what);
+    Database* db = Database::getInstance();
+    util::concurrent::MutexLocker lock(Database::dbMutex);
+
+    Writer w;
+    w.out.append(MAGIC, sizeof MAGIC);
+    w.out += key;
+    w.pod<std::int32_t>(Database::speciesId - firstId);
+
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(db->sources_.size()));
+    for (const Database::Source& s : db->sources_) {
+        w.text(s.path);
+        w.pod<std::int32_t>(s.kind);
+    }
+
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(db->species_.size()));
+    for (const auto& owned : db->species_) {
+        const auto* s = dynamic_cast<const nasa9::NASA9Species*>(owned.get());
+        // Only what the data files make can be stored.
+        if (!s) return;
+        w.pod<std::int32_t>(s->id_ - firstId);
+        w.text(s->name_);
+        w.text(s->descr_);
+        w.text(s->refCode_);
+        w.pod<std::int32_t>(s->condensed_);
+        w.pod<std::uint8_t>(s->liquid_);
+        w.pod(s->charge_);
+        w.pod(s->dHf298_15_);
+        w.pod(s->dH298_15_0_);
+        w.pod(s->M_);
+        w.pod<std::int32_t>(s->sourceId_);
+        w.pod<std::uint8_t>(s->modified_);
+        w.pod<std::int32_t>(s->tableSourceId_);
+        w.pod<std::uint8_t>(s->tableModified_);
+        w.pod<std::uint8_t>(s->reactantOnly_);
+        w.pod<std::uint8_t>(s->singleLine_);
+        w.pod<std::int32_t>(s->intervalsToRead_);
+
+        const ChemicalFormula& f = *s->formula_;
+        w.pod<std::uint32_t>(static_cast<std::uint32_t>(f.size()));
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            w.text(f[i].getAtom()->getName());
+            w.pod(f[i].getNumber());
+        }
+
+        w.pod<std::uint32_t>(static_cast<std::uint32_t>(s->intervals_.size()));
+        for (const auto& interval : s->intervals_) {
+            const auto* p = dynamic_cast<const nasa9::NASA9Polynomial*>(interval.get());
+            if (!p) return;
+            w.pod<std::int32_t>(p->linesRead_);
+            w.pod(p->getT1());
+            w.pod(p->getT2());
+            const unsigned n = p->getNe() + p->getNa() + p->getNb();
+            w.pod<std::uint32_t>(n);
+            for (unsigned i = 0; i < p->getNe(); ++i) w.pod(p->getE(static_cast<int>(i)));
+            for (unsigned i = 0; i < p->getNa(); ++i) w.pod(p->getA(static_cast<int>(i)));
+            for (unsigned i = 0; i < p->getNb(); ++i) w.pod(p->getB(static_cast<int>(i)));
+        }
+
+        w.pod<std::uint8_t>(s->transport_ != nullptr);
+        if (s->transport_) writeTransport(w, *s->transport_);
+        const std::uint32_t partners = s->interaction_ ? static_cast<std::uint32_t>(s->interaction_->size()) : 0;
+        w.pod<std::uint32_t>(partners);
+        if (partners) {
+            for (const auto& pair : *s->interaction_) {
+                w.text(pair.first);
+                writeTransport(w, *pair.second);
+            }
+        }
+
+        writeTable(w, s->cp_.get());
+        writeTable(w, s->rho_.get());
+        writeTable(w, s->mu_.get());
+        writeTable(w, s->lambda_.get());
+        writeTable(w, s->ts_.get());
+        writeTable(w, s->qs_.get());
+    }
+
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(recording.entries().size()));
+    for (const auto& e : recording.entries()) {
+        w.text(e.channel);
+        w.pod<std::int32_t>(e.level);
+        w.text(e.text);
+    }
+
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(cacheFile).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    // A cache that cannot be written is no failure: the next start reads
+    // the data files again.
+    io::AtomicFile::writeWhole(cacheFile, w.out);
+}
+
+bool DatabaseCache::read(const std::string& cacheFile, const std::string& key)
+{
+    std::string data;
+    {
+        const int fd = ::open(cacheFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        if (size > static_cast<off_t>(sizeof MAGIC + key.size()) && ::lseek(fd, 0, SEEK_SET) == 0) {
+            data.resize(static_cast<std::size_t>(size));
+            std::size_t got = 0;
+            while (got < data.size()) {
+                const ssize_t n = ::read(fd, &data[got], data.size() - got);
+                if (n <= 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            data.resize(got);
+        }
+        ::close(fd);
+    }
+    if (data.size() < sizeof MAGIC + key.size() || std::memcmp(data.data(), MAGIC, sizeof MAGIC) != 0 ||
+        data.compare(sizeof MAGIC, key.size(), key) != 0)
+        return false;
+
+    ChemicalElement::initAtoms();
+    util::concurrent::MutexLocker lock(Database::dbMutex);
+    Database* db = Database::getInstance();
+    const int firstId = Database::speciesId;
+    std::vector<util::Log::Recording::Entry> messages;
+    SpeciesList species;
+    std::vector<Database::Source> sources;
+    int idsUsed = 0;
+    try {
+        Reader r(data.data() + sizeof MAGIC + key.size(), data.size() - sizeof MAGIC - key.size());
+        idsUsed = r.pod<std::int32_t>();
+
+        for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
+            Database::Source s;
+            s.path = r.text();
+            s.kind = r.pod<std::int32_t>();
+            sources.push_back(std::move(s));
+        }
+
+        for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
+            const int id = r.pod<std::int32_t>() + firstId;
+            std::unique_ptr<nasa9::NASA9Species> s(new nasa9::NASA9Species(std::string(), false, false));
+            s->id_ = id;
+            s->name_ = r.text();
+            s->descr_ = r.text();
+            s->refCode_ = r.text();
+            s->condensed_ = r.pod<std::int32_t>();
+            s->liquid_ = r.pod<std::uint8_t>() != 0;
+            s->charge_ = r.pod<double>();
+            s->dHf298_15_ = r.pod<double>();
+            s->dH298_15_0_ = r.pod<double>();
+            s->M_ = r.pod<double>();
+            s->sourceId_ = r.pod<std::int32_t>();
+            s->modified_ = r.pod<std::uint8_t>() != 0;
+            s->tableSourceId_ = r.pod<std::int32_t>();
+            s->tableModified_ = r.pod<std::uint8_t>() != 0;
+            s->reactantOnly_ = r.pod<std::uint8_t>() != 0;
+            s->singleLine_ = r.pod<std::uint8_t>() != 0;
+            s->intervalsToRead_ = r.pod<std::int32_t>();
+
+            auto formula = std::make_shared<ChemicalFormula>();
+            for (std::uint32_t k = r.pod<std::uint32_t>(); k > 0; --k) {
+                const std::string symbol = r.text();
+                const double number = r.pod<double>();
+                const Atom* atom = ChemicalElement::getAtom(symbol.c_str());
+                if (!atom) throw std::runtime_error("unknown element");
+                ChemicalElement e(atom, number);
+                formula->add(&e);
+            }
+            s->adoptFormula(formula);
+
+            for (std::uint32_t k = r.pod<std::uint32_t>(); k > 0; --k) {
+                auto p = std::make_shared<nasa9::NASA9Polynomial>();
+                p->linesRead_ = r.pod<std::int32_t>();
+                p->setT1(r.pod<double>());
+                p->setT2(r.pod<double>());
+                const unsigned count = r.pod<std::uint32_t>();
+                if (count != p->getNe() + p->getNa() + p->getNb()) throw std::runtime_error("bad interval");
+                for (unsigned i = 0; i < p->getNe(); ++i) p->setE(static_cast<int>(i), r.pod<double>());
+                for (unsigned i = 0; i < p->getNa(); ++i) p->setA(static_cast<int>(i), r.pod<double>());
+                for (unsigned i = 0; i < p->getNb(); ++i) p->setB(static_cast<int>(i), r.pod<double>());
+                s->intervals_.push_back(std::move(p));
+            }
+
+            if (r.pod<std::uint8_t>()) s->transport_.reset(readTransport(r));
+            const std::uint32_t partners = r.pod<std::uint32_t>();
+            if (partners) {
+                auto map = std::make_shared<Species::InteractionMap>();
+                for (std::uint32_t k = partners; k > 0; --k) {
+                    std::string partner = r.text();
+                    (*map)[partner] = std::shared_ptr<const TransportProperties>(readTransport(r));
+                }
+                s->interaction_ = map;
+            }
+
+            s->cp_ = readTable2D(r);
+            s->rho_ = readTable2D(r);
+            s->mu_ = readTable2D(r);
+            s->lambda_ = readTable2D(r);
+            s->ts_ = readTable1D(r);
+            s->qs_ = readTable1D(r);
+            species.push_back(std::move(s));
+        }
+
+        for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
+            util::Log::Recording::Entry e;
+            e.channel = r.text();
+            e.level = static_cast<util::Logger::Level>(r.pod<std::int32_t>());
+            e.text = r.text();
+            messages.push_back(std::move(e));
+        }
+        if (!r.atEnd()) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+
+    db->clear();
+    for (const Database::Source& s : sources) db->addSource(s.path.c_str(), s.kind);
+    for (auto& s : species) {
+        db->names_[s->getName()] = s.get();
+        db->species_.push_back(std::move(s));
+    }
+    Database::speciesId = firstId + idsUsed;
+    util::Log::replay(messages);
+    return true;
+}
+
+} // namespace thermo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace thermo {
+
+// A preprocessed copy of the species database, so that a program starts in
+// milliseconds instead of parsing its data files each time.
+//
+// The cache file holds what one load of the singleton produced: the
+// species, the sources and the messages logged while loading. It is keyed
+// on the contents of every file that load may read (a missing file counts
+// as missing), so any change to any of them, standard or user, makes a new
+// load; it is never served stale. It is written whole or not at all (a
+// temporary file renamed over it), and a cache that cannot be read or
+// written is passed over: the data files are read as without it.
+class DatabaseCache {
+public:
+    // Fills the singleton as `load` would: from cacheFile when it holds the
+    // result of the same files with the same contents (the messages of that
+    // load are logged again, in order), else by running `load` (which must
+    // read no files other than `files`) and then storing its result. The
+    // directory of cacheFile is made when missing. Failures of `load` pass
+    // to the caller; a failed load stores nothing.
+    static void load(const std::string& cacheFile, const std::vector<std::string>& files,
+                     const std::function<void()>& load);
+
+    // The key of the files' contents, as stored in a cache file.
+    static std::string key(const std::vector<std::string>& files);
+
+private:
+    static bool read(const std::string& cacheFile, const std::string& key);
+    static void write(const std::string& cacheFile, const std::string& key, int firstId, const void* recording);
+};
+
+} // namespace thermo

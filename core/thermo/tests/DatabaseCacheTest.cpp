@@ -1,0 +1,161 @@
+// The preprocessed database: the same species, sources and messages as the
+// data files give, never a stale copy after a file changed, and no failure
+// when the cache cannot be kept.
+#include "DataFiles.h"
+#include "LogCapture.h"
+
+#include "thermo/Database.h"
+#include "thermo/DatabaseCache.h"
+#include "thermo/Species.h"
+#include "math/interpolation/Interpolation2D.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::LogCapture;
+using testing_support::readFile;
+using thermo::Database;
+using thermo::DatabaseCache;
+
+class DatabaseCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("zorvan-cache-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        // Copies that a test may edit; the properties name species the
+        // thermodynamic file lacks, so the load warns.
+        thermo = (dir / "thermo.inp").string();
+        fs::copy_file(testing_support::STANDARD_THERMO, thermo);
+        properties = (dir / "properties.inp").string();
+        fs::copy_file(testing_support::STANDARD_PROPERTIES, properties);
+        transport = (dir / "trans.inp").string();
+        fs::copy_file(testing_support::STANDARD_TRANSPORT, transport);
+        cache = (dir / "cache" / "test-database.bin").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<std::string> files() const { return {thermo, properties, transport}; }
+
+    // One load through the cache; true when the data files were read.
+    bool load()
+    {
+        bool read = false;
+        DatabaseCache::load(cache, files(), [&] {
+            read = true;
+            Database::loadDatabase(thermo.c_str(), true);
+            Database::loadPropertiesDatabase(properties.c_str());
+            Database::loadTransportPropertiesDatabase(transport.c_str());
+        });
+        return read;
+    }
+
+    // What an analysis sees of a species.
+    static std::string describe(const char* name)
+    {
+        const thermo::Species* s = Database::getInstance()->find(name);
+        if (!s) return "missing";
+        // Not the id: each load numbers its species afresh.
+        std::string d = s->getName() + " " + std::to_string(s->getM()) + " " +
+                        std::to_string(s->getCondensed()) + " " + std::to_string(s->getIntervalSize()) + " " +
+                        std::to_string(s->getFormula().size()) + " " + std::to_string(s->getCharge()) + " " +
+                        std::to_string(s->getDHf298_15());
+        for (double T : {300.0, 1500.0, 3500.0}) {
+            if (s->getMinimalT() <= T && T <= s->getMaximalT())
+                d += " " + std::to_string(s->H0(T)) + " " + std::to_string(s->S0(T));
+        }
+        if (s->isTransportPropertiesAvailable()) d += " mu " + std::to_string(s->getViscosity(2000.0));
+        if (s->hasRhoTable()) d += " rho " + std::to_string(s->getRhoTable()->getMaxX());
+        d += s->isTransportIPropertiesAvailable() ? " pairs" : "";
+        return d;
+    }
+    static std::string snapshot()
+    {
+        std::string all = std::to_string(Database::getInstance()->size());
+        for (const char* name : {"H2O", "H2", "O2", "CO2", "H2O(L)", "O2(L)", "H2(L)", "RP-1", "C(gr)", "e-", "OH",
+                                 "Al2O3(a)", "N2H4(L)"})
+            all += "\n" + describe(name);
+        return all;
+    }
+
+    fs::path dir;
+    std::string thermo, properties, transport, cache;
+};
+
+TEST_F(DatabaseCacheTest, SecondLoadComesFromTheCacheWithTheSameSpeciesAndMessages)
+{
+    std::string plain, plainWarnings;
+    {
+        LogCapture log;
+        ASSERT_TRUE(load());
+        plain = snapshot();
+        plainWarnings = log.warnings();
+    }
+    ASSERT_TRUE(fs::exists(cache));
+    LogCapture log;
+    EXPECT_FALSE(load());
+    EXPECT_EQ(snapshot(), plain);
+    EXPECT_FALSE(plainWarnings.empty());
+    EXPECT_EQ(log.warnings(), plainWarnings);
+}
+
+TEST_F(DatabaseCacheTest, AnEditedFileIsReadAgain)
+{
+    ASSERT_TRUE(load());
+    const std::string before = describe("H2O");
+    // Water's heat of formation changes; the file keeps its size.
+    std::string text = readFile(thermo);
+    const std::size_t at = text.find("-241826.000");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 11, "-241000.000");
+    std::ofstream(thermo, std::ios::binary) << text;
+
+    EXPECT_TRUE(load());
+    EXPECT_NE(describe("H2O"), before);
+    EXPECT_FALSE(load());
+}
+
+TEST_F(DatabaseCacheTest, ARemovedFileIsNoLongerServed)
+{
+    ASSERT_TRUE(load());
+    fs::remove(transport);
+    bool read = false;
+    DatabaseCache::load(cache, files(), [&] {
+        read = true;
+        Database::loadDatabase(thermo.c_str(), true);
+    });
+    EXPECT_TRUE(read);
+    EXPECT_FALSE(Database::getInstance()->find("H2O")->isTransportPropertiesAvailable());
+}
+
+TEST_F(DatabaseCacheTest, AnUnwritableOrDamagedCacheIsPassedOver)
+{
+    // A file where the cache directory should be: nothing can be kept.
+    std::ofstream(dir / "cache") << "not a directory";
+    EXPECT_TRUE(load());
+    const std::string plain = snapshot();
+    EXPECT_TRUE(load());
+    EXPECT_EQ(snapshot(), plain);
+
+    // A cache cut short is read as no cache.
+    fs::remove(dir / "cache");
+    ASSERT_TRUE(load());
+    const std::string whole = readFile(cache);
+    std::ofstream(cache, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    EXPECT_TRUE(load());
+    EXPECT_EQ(snapshot(), plain);
+    EXPECT_FALSE(load());
+}
+
+} // namespace
