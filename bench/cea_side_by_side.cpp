@@ -1,0 +1,82 @@
+// One whole analysis through run(ConfigFile*) beside NASA's CEA on the same
+// problem, in one run on the same machine: liquid oxygen with liquid
+// hydrogen (O/F 6) and with RP-1 (O/F 2.6) at 70 bar, Ae/At 40, shifting
+// equilibrium, transport properties at every station (as the analysis
+// computes them by default). The time shown is ours; the counters give
+// CEA's time per problem (its own entry point called from a small Python
+// driver through Debian's rocketcea, without the driver's own overhead) and
+// the ratio. Without rocketcea only our side runs.
+#include "Propellants.h"
+#include "input/ConfigFile.h"
+#include "performance/EntryPoints.h"
+#include "performance/TheoreticalPerformance.h"
+#include "performance/equilibrium/NozzleSectionConditions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct CeaTime {
+    bool available = false;
+    double seconds = 0; // per problem
+    double vacuumImpulse = 0; // m/s
+};
+
+// CEA's time per problem from the driver; not available without rocketcea
+// (or Debian's Python, where rocketcea lives).
+CeaTime ceaTime(const char* fuel, double ratio)
+{
+    CeaTime t;
+    const std::string command = std::string("/usr/bin/python3 ") + ZORVAN_SOURCE_DIR + "/bench/cea_driver.py " + fuel +
+                                " " + std::to_string(ratio) + " 2000 2>/dev/null";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return t;
+    char line[256] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    const int status = ::pclose(pipe);
+    if (read && status == 0 && std::sscanf(line, "%lf %lf", &t.seconds, &t.vacuumImpulse) == 2) t.available = true;
+    return t;
+}
+
+void RunBesideCea(benchmark::State& state, const char* project, const char* ceaFuel, double ratio)
+{
+    bench::loadOnce();
+    thermo::input::ConfigFile config((std::string(ZORVAN_SOURCE_DIR) + "/examples/" + project).c_str());
+    config.read();
+    double ivac = 0;
+    for (auto _ : state) {
+        performance::TheoreticalPerformance* result = run(&config);
+        if (!result) {
+            state.SkipWithError("analysis failed");
+            return;
+        }
+        ivac = result->getNozzleExitSection().getIs_v(0);
+        benchmark::DoNotOptimize(ivac);
+        deletePerformance(result);
+    }
+    // Our time per problem from a second timed pass, so that the ratio does
+    // not depend on the framework's bookkeeping.
+    constexpr int ROUNDS = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < ROUNDS; ++i) deletePerformance(run(&config));
+    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / ROUNDS;
+
+    const CeaTime cea = ceaTime(ceaFuel, ratio);
+    state.counters["zorvan_us"] = ours * 1e6;
+    if (!cea.available) {
+        state.SetLabel("CEA not available (rocketcea missing): our side only");
+        return;
+    }
+    state.counters["cea_us"] = cea.seconds * 1e6;
+    state.counters["ratio"] = ours / cea.seconds;
+    state.counters["ivac_diff_ppm"] = (ivac / cea.vacuumImpulse - 1) * 1e6;
+}
+BENCHMARK_CAPTURE(RunBesideCea, O2_H2, "lox-lh2.cfg", "LH2", 6.0)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(RunBesideCea, O2_RP1, "lox-rp1.cfg", "RP-1", 2.6)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+} // namespace
