@@ -5,7 +5,7 @@ ZORVAN_PACKAGES=(
     build-essential cmake pkg-config python3 python3-iapws python3-ezdxf
     libgtest-dev libbenchmark-dev
     libconfig++-dev libtbb-dev
-    qtbase5-dev qtscript5-dev libqwt-qt5-dev
+    qtbase5-dev qtscript5-dev libqwt-qt5-dev libqt5svg5-dev poppler-utils
     qttools5-dev qttools5-dev-tools qttranslations5-l10n fonts-dejavu-core xvfb
 )
 

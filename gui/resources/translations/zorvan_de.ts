@@ -227,6 +227,85 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>ImageExportDialog</name>
+    <message>
+        <source>Plot export settings</source>
+        <translation>Einstellungen für den Diagrammexport</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Plot export settings&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einstellungen für den Diagrammexport&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Resolution (dpi)</source>
+        <translation>Auflösung (dpi)</translation>
+    </message>
+    <message>
+        <source>Image quality</source>
+        <translation>Bildqualität</translation>
+    </message>
+    <message>
+        <source>Transparent background</source>
+        <translation>Transparenter Hintergrund</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Scale Fonts Factor</source>
+        <translation>Skalierungsfaktor der Schriften</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>&amp;Keep aspect ratio</source>
+        <translation>&amp;Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>InputEngineDef</name>
     <message>
         <source>Engine Definition</source>
@@ -799,6 +878,95 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>This page is not available yet.</source>
         <translation>Diese Seite ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotDialog</name>
+    <message>
+        <source>Smooth curves</source>
+        <translation>Kurven glätten</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zorvan - plot printing</source>
+        <translation>Zorvan - Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>Could not print the plot.</source>
+        <translation>Das Diagramm konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Image file (*.png *.bmp *.ppm *.xpm *.xbm);;Vector file (*.eps *.ps *.svg);;PDF file (*.pdf);;ODF file (*.odf);;All files (*.*)</source>
+        <translation>Bilddatei (*.png *.bmp *.ppm *.xpm *.xbm);;Vektordatei (*.eps *.ps *.svg);;PDF-Datei (*.pdf);;ODF-Datei (*.odf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Zorvan - plot export</source>
+        <translation>Zorvan - Diagrammexport</translation>
+    </message>
+    <message>
+        <source>Please provide a valid file name!</source>
+        <translation>Bitte geben Sie einen gültigen Dateinamen an!</translation>
+    </message>
+    <message>
+        <source>Selected file format not supported!</source>
+        <translation>Das gewählte Dateiformat wird nicht unterstützt!</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1:
+%2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>pdftops could not be started: %1</source>
+        <translation>pdftops konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>pdftops did not finish.</source>
+        <translation>pdftops wurde nicht beendet.</translation>
+    </message>
+    <message>
+        <source>pdftops failed (exit code %1): %2</source>
+        <translation>pdftops ist fehlgeschlagen (Rückgabewert %1): %2</translation>
+    </message>
+    <message>
+        <source>pdftops wrote nothing.</source>
+        <translation>pdftops hat nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The image size is empty.</source>
+        <translation>Die Bildgröße ist leer.</translation>
+    </message>
+    <message>
+        <source>The document could not be written.</source>
+        <translation>Das Dokument konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Zorvan %1 %2</source>
+        <translation>Zorvan %1 %2</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Version 2.3.2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

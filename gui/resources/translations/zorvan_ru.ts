@@ -227,6 +227,85 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>ImageExportDialog</name>
+    <message>
+        <source>Plot export settings</source>
+        <translation>Параметры экспорта графика</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Plot export settings&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Параметры экспорта графика&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Resolution (dpi)</source>
+        <translation>Разрешение (dpi)</translation>
+    </message>
+    <message>
+        <source>Image quality</source>
+        <translation>Качество изображения</translation>
+    </message>
+    <message>
+        <source>Transparent background</source>
+        <translation>Прозрачный фон</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Свой размер</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>пункт</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>пиксель</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Scale Fonts Factor</source>
+        <translation>Масштаб шрифтов</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>&amp;Keep aspect ratio</source>
+        <translation>&amp;Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ок</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>InputEngineDef</name>
     <message>
         <source>Engine Definition</source>
@@ -799,6 +878,95 @@ Are you sure you want to proceed?</source>
     <message>
         <source>This page is not available yet.</source>
         <translation>Эта страница пока недоступна.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotDialog</name>
+    <message>
+        <source>Smooth curves</source>
+        <translation>Сглаживать кривые</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Zorvan - plot printing</source>
+        <translation>Zorvan - печать графика</translation>
+    </message>
+    <message>
+        <source>Could not print the plot.</source>
+        <translation>Не удалось напечатать график.</translation>
+    </message>
+    <message>
+        <source>Image file (*.png *.bmp *.ppm *.xpm *.xbm);;Vector file (*.eps *.ps *.svg);;PDF file (*.pdf);;ODF file (*.odf);;All files (*.*)</source>
+        <translation>Изображение (*.png *.bmp *.ppm *.xpm *.xbm);;Векторный файл (*.eps *.ps *.svg);;Файл PDF (*.pdf);;Файл ODF (*.odf);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Zorvan - plot export</source>
+        <translation>Zorvan - экспорт графика</translation>
+    </message>
+    <message>
+        <source>Please provide a valid file name!</source>
+        <translation>Укажите допустимое имя файла!</translation>
+    </message>
+    <message>
+        <source>Selected file format not supported!</source>
+        <translation>Выбранный формат файла не поддерживается!</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1:
+%2</source>
+        <translation>Не удалось записать файл %1:
+%2</translation>
+    </message>
+    <message>
+        <source>pdftops could not be started: %1</source>
+        <translation>Не удалось запустить pdftops: %1</translation>
+    </message>
+    <message>
+        <source>pdftops did not finish.</source>
+        <translation>pdftops не завершил работу.</translation>
+    </message>
+    <message>
+        <source>pdftops failed (exit code %1): %2</source>
+        <translation>Ошибка pdftops (код возврата %1): %2</translation>
+    </message>
+    <message>
+        <source>pdftops wrote nothing.</source>
+        <translation>pdftops ничего не записал.</translation>
+    </message>
+    <message>
+        <source>The image size is empty.</source>
+        <translation>Размер изображения равен нулю.</translation>
+    </message>
+    <message>
+        <source>The document could not be written.</source>
+        <translation>Не удалось записать документ.</translation>
+    </message>
+    <message>
+        <source>Zorvan %1 %2</source>
+        <translation>Zorvan %1 %2</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Версия 2.3.2</translation>
+    </message>
+    <message>
+        <source>The file could not be opened for writing.</source>
+        <translation>Не удалось открыть файл для записи.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Не удалось записать файл.</translation>
     </message>
 </context>
 <context>
