@@ -1,7 +1,8 @@
-// The engine-cycle power balance: a LOX/RP-1 gas-generator cycle at 7 MPa
-// (180 and 70 kg/s into the chamber, a fuel-rich generator at 900 K, one
-// turbine of pressure ratio 20), built and balanced from its records, as the
-// feed page runs it.
+// The engine-cycle power balance, built and balanced from its records as the
+// feed page runs it: a LOX/RP-1 gas-generator cycle at 7 MPa (180 and 70 kg/s
+// into the chamber, a fuel-rich generator at 900 K, one turbine of pressure
+// ratio 20), and a LOX/CH4 full-flow staged-combustion cycle at 15 MPa (450
+// and 130 kg/s, preburners at 750 K oxidizer-rich and 950 K fuel-rich).
 #include "flownet/EngineCycle.h"
 #include "thermo/Database.h"
 #include "thermo/Mixture.h"
@@ -53,5 +54,30 @@ void GasGeneratorCycleBalance(benchmark::State& state)
     }
 }
 BENCHMARK(GasGeneratorCycleBalance)->Unit(benchmark::kMillisecond);
+
+void FullFlowStagedCombustionBalance(benchmark::State& state)
+{
+    loadWithProperties();
+    design::ChamberFeedSubsystemParameters ox("Oxidizer Feed Subsystem", liquid("O2(L)", 90.17), 15e6);
+    design::ChamberFeedSubsystemParameters fuel("Fuel Feed Subsystem", liquid("CH4(L)", 111.64), 15e6);
+    ox.m_dot = 450;
+    fuel.m_dot = 130;
+    ox.p_outlet = fuel.p_outlet = 15e6;
+    design::GasGeneratorBranchParameters fuelBranch(15e6), oxBranch(15e6);
+    design::GasGeneratorParameters oxRich(30e6, 0.95, 750, design::GasGeneratorParameters::OXIDIZER_RICH);
+    design::GasGeneratorParameters fuelRich(30e6, 0.95, 950, design::GasGeneratorParameters::FUEL_RICH);
+    design::TurbineParameters t1(0, 0.7, 0), t2(0, 0.7, 0);
+    for (auto _ : state) {
+        design::StagedCombustionCycle cycle(15e6, &ox, &fuel);
+        cycle.setPrintLog(false);
+        cycle.addPreburners(&fuelBranch, &oxRich, &oxBranch, &fuelRich);
+        cycle.addTurbine(&t1, design::TurbineParameters::SERIAL_AUTO);
+        cycle.addTurbine(&t2, design::TurbineParameters::SERIAL_AUTO);
+        cycle.solve();
+        if (!cycle.isConverged()) state.SkipWithError("not balanced");
+        benchmark::DoNotOptimize(cycle.getPowerSystem(1));
+    }
+}
+BENCHMARK(FullFlowStagedCombustionBalance)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -95,6 +95,13 @@ std::vector<BranchParameters*> EngineCycle::raw(std::vector<std::unique_ptr<Bran
     return v;
 }
 
+MassFlowPort* EngineCycle::deviceFeed(ComponentFeedSystem& s, unsigned k)
+{
+    ComponentFlowPath* b = s.getFlowPath()->getBranch("branch_g", k);
+    if (!b) throw Exception(3, "Engine cycle: " + s.getName() + " has no gas-generator or preburner branch " + std::to_string(k));
+    return b->getOutletPort(-1);
+}
+
 std::unique_ptr<ComponentFeedSystem> EngineCycle::buildFeed(ChamberFeedSubsystemParameters* r,
                                                             std::vector<std::unique_ptr<BranchParameters>>& branches,
                                                             BoostPumpParameters* boost, double boostTurbineFlow)

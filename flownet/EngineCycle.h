@@ -4,11 +4,17 @@
 #include "flownet/FeedSystem.h"
 #include "flownet/PowerSystem.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace design {
+
+namespace staged {
+struct Work;
+struct Stage;
+} // namespace staged
 
 // A turbopump engine cycle: the records that describe its propellant feed
 // (chamber feed records, boost pumps, gas-generator or preburner branches
@@ -62,6 +68,9 @@ public:
     double getMixtureRatio1() const { return ratio1; }
     double getMixtureRatio2() const { return ratio2; }
     double getTurbineFlowSplit() const { return split; }
+    // Gas generator or preburner #1 or #2 (null when not registered).
+    const GasGeneratorParameters* getDevice1() const { return device1.get(); }
+    const GasGeneratorParameters* getDevice2() const { return device2.get(); }
 
 protected:
     EngineCycle(double p_c, ChamberFeedSubsystemParameters* oxidizer, ChamberFeedSubsystemParameters* fuel);
@@ -76,6 +85,9 @@ protected:
                                                    std::vector<std::unique_ptr<BranchParameters>>& branches,
                                                    BoostPumpParameters* boost, double boostTurbineFlow);
     static std::vector<BranchParameters*> raw(std::vector<std::unique_ptr<BranchParameters>>& branches);
+    // The outlet of the k-th gas-generator or preburner branch ("branch_g")
+    // of a solved feed subsystem; code 3 when it has none.
+    static MassFlowPort* deviceFeed(ComponentFeedSystem& s, unsigned k);
     // Boost pumps without a turbine of their own ride on a main turbine.
     static bool needsDrive(const BoostPumpParameters* b)
     {
@@ -140,6 +152,92 @@ private:
                     double m_ox, double m_f);
     // Builds, solves and balances the power subsystems; true when balanced.
     bool balance(ComponentFeedSystem& ox, ComponentFeedSystem& fuel, double& w, double& c);
+};
+
+// A closed staged-combustion cycle: one or two preburners burn part or all of
+// a propellant with a little of the other; their gas drives the turbines and
+// then enters the chamber through a gas injector. solve() finds the preburner
+// pressures at which the gas, after the turbines have taken what the pumps
+// need, reaches the chamber at its pressure. Kinds: monopropellant (one feed
+// record), two preburners of one kind, one oxidizer-rich or fuel-rich
+// preburner, full flow (one of each).
+class StagedCombustionCycle : public EngineCycle {
+public:
+    StagedCombustionCycle(double p_c, ChamberFeedSubsystemParameters* oxidizer, ChamberFeedSubsystemParameters* fuel)
+        : EngineCycle(p_c, oxidizer, fuel)
+    {
+    }
+    // A monopropellant cycle: the record is the fuel feed record.
+    StagedCombustionCycle(double p_c, ChamberFeedSubsystemParameters* propellant) : EngineCycle(p_c, propellant) {}
+
+    // One preburner; branch feeds its minor propellant. An oxidizer-rich
+    // preburner takes slot #1 (fuel branch #1), a fuel-rich one slot #2
+    // (oxidizer branch #2). Code 3 when a preburner is registered already.
+    void addPreburner(GasGeneratorBranchParameters* branch, GasGeneratorParameters* preburner);
+    // Two preburners of one kind: the rich propellant's main flow feeds one,
+    // richBranch the other; the minor branches feed #1 and #2. Code 3 for a
+    // missing record or different kinds.
+    void addPreburners(GasGeneratorBranchParameters* richBranch, GasGeneratorBranchParameters* minorBranch1,
+                       GasGeneratorParameters* preburner1, GasGeneratorBranchParameters* minorBranch2,
+                       GasGeneratorParameters* preburner2);
+    // Full flow: preburner1 takes the whole oxidizer main flow and fuelBranch,
+    // preburner2 the whole fuel main flow and oxidizerBranch. Code 3 for a
+    // missing record or two of one kind.
+    void addPreburners(GasGeneratorBranchParameters* fuelBranch, GasGeneratorParameters* preburner1,
+                       GasGeneratorBranchParameters* oxidizerBranch, GasGeneratorParameters* preburner2);
+
+    // Every failure reaches the caller as design::Exception with its code
+    // and text; the subsystem lists then stay empty.
+    void solve() override;
+
+    static constexpr int maxIterations = 100;
+    // A preburner pressure beyond this multiple of the chamber pressure ends
+    // the solve as one that cannot balance.
+    static constexpr double maxPressureFactor = 10;
+
+protected:
+    void solveMonopropStagedCombustionCycle();
+    void solveBipropStagedCombustionCycle2();
+    void solveBipropStagedCombustionCycle();
+
+private:
+    // Start pressures (2 p_c) and booster-flow estimates.
+    void startValues(staged::Work& w);
+    // The iteration's log lines; the preburner branches at their preburners'
+    // present pressures.
+    void beginIteration(int k);
+    std::unique_ptr<ComponentFeedSystem> oxidizerFeed(double boosterFlow);
+    std::unique_ptr<ComponentFeedSystem> fuelFeedSystem(double boosterFlow);
+    void solveOxidizerFeed(ComponentFeedSystem& s, double p_outlet);
+    void solveFuelFeed(ComponentFeedSystem& s, double p_outlet);
+    // The preburner's O/F for its temperature limit at its present pressure.
+    double ofRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel);
+    double injectorDrop(const TurbineParameters& t) const;
+    // Takes s over and adds the turbines in the given order, each driving
+    // its pumps, and the gas injector behind the last.
+    std::unique_ptr<PowerSystem> powerSystem(PowerSystem* s, std::initializer_list<staged::Stage> stages);
+    // The drive of a side's boost pump (one rule for every staged cycle): its
+    // own gas turbine at the exhaust of the last main turbine, else the main
+    // turbine's shaft; a hydraulic turbine of its own needs nothing here.
+    void driveBoostPump(PowerSystem& s, const std::string& exhaust, ComponentFeedSystem& feed, BoostPumpParameters* b,
+                        const std::string& mainTurbine, const char* boosterName, double flow);
+    // The gas reaches the chamber at its pressure (within the tolerance).
+    bool isBalanced(PowerSystem& s) const;
+    double logUpdate(double p, double p_out) const;
+    double secantUpdate(double p, double p_out, double p_prev, double p_out_prev) const;
+    // True when iteration k is the last: the limit is reached, or the next
+    // preburner pressure is out of reach (warned).
+    bool stop(int k, double next);
+    // Hands the last subsystems to the cycle; a warning and the flag when
+    // not balanced.
+    void finish(staged::Work& w, bool balanced);
+    void printFeeds(staged::Work& w) const;
+    void printPower(staged::Work& w) const;
+    void solveSingle(bool oxidizerRich);
+    void solveFullFlow();
+
+    bool ratiosFound = true;
+    bool outOfReach = false;
 };
 
 // A cycle whose solve is not offered: code 3 at once.

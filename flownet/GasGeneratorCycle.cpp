@@ -51,13 +51,6 @@ struct Demand {
 
 Demand demandOf(Turbine* t) { return {shaftDemand(t), t->getPower()}; }
 
-MassFlowPort* generatorFeed(ComponentFeedSystem& s, unsigned k)
-{
-    ComponentFlowPath* b = s.getFlowPath()->getBranch("branch_g", k);
-    if (!b) throw Exception(3, "Gas-generator cycle: " + s.getName() + " has no gas-generator branch " + std::to_string(k));
-    return b->getOutletPort(-1);
-}
-
 double exhaustFlow(PowerSystem& s) { return s.getFlowPath()->getOutletPort(-1)->getMDot(); }
 
 } // namespace
@@ -124,8 +117,8 @@ bool GasGeneratorCycle::balance(ComponentFeedSystem& ox, ComponentFeedSystem& fu
     const double Nox = oxPump->getNetPower(), Nf = fuelPump->getNetPower();
     powerSystems.clear();
     auto biprop = [&](const char* name, const GasGeneratorParameters& gg, unsigned k, double share) {
-        powerSystems.emplace_back(PowerSystem::createBipropPowerSystem(name, p_c, gg.sigma, generatorFeed(ox, k),
-                                                                       generatorFeed(fuel, k), share));
+        powerSystems.emplace_back(PowerSystem::createBipropPowerSystem(name, p_c, gg.sigma, deviceFeed(ox, k),
+                                                                       deviceFeed(fuel, k), share));
         return powerSystems.back().get();
     };
     const bool twoGenerators = device2 && fuelBranch2 && oxBranch2;

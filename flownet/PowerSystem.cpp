@@ -203,7 +203,10 @@ void PowerSystem::solveTurbine(const std::string& turbineName, double N, double 
         if (!t) return;
         if (N == 0) N = shaftDemand(t);
         TurbinePowerFunction f(this, turbineName, N);
-        math::equation::NewtonsRootFinder finder(&f, tolerance > 0 ? tolerance : 1e-7 * N);
+        // The finder's tolerance bounds its steps in the pressure ratio: a
+        // default scaled on the power (1e-7 N, W) would stop a megawatt
+        // turbine's search at steps of a whole unit of pressure ratio.
+        math::equation::NewtonsRootFinder finder(&f, tolerance > 0 ? tolerance : defaultPiTolerance);
         finder.reset(t->getPi());
         while (!finder.step()) {
         }
@@ -219,20 +222,26 @@ double PowerSystem::solveBranchTurbine(const std::string& branchName, double N, 
         if (!t) return 0;
         if (N == 0) N = shaftDemand(t);
         TurbineFlowrateFunction f(this, b, branchName, N);
+        // A flow compared with a flow: the tolerance is in kg/s. A branch
+        // without flow yet starts its step from a small one (a secant through
+        // 0 and 2 x 0 has no slope).
+        const double flowTolerance = tolerance > 0 ? tolerance : defaultFlowTolerance;
         double m = b->getOutletPort(-1)->getMDot();
-        const double tol = tolerance > 0 ? tolerance : 1e-7 * N;
-        if (std::fabs(m) > tol) {
-            const double f1 = f.at(m);
-            const double f2 = f.at(2 * m);
-            if (f1 != f2 && std::isfinite(f1) && std::isfinite(f2)) {
-                const double next = 2 * m - (2 * m - m) * f2 / (f2 - f1);
-                if (next > 0 && std::isfinite(next)) m = next;
-                else
-                    util::Log::warnf("THERMO", "Branch turbine %s: no positive flow balances it; kept %g kg/s%s",
-                                     branchName.c_str(), m, util::EOL);
-            }
+        if (!(m > flowTolerance)) m = minimumStartFlow;
+        const double f1 = f.at(m);
+        const double f2 = f.at(2 * m);
+        if (f1 != f2 && std::isfinite(f1) && std::isfinite(f2)) {
+            const double next = 2 * m - (2 * m - m) * f2 / (f2 - f1);
+            if (next > 0 && std::isfinite(next))
+                m = next;
+            else
+                util::Log::warnf("THERMO", "Branch turbine %s: no positive flow balances it; kept %g kg/s%s",
+                                 branchName.c_str(), m, util::EOL);
         }
-        f.at(m);
+        const double missing = f.at(m) * 1000;
+        if (std::fabs(missing) > 0.01 * std::fabs(N))
+            util::Log::warnf("THERMO", "Branch turbine %s: %g kW of its %g kW not balanced at %g kg/s%s",
+                             branchName.c_str(), missing * 1e-3, N * 1e-3, m, util::EOL);
         return t->getMDot();
     });
 }

@@ -89,6 +89,11 @@ public:
     static double getOFRatio(double p, double T_max, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
                              double startFactor, double tolerance, bool* converged = nullptr);
     static constexpr int maxRatioPasses = 100;
+    // Default tolerances of the turbine searches: pressure-ratio step, flow (kg/s).
+    static constexpr double defaultPiTolerance = 1e-7;
+    static constexpr double defaultFlowTolerance = 1e-9;
+    // Where a branch turbine without flow starts its secant step, kg/s.
+    static constexpr double minimumStartFlow = 1e-3;
 
 protected:
     PowerSystem(const std::string& name, double p_c);

@@ -1,0 +1,62 @@
+#pragma once
+
+// What the staged-combustion solvers share besides the cycle's members: the
+// subsystems of one iteration and small readers of solved subsystems. Used
+// only inside the library.
+
+#include "flownet/EngineCycle.h"
+#include "util/LineEnd.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace design {
+namespace staged {
+
+using util::EOL;
+
+constexpr const char* OX_BOOSTER = "ox_booster_turb";
+constexpr const char* FUEL_BOOSTER = "fuel_booster_turb";
+
+// The subsystems of the present iteration (released power first, as the
+// power subsystems hold the feed pumps on their shafts) and the
+// booster-turbine flow estimates carried from one iteration to the next.
+struct Work {
+    Work() = default;
+    Work(const Work&) = delete;
+    Work& operator=(const Work&) = delete;
+    ~Work();
+
+    std::unique_ptr<ComponentFeedSystem> ox;
+    std::unique_ptr<ComponentFeedSystem> fuel;
+    std::unique_ptr<PowerSystem> p1;
+    std::unique_ptr<PowerSystem> p2;
+    double oxBoosterFlow = 0;
+    double fuelBoosterFlow = 0;
+};
+
+// One turbine of a power subsystem: its name, its record, the pumps on its shaft.
+struct Stage {
+    const char* name;
+    const TurbineParameters* record;
+    std::vector<Pump*> pumps;
+};
+
+enum class Drive { NONE, SHAFT, GAS_TURBINE };
+Drive driveOf(const BoostPumpParameters* b);
+
+thermo::Mixture* mainMixture(ComponentFeedSystem& s);
+double mainFlow(ComponentFeedSystem& s);
+double outletPressure(PowerSystem& s);
+// A configuration the solver cannot work with: logged, code 3.
+[[noreturn]] void refuse(const std::string& text);
+// Solves the turbines in order for what their shafts absorb, then the
+// booster turbines present in s, each writing its new flow estimate (a null
+// estimate leaves that side alone).
+void solveTurbines(PowerSystem& s, std::initializer_list<const char*> turbines, double* oxBoosterFlow,
+                   double* fuelBoosterFlow);
+
+} // namespace staged
+} // namespace design

@@ -1,0 +1,373 @@
+// Staged-combustion cycles: registration of the preburners, the choice of
+// solver, what every staged solver shares (feed solves, turbines, gas
+// injector, boost-pump drives, balance test and pressure updates), and the
+// monopropellant solver.
+#include "flownet/StagedCombustion.h"
+
+#include "flownet/Exception.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace design {
+
+namespace staged {
+
+Work::~Work()
+{
+    // The power subsystems hold the feed pumps on their shafts.
+    p1.reset();
+    p2.reset();
+    ox.reset();
+    fuel.reset();
+}
+
+thermo::Mixture* mainMixture(ComponentFeedSystem& s)
+{
+    return s.getFlowPath()->getOutletPort(-1)->getFluid()->getMixture().get();
+}
+
+double mainFlow(ComponentFeedSystem& s) { return s.getFlowPath()->getOutletPort(-1)->getMDot(); }
+
+Drive driveOf(const BoostPumpParameters* b)
+{
+    if (!b) return Drive::NONE;
+    if (b->turb_eta > 0) return b->hydraulicTurbine ? Drive::NONE : Drive::GAS_TURBINE;
+    return Drive::SHAFT;
+}
+
+void solveTurbines(PowerSystem& s, std::initializer_list<const char*> turbines, double* oxBoosterFlow,
+                   double* fuelBoosterFlow)
+{
+    for (const char* t : turbines) s.solveTurbine(t, 0, 0);
+    if (oxBoosterFlow && s.getFlowPath()->getBranch(OX_BOOSTER, 0))
+        *oxBoosterFlow = s.solveBranchTurbine(OX_BOOSTER, 0, 0);
+    if (fuelBoosterFlow && s.getFlowPath()->getBranch(FUEL_BOOSTER, 0))
+        *fuelBoosterFlow = s.solveBranchTurbine(FUEL_BOOSTER, 0, 0);
+}
+
+double outletPressure(PowerSystem& s) { return s.getFlowPath()->getOutletPort(-1)->getP(); }
+
+void refuse(const std::string& text)
+{
+    util::Log::errorf("THERMO", "%s%s", text.c_str(), EOL);
+    throw Exception(3, text);
+}
+
+} // namespace staged
+
+using namespace staged;
+
+namespace {
+
+std::unique_ptr<GasGeneratorBranchParameters> branchAt(GasGeneratorBranchParameters* b, const GasGeneratorParameters* pb)
+{
+    auto copy = std::make_unique<GasGeneratorBranchParameters>(b);
+    copy->p_outlet = pb->p;
+    return copy;
+}
+
+} // namespace
+
+void StagedCombustionCycle::addPreburner(GasGeneratorBranchParameters* branch, GasGeneratorParameters* preburner)
+{
+    if (device1 || device2) refuse("Staged-combustion cycle: a preburner is registered already");
+    if (!branch || !preburner) refuse("Staged-combustion cycle: a preburner needs its record and its feed branch");
+    auto b = branchAt(branch, preburner);
+    if (preburner->type == GasGeneratorParameters::OXIDIZER_RICH) {
+        device1 = std::make_unique<GasGeneratorParameters>(preburner);
+        fuelBranch1 = b.get();
+        fuelBranches.push_back(std::move(b));
+    } else {
+        device2 = std::make_unique<GasGeneratorParameters>(preburner);
+        oxBranch2 = b.get();
+        oxBranches.push_back(std::move(b));
+    }
+}
+
+void StagedCombustionCycle::addPreburners(GasGeneratorBranchParameters* richBranch,
+                                          GasGeneratorBranchParameters* minorBranch1, GasGeneratorParameters* preburner1,
+                                          GasGeneratorBranchParameters* minorBranch2, GasGeneratorParameters* preburner2)
+{
+    if (!preburner1 || !preburner2 || preburner1->type != preburner2->type)
+        refuse("Staged-combustion cycle: two preburners of one kind need both records, of the same type");
+    if (!richBranch || !minorBranch1 || !minorBranch2)
+        refuse("Staged-combustion cycle: two preburners of one kind need their three feed branches");
+    if (device1 || device2) refuse("Staged-combustion cycle: a preburner is registered already");
+    device1 = std::make_unique<GasGeneratorParameters>(preburner1);
+    device2 = std::make_unique<GasGeneratorParameters>(preburner2);
+    if (preburner1->type == GasGeneratorParameters::FUEL_RICH) {
+        // The fuel main flow feeds preburner #2, the rich branch #1.
+        auto rich = branchAt(richBranch, preburner1);
+        auto minor1 = branchAt(minorBranch1, preburner1);
+        auto minor2 = branchAt(minorBranch2, preburner2);
+        fuelBranch1 = rich.get();
+        oxBranch1 = minor1.get();
+        oxBranch2 = minor2.get();
+        fuelBranches.push_back(std::move(rich));
+        oxBranches.push_back(std::move(minor1));
+        oxBranches.push_back(std::move(minor2));
+    } else {
+        // The oxidizer main flow feeds preburner #1, the rich branch #2.
+        auto rich = branchAt(richBranch, preburner2);
+        auto minor1 = branchAt(minorBranch1, preburner1);
+        auto minor2 = branchAt(minorBranch2, preburner2);
+        oxBranch2 = rich.get();
+        fuelBranch1 = minor1.get();
+        fuelBranch2 = minor2.get();
+        oxBranches.push_back(std::move(rich));
+        fuelBranches.push_back(std::move(minor1));
+        fuelBranches.push_back(std::move(minor2));
+    }
+}
+
+void StagedCombustionCycle::addPreburners(GasGeneratorBranchParameters* fuelBranch, GasGeneratorParameters* preburner1,
+                                          GasGeneratorBranchParameters* oxidizerBranch,
+                                          GasGeneratorParameters* preburner2)
+{
+    if (!preburner1 || !preburner2 || preburner1->type == preburner2->type)
+        refuse("Staged-combustion cycle: full flow needs an oxidizer-rich and a fuel-rich preburner");
+    if (!fuelBranch || !oxidizerBranch) refuse("Staged-combustion cycle: full flow needs both preburner feed branches");
+    if (device1 || device2) refuse("Staged-combustion cycle: a preburner is registered already");
+    device1 = std::make_unique<GasGeneratorParameters>(preburner1);
+    device2 = std::make_unique<GasGeneratorParameters>(preburner2);
+    auto f = branchAt(fuelBranch, preburner1);
+    auto o = branchAt(oxidizerBranch, preburner2);
+    fuelBranch1 = f.get();
+    oxBranch2 = o.get();
+    fuelBranches.push_back(std::move(f));
+    oxBranches.push_back(std::move(o));
+}
+
+void StagedCombustionCycle::solve()
+{
+    feedSystems.clear();
+    powerSystems.clear();
+    converged = true;
+    try {
+        if (!oxFeed)
+            solveMonopropStagedCombustionCycle();
+        else if (device1 && device2 && device1->type == device2->type)
+            solveBipropStagedCombustionCycle2();
+        else
+            solveBipropStagedCombustionCycle();
+    } catch (const Exception&) {
+        throw;
+    } catch (const runtime::Exception& e) {
+        throw Exception(e.getType(), e.what());
+    } catch (const std::exception& e) {
+        throw Exception(8, std::string("Could not find solution: ") + e.what());
+    }
+}
+
+// ---- shared elements ----------------------------------------------------
+
+void StagedCombustionCycle::startValues(Work& w)
+{
+    for (GasGeneratorParameters* d : {device1.get(), device2.get()})
+        if (d) d->p = 2 * p_c;
+    w.oxBoosterFlow = oxFeed ? 0.001 * oxFeed->m_dot : 0;
+    w.fuelBoosterFlow = fuelFeed ? 0.001 * fuelFeed->m_dot : 0;
+    ratiosFound = true;
+    outOfReach = false;
+}
+
+void StagedCombustionCycle::beginIteration(int k)
+{
+    log("********************************************%s", EOL);
+    log("%sIteration #%d.%s", EOL, k, EOL);
+    // Every preburner branch delivers its preburner's present pressure.
+    if (device1) {
+        if (oxBranch1) oxBranch1->p_outlet = device1->p;
+        if (fuelBranch1) fuelBranch1->p_outlet = device1->p;
+    }
+    if (device2) {
+        if (oxBranch2) oxBranch2->p_outlet = device2->p;
+        if (fuelBranch2) fuelBranch2->p_outlet = device2->p;
+    }
+    ratiosFound = true;
+}
+
+std::unique_ptr<ComponentFeedSystem> StagedCombustionCycle::oxidizerFeed(double boosterFlow)
+{
+    return buildFeed(oxFeed.get(), oxBranches, oxBoost.get(), boosterFlow);
+}
+
+std::unique_ptr<ComponentFeedSystem> StagedCombustionCycle::fuelFeedSystem(double boosterFlow)
+{
+    return buildFeed(fuelFeed.get(), fuelBranches, fuelBoost.get(), boosterFlow);
+}
+
+void StagedCombustionCycle::solveOxidizerFeed(ComponentFeedSystem& s, double p_outlet)
+{
+    auto list = raw(oxBranches);
+    ComponentFeedSystem::solveFeedSubsystem(&s, oxFeed->p_inlet, p_outlet, &list);
+}
+
+void StagedCombustionCycle::solveFuelFeed(ComponentFeedSystem& s, double p_outlet)
+{
+    auto list = raw(fuelBranches);
+    ComponentFeedSystem::solveFeedSubsystem(&s, fuelFeed->p_inlet, p_outlet, &list);
+}
+
+double StagedCombustionCycle::ofRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer,
+                                      thermo::Mixture* fuel)
+{
+    const double start = pb.type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
+    bool found = true;
+    const double r = PowerSystem::getOFRatio(pb.p, pb.T_max, oxidizer, fuel, start, 1e-4, &found);
+    ratiosFound = ratiosFound && found;
+    return r;
+}
+
+double StagedCombustionCycle::injectorDrop(const TurbineParameters& t) const
+{
+    return t.inj_c > 0 ? t.inj_c : ComponentFeedSystem::getInjectorPressureDrop(p_c);
+}
+
+std::unique_ptr<PowerSystem> StagedCombustionCycle::powerSystem(PowerSystem* s, std::initializer_list<Stage> stages)
+{
+    std::unique_ptr<PowerSystem> owned(s);
+    const Stage* last = nullptr;
+    for (const Stage& st : stages) {
+        Turbine* t = s->addTurbine(st.name, 1.01, st.record->eta, 0);
+        for (Pump* p : st.pumps) s->attachPump(t, p);
+        last = &st;
+    }
+    if (last) s->addInjector("inj_c", injectorDrop(*last->record));
+    return owned;
+}
+
+void StagedCombustionCycle::driveBoostPump(PowerSystem& s, const std::string& exhaust, ComponentFeedSystem& feed,
+                                           BoostPumpParameters* b, const std::string& mainTurbine,
+                                           const char* boosterName, double flow)
+{
+    Pump* boost = feed.getFlowPath()->getPump("pump_b", 0);
+    if (!boost) return;
+    switch (driveOf(b)) {
+    case Drive::SHAFT: s.attachPump(mainTurbine, boost); break;
+    case Drive::GAS_TURBINE: {
+        const double pi = b->turb_pi > 0 ? b->turb_pi : 1.1;
+        s.attachPump(s.addBranchTurbine(exhaust, boosterName, flow, pi, b->turb_eta), boost);
+        break;
+    }
+    case Drive::NONE: break;
+    }
+}
+
+bool StagedCombustionCycle::isBalanced(PowerSystem& s) const
+{
+    return std::fabs(p_c - outletPressure(s)) / p_c < tolerance;
+}
+
+double StagedCombustionCycle::logUpdate(double p, double p_out) const
+{
+    // One step of p_out proportional to p; a step is held within a factor of
+    // two, so that an outlet far off (or below zero) cannot drive the
+    // preburner pressure to or below zero.
+    const double factor = p_out > 0 ? 1 + std::log(p_c / p_out) : 2.0;
+    return p * std::min(2.0, std::max(0.5, factor));
+}
+
+double StagedCombustionCycle::secantUpdate(double p, double p_out, double p_prev, double p_out_prev) const
+{
+    const double next = p + (p - p_prev) * (p_c - p_out) / (p_out - p_out_prev);
+    // Equal outlets, a step to nowhere or a jump beyond what the logarithmic
+    // rule would allow: that rule instead.
+    if (p_out == p_out_prev || !std::isfinite(next) || next < 0.5 * p || next > 2 * p) return logUpdate(p, p_out);
+    return next;
+}
+
+bool StagedCombustionCycle::stop(int k, double next)
+{
+    if (next > maxPressureFactor * p_c) {
+        util::Log::warnf("THERMO",
+                         "Staged-combustion cycle: the turbines cannot drive the pumps; the preburner pressure would "
+                         "rise to %f MPa, beyond %g times the chamber pressure%s",
+                         next * 1e-6, maxPressureFactor, EOL);
+        outOfReach = true;
+        return true;
+    }
+    return k == maxIterations;
+}
+
+void StagedCombustionCycle::finish(Work& w, bool balanced)
+{
+    if (!balanced && outOfReach) {
+        converged = false;
+    } else if (!balanced) {
+        util::Log::warnf("THERMO",
+                         "Staged-combustion cycle: the preburner pressure that delivers the chamber pressure was not "
+                         "found in %d iterations%s",
+                         maxIterations, EOL);
+        converged = false;
+    }
+    if (!ratiosFound) converged = false;
+    if (w.ox) feedSystems.push_back(std::move(w.ox));
+    if (w.fuel) feedSystems.push_back(std::move(w.fuel));
+    if (w.p1) powerSystems.push_back(std::move(w.p1));
+    if (w.p2) powerSystems.push_back(std::move(w.p2));
+}
+
+void StagedCombustionCycle::printFeeds(Work& w) const
+{
+    if (!printLog) return;
+    if (w.ox) w.ox->print();
+    if (w.fuel) w.fuel->print();
+}
+
+void StagedCombustionCycle::printPower(Work& w) const
+{
+    if (!printLog) return;
+    if (w.p1) w.p1->print();
+    if (w.p2) w.p2->print();
+}
+
+// ---- monopropellant -------------------------------------------------------
+
+void StagedCombustionCycle::solveMonopropStagedCombustionCycle()
+{
+    // The preburner decomposes the whole flow; whichever slot it was
+    // registered in.
+    GasGeneratorParameters* pb = device1 ? device1.get() : device2.get();
+    if (!fuelFeed || !pb) refuse("Staged-combustion cycle, monopropellant: it needs a feed record and a preburner");
+    if (!turbine1) refuse("Staged-combustion cycle, monopropellant: it needs turbine #1");
+    Work w;
+    startValues(w);
+    log("%sStaged Combustion cycle, monopropellant.%s", EOL, EOL);
+    double p_prev = 0, p_out_prev = 0;
+    bool balanced = false;
+    for (int k = 1; k <= maxIterations; ++k) {
+        beginIteration(k);
+        log("Projected preburner pressure: p=%f.%s", pb->p, EOL);
+        w.p1.reset();
+        w.fuel = fuelFeedSystem(0);
+        solveFuelFeed(*w.fuel, pb->p);
+        log("Feed subsystem solved.%s", EOL);
+        if (printLog) w.fuel->print();
+
+        w.p1 = powerSystem(PowerSystem::createMonopropPowerSystem("Staged Combustion Power Subsystem", p_c, pb->sigma,
+                                                                  w.fuel->getFlowPath()->getOutletPort(-1)),
+                           {{"turbo", turbine1.get(), {w.fuel->getFlowPath()->getPump("pump", 0)}}});
+        driveBoostPump(*w.p1, "turbo_out", *w.fuel, fuelBoost.get(), "turbo", FUEL_BOOSTER, w.fuelBoosterFlow);
+        solveTurbines(*w.p1, {"turbo"}, nullptr, &w.fuelBoosterFlow);
+        log("Power subsystem solved.%s", EOL);
+        if (printLog) w.p1->print();
+
+        const double p_out = outletPressure(*w.p1);
+        if (isBalanced(*w.p1)) {
+            balanced = true;
+            break;
+        }
+        const double next = k == 1 ? logUpdate(pb->p, p_out) : secantUpdate(pb->p, p_out, p_prev, p_out_prev);
+        if (stop(k, next)) break;
+        p_prev = pb->p;
+        p_out_prev = p_out;
+        pb->p = next;
+    }
+    finish(w, balanced);
+}
+
+} // namespace design
