@@ -283,17 +283,10 @@ void ComponentEditor::enableAssignedTemperature(bool enable)
 
 void ComponentEditor::showNumber(QLineEdit* field, double value, const QString& text)
 {
-    field->setText(text);
-    field->setCursorPosition(0); // long numbers show their leading digits
-    shownNumbers.insert(field, qMakePair(text, value));
+    shownNumbers.show(field, value, text);
 }
 
-double ComponentEditor::readNumber(const QLineEdit* field) const
-{
-    const auto shown = shownNumbers.constFind(field);
-    if (shown != shownNumbers.constEnd() && shown->first == field->text()) return shown->second;
-    return field->text().toDouble();
-}
+double ComponentEditor::readNumber(const QLineEdit* field) const { return shownNumbers.read(field); }
 
 void ComponentEditor::clearForm()
 {

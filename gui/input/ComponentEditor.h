@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QFrame>
-#include <QHash>
-#include <QPair>
 #include <QString>
 
 #include <vector>
 
+#include "ShownNumbers.h"
 #include "SpeciesBuilder.h"
 
 class IntervalsModel;
@@ -90,7 +89,7 @@ private:
     QTreeView* intervalsTable;
     QTreeView* propertiesTable;
 
-    QHash<const QLineEdit*, QPair<QString, double>> shownNumbers;
+    ShownNumbers shownNumbers;
     // Formula entries past the five slots of the loaded species; stored again
     // with the form so that an update does not drop them.
     std::vector<SpeciesForm::Element> extraElements;

@@ -1,17 +1,111 @@
 #include "InputPropellant.h"
 
+#include "ItemDelegates.h"
 #include "LibInterface.h"
+#include "MainWindow.h"
 #include "PageHeader.h"
+#include "PropellantForm.h"
+#include "PropellantModel.h"
 #include "Prompter.h"
+#include "SelectorMappings.h"
+#include "SpeciesDialog.h"
+#include "TreeViewKeyPressProcessor.h"
 
 #include "input/ConfigFile.h"
 
-#include <QTreeWidget>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-InputPropellant::InputPropellant(MainWindow* window, bool express)
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int optimumIndex = 2;
+
+QPushButton* button(const QString& text, const QString& tip, const char* name, QWidget* parent)
 {
-    (void)window;
+    auto* b = new QPushButton(text, parent);
+    b->setStatusTip(tip);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* sumLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+// The rows of a table as the project stores them. An emptied temperature is
+// "not given" (0 K); an emptied pressure is the component's default.
+std::vector<PropellantForm::Row> rowsOf(const PropellantModel& model)
+{
+    std::vector<PropellantForm::Row> rows;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const SpeciesModel* s = model.getSpecies(i);
+        PropellantForm::Row row;
+        row.name = s->name;
+        row.massFraction = s->massFraction;
+        if (model.data(model.index(i, 2)).isValid()) {
+            row.temperature = s->temperature;
+            row.temperatureUnit = temperatureUnitFromName(temperatureUnitItems[s->temperatureUnit]);
+        }
+        if (model.data(model.index(i, 4)).isValid()) {
+            row.pressure = s->pressure;
+            row.pressureUnit = pressureUnitFromName(pressureUnitItems[s->pressureUnit]);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void fillTable(PropellantModel* model, const std::vector<PropellantForm::Row>& rows)
+{
+    if (rows.empty()) return;
+    model->insertRows(0, static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const PropellantForm::Row& row = rows[static_cast<std::size_t>(i)];
+        model->setData(model->index(i, 0), QString::fromUtf8(row.name.c_str()), Qt::EditRole);
+        model->setData(model->index(i, 1), row.massFraction, Qt::EditRole);
+        model->setData(model->index(i, 2), row.temperature, Qt::EditRole);
+        model->setData(model->index(i, 3), temperatureUnitToIndex(row.temperatureUnit), Qt::EditRole);
+        model->setData(model->index(i, 4), row.pressure, Qt::EditRole);
+        model->setData(model->index(i, 5), pressureUnitToIndex(row.pressureUnit), Qt::EditRole);
+    }
+}
+
+// Each column as wide as its widest text, header included.
+void fitColumns(QTreeView* view, const QAbstractItemModel* model)
+{
+    const QFontMetrics metrics(view->font());
+    const int padding = metrics.averageCharWidth();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int width = metrics.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
+        for (int r = 0; r < model->rowCount(); ++r)
+            width = std::max(width, metrics.horizontalAdvance(model->index(r, c).data().toString()));
+        view->header()->resizeSection(c, width + padding);
+    }
+}
+
+void removeAll(PropellantModel* model) { model->removeRows(0, model->rowCount()); }
+
+} // namespace
+
+InputPropellant::InputPropellant(MainWindow* target, bool express)
+{
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -20,32 +114,334 @@ InputPropellant::InputPropellant(MainWindow* window, bool express)
         layout->addWidget(createPageHeader(tr("Propellant Specification"), this));
         layout->addSpacing(5);
     }
-    components = new QTreeWidget(this);
-    components->setObjectName("components");
-    components->setRootIsDecorated(false);
-    components->setHeaderLabels({tr("Component"), tr("Species"), tr("Mass fraction")});
-    layout->addWidget(components, 1);
-    layout->addWidget(createPlaceholderNote(this));
+    auto* body = new QWidget(this);
+    auto* grid = new QGridLayout(body);
+    if (express) grid->setContentsMargins(0, 0, 0, 0);
+
+    systemCombo = new QComboBox(this);
+    systemCombo->setObjectName("system");
+    systemCombo->addItem(QIcon(), tr("Bipropellant"), QVariant());
+    systemCombo->addItem(QIcon(), tr("Monopropellant"), QVariant());
+    systemCombo->setMinimumWidth(200);
+    systemCombo->setMaximumWidth(250);
+    ratioLabel = new QLabel(tr("Mixture ratio:"), this);
+    ratioHintLabel = new QLabel(tr("mixture mass ratio (oxidizer/fuel)"), this);
+    ratioHintLabel->setObjectName("ratioHint");
+    ratioEdit = new QLineEdit(this);
+    ratioEdit->setObjectName("ratio");
+    ratioEdit->setValidator(new QDoubleValidator(1e-5, 0, 5, ratioEdit));
+    ratioEdit->setMinimumWidth(200);
+    ratioEdit->setMaximumWidth(250);
+    ratioTypeCombo = new QComboBox(this);
+    ratioTypeCombo->setObjectName("ratioType");
+    addSelectorItems(ratioTypeCombo, ratioTypeItems);
+    ratioTypeCombo->setFixedWidth(80);
+    oxidizerLabel = new QLabel(tr("Oxidizer:"), this);
+    oxidizerLabel->setObjectName("oxidizerLabel");
+    fuelLabel = new QLabel(tr("Fuel:"), this);
+    fuelLabel->setObjectName("fuelLabel");
+
+    if (!express) {
+        efficiencyButton = button(tr("Efficiency"), tr("Change performance correction factors"), "efficiency", this);
+        if (target) connect(efficiencyButton, SIGNAL(clicked()), target, SLOT(showNozzleEfficiencyPage()));
+        efficiencyButton->hide();
+    }
+
+    oxidizerModel = new PropellantModel(this, !express);
+    fuelModel = new PropellantModel(this, !express);
+
+    const QString addTip = tr("Add new component choosing it from database");
+    const QString defineTip = tr("Add new component defining it by exploded formula and heat of formation");
+    const QString removeTip = tr("Remove component");
+    const QString normalizeTip = tr("Normalize mass fractions of components");
+    addOxidizerButton = button(tr("Add"), addTip, "addOxidizer", this);
+    defineOxidizerButton = button(tr("Define new"), defineTip, "defineOxidizer", this);
+    removeOxidizerButton = button(tr("Remove"), removeTip, "removeOxidizer", this);
+    normalizeOxidizerButton = button(tr("Normalize"), normalizeTip, "normalizeOxidizer", this);
+    addFuelButton = button(tr("Add"), addTip, "addFuel", this);
+    defineFuelButton = button(tr("Define new"), defineTip, "defineFuel", this);
+    removeFuelButton = button(tr("Remove"), removeTip, "removeFuel", this);
+    normalizeFuelButton = button(tr("Normalize"), normalizeTip, "normalizeFuel", this);
+
+    oxidizerView = createTable(oxidizerModel, "oxidizerTable", express);
+    fuelView = createTable(fuelModel, "fuelTable", express);
+    oxidizerSumLabel = sumLabel("oxidizerSum", this);
+    fuelSumLabel = sumLabel("fuelSum", this);
+    oxidizerModel->setSumLabel(oxidizerSumLabel);
+    fuelModel->setSumLabel(fuelSumLabel);
+
+    auto block = [](QTreeView* view, QLabel* sum) {
+        auto* box = new QVBoxLayout();
+        box->setSpacing(0);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(view);
+        box->addWidget(sum);
+        return box;
+    };
+    auto buttons = [](QPushButton* add, QPushButton* define, QPushButton* remove, QPushButton* normalize) {
+        auto* row = new QHBoxLayout();
+        row->setSpacing(0);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(add);
+        row->addSpacing(5);
+        row->addWidget(define);
+        row->addSpacing(5);
+        row->addWidget(remove);
+        row->addSpacing(5);
+        row->addWidget(normalize);
+        row->addStretch(1);
+        return row;
+    };
+    connect(addOxidizerButton, &QPushButton::clicked, this, &InputPropellant::addOxidizerSlot);
+    connect(defineOxidizerButton, &QPushButton::clicked, this, &InputPropellant::defineOxidizerSlot);
+    connect(normalizeOxidizerButton, &QPushButton::clicked, this, &InputPropellant::normalizeOxidizerSlot);
+    connect(removeOxidizerButton, &QPushButton::clicked, this, &InputPropellant::deleteOxidizerSlot);
+    connect(addFuelButton, &QPushButton::clicked, this, &InputPropellant::addFuelSlot);
+    connect(defineFuelButton, &QPushButton::clicked, this, &InputPropellant::defineFuelSlot);
+    connect(normalizeFuelButton, &QPushButton::clicked, this, &InputPropellant::normalizeFuelSlot);
+    connect(removeFuelButton, &QPushButton::clicked, this, &InputPropellant::deleteFuelSlot);
+
+    auto* systemLabel = new QLabel(tr("System:"), this);
+    systemLabel->setMinimumWidth(130);
+    grid->addWidget(systemLabel, 0, 0);
+    grid->addWidget(systemCombo, 0, 1);
+    grid->addWidget(ratioLabel, 1, 0);
+    grid->addWidget(ratioEdit, 1, 1);
+    grid->addWidget(ratioTypeCombo, 1, 2, Qt::AlignLeft);
+    grid->addWidget(ratioHintLabel, 1, 3, Qt::AlignLeft);
+    auto* oxidizerButtons = buttons(addOxidizerButton, defineOxidizerButton, removeOxidizerButton,
+                                    normalizeOxidizerButton);
+    auto* fuelButtons = buttons(addFuelButton, defineFuelButton, removeFuelButton, normalizeFuelButton);
+    if (express) {
+        ratioHintLabel->setMinimumWidth(280);
+        ratioHintLabel->setMaximumWidth(330);
+        grid->addWidget(oxidizerLabel, 2, 1, Qt::AlignTop);
+        grid->addLayout(block(oxidizerView, oxidizerSumLabel), 3, 1, 1, 2);
+        grid->addLayout(oxidizerButtons, 4, 1, 1, 2);
+        grid->addWidget(fuelLabel, 2, 3, Qt::AlignTop);
+        grid->addLayout(block(fuelView, fuelSumLabel), 3, 3, 1, 2);
+        grid->addLayout(fuelButtons, 4, 3, 1, 2);
+        grid->setColumnStretch(5, 1);
+        oxidizerView->setFixedHeight(80);
+        fuelView->setFixedHeight(80);
+    } else {
+        grid->addWidget(efficiencyButton, 1, 4);
+        grid->addWidget(oxidizerLabel, 2, 0, Qt::AlignTop);
+        grid->addLayout(block(oxidizerView, oxidizerSumLabel), 2, 1, 1, 4);
+        grid->addWidget(new QLabel(this), 3, 0);
+        grid->addLayout(oxidizerButtons, 3, 1, 1, 2);
+        grid->addWidget(fuelLabel, 4, 0, Qt::AlignTop);
+        grid->addLayout(block(fuelView, fuelSumLabel), 4, 1, 1, 4);
+        grid->addWidget(new QLabel(this), 5, 0);
+        grid->addLayout(fuelButtons, 5, 1, 1, 2);
+        grid->setColumnStretch(3, 1);
+        grid->setRowStretch(6, 1);
+    }
+    layout->addWidget(body, 1);
+
+    connect(systemCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &InputPropellant::changeType);
+    connect(ratioTypeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &InputPropellant::changeMixType);
+    connect(oxidizerModel, &QAbstractItemModel::dataChanged, this, &InputPropellant::checkMassFractionsSlot);
+    connect(fuelModel, &QAbstractItemModel::dataChanged, this, &InputPropellant::checkMassFractionsSlot);
+}
+
+QTreeView* InputPropellant::createTable(PropellantModel* model, const char* name, bool express)
+{
+    auto* view = new QTreeView(this);
+    view->setObjectName(name);
+    view->setItemsExpandable(false);
+    view->setRootIsDecorated(false);
+    view->setModel(model);
+    view->setAlternatingRowColors(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* delegate = new SpeciesItemDelegate(fontMetrics().height());
+    delegate->setParent(view);
+    view->setItemDelegate(delegate);
+    auto* temperatureUnits = new UnitsDelegate(temperatureUnitItems, temperatureUnitItemsCount);
+    temperatureUnits->setParent(view);
+    view->setItemDelegateForColumn(3, temperatureUnits);
+    auto* pressureUnits = new UnitsDelegate(pressureUnitItems, pressureUnitItemsCount);
+    pressureUnits->setParent(view);
+    view->setItemDelegateForColumn(5, pressureUnits);
+    if (express) {
+        // The delegate's size hint is one row height square, too narrow for
+        // the numbers: the compact tables fit their columns to the texts.
+        view->header()->setSectionResizeMode(QHeaderView::Interactive);
+        auto fit = [view, model]() { fitColumns(view, model); };
+        connect(model, &QAbstractItemModel::dataChanged, view, fit);
+        connect(model, &QAbstractItemModel::rowsInserted, view, fit);
+        connect(model, &QAbstractItemModel::rowsRemoved, view, fit);
+        fit();
+    } else {
+        view->header()->setSectionResizeMode(QHeaderView::Stretch);
+    }
+
+    auto* keys = new TreeViewKeyPressProcessor(this);
+    view->installEventFilter(keys);
+    const bool oxidizer = model == oxidizerModel;
+    connect(keys, &TreeViewKeyPressProcessor::insertKeyPressed, this,
+            oxidizer ? &InputPropellant::addOxidizerSlot : &InputPropellant::addFuelSlot);
+    connect(keys, &TreeViewKeyPressProcessor::deleteKeyPressed, this,
+            oxidizer ? &InputPropellant::deleteOxidizerSlot : &InputPropellant::deleteFuelSlot);
+    return view;
+}
+
+void InputPropellant::changeType()
+{
+    const bool mono = systemCombo->currentIndex() != 0;
+    oxidizerLabel->setText(mono ? tr("Propellant:") : tr("Oxidizer:"));
+    fuelLabel->setText(mono ? QString() : tr("Fuel:"));
+    for (QWidget* w : std::initializer_list<QWidget*>{fuelView, fuelSumLabel, addFuelButton, defineFuelButton,
+                                                      removeFuelButton, ratioLabel, ratioTypeCombo, ratioHintLabel})
+        w->setEnabled(!mono);
+    const bool optimum = ratioTypeCombo->currentIndex() == optimumIndex;
+    ratioEdit->setEnabled(!mono && !optimum);
+    if (efficiencyButton) efficiencyButton->setVisible(!mono && optimum);
+}
+
+void InputPropellant::changeMixType()
+{
+    const int index = ratioTypeCombo->currentIndex();
+    ratioEdit->setEnabled(index != optimumIndex);
+    if (index == optimumIndex)
+        ratioHintLabel->setText(tr("optimize mixture ratio for max delivered I<small>s</small>"));
+    else if (index == 1)
+        ratioHintLabel->setText(tr("oxidizer excess coefficient"));
+    else
+        ratioHintLabel->setText(tr("mixture mass ratio (oxidizer/fuel)"));
+    if (efficiencyButton) efficiencyButton->setVisible(index == optimumIndex);
+}
+
+void InputPropellant::addOxidizerSlot()
+{
+    addSpecies(oxidizerModel, oxidizerView, systemCombo->currentIndex() == 0 ? 1 : 0);
+}
+
+void InputPropellant::addFuelSlot() { addSpecies(fuelModel, fuelView, 2); }
+
+void InputPropellant::addSpecies(PropellantModel* model, QTreeView* view, int kind)
+{
+    if (!view->isEnabled()) return; // the fuel table of a monopropellant
+    SpeciesDialog dialog(kind, nullptr, this);
+    if (prompter().exec(&dialog) != QDialog::Accepted) return;
+    for (const QString& name : *dialog.selectedComponents()) appendSpecies(model, name);
+}
+
+void InputPropellant::defineOxidizerSlot() { defineSpecies(oxidizerModel, oxidizerView); }
+
+void InputPropellant::defineFuelSlot() { defineSpecies(fuelModel, fuelView); }
+
+void InputPropellant::defineSpecies(PropellantModel* model, QTreeView* view)
+{
+    if (!view->isEnabled()) return;
+    NewSpeciesDialog dialog(this);
+    if (prompter().exec(&dialog) != QDialog::Accepted) return;
+    appendSpecies(model, dialog.getSpeciesName());
+}
+
+void InputPropellant::appendSpecies(PropellantModel* model, const QString& name)
+{
+    if (name.isEmpty() || model->findSpecies(name.toUtf8().constData())) return;
+    const int row = model->rowCount();
+    model->insertRows(row, 1);
+    model->setData(model->index(row, 0), name, Qt::EditRole);
+}
+
+void InputPropellant::deleteOxidizerSlot() { deleteSelected(oxidizerModel, oxidizerView); }
+
+void InputPropellant::deleteFuelSlot() { deleteSelected(fuelModel, fuelView); }
+
+void InputPropellant::deleteSelected(PropellantModel* model, QTreeView* view)
+{
+    if (!view->isEnabled()) return;
+    std::vector<int> rows;
+    for (const QModelIndex& index : view->selectionModel()->selectedRows(0)) rows.push_back(index.row());
+    // From the last to the first, so that each removal keeps the others' places.
+    std::sort(rows.rbegin(), rows.rend());
+    for (int row : rows) model->removeRows(row, 1);
+}
+
+void InputPropellant::checkMassFractionsSlot()
+{
+    oxidizerModel->checkMassFractions(oxidizerSumLabel);
+    fuelModel->checkMassFractions(fuelSumLabel);
+}
+
+void InputPropellant::normalizeOxidizerSlot() { normalize(oxidizerModel); }
+
+void InputPropellant::normalizeFuelSlot() { normalize(fuelModel); }
+
+void InputPropellant::normalize(PropellantModel* model)
+{
+    model->fillMissingMassFractions();
+    const int n = model->rowCount();
+    if (n == 0) return;
+    if (n == 1) {
+        model->setData(model->index(0, 1), QString("1.0"), Qt::EditRole);
+        return;
+    }
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += model->getSpecies(i)->massFraction;
+    // Nothing to share out when every fraction is 0 or below.
+    if (std::fabs(1 - sum) < 1e-6 || !(sum > 0)) return;
+    for (int i = 0; i < n; ++i)
+        model->setData(model->index(i, 1), model->getSpecies(i)->massFraction / sum, Qt::EditRole);
+}
+
+void InputPropellant::setRatioFields(double value, int typeIndex)
+{
+    shownNumbers.show(ratioEdit, value, value == 0 ? QString() : QString::number(value, 'g', 6));
+    ratioTypeCombo->setCurrentIndex(typeIndex);
+}
+
+double InputPropellant::getRatioValue() const { return shownNumbers.read(ratioEdit); }
+
+void InputPropellant::clear()
+{
+    systemCombo->setCurrentIndex(0);
+    removeAll(oxidizerModel);
+    removeAll(fuelModel);
+    setRatioFields(0, 0);
+    checkMassFractionsSlot();
 }
 
 void InputPropellant::loadFromConfig()
 {
-    components->clear();
-    const auto& propellant = libInterface->config->getPropellant();
-    auto add = [this](const QString& role, const thermo::input::Component& component) {
-        new QTreeWidgetItem(components, {role, QString::fromUtf8(component.getName().c_str()),
-                                         QString::number(component.getMf(), 'g', 6)});
-    };
-    for (std::size_t i = 0; i < propellant.getOxidizerListSize(); ++i) add(tr("Oxidizer"), propellant.getOxidizer(i));
-    for (std::size_t i = 0; i < propellant.getFuelListSize(); ++i) add(tr("Fuel"), propellant.getFuel(i));
-    for (std::size_t i = 0; i < propellant.getSpeciesListSize(); ++i) add(tr("Species"), propellant.getSpecies(i));
+    const PropellantForm f = PropellantForm::fromProject(libInterface->config->getPropellant());
+    systemCombo->setCurrentIndex(f.monopropellant ? 1 : 0);
+    removeAll(oxidizerModel);
+    removeAll(fuelModel);
+    setRatioFields(f.monopropellant ? 0 : f.ratio, f.monopropellant ? 0 : indexFromEnum0to2(f.ratioKind));
+    fillTable(oxidizerModel, f.oxidizer);
+    fillTable(fuelModel, f.fuel);
+    checkMassFractionsSlot();
+}
+
+PropellantForm InputPropellant::form() const
+{
+    PropellantForm f;
+    f.monopropellant = systemCombo->currentIndex() != 0;
+    f.oxidizer = rowsOf(*oxidizerModel);
+    if (!f.monopropellant) {
+        f.ratioKind = enumFromIndex0to2(ratioTypeCombo->currentIndex());
+        f.ratio = getRatioValue();
+        f.fuel = rowsOf(*fuelModel);
+    }
+    return f;
+}
+
+bool InputPropellant::checkPage()
+{
+    const QString problem = form().check();
+    if (problem.isEmpty()) return true;
+    prompter().warning(this, tr("Propellant Specification"), problem);
+    return false;
 }
 
 bool InputPropellant::applyToConfig(bool strict)
 {
-    if (strict && components->topLevelItemCount() == 0) {
-        prompter().warning(this, tr("Propellant Specification"), tr("Propellant components are not specified!"));
-        return false;
-    }
+    if (strict && !checkPage()) return false;
+    form().applyTo(libInterface->config->getPropellant());
     return true;
 }

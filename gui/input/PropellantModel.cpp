@@ -173,9 +173,15 @@ void PropellantModel::setSumLabel(QLabel* label)
     if (label) label->setText(tr("Sum of all the mass fractions: %1").arg(0));
 }
 
-double PropellantModel::displayedMassFraction(int row) const
+double PropellantModel::storedMassFraction(int row) const
 {
-    return data(index(row, 1), Qt::DisplayRole).toString().toDouble();
+    return rows[static_cast<std::size_t>(row)]->massFraction;
+}
+
+const SpeciesModel* PropellantModel::getSpecies(int row) const
+{
+    if (row < 0 || row >= rowCount()) return nullptr;
+    return rows[static_cast<std::size_t>(row)].get();
 }
 
 void PropellantModel::checkMassFractions(QLabel* label)
@@ -189,7 +195,7 @@ void PropellantModel::checkMassFractions(QLabel* label)
     }
     double sum = 0;
     for (int i = 0; i < n; ++i) {
-        const double m = displayedMassFraction(i);
+        const double m = storedMassFraction(i);
         if (m <= 0 || m > 1) {
             label->setText(tr("Invalid mass fraction of %1").arg(data(index(i, 0), Qt::DisplayRole).toString()));
             label->setStyleSheet(invalidStyle);
@@ -212,14 +218,14 @@ void PropellantModel::fillMissingMassFractions()
     double sum = 0;
     int zeros = 0;
     for (int i = 0; i < n; ++i) {
-        const double m = displayedMassFraction(i);
+        const double m = storedMassFraction(i);
         sum += m;
         if (m == 0) ++zeros;
     }
     if (sum >= 1 || zeros == 0) return;
     const double share = (1 - sum) / zeros;
     for (int i = 0; i < n; ++i) {
-        if (displayedMassFraction(i) == 0) setData(index(i, 1), share, Qt::EditRole);
+        if (storedMassFraction(i) == 0) setData(index(i, 1), share, Qt::EditRole);
     }
 }
 

@@ -31,7 +31,8 @@ public:
 // fraction, temperature with unit, pressure with unit. It keeps a label with
 // the sum of the mass fractions up to date (green when it is 1, red when it
 // is not or when a fraction lies outside (0, 1]) and gives rows without a
-// mass fraction the share the other rows leave to 1.
+// mass fraction the share the other rows leave to 1. Both work on the stored
+// fractions, so that thirds sum to 1 although their cells show 0.333333.
 class PropellantModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -53,10 +54,13 @@ public:
     void fillMissingMassFractions();
     // A row whose name equals the UTF-8 text byte for byte.
     bool findSpecies(const char* name) const;
+    // The row's stored values (not cut to the digits the cells show); null
+    // for a row the table does not hold.
+    const SpeciesModel* getSpecies(int row) const;
 
 private:
     const SpeciesModel* rowAt(const QModelIndex& index) const;
-    double displayedMassFraction(int row) const;
+    double storedMassFraction(int row) const;
 
     std::vector<std::unique_ptr<SpeciesModel>> rows;
     bool longHeaders;

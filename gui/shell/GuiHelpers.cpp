@@ -4,7 +4,10 @@
 
 #include <QAbstractItemModel>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
+#include <QWidget>
 
 namespace {
 
@@ -36,4 +39,27 @@ void clearTableModel(QAbstractItemModel* model)
 {
     model->removeRows(0, model->rowCount());
     model->removeColumns(0, model->columnCount());
+}
+
+void restoreWindowGeometry(QWidget* window, const QString& group, const QSize& defaultSize)
+{
+    SettingsStore store;
+    store.beginGroup(group);
+    if (store.contains("geometry")) {
+        window->restoreGeometry(store.value("geometry").toByteArray());
+    } else {
+        window->resize(store.value("size", defaultSize).toSize());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint centred((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2 - 50);
+        window->move(store.value("position", centred).toPoint());
+    }
+    store.endGroup();
+}
+
+void saveWindowGeometry(const QWidget* window, const QString& group)
+{
+    SettingsStore store;
+    store.beginGroup(group);
+    store.setValue("geometry", window->saveGeometry());
+    store.endGroup();
 }

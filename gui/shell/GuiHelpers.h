@@ -1,7 +1,9 @@
 #pragma once
 
 class QAbstractItemModel;
+class QSize;
 class QString;
+class QWidget;
 
 // The last file path chosen in a file dialog, kept in a group of the
 // settings store ("LastFilePath" when group is empty) under "lastFilePath".
@@ -13,3 +15,10 @@ QString loadLastFilePath(const QString& group);
 // Removes every row, then every column, of a model (root parent); the
 // model's own overrides decide what removal means.
 void clearTableModel(QAbstractItemModel* model);
+
+// A window's place from a group of the settings store: the stored
+// "geometry" when there is one, else "size" (default given) and "position"
+// (default centred on the primary screen, 50 pixels above its middle).
+void restoreWindowGeometry(QWidget* window, const QString& group, const QSize& defaultSize);
+// Stores the window's geometry under "geometry" in the group.
+void saveWindowGeometry(const QWidget* window, const QString& group);

@@ -1,6 +1,7 @@
 // The stored window settings, the window title and the current file.
 #include "MainWindow.h"
 
+#include "GuiHelpers.h"
 #include "SettingsStore.h"
 #include "Version.h"
 
@@ -12,24 +13,15 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSplitter>
 
 void MainWindow::readSettings()
 {
     preferences.load();
 
+    restoreWindowGeometry(this, "MainWindow", QSize(850, 600));
     SettingsStore store;
     store.beginGroup("MainWindow");
-    if (store.contains("geometry")) {
-        restoreGeometry(store.value("geometry").toByteArray());
-    } else {
-        resize(store.value("size", QSize(850, 600)).toSize());
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QPoint centred((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 50);
-        move(store.value("position", centred).toPoint());
-    }
     if (store.contains("splitter"))
         splitter->restoreState(store.value("splitter").toByteArray());
     else

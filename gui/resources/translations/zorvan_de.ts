@@ -182,6 +182,37 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>ComponentTableModel</name>
+    <message>
+        <source>gaseous</source>
+        <translation>gasförmig</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>User-defined species</source>
+        <translation>Benutzerdefinierter Stoff</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Aggregate state</source>
+        <translation>Aggregatzustand</translation>
+    </message>
+    <message>
+        <source>Component description and source data references</source>
+        <translation>Beschreibung der Komponente und Datenquellen</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseEditor</name>
     <message>
         <source>Thermodynamic Database</source>
@@ -451,8 +482,56 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Einheit</translation>
     </message>
     <message>
-        <source>Chamber pressure is not specified!</source>
-        <translation>Der Brennkammerdruck ist nicht angegeben!</translation>
+        <source>Nozzle exit conditions</source>
+        <translation>Bedingungen am Düsenaustritt</translation>
+    </message>
+    <message>
+        <source>pressure:</source>
+        <translation>Druck:</translation>
+    </message>
+    <message>
+        <source>expansion area ratio:</source>
+        <translation>Flächenexpansionsverhältnis:</translation>
+    </message>
+    <message>
+        <source>(A&lt;small&gt;e&lt;/small&gt;/A&lt;small&gt;t&lt;/small&gt;)</source>
+        <translation>(A&lt;small&gt;e&lt;/small&gt;/A&lt;small&gt;t&lt;/small&gt;)</translation>
+    </message>
+    <message>
+        <source>expansion pressure ratio:</source>
+        <translation>Druckexpansionsverhältnis:</translation>
+    </message>
+    <message>
+        <source>(p&lt;small&gt;c&lt;/small&gt;/p&lt;small&gt;e&lt;/small&gt;)</source>
+        <translation>(p&lt;small&gt;c&lt;/small&gt;/p&lt;small&gt;e&lt;/small&gt;)</translation>
+    </message>
+    <message>
+        <source>Sections are designated as follows: &lt;i&gt;c&lt;/i&gt; = combustion chamber, &lt;i&gt;t&lt;/i&gt; = nozzle throat, &lt;i&gt;e&lt;/i&gt; = nozzle exit.</source>
+        <translation>Die Querschnitte sind wie folgt bezeichnet: &lt;i&gt;c&lt;/i&gt; = Brennkammer, &lt;i&gt;t&lt;/i&gt; = Düsenhals, &lt;i&gt;e&lt;/i&gt; = Düsenaustritt.</translation>
+    </message>
+    <message>
+        <source>Express Analysis</source>
+        <translation>Schnellanalyse</translation>
+    </message>
+    <message>
+        <source>Please specify chamber pressure!</source>
+        <translation>Bitte geben Sie den Brennkammerdruck an!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit expansion area ratio!</source>
+        <translation>Bitte geben Sie das Flächenexpansionsverhältnis am Düsenaustritt an!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit pressure!</source>
+        <translation>Bitte geben Sie den Druck am Düsenaustritt an!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit expansion pressure ratio!</source>
+        <translation>Bitte geben Sie das Druckexpansionsverhältnis am Düsenaustritt an!</translation>
+    </message>
+    <message>
+        <source>Please define nozzle exit conditions!</source>
+        <translation>Bitte legen Sie die Bedingungen am Düsenaustritt fest!</translation>
     </message>
 </context>
 <context>
@@ -477,28 +556,84 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Treibstoffdefinition</translation>
     </message>
     <message>
-        <source>Component</source>
-        <translation>Komponente</translation>
+        <source>Bipropellant</source>
+        <translation>Zweistoffsystem</translation>
     </message>
     <message>
-        <source>Species</source>
-        <translation>Stoff</translation>
+        <source>Monopropellant</source>
+        <translation>Einstoffsystem</translation>
     </message>
     <message>
-        <source>Mass fraction</source>
-        <translation>Massenanteil</translation>
+        <source>Mixture ratio:</source>
+        <translation>Mischungsverhältnis:</translation>
     </message>
     <message>
-        <source>Oxidizer</source>
-        <translation>Oxidator</translation>
+        <source>mixture mass ratio (oxidizer/fuel)</source>
+        <translation>Massenmischungsverhältnis (Oxidator/Brennstoff)</translation>
     </message>
     <message>
-        <source>Fuel</source>
-        <translation>Brennstoff</translation>
+        <source>Oxidizer:</source>
+        <translation>Oxidator:</translation>
     </message>
     <message>
-        <source>Propellant components are not specified!</source>
-        <translation>Die Treibstoffkomponenten sind nicht angegeben!</translation>
+        <source>Fuel:</source>
+        <translation>Brennstoff:</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Wirkungsgrade</translation>
+    </message>
+    <message>
+        <source>Change performance correction factors</source>
+        <translation>Korrekturfaktoren der Leistung ändern</translation>
+    </message>
+    <message>
+        <source>Add new component choosing it from database</source>
+        <translation>Neue Komponente aus der Datenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new component defining it by exploded formula and heat of formation</source>
+        <translation>Neue Komponente über Summenformel und Bildungsenthalpie definieren</translation>
+    </message>
+    <message>
+        <source>Remove component</source>
+        <translation>Komponente entfernen</translation>
+    </message>
+    <message>
+        <source>Normalize mass fractions of components</source>
+        <translation>Massenanteile der Komponenten normieren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Define new</source>
+        <translation>Neu definieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Normalize</source>
+        <translation>Normieren</translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation>System:</translation>
+    </message>
+    <message>
+        <source>Propellant:</source>
+        <translation>Treibstoff:</translation>
+    </message>
+    <message>
+        <source>optimize mixture ratio for max delivered I&lt;small&gt;s&lt;/small&gt;</source>
+        <translation>Mischungsverhältnis für maximalen realen I&lt;small&gt;s&lt;/small&gt; optimieren</translation>
+    </message>
+    <message>
+        <source>oxidizer excess coefficient</source>
+        <translation>Oxidatorüberschusszahl</translation>
     </message>
 </context>
 <context>
@@ -791,6 +926,25 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>NewSpeciesDialog</name>
+    <message>
+        <source>New component</source>
+        <translation>Neue Komponente</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save database</source>
+        <translation>Datenbank speichern</translation>
+    </message>
+    <message>
+        <source>Could not save database!</source>
+        <translation>Die Datenbank konnte nicht gespeichert werden!</translation>
+    </message>
+</context>
+<context>
     <name>NozzleFlowForm</name>
     <message>
         <source>Please specify nozzle inlet mass flux!</source>
@@ -977,6 +1131,61 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>PropellantForm</name>
+    <message>
+        <source>Please specify at least one propellant component!</source>
+        <translation>Bitte geben Sie mindestens eine Treibstoffkomponente an!</translation>
+    </message>
+    <message>
+        <source>Please specify mass fraction (0...1) for all propellant components!</source>
+        <translation>Bitte geben Sie den Massenanteil (0...1) aller Treibstoffkomponenten an!</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of component %1</source>
+        <translation>Ungültiger Massenanteil der Komponente %1</translation>
+    </message>
+    <message>
+        <source>Invalid sum of all the mass fractions in propellant: %1</source>
+        <translation>Ungültige Summe der Massenanteile im Treibstoff: %1</translation>
+    </message>
+    <message>
+        <source>Please specify components ratio!</source>
+        <translation>Bitte geben Sie das Mischungsverhältnis an!</translation>
+    </message>
+    <message>
+        <source>Please specify at least one oxidizer component!</source>
+        <translation>Bitte geben Sie mindestens eine Oxidatorkomponente an!</translation>
+    </message>
+    <message>
+        <source>Please specify mass fraction (0...1) for all oxidizer components!</source>
+        <translation>Bitte geben Sie den Massenanteil (0...1) aller Oxidatorkomponenten an!</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of oxidizer component %1</source>
+        <translation>Ungültiger Massenanteil der Oxidatorkomponente %1</translation>
+    </message>
+    <message>
+        <source>Invalid sum of all the mass fractions in oxidizer: %1</source>
+        <translation>Ungültige Summe der Massenanteile im Oxidator: %1</translation>
+    </message>
+    <message>
+        <source>Please specify at least one fuel component!</source>
+        <translation>Bitte geben Sie mindestens eine Brennstoffkomponente an!</translation>
+    </message>
+    <message>
+        <source>Please specify mass fraction (0...1) for all fuel components!</source>
+        <translation>Bitte geben Sie den Massenanteil (0...1) aller Brennstoffkomponenten an!</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of fuel component %1</source>
+        <translation>Ungültiger Massenanteil der Brennstoffkomponente %1</translation>
+    </message>
+    <message>
+        <source>Invalid sum of all the mass fractions in fuel: %1</source>
+        <translation>Ungültige Summe der Massenanteile im Brennstoff: %1</translation>
+    </message>
+</context>
+<context>
     <name>PropellantModel</name>
     <message>
         <source>Species</source>
@@ -1090,6 +1299,53 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesDialog</name>
+    <message>
+        <source>Components</source>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>Select one or more components from the list</source>
+        <translation>Wählen Sie eine oder mehrere Komponenten aus der Liste</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Anzeigen:</translation>
+    </message>
+    <message>
+        <source>liquid components</source>
+        <translation>flüssige Komponenten</translation>
+    </message>
+    <message>
+        <source>solid components</source>
+        <translation>feste Komponenten</translation>
+    </message>
+    <message>
+        <source>all components</source>
+        <translation>alle Komponenten</translation>
+    </message>
+    <message>
+        <source>complete list of components and products of reaction</source>
+        <translation>vollständige Liste der Komponenten und Reaktionsprodukte</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,37 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>ComponentTableModel</name>
+    <message>
+        <source>gaseous</source>
+        <translation>газообразный</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>жидкий</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>твёрдый</translation>
+    </message>
+    <message>
+        <source>User-defined species</source>
+        <translation>Вещество пользователя</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Aggregate state</source>
+        <translation>Агрегатное состояние</translation>
+    </message>
+    <message>
+        <source>Component description and source data references</source>
+        <translation>Описание компонента и источники данных</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseEditor</name>
     <message>
         <source>Thermodynamic Database</source>
@@ -451,8 +482,56 @@ Are you sure you want to proceed?</source>
         <translation>Ед. изм.</translation>
     </message>
     <message>
-        <source>Chamber pressure is not specified!</source>
-        <translation>Давление в камере не задано!</translation>
+        <source>Nozzle exit conditions</source>
+        <translation>Условия на срезе сопла</translation>
+    </message>
+    <message>
+        <source>pressure:</source>
+        <translation>давление:</translation>
+    </message>
+    <message>
+        <source>expansion area ratio:</source>
+        <translation>степень расширения по площади:</translation>
+    </message>
+    <message>
+        <source>(A&lt;small&gt;e&lt;/small&gt;/A&lt;small&gt;t&lt;/small&gt;)</source>
+        <translation>(A&lt;small&gt;e&lt;/small&gt;/A&lt;small&gt;t&lt;/small&gt;)</translation>
+    </message>
+    <message>
+        <source>expansion pressure ratio:</source>
+        <translation>степень расширения по давлению:</translation>
+    </message>
+    <message>
+        <source>(p&lt;small&gt;c&lt;/small&gt;/p&lt;small&gt;e&lt;/small&gt;)</source>
+        <translation>(p&lt;small&gt;c&lt;/small&gt;/p&lt;small&gt;e&lt;/small&gt;)</translation>
+    </message>
+    <message>
+        <source>Sections are designated as follows: &lt;i&gt;c&lt;/i&gt; = combustion chamber, &lt;i&gt;t&lt;/i&gt; = nozzle throat, &lt;i&gt;e&lt;/i&gt; = nozzle exit.</source>
+        <translation>Обозначения сечений: &lt;i&gt;c&lt;/i&gt; = камера сгорания, &lt;i&gt;t&lt;/i&gt; = критическое сечение сопла, &lt;i&gt;e&lt;/i&gt; = срез сопла.</translation>
+    </message>
+    <message>
+        <source>Express Analysis</source>
+        <translation>Экспресс-анализ</translation>
+    </message>
+    <message>
+        <source>Please specify chamber pressure!</source>
+        <translation>Укажите давление в камере сгорания!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit expansion area ratio!</source>
+        <translation>Укажите степень расширения сопла по площади!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit pressure!</source>
+        <translation>Укажите давление на срезе сопла!</translation>
+    </message>
+    <message>
+        <source>Please specify nozzle exit expansion pressure ratio!</source>
+        <translation>Укажите степень расширения сопла по давлению!</translation>
+    </message>
+    <message>
+        <source>Please define nozzle exit conditions!</source>
+        <translation>Задайте условия на срезе сопла!</translation>
     </message>
 </context>
 <context>
@@ -477,28 +556,84 @@ Are you sure you want to proceed?</source>
         <translation>Описание топлива</translation>
     </message>
     <message>
-        <source>Component</source>
-        <translation>Компонент</translation>
+        <source>Bipropellant</source>
+        <translation>Двухкомпонентное топливо</translation>
     </message>
     <message>
-        <source>Species</source>
-        <translation>Вещество</translation>
+        <source>Monopropellant</source>
+        <translation>Однокомпонентное топливо</translation>
     </message>
     <message>
-        <source>Mass fraction</source>
-        <translation>Массовая доля</translation>
+        <source>Mixture ratio:</source>
+        <translation>Соотношение компонентов:</translation>
     </message>
     <message>
-        <source>Oxidizer</source>
-        <translation>Окислитель</translation>
+        <source>mixture mass ratio (oxidizer/fuel)</source>
+        <translation>массовое соотношение (окислитель/горючее)</translation>
     </message>
     <message>
-        <source>Fuel</source>
-        <translation>Горючее</translation>
+        <source>Oxidizer:</source>
+        <translation>Окислитель:</translation>
     </message>
     <message>
-        <source>Propellant components are not specified!</source>
-        <translation>Компоненты топлива не заданы!</translation>
+        <source>Fuel:</source>
+        <translation>Горючее:</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Change performance correction factors</source>
+        <translation>Изменить поправочные коэффициенты характеристик</translation>
+    </message>
+    <message>
+        <source>Add new component choosing it from database</source>
+        <translation>Добавить компонент, выбрав его из базы данных</translation>
+    </message>
+    <message>
+        <source>Add new component defining it by exploded formula and heat of formation</source>
+        <translation>Добавить компонент, задав его брутто-формулу и энтальпию образования</translation>
+    </message>
+    <message>
+        <source>Remove component</source>
+        <translation>Удалить компонент</translation>
+    </message>
+    <message>
+        <source>Normalize mass fractions of components</source>
+        <translation>Нормировать массовые доли компонентов</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Define new</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Normalize</source>
+        <translation>Нормировать</translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation>Система:</translation>
+    </message>
+    <message>
+        <source>Propellant:</source>
+        <translation>Топливо:</translation>
+    </message>
+    <message>
+        <source>optimize mixture ratio for max delivered I&lt;small&gt;s&lt;/small&gt;</source>
+        <translation>оптимизировать соотношение по максимальному действительному I&lt;small&gt;s&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>oxidizer excess coefficient</source>
+        <translation>коэффициент избытка окислителя</translation>
     </message>
 </context>
 <context>
@@ -791,6 +926,25 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>NewSpeciesDialog</name>
+    <message>
+        <source>New component</source>
+        <translation>Новый компонент</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save database</source>
+        <translation>Сохранение базы данных</translation>
+    </message>
+    <message>
+        <source>Could not save database!</source>
+        <translation>Не удалось сохранить базу данных!</translation>
+    </message>
+</context>
+<context>
     <name>NozzleFlowForm</name>
     <message>
         <source>Please specify nozzle inlet mass flux!</source>
@@ -977,6 +1131,61 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>PropellantForm</name>
+    <message>
+        <source>Please specify at least one propellant component!</source>
+        <translation>Укажите хотя бы один компонент топлива!</translation>
+    </message>
+    <message>
+        <source>Please specify mass fraction (0...1) for all propellant components!</source>
+        <translation>Укажите массовую долю (0...1) всех компонентов топлива!</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of component %1</source>
+        <translation>Недопустимая массовая доля компонента %1</translation>
+    </message>
+    <message>
+        <source>Invalid sum of all the mass fractions in propellant: %1</source>
+        <translation>Недопустимая сумма массовых долей в топливе: %1</translation>
+    </message>
+    <message>
+        <source>Please specify components ratio!</source>
+        <translation>Укажите соотношение компонентов!</translation>
+    </message>
+    <message>
+        <source>Please specify at least one oxidizer component!</source>
+        <translation>Укажите хотя бы один компонент окислителя!</translation>
+    </message>
+    <message>
+        <source>Please specify mass fraction (0...1) for all oxidizer components!</source>
+        <translation>Укажите массовую долю (0...1) всех компонентов окислителя!</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of oxidizer component %1</source>
+        <translation>Недопустимая массовая доля компонента окислителя %1</translation>
+    </message>
+    <message>
+        <source>Invalid sum of all the mass fractions in oxidizer: %1</source>
+        <translation>Недопустимая сумма массовых долей в окислителе: %1</translation>
+    </message>
+    <message>
+        <source>Please specify at least one fuel component!</source>
+        <translation>Укажите хотя бы один компонент горючего!</translation>
+    </message>
+    <message>
+        <source>Please specify mass fraction (0...1) for all fuel components!</source>
+        <translation>Укажите массовую долю (0...1) всех компонентов горючего!</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of fuel component %1</source>
+        <translation>Недопустимая массовая доля компонента горючего %1</translation>
+    </message>
+    <message>
+        <source>Invalid sum of all the mass fractions in fuel: %1</source>
+        <translation>Недопустимая сумма массовых долей в горючем: %1</translation>
+    </message>
+</context>
+<context>
     <name>PropellantModel</name>
     <message>
         <source>Species</source>
@@ -1090,6 +1299,53 @@ Are you sure you want to proceed?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SpeciesDialog</name>
+    <message>
+        <source>Components</source>
+        <translation>Компоненты</translation>
+    </message>
+    <message>
+        <source>Select one or more components from the list</source>
+        <translation>Выберите один или несколько компонентов из списка</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
+    <message>
+        <source>liquid components</source>
+        <translation>жидкие компоненты</translation>
+    </message>
+    <message>
+        <source>solid components</source>
+        <translation>твёрдые компоненты</translation>
+    </message>
+    <message>
+        <source>all components</source>
+        <translation>все компоненты</translation>
+    </message>
+    <message>
+        <source>complete list of components and products of reaction</source>
+        <translation>полный список компонентов и продуктов реакции</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Фильтр:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>

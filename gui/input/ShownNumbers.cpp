@@ -1,0 +1,17 @@
+#include "ShownNumbers.h"
+
+#include <QLineEdit>
+
+void ShownNumbers::show(QLineEdit* field, double value, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(0); // long numbers show their leading digits
+    numbers.insert(field, qMakePair(text, value));
+}
+
+double ShownNumbers::read(const QLineEdit* field) const
+{
+    const auto shown = numbers.constFind(field);
+    if (shown != numbers.constEnd() && shown->first == field->text()) return shown->second;
+    return field->text().toDouble();
+}
