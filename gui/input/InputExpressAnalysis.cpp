@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -118,7 +119,12 @@ InputExpressAnalysis::InputExpressAnalysis(ResultsModel* performanceModel)
     grid->addWidget(resultsView, 4, 1, 1, 3);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(4, 1);
-    layout->addWidget(body, 1);
+    // The body scrolls rather than forcing its width on the window.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
 
     for (const char* header : {QT_TR_NOOP("Parameter"), QT_TR_NOOP("Sea level"), QT_TR_NOOP("Optimum expansion"),
                                QT_TR_NOOP("Vacuum"), QT_TR_NOOP("Unit")})

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -237,7 +238,17 @@ InputPropellant::InputPropellant(MainWindow* target, bool express)
         grid->setColumnStretch(3, 1);
         grid->setRowStretch(6, 1);
     }
-    layout->addWidget(body, 1);
+    if (express) {
+        layout->addWidget(body, 1);
+    } else {
+        // The body scrolls rather than forcing its width on the window; the
+        // express page scrolls as a whole.
+        auto* scroll = new QScrollArea(this);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(body);
+        layout->addWidget(scroll, 1);
+    }
 
     connect(systemCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &InputPropellant::changeType);
     connect(ratioTypeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -323,23 +323,40 @@ void MainWindowTest::modeSwitchMovesValuesThroughTheProject()
 
 void MainWindowTest::strictFailureInExpressModeSelectsHiddenPage()
 {
-    open(); // a new project has no propellant components
+    // A new project has no propellant components: the express page itself
+    // refuses, and the express view stays as it is.
+    open();
     child<QAction>(window.get(), "expressAction")->trigger();
     child<QLineEdit>(topStack()->widget(0), "chamberPressure")->setText("5");
     calls.clear();
     QVERIFY(!window->applyAllPages(true));
+    QCOMPARE(calls, QStringList({"InputExpressAnalysis::applyToConfig(true)"}));
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts.at(0).title, QString("Propellant Specification"));
+    QCOMPARE(topStack()->currentIndex(), 0);
+    guitest::recorder().clear();
+
+    // The express page is complete but the engine's sizing lacks its thrust,
+    // which only the extended engine definition page shows.
+    window.reset();
+    open("examples/lox-rp1.cfg");
+    libInterface->config->getEngineSize().setThrust(0, thermo::input::Force::UNITS(0), false);
+    window->resetAllPages();
+    child<QAction>(window.get(), "expressAction")->trigger();
+    calls.clear();
+    QVERIFY(!window->applyAllPages(true));
     QCOMPARE(calls, QStringList({"InputExpressAnalysis::applyToConfig(true)"}) + reloadExtended +
-                        QStringList({"InputEngineDef::applyToConfig(true)", "InputPropellant::applyToConfig(true)"}));
+                        QStringList({"InputEngineDef::applyToConfig(true)"}));
     const auto prompts = guitest::recorder().prompts;
     QCOMPARE(prompts.size(), 1);
     QCOMPARE(prompts.at(0).kind, QString("warning"));
-    QCOMPARE(prompts.at(0).title, QString("Propellant Specification"));
-    QCOMPARE(prompts.at(0).parent, pageStack()->widget(window->pageIndex[MainWindow::PropellantSpecification]));
+    QCOMPARE(prompts.at(0).title, QString("Engine Definition"));
+    QCOMPARE(prompts.at(0).parent, pageStack()->widget(window->pageIndex[MainWindow::EngineDefinition]));
     // The express view stays; the failing page waits in the hidden extended view.
     QCOMPARE(topStack()->currentIndex(), 0);
     QCOMPARE(toolBox()->currentIndex(), 0);
-    QVERIFY(button(MainWindow::PropellantSpecification)->isChecked());
-    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[MainWindow::PropellantSpecification]);
+    QVERIFY(button(MainWindow::EngineDefinition)->isChecked());
+    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[MainWindow::EngineDefinition]);
 
     // A complete project passes every page.
     window.reset();
