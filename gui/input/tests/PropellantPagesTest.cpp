@@ -9,6 +9,8 @@
 #include "InputExpressAnalysis.h"
 #include "InputPropellant.h"
 #include "LibInterface.h"
+#include "MainWindow.h"
+#include "ThermoModel.h"
 #include "PropellantForm.h"
 #include "PropellantModel.h"
 #include "ResultsModel.h"
@@ -24,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -142,6 +146,7 @@ private slots:
     void normalize();
     void mixtureProject();
     void optimumWithEmptyRatio();
+    void efficiencyButtonShowsNozzleEfficiencies();
     void addThroughTheDialog();
     void insertAndDeleteKeys();
     void defineNewSpecies();
@@ -422,6 +427,22 @@ void PropellantPagesTest::optimumWithEmptyRatio()
     // The express page has no Efficiency button.
     InputPropellant compact(nullptr, true);
     QVERIFY(!compact.findChild<QPushButton*>("efficiency"));
+}
+
+void PropellantPagesTest::efficiencyButtonShowsNozzleEfficiencies()
+{
+    MainWindow window;
+    window.resetAllPages();
+    InputPropellant* page = nullptr;
+    for (InputPropellant* p : window.findChildren<InputPropellant*>()) {
+        if (p->findChild<QPushButton*>("efficiency")) page = p;
+    }
+    QVERIFY(page);
+    child<QComboBox>(page, "ratioType")->setCurrentIndex(2);
+    child<QPushButton>(page, "efficiency")->click();
+    QCOMPARE(child<QStackedWidget>(&window, "pageStack")->currentWidget(),
+             static_cast<QWidget*>(window.nozzleFlowModelPage()));
+    QCOMPARE(window.nozzleFlowModelPage()->findChild<QTabWidget*>()->currentIndex(), 1);
 }
 
 void PropellantPagesTest::addThroughTheDialog()
