@@ -23,6 +23,7 @@ class FeedSystem;
 class InputEngineDef;
 class InputExpressAnalysis;
 class InputPropellant;
+class LogDialog;
 class PropellantBatch;
 class ThermalAnalysis;
 class ThermoBatch;
@@ -188,4 +189,7 @@ private:
     QToolBar* toolBar = nullptr;
 
     QStringList* callTrace = nullptr;
+
+    // Built on the first "Show log" and kept, hidden between showings.
+    LogDialog* logDialog = nullptr;
 };

@@ -1,6 +1,6 @@
 // Slots whose work belongs to features that come with their own windows:
-// opening and saving projects, the analysis run, the log, the manuals, the
-// about box and the update check. Until then they do nothing.
+// opening and saving projects, the analysis run and the update check. Until
+// then they do nothing.
 #include "MainWindow.h"
 
 void MainWindow::newFile() {}
@@ -8,7 +8,6 @@ void MainWindow::open() {}
 bool MainWindow::save() { return false; }
 bool MainWindow::saveAs() { return false; }
 void MainWindow::openRecentFile() {}
-void MainWindow::about() {}
 void MainWindow::showWarning() {}
 void MainWindow::showUptodate() {}
 void MainWindow::showAvailable(QString version, QString url)
@@ -16,13 +15,10 @@ void MainWindow::showAvailable(QString version, QString url)
     (void)version;
     (void)url;
 }
-void MainWindow::manual() {}
-void MainWindow::pdfManual() {}
 void MainWindow::checkForUpdates() {}
 void MainWindow::runThermodynamicAnalysis() {}
 void MainWindow::applyAmbientConditions() {}
 void MainWindow::applyThrottling() {}
-void MainWindow::showLog() {}
 
 void MainWindow::prefernces()
 {

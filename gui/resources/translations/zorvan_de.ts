@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Zorvan</source>
+        <translation>Über Zorvan</translation>
+    </message>
+    <message>
+        <source>Meridian Edition</source>
+        <translation>Meridian Edition</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Version 2.3.2</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Design and analysis of liquid-propellant rocket engines: combustion and nozzle flow, performance, chamber contour, cooling, feed cycle and dry mass.&lt;/p&gt;&lt;p&gt;Species data: NASA Glenn Research Center.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vellmar Labs. Provided as it is, without warranty of any kind.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Auslegung und Analyse von Flüssigkeitsraketentriebwerken: Verbrennung und Düsenströmung, Leistung, Kammerkontur, Kühlung, Förderzyklus und Trockenmasse.&lt;/p&gt;&lt;p&gt;Stoffdaten: NASA Glenn Research Center.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vellmar Labs. Bereitgestellt wie besehen, ohne jede Gewährleistung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CombustionChamber</name>
     <message>
         <source>Chamber Geometry</source>
@@ -652,6 +675,75 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>LogDialog</name>
+    <message>
+        <source>Zorvan Log</source>
+        <translation>Zorvan-Protokoll</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Print Zorvan Log</source>
+        <translation>Zorvan-Protokoll drucken</translation>
+    </message>
+    <message>
+        <source>Zorvan %1 %2 - Log</source>
+        <translation>Zorvan %1 %2 - Protokoll</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Version 2.3.2</translation>
+    </message>
+    <message>
+        <source>Could not print the log.</source>
+        <translation>Das Protokoll konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;All files (*.*)</source>
+        <translation>Protokolldateien (*.log);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Could not save the log to %1:
+%2</source>
+        <translation>Das Protokoll konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Ready</source>
@@ -908,6 +1000,22 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Unable to open external browser.
+Please open the link %1 manually.</source>
+        <translation>Der externe Browser kann nicht geöffnet werden.
+Bitte öffnen Sie den Link %1 von Hand.</translation>
+    </message>
+    <message>
+        <source>Unable to open user manual.
+Please open the file %1 manually.</source>
+        <translation>Das Benutzerhandbuch kann nicht geöffnet werden.
+Bitte öffnen Sie die Datei %1 von Hand.</translation>
     </message>
 </context>
 <context>

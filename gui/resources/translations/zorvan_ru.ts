@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Zorvan</source>
+        <translation>О программе Zorvan</translation>
+    </message>
+    <message>
+        <source>Meridian Edition</source>
+        <translation>Meridian Edition</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Версия 2.3.2</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Design and analysis of liquid-propellant rocket engines: combustion and nozzle flow, performance, chamber contour, cooling, feed cycle and dry mass.&lt;/p&gt;&lt;p&gt;Species data: NASA Glenn Research Center.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vellmar Labs. Provided as it is, without warranty of any kind.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Проектирование и анализ жидкостных ракетных двигателей: горение и течение в сопле, характеристики, профиль камеры, охлаждение, цикл подачи и сухая масса.&lt;/p&gt;&lt;p&gt;Данные веществ: NASA Glenn Research Center.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vellmar Labs. Предоставляется как есть, без каких-либо гарантий.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>CombustionChamber</name>
     <message>
         <source>Chamber Geometry</source>
@@ -652,6 +675,75 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>LogDialog</name>
+    <message>
+        <source>Zorvan Log</source>
+        <translation>Журнал Zorvan</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Сохранить как...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Print Zorvan Log</source>
+        <translation>Печать журнала Zorvan</translation>
+    </message>
+    <message>
+        <source>Zorvan %1 %2 - Log</source>
+        <translation>Zorvan %1 %2 - журнал</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Версия 2.3.2</translation>
+    </message>
+    <message>
+        <source>Could not print the log.</source>
+        <translation>Не удалось напечатать журнал.</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Log files (*.log);;All files (*.*)</source>
+        <translation>Файлы журнала (*.log);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Could not save the log to %1:
+%2</source>
+        <translation>Не удалось сохранить журнал в %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Ready</source>
@@ -908,6 +1000,22 @@ Are you sure you want to proceed?</source>
     <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Unable to open external browser.
+Please open the link %1 manually.</source>
+        <translation>Не удалось открыть внешний браузер.
+Откройте ссылку %1 вручную.</translation>
+    </message>
+    <message>
+        <source>Unable to open user manual.
+Please open the file %1 manually.</source>
+        <translation>Не удалось открыть руководство пользователя.
+Откройте файл %1 вручную.</translation>
     </message>
 </context>
 <context>
