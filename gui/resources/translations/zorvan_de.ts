@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>BranchesModel</name>
+    <message>
+        <source>Main feed branch</source>
+        <translation>Hauptförderzweig</translation>
+    </message>
+    <message>
+        <source>GG/Preburner feed branch 1</source>
+        <translation>Zweig zu GG/Vorbrennkammer 1</translation>
+    </message>
+    <message>
+        <source>GG/Preburner feed branch 2</source>
+        <translation>Zweig zu GG/Vorbrennkammer 2</translation>
+    </message>
+</context>
+<context>
     <name>CombustionChamber</name>
     <message>
         <source>Chamber Geometry</source>
@@ -278,6 +293,258 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Operating Parameters</source>
         <translation>Betriebsparameter</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;&lt;span style=&quot;color:red;&quot;&gt;Double-click any branch on the list to edit parameters&lt;/span&gt;&lt;/u&gt;</source>
+        <translation>&lt;u&gt;&lt;span style=&quot;color:red;&quot;&gt;Doppelklicken Sie einen Zweig der Liste, um seine Parameter zu bearbeiten&lt;/span&gt;&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Gas Generators / Preburners</source>
+        <translation>Gasgeneratoren / Vorbrennkammern</translation>
+    </message>
+    <message>
+        <source>one gas generator / preburner</source>
+        <translation>ein Gasgenerator / eine Vorbrennkammer</translation>
+    </message>
+    <message>
+        <source>two gas generators / preburners</source>
+        <translation>zwei Gasgeneratoren / Vorbrennkammern</translation>
+    </message>
+    <message>
+        <source>Number of devices:</source>
+        <translation>Anzahl der Geräte:</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Parameters&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Parameter&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Gas generator / preburner #1&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Gasgenerator / Vorbrennkammer Nr. 1&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Gas generator/ preburner #2&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Gasgenerator / Vorbrennkammer Nr. 2&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Combustion temperature:</source>
+        <translation>Verbrennungstemperatur:</translation>
+    </message>
+    <message>
+        <source>Combustion pressure:</source>
+        <translation>Verbrennungsdruck:</translation>
+    </message>
+    <message>
+        <source>Pressure drop coefficient:</source>
+        <translation>Druckverlustbeiwert:</translation>
+    </message>
+    <message>
+        <source>Turbopumps</source>
+        <translation>Turbopumpen</translation>
+    </message>
+    <message>
+        <source>one turbopump</source>
+        <translation>eine Turbopumpe</translation>
+    </message>
+    <message>
+        <source>two independent turbopumps</source>
+        <translation>zwei unabhängige Turbopumpen</translation>
+    </message>
+    <message>
+        <source>Number of turbopumps:</source>
+        <translation>Anzahl der Turbopumpen:</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Turbine #1&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Turbine Nr. 1&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Turbine #2&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Turbine Nr. 2&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Turbine pressure ratio:</source>
+        <translation>Turbinendruckverhältnis:</translation>
+    </message>
+    <message>
+        <source>Turbine efficiency:</source>
+        <translation>Turbinenwirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Rotational speed:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>Chamber injector pressure drop:</source>
+        <translation>Druckverlust des Kammereinspritzkopfs:</translation>
+    </message>
+    <message>
+        <source>Turbine arrangement:</source>
+        <translation>Turbinenanordnung:</translation>
+    </message>
+    <message>
+        <source>Component flow branches:</source>
+        <translation>Förderzweige der Komponenten:</translation>
+    </message>
+    <message>
+        <source>Add GG branch</source>
+        <translation>GG-Zweig hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add branch</source>
+        <translation>Zweig hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Define new Gas Generator/Preburner branch</source>
+        <translation>Einen neuen Zweig zu Gasgenerator/Vorbrennkammer anlegen</translation>
+    </message>
+    <message>
+        <source>Define new branch</source>
+        <translation>Einen neuen Zweig anlegen</translation>
+    </message>
+    <message>
+        <source>Remove selected branch</source>
+        <translation>Den gewählten Zweig entfernen</translation>
+    </message>
+    <message>
+        <source>Booster pump efficiency:</source>
+        <translation>Wirkungsgrad der Vorpumpe:</translation>
+    </message>
+    <message>
+        <source>dedicated hydraulic turbine</source>
+        <translation>eigene hydraulische Turbine</translation>
+    </message>
+    <message>
+        <source>dedicated gas turbine (SC cycle only)</source>
+        <translation>eigene Gasturbine (nur Hauptstromverfahren)</translation>
+    </message>
+    <message>
+        <source>main gas turbine</source>
+        <translation>Hauptgasturbine</translation>
+    </message>
+    <message>
+        <source>Valve pressure drop:</source>
+        <translation>Druckverlust im Ventil:</translation>
+    </message>
+    <message>
+        <source>Cooling jacket pressure drop:</source>
+        <translation>Druckverlust im Kühlmantel:</translation>
+    </message>
+    <message>
+        <source>Cooling jacket temperature raise:</source>
+        <translation>Temperaturanstieg im Kühlmantel:</translation>
+    </message>
+    <message>
+        <source>Injector pressure drop:</source>
+        <translation>Druckverlust im Einspritzkopf:</translation>
+    </message>
+    <message>
+        <source>discharge pressure:</source>
+        <translation>Förderdruck:</translation>
+    </message>
+    <message>
+        <source>rotational speed:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>drive type:</source>
+        <translation>Antriebsart:</translation>
+    </message>
+    <message>
+        <source>turbine pressure ratio:</source>
+        <translation>Turbinendruckverhältnis:</translation>
+    </message>
+    <message>
+        <source>turbine efficiency:</source>
+        <translation>Turbinenwirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Inlet pressure:</source>
+        <translation>Eintrittsdruck:</translation>
+    </message>
+    <message>
+        <source>Inlet velocity:</source>
+        <translation>Eintrittsgeschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Main pump efficiency:</source>
+        <translation>Wirkungsgrad der Hauptpumpe:</translation>
+    </message>
+    <message>
+        <source>Assigned relative mass flow rate:</source>
+        <translation>Vorgegebener relativer Massenstrom:</translation>
+    </message>
+    <message>
+        <source>Kick pump efficiency:</source>
+        <translation>Wirkungsgrad der Zusatzpumpe:</translation>
+    </message>
+    <message>
+        <source>Fixed pressure drop:</source>
+        <translation>Fester Druckverlust:</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>Angeschlossen an:</translation>
+    </message>
+    <message>
+        <source>Main pump discharge</source>
+        <translation>Austritt der Hauptpumpe</translation>
+    </message>
+    <message>
+        <source>Inlet relative cross-section area:</source>
+        <translation>Relativer Eintrittsquerschnitt:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Relative mass flow rate:</source>
+        <translation>Relativer Massenstrom:</translation>
+    </message>
+    <message>
+        <source>Discharge pressure:</source>
+        <translation>Austrittsdruck:</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save calculated design parameters of propellant feed system</source>
+        <translation>Die berechneten Auslegungsparameter der Treibstoffförderung speichern</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;Turbopump #%1&lt;/b&gt; - Main feed branch&lt;/span&gt;&lt;/u&gt;</source>
+        <translation>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;Turbopumpe Nr. %1&lt;/b&gt; - Hauptförderzweig&lt;/span&gt;&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;Turbopump #%1&lt;/b&gt; - Gas Generator/Preburner &lt;b&gt;#%2&lt;/b&gt; feed branch&lt;/span&gt;&lt;/u&gt;</source>
+        <translation>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;Turbopumpe Nr. %1&lt;/b&gt; - Zweig zu Gasgenerator/Vorbrennkammer &lt;b&gt;Nr. %2&lt;/b&gt;&lt;/span&gt;&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;Turbopump #%1&lt;/b&gt; - %2&lt;/span&gt;&lt;/u&gt;</source>
+        <translation>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;Turbopumpe Nr. %1&lt;/b&gt; - %2&lt;/span&gt;&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Propellant feed subsystem</source>
+        <translation>Fördersystem des Treibstoffs</translation>
+    </message>
+    <message>
+        <source>Oxidizer feed subsystem</source>
+        <translation>Fördersystem des Oxidators</translation>
+    </message>
+    <message>
+        <source>Fuel feed subsystem</source>
+        <translation>Fördersystem des Brennstoffs</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>BranchesModel</name>
+    <message>
+        <source>Main feed branch</source>
+        <translation>Основная ветвь подачи</translation>
+    </message>
+    <message>
+        <source>GG/Preburner feed branch 1</source>
+        <translation>Ветвь питания ГГ/предкамеры 1</translation>
+    </message>
+    <message>
+        <source>GG/Preburner feed branch 2</source>
+        <translation>Ветвь питания ГГ/предкамеры 2</translation>
+    </message>
+</context>
+<context>
     <name>CombustionChamber</name>
     <message>
         <source>Chamber Geometry</source>
@@ -278,6 +293,258 @@ Are you sure you want to proceed?</source>
     <message>
         <source>Operating Parameters</source>
         <translation>Рабочие параметры</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;&lt;span style=&quot;color:red;&quot;&gt;Double-click any branch on the list to edit parameters&lt;/span&gt;&lt;/u&gt;</source>
+        <translation>&lt;u&gt;&lt;span style=&quot;color:red;&quot;&gt;Дважды щёлкните ветвь в списке, чтобы изменить её параметры&lt;/span&gt;&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Gas Generators / Preburners</source>
+        <translation>Газогенераторы / предкамеры</translation>
+    </message>
+    <message>
+        <source>one gas generator / preburner</source>
+        <translation>один газогенератор / одна предкамера</translation>
+    </message>
+    <message>
+        <source>two gas generators / preburners</source>
+        <translation>два газогенератора / две предкамеры</translation>
+    </message>
+    <message>
+        <source>Number of devices:</source>
+        <translation>Число агрегатов:</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Parameters&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Параметры&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Gas generator / preburner #1&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Газогенератор / предкамера №1&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Gas generator/ preburner #2&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Газогенератор / предкамера №2&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Combustion temperature:</source>
+        <translation>Температура горения:</translation>
+    </message>
+    <message>
+        <source>Combustion pressure:</source>
+        <translation>Давление горения:</translation>
+    </message>
+    <message>
+        <source>Pressure drop coefficient:</source>
+        <translation>Коэффициент потерь давления:</translation>
+    </message>
+    <message>
+        <source>Turbopumps</source>
+        <translation>Турбонасосные агрегаты</translation>
+    </message>
+    <message>
+        <source>one turbopump</source>
+        <translation>один ТНА</translation>
+    </message>
+    <message>
+        <source>two independent turbopumps</source>
+        <translation>два независимых ТНА</translation>
+    </message>
+    <message>
+        <source>Number of turbopumps:</source>
+        <translation>Число ТНА:</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Turbine #1&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Турбина №1&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Turbine #2&lt;/u&gt;</source>
+        <translation>&lt;u&gt;Турбина №2&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Turbine pressure ratio:</source>
+        <translation>Степень понижения давления в турбине:</translation>
+    </message>
+    <message>
+        <source>Turbine efficiency:</source>
+        <translation>КПД турбины:</translation>
+    </message>
+    <message>
+        <source>Rotational speed:</source>
+        <translation>Частота вращения:</translation>
+    </message>
+    <message>
+        <source>Chamber injector pressure drop:</source>
+        <translation>Перепад давления на форсунках камеры:</translation>
+    </message>
+    <message>
+        <source>Turbine arrangement:</source>
+        <translation>Схема турбин:</translation>
+    </message>
+    <message>
+        <source>Component flow branches:</source>
+        <translation>Ветви подачи компонентов:</translation>
+    </message>
+    <message>
+        <source>Add GG branch</source>
+        <translation>Добавить ветвь ГГ</translation>
+    </message>
+    <message>
+        <source>Add branch</source>
+        <translation>Добавить ветвь</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Define new Gas Generator/Preburner branch</source>
+        <translation>Задать новую ветвь питания газогенератора/предкамеры</translation>
+    </message>
+    <message>
+        <source>Define new branch</source>
+        <translation>Задать новую ветвь</translation>
+    </message>
+    <message>
+        <source>Remove selected branch</source>
+        <translation>Удалить выбранную ветвь</translation>
+    </message>
+    <message>
+        <source>Booster pump efficiency:</source>
+        <translation>КПД бустерного насоса:</translation>
+    </message>
+    <message>
+        <source>dedicated hydraulic turbine</source>
+        <translation>собственная гидротурбина</translation>
+    </message>
+    <message>
+        <source>dedicated gas turbine (SC cycle only)</source>
+        <translation>собственная газовая турбина (только схема с дожиганием)</translation>
+    </message>
+    <message>
+        <source>main gas turbine</source>
+        <translation>основная газовая турбина</translation>
+    </message>
+    <message>
+        <source>Valve pressure drop:</source>
+        <translation>Перепад давления на клапане:</translation>
+    </message>
+    <message>
+        <source>Cooling jacket pressure drop:</source>
+        <translation>Перепад давления в охлаждающем тракте:</translation>
+    </message>
+    <message>
+        <source>Cooling jacket temperature raise:</source>
+        <translation>Подогрев в охлаждающем тракте:</translation>
+    </message>
+    <message>
+        <source>Injector pressure drop:</source>
+        <translation>Перепад давления на форсунках:</translation>
+    </message>
+    <message>
+        <source>discharge pressure:</source>
+        <translation>давление на выходе:</translation>
+    </message>
+    <message>
+        <source>rotational speed:</source>
+        <translation>частота вращения:</translation>
+    </message>
+    <message>
+        <source>drive type:</source>
+        <translation>тип привода:</translation>
+    </message>
+    <message>
+        <source>turbine pressure ratio:</source>
+        <translation>степень понижения давления в турбине:</translation>
+    </message>
+    <message>
+        <source>turbine efficiency:</source>
+        <translation>КПД турбины:</translation>
+    </message>
+    <message>
+        <source>Inlet pressure:</source>
+        <translation>Давление на входе:</translation>
+    </message>
+    <message>
+        <source>Inlet velocity:</source>
+        <translation>Скорость на входе:</translation>
+    </message>
+    <message>
+        <source>Main pump efficiency:</source>
+        <translation>КПД основного насоса:</translation>
+    </message>
+    <message>
+        <source>Assigned relative mass flow rate:</source>
+        <translation>Заданный относительный расход:</translation>
+    </message>
+    <message>
+        <source>Kick pump efficiency:</source>
+        <translation>КПД подкачивающего насоса:</translation>
+    </message>
+    <message>
+        <source>Fixed pressure drop:</source>
+        <translation>Фиксированный перепад давления:</translation>
+    </message>
+    <message>
+        <source>Connected to:</source>
+        <translation>Подключена к:</translation>
+    </message>
+    <message>
+        <source>Main pump discharge</source>
+        <translation>Выход основного насоса</translation>
+    </message>
+    <message>
+        <source>Inlet relative cross-section area:</source>
+        <translation>Относительная площадь входа:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Relative mass flow rate:</source>
+        <translation>Относительный расход:</translation>
+    </message>
+    <message>
+        <source>Discharge pressure:</source>
+        <translation>Давление на выходе:</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save calculated design parameters of propellant feed system</source>
+        <translation>Сохранить рассчитанные проектные параметры системы подачи</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;Turbopump #%1&lt;/b&gt; - Main feed branch&lt;/span&gt;&lt;/u&gt;</source>
+        <translation>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;ТНА №%1&lt;/b&gt; - основная ветвь подачи&lt;/span&gt;&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;Turbopump #%1&lt;/b&gt; - Gas Generator/Preburner &lt;b&gt;#%2&lt;/b&gt; feed branch&lt;/span&gt;&lt;/u&gt;</source>
+        <translation>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;ТНА №%1&lt;/b&gt; - ветвь питания газогенератора/предкамеры &lt;b&gt;№%2&lt;/b&gt;&lt;/span&gt;&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;Turbopump #%1&lt;/b&gt; - %2&lt;/span&gt;&lt;/u&gt;</source>
+        <translation>&lt;u&gt;&lt;span style=&quot;color:blue;&quot;&gt;&lt;b&gt;ТНА №%1&lt;/b&gt; - %2&lt;/span&gt;&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Propellant feed subsystem</source>
+        <translation>Система подачи топлива</translation>
+    </message>
+    <message>
+        <source>Oxidizer feed subsystem</source>
+        <translation>Система подачи окислителя</translation>
+    </message>
+    <message>
+        <source>Fuel feed subsystem</source>
+        <translation>Система подачи горючего</translation>
     </message>
 </context>
 <context>
