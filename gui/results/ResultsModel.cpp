@@ -1,15 +1,24 @@
 #include "ResultsModel.h"
 
-ResultsModel::ResultsModel(bool alignAllRight, QObject* parent) : alignAllRight(alignAllRight)
+#include <algorithm>
+
+void ParameterModel::setValue(int i, const QString& text)
 {
-    (void)parent;
+    while (values_.size() <= i) values_.append(QString());
+    values_[i] = text;
 }
 
-ResultsModel::~ResultsModel() = default;
+ResultsModel::ResultsModel(bool alignAllRight, QObject*) : alignAllRight(alignAllRight) {}
+
+ResultsModel::~ResultsModel()
+{
+    removeRows(0, rowCount());
+    removeColumns(0, columnCount());
+}
 
 int ResultsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : rows.size();
+    return parent.isValid() ? 0 : static_cast<int>(rows.size());
 }
 
 int ResultsModel::columnCount(const QModelIndex& parent) const
@@ -17,87 +26,171 @@ int ResultsModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : headers.size();
 }
 
-QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers.size())
-        return headers.at(section);
-    return QVariant();
-}
-
 QVariant ResultsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows.size()) return QVariant();
-    if (role == Qt::DisplayRole) {
-        const QStringList& cells = rows.at(index.row());
-        return index.column() < cells.size() ? cells.at(index.column()) : QString();
-    }
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return QVariant();
+    const int column = index.column();
     if (role == Qt::TextAlignmentRole) {
-        const bool right = alignAllRight || (index.column() > 0 && index.column() < headers.size() - 1);
+        const bool right = alignAllRight || (column != 0 && !isUnitColumn(column));
         return int((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
+    if (role != Qt::DisplayRole) return QVariant();
+    const ParameterModel& record = *rows[index.row()];
+    // Column 0 first: in a one-column table it is the name column.
+    if (column == 0) return record.name();
+    if (isUnitColumn(column)) return record.unit();
+    return record.values().value(column - 1);
+}
+
+bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return false;
+    ParameterModel& record = *rows[index.row()];
+    const int column = index.column();
+    if (column == 0) record.setName(value.toString());
+    else if (isUnitColumn(column)) record.setUnit(value.toString());
+    else record.setValue(column - 1, value.toString());
+    return true;
+}
+
+QVariant ResultsModel::headerData(int section, Qt::Orientation, int role) const
+{
+    if (role == Qt::DisplayRole) return headers.value(section);
+    if (role == Qt::ToolTipRole) return toolTips.value(section);
     return QVariant();
 }
 
-bool ResultsModel::insertRows(int row, int count, const QModelIndex& parent)
+bool ResultsModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
 {
-    if (parent.isValid() || row < 0 || row > rows.size() || count < 1) return false;
-    beginInsertRows(parent, row, row + count - 1);
-    for (int i = 0; i < count; ++i) rows.insert(row, QStringList());
+    if (role == Qt::EditRole) {
+        if (section >= 0 && section < columnCount()) {
+            headers[section] = value.toString();
+            // A tool tip set on its own stays.
+            if (toolTips[section].isEmpty()) toolTips[section] = headers[section];
+        }
+    } else if (role == Qt::ToolTipRole) {
+        if (section >= 0 && section < toolTips.size()) toolTips[section] = value.toString();
+    } else {
+        return false;
+    }
+    if (columnCount() > 0) emit headerDataChanged(orientation, 0, columnCount() - 1);
+    return true;
+}
+
+bool ResultsModel::insertRows(int, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || count < 1) return false;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    for (int i = 0; i < count; ++i) rows.push_back(std::make_unique<ParameterModel>());
     endInsertRows();
     return true;
 }
 
 bool ResultsModel::insertColumns(int column, int count, const QModelIndex& parent)
 {
-    if (parent.isValid() || column < 0 || column > headers.size() || count < 1) return false;
-    beginInsertColumns(parent, column, column + count - 1);
-    for (int i = 0; i < count; ++i) headers.insert(column, QString());
+    if (parent.isValid() || count < 1) return false;
+    column = std::clamp(column, 0, columnCount());
+    beginInsertColumns(QModelIndex(), column, column + count - 1);
+    for (int i = 0; i < count; ++i) {
+        headers.insert(column, QString());
+        toolTips.insert(column, QString());
+    }
     endInsertColumns();
     return true;
 }
 
 bool ResultsModel::removeRows(int row, int count, const QModelIndex& parent)
 {
-    if (parent.isValid() || row < 0 || count < 1 || row + count > rows.size()) return false;
-    beginRemoveRows(parent, row, row + count - 1);
-    for (int i = 0; i < count; ++i) rows.removeAt(row);
+    if (parent.isValid() || row < 0) return false;
+    const int last = std::min(row + count, rowCount()) - 1;
+    if (last < row) return true;
+    beginRemoveRows(QModelIndex(), row, last);
+    rows.erase(rows.begin() + row, rows.begin() + last + 1);
     endRemoveRows();
     return true;
 }
 
 bool ResultsModel::removeColumns(int column, int count, const QModelIndex& parent)
 {
-    if (parent.isValid() || column < 0 || count < 1 || column + count > headers.size()) return false;
-    beginRemoveColumns(parent, column, column + count - 1);
-    for (int i = 0; i < count; ++i) headers.removeAt(column);
+    if (parent.isValid() || column < 0) return false;
+    const int last = std::min(column + count, columnCount()) - 1;
+    if (last < column) return true;
+    beginRemoveColumns(QModelIndex(), column, last);
+    for (int i = column; i <= last; ++i) {
+        headers.removeAt(column);
+        toolTips.removeAt(column);
+    }
     endRemoveColumns();
-    return true;
-}
-
-bool ResultsModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
-{
-    if (orientation != Qt::Horizontal || role != Qt::EditRole || section < 0 || section >= headers.size())
-        return false;
-    headers[section] = value.toString();
-    emit headerDataChanged(orientation, section, section);
-    return true;
-}
-
-bool ResultsModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || role != Qt::EditRole || index.row() >= rows.size()) return false;
-    QStringList& cells = rows[index.row()];
-    while (cells.size() <= index.column()) cells.append(QString());
-    cells[index.column()] = value.toString();
-    emit dataChanged(index, index);
     return true;
 }
 
 void ResultsModel::appendColumn(const QString& header)
 {
-    const int column = headers.size();
+    const int column = columnCount();
     insertColumns(column, 1);
     setHeaderData(column, Qt::Horizontal, header, Qt::EditRole);
+}
+
+void ResultsModel::appendColumn(const char* header)
+{
+    appendColumn(QString::fromUtf8(header));
+}
+
+void ResultsModel::appendColumn(const QString& header, const QString& toolTip)
+{
+    const int column = columnCount();
+    appendColumn(header);
+    setHeaderData(column, Qt::Horizontal, toolTip, Qt::ToolTipRole);
+}
+
+void ResultsModel::setColumnHeader(int column, const QString& header)
+{
+    setHeaderData(column, Qt::Horizontal, header, Qt::EditRole);
+}
+
+void ResultsModel::appendParameter(const QString& name, const QString& unit, const QStringList& values)
+{
+    const int row = rowCount();
+    insertRows(row, 1);
+    setData(index(row, 0), name, Qt::EditRole);
+    for (int i = 0; i < values.size(); ++i) setData(index(row, i + 1), values[i], Qt::EditRole);
+    setData(index(row, values.size() + 1), unit, Qt::EditRole);
+}
+
+void ResultsModel::refresh()
+{
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+const ParameterModel* ResultsModel::parameter(int row) const
+{
+    return row >= 0 && row < rowCount() ? rows[row].get() : nullptr;
+}
+
+void ResultsModel::appendRow(QAbstractItemModel* model, const QStringList& cells)
+{
+    const int row = model->rowCount();
+    model->insertRows(row, 1);
+    for (int i = 0; i < cells.size(); ++i) model->setData(model->index(row, i), cells[i], Qt::EditRole);
+}
+
+void ResultsModel::setRow(QAbstractItemModel* model, int row, const QStringList& cells, int first, int count)
+{
+    for (int i = first; i < first + count; ++i) model->setData(model->index(row, i), cells.value(i), Qt::EditRole);
+}
+
+void ResultsModel::emptyRow(const QAbstractItemModel* model, QStringList& list)
+{
+    list.clear();
+    for (int i = 0; i < model->columnCount(); ++i) list.append(QString());
+}
+
+void ResultsModel::emptyValues(QStringList& list) const
+{
+    list.clear();
+    for (int i = 0; i < columnCount() - 2; ++i) list.append(QString());
 }
 
 void removeAllRows(QAbstractItemModel* model)

@@ -1,27 +1,81 @@
 #include "ThermoPerformance.h"
 
 #include "AltitudePerformance.h"
+#include "LibInterface.h"
 #include "PageHeader.h"
+#include "Prompter.h"
+#include "ResultsFill.h"
 #include "ResultsModel.h"
+#include "SectionsDialog.h"
+#include "SettingsStore.h"
 #include "ThrottlingPerformance.h"
 
+#include "input/ConfigFile.h"
 #include "performance/EntryPoints.h"
 #include "performance/TheoreticalPerformance.h"
-#include "performance/equilibrium/Chamber.h"
-#include "performance/equilibrium/NozzleSectionConditions.h"
+#include "util/BufferLogger.h"
 
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace {
 
-const double feetPerMetre = 1.0 / 0.3048;
+const char* const SETTINGS_GROUP = "ThermalPerformance";
+
+// The current project's nozzle options, where the extra stations are.
+const thermo::input::NozzleFlowOptions* nozzleOptions()
+{
+    return libInterface->config ? &libInterface->config->getNozzleFlowOptions() : nullptr;
+}
+
+QWidget* pane(QWidget* parent, QVBoxLayout*& layout)
+{
+    auto* widget = new QWidget(parent);
+    layout = new QVBoxLayout(widget);
+    return widget;
+}
+
+QSplitter* splitterTab(QTabWidget* tabs, const QString& title)
+{
+    auto* tab = new QWidget(tabs);
+    auto* layout = new QVBoxLayout(tab);
+    auto* splitter = new QSplitter(Qt::Vertical, tab);
+    layout->addWidget(splitter, 1);
+    tabs->addTab(tab, title);
+    return splitter;
+}
+
+QLineEdit* efficiencyEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setFixedWidth(100);
+    return edit;
+}
 
 } // namespace
 
-ThermoPerformance::ThermoPerformance() : specificModel(new ResultsModel(false, nullptr))
+ThermoPerformance::ThermoPerformance()
+    : correctionFactors(nullptr, deleteCorrectionFactors),
+      thermoModel(new ResultsModel(false)),
+      thermoModel2(new ResultsModel(false)),
+      specificModel(new ResultsModel(false)),
+      specificModel2(new ResultsModel(false)),
+      altitudeModel(new ResultsModel(true)),
+      throttlingModel(new ResultsModel(true))
 {
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
@@ -29,21 +83,168 @@ ThermoPerformance::ThermoPerformance() : specificModel(new ResultsModel(false, n
     layout->setSpacing(0);
     layout->addWidget(createPageHeader(tr("Chamber Performance"), this));
     layout->addSpacing(5);
-    idealLabel = new QLabel(this);
-    layout->addWidget(idealLabel);
-    specificView = new QTreeView(this);
-    specificView->setObjectName("specificView");
-    specificView->setRootIsDecorated(false);
-    specificView->setItemsExpandable(false);
-    specificView->setAlternatingRowColors(true);
-    specificView->setModel(specificModel);
-    specificView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layout->addWidget(specificView, 1);
-    layout->addWidget(createPlaceholderNote(this));
 
-    for (const char* header : {QT_TR_NOOP("Parameter"), QT_TR_NOOP("Sea level"), QT_TR_NOOP("Optimum expansion"),
-                               QT_TR_NOOP("Vacuum"), QT_TR_NOOP("Unit")})
-        specificModel->appendColumn(tr(header));
+    auto* container = new QWidget(this);
+    auto* containerLayout = new QVBoxLayout(container);
+    auto* tabs = new QTabWidget(container);
+    tabs->setObjectName("resultTabs");
+    containerLayout->addWidget(tabs, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    auto* printButton = new QPushButton(tr("&Print"), container);
+    connect(printButton, SIGNAL(clicked()), this, SLOT(print()));
+    buttons->addWidget(printButton);
+    buttons->addSpacing(5);
+    auto* saveButton = new QPushButton(tr("&Save As..."), container);
+    connect(saveButton, SIGNAL(clicked()), this, SLOT(save()));
+    buttons->addWidget(saveButton);
+    containerLayout->addLayout(buttons);
+    layout->addWidget(container, 1);
+
+    // Thermodynamic properties and product fractions.
+    thermoSplitter = splitterTab(tabs, tr("Thermodynamic properties"));
+    {
+        QVBoxLayout* top;
+        QWidget* topPane = pane(thermoSplitter, top);
+        auto* row = new QHBoxLayout();
+        thermoLabel = new QLabel(topPane);
+        row->addWidget(thermoLabel);
+        row->addStretch();
+        auto* stationsButton = new QPushButton(tr("Stations"), topPane);
+        stationsButton->setObjectName("stationsButton");
+        stationsButton->setStatusTip(tr("Specify additional nozzle stations"));
+        connect(stationsButton, SIGNAL(clicked()), this, SLOT(sections()));
+        row->addWidget(stationsButton);
+        top->addLayout(row);
+        thermoView = makeView(thermoModel, "thermoView", SLOT(thermoViewCopyAll()), SLOT(thermoViewCopySelected()),
+                              SLOT(showThermoViewContextMenu(QPoint)));
+        top->addWidget(thermoView);
+
+        QVBoxLayout* bottom;
+        QWidget* bottomPane = pane(thermoSplitter, bottom);
+        auto* row2 = new QHBoxLayout();
+        row2->addWidget(new QLabel(tr("<b>Fractions of the combustion products</b>"), bottomPane));
+        row2->addStretch();
+        fractionsPlotButton = new QPushButton(tr("Plot"), bottomPane);
+        fractionsPlotButton->setObjectName("fractionsPlotButton");
+        fractionsPlotButton->setStatusTip(tr("Plot diagram Mass Fractions vs. Nozzle Location"));
+        fractionsPlotButton->setEnabled(false);
+        connect(fractionsPlotButton, SIGNAL(clicked()), this, SLOT(plotThermoView2()));
+        row2->addWidget(fractionsPlotButton);
+        bottom->addLayout(row2);
+        thermoView2 = makeView(thermoModel2, "thermoView2", SLOT(thermoView2CopyAll()),
+                               SLOT(thermoView2CopySelected()), SLOT(showThermoView2ContextMenu(QPoint)));
+        bottom->addWidget(thermoView2);
+        thermoSplitter->setStretchFactor(0, 50);
+        thermoSplitter->setStretchFactor(1, 50);
+    }
+
+    // Theoretical and delivered performance.
+    performanceSplitter = splitterTab(tabs, tr("Performance"));
+    {
+        QVBoxLayout* top;
+        QWidget* topPane = pane(performanceSplitter, top);
+        idealLabel = new QLabel(topPane);
+        top->addWidget(idealLabel);
+        specificView = makeView(specificModel, "specificView", SLOT(specificViewCopyAll()),
+                                SLOT(specificViewCopySelected()), SLOT(showSpecificViewContextMenu(QPoint)));
+        top->addWidget(specificView);
+
+        auto* bottomPane = new QWidget(performanceSplitter);
+        auto* grid = new QGridLayout(bottomPane);
+        deliveredLabel = new QLabel(bottomPane);
+        grid->addWidget(deliveredLabel, 0, 0, 1, 3);
+        reactionEfficiencyEdit = efficiencyEdit(bottomPane, "reactionEfficiencyEdit");
+        nozzleEfficiencyEdit = efficiencyEdit(bottomPane, "nozzleEfficiencyEdit");
+        overallEfficiencyEdit = efficiencyEdit(bottomPane, "overallEfficiencyEdit");
+        grid->addWidget(new QLabel(tr("Reaction efficiency:"), bottomPane), 1, 0);
+        grid->addWidget(reactionEfficiencyEdit, 1, 1);
+        grid->addWidget(new QLabel(tr("Nozzle efficiency:"), bottomPane), 2, 0);
+        grid->addWidget(nozzleEfficiencyEdit, 2, 1);
+        grid->addWidget(new QLabel(tr("Overall efficiency:"), bottomPane), 3, 0);
+        grid->addWidget(overallEfficiencyEdit, 3, 1);
+        specificView2 = makeView(specificModel2, "specificView2", SLOT(specificView2CopyAll()),
+                                 SLOT(specificView2CopySelected()), SLOT(showSpecificView2ContextMenu(QPoint)));
+        grid->addWidget(specificView2, 4, 0, 1, 3);
+        grid->addItem(new QSpacerItem(1, 5), 5, 0);
+        optimumExpansionLabel = new QLabel(noOptimumExpansionText(), bottomPane);
+        optimumExpansionLabel->setObjectName("optimumExpansionLabel");
+        grid->addWidget(optimumExpansionLabel, 6, 0, 1, 3);
+        grid->addItem(new QSpacerItem(1, 5), 7, 0);
+        grid->setColumnStretch(2, 1);
+        performanceSplitter->setStretchFactor(0, 49);
+        performanceSplitter->setStretchFactor(1, 51);
+    }
+    for (ResultsModel* model : {specificModel, specificModel2})
+        for (const char* header : {QT_TR_NOOP("Parameter"), QT_TR_NOOP("Sea level"), QT_TR_NOOP("Optimum expansion"),
+                                   QT_TR_NOOP("Vacuum"), QT_TR_NOOP("Unit")})
+            model->appendColumn(tr(header));
+
+    // Altitude performance.
+    altitudeSplitter = splitterTab(tabs, tr("Altitude performance"));
+    {
+        QVBoxLayout* box;
+        QWidget* only = pane(altitudeSplitter, box);
+        box->setContentsMargins(0, 0, 0, 0);
+        altitudeLabel = new QLabel(tr("<b>Altitude performance</b>"), only);
+        box->addWidget(altitudeLabel);
+        altitudeView = makeView(altitudeModel, "altitudeView", SLOT(altitudeViewCopyAll()),
+                                SLOT(altitudeViewCopySelected()), SLOT(showAltitudeViewContextMenu(QPoint)));
+        box->addWidget(altitudeView, 1);
+        auto* row = new QHBoxLayout();
+        altitudeOptimumExpansionLabel = new QLabel(noOptimumExpansionText(), only);
+        altitudeOptimumExpansionLabel->setObjectName("altitudeOptimumExpansionLabel");
+        row->addWidget(altitudeOptimumExpansionLabel, 1);
+        altitudePlotButton = new QPushButton(tr("Plot"), only);
+        altitudePlotButton->setObjectName("altitudePlotButton");
+        altitudePlotButton->setEnabled(false);
+        auto* menu = new QMenu(altitudePlotButton);
+        menu->addAction(tr("Specific impulse (Is)"), this, SLOT(plotAltitudePerformance1()))
+            ->setStatusTip(tr("Plot diagram Specific Impulse vs. Altitude"));
+        menu->addAction(tr("Thrust coefficient (Cf)"), this, SLOT(plotAltitudePerformance2()))
+            ->setStatusTip(tr("Plot diagram Thrust coefficient vs. Altitude"));
+        menu->addAction(tr("Thrust (F)"), this, SLOT(plotAltitudePerformance3()))
+            ->setStatusTip(tr("Plot diagram Thrust vs. Altitude"));
+        altitudePlotButton->setMenu(menu);
+        row->addWidget(altitudePlotButton);
+        box->addLayout(row);
+        altitudeSplitter->setStretchFactor(0, 50);
+        altitudeSplitter->setStretchFactor(1, 50);
+    }
+    setAltitudeColumns();
+
+    // Throttled performance.
+    throttlingSplitter = splitterTab(tabs, tr("Throttled performance"));
+    {
+        QVBoxLayout* box;
+        QWidget* only = pane(throttlingSplitter, box);
+        box->setContentsMargins(0, 0, 0, 0);
+        throttlingLabel = new QLabel(tr("<b>Throttled chamber performance</b>"), only);
+        box->addWidget(throttlingLabel);
+        throttlingView = makeView(throttlingModel, "throttlingView", SLOT(throttlingViewCopyAll()),
+                                  SLOT(throttlingViewCopySelected()), SLOT(showThrottlingViewContextMenu(QPoint)));
+        box->addWidget(throttlingView, 1);
+        auto* row = new QHBoxLayout();
+        row->addStretch();
+        throttlingPlotButton = new QPushButton(tr("Plot"), only);
+        throttlingPlotButton->setObjectName("throttlingPlotButton");
+        throttlingPlotButton->setEnabled(false);
+        auto* menu = new QMenu(throttlingPlotButton);
+        menu->addAction(tr("Specific impulse (Is)"), this, SLOT(plotThrottlingPerformance1()))
+            ->setStatusTip(tr("Plot diagram Specific Impulse vs. Throttle Value"));
+        menu->addAction(tr("Thrust (F)"), this, SLOT(plotThrottlingPerformance3()))
+            ->setStatusTip(tr("Plot diagram Thrust vs. Throttle Value"));
+        throttlingPlotButton->setMenu(menu);
+        row->addWidget(throttlingPlotButton);
+        box->addLayout(row);
+        throttlingSplitter->setStretchFactor(0, 50);
+        throttlingSplitter->setStretchFactor(1, 50);
+    }
+    setThrottlingColumns();
+    // Long captions wrap rather than force their width on the window.
+    for (QLabel* label : findChildren<QLabel*>()) label->setWordWrap(true);
+
+    makeStationHeaders();
     setMixtureRatioLabels(0);
 }
 
@@ -51,66 +252,206 @@ ThermoPerformance::~ThermoPerformance()
 {
     clearAltitudePerformance();
     clearThrottlingPerformance();
-    deleteCorrectionFactors(correctionFactors);
-    deletePerformance(performance);
-    specificView->setModel(nullptr);
-    delete specificModel;
+    correctionFactors.reset();
+    performance.reset();
+    // The views go with the frame; the models are ours.
+    for (QTreeView* view : {thermoView, thermoView2, specificView, specificView2, altitudeView, throttlingView})
+        view->setModel(nullptr);
+    for (ResultsModel* model :
+         {thermoModel, thermoModel2, specificModel, specificModel2, altitudeModel, throttlingModel})
+        delete model;
 }
 
-void ThermoPerformance::clearResults()
+QTreeView* ThermoPerformance::makeView(ResultsModel* model, const char* name, const char* copyAll,
+                                       const char* copySelected, const char* contextMenu)
 {
-    clearAltitudePerformance();
-    clearThrottlingPerformance();
-    deleteCorrectionFactors(correctionFactors);
-    correctionFactors = nullptr;
-    deletePerformance(performance);
-    performance = nullptr;
-    removeAllRows(specificModel);
-    setMixtureRatioLabels(0);
-    showResults();
+    auto* view = new QTreeView(this);
+    view->setObjectName(name);
+    view->setItemsExpandable(false);
+    view->setRootIsDecorated(false);
+    view->setSortingEnabled(false);
+    view->setAlternatingRowColors(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setModel(model);
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* all = new QAction(tr("Copy All"), view);
+    all->setStatusTip(tr("Copy all available rows to clipboard"));
+    connect(all, SIGNAL(triggered()), this, copyAll);
+    auto* selected = new QAction(tr("Copy Selected"), view);
+    selected->setStatusTip(tr("Copy selected rows to clipboard"));
+    connect(selected, SIGNAL(triggered()), this, copySelected);
+    view->addAction(all);
+    view->addAction(selected);
+    connect(view, SIGNAL(customContextMenuRequested(QPoint)), this, contextMenu);
+    return view;
+}
+
+void ThermoPerformance::setAltitudeColumns()
+{
+    altitudeModel->removeColumns(0, altitudeModel->columnCount());
+    altitudeModel->appendColumn(outputSI ? tr("Altitude, km") : tr("Altitude, mi"));
+    altitudeModel->appendColumn(outputSI ? tr("Pressure, atm") : tr("Pressure, psi"));
+    altitudeModel->appendColumn(outputSI ? tr("Effective exhaust velocity, m/s")
+                                         : tr("Effective exhaust velocity, ft/s"));
+    altitudeModel->appendColumn(tr("Specific impulse (by weight), s"));
+    altitudeModel->appendColumn(tr("Thrust coefficient"));
+    altitudeModel->appendColumn(outputSI ? tr("Thrust, kN") : tr("Thrust, lbf"));
+    altitudeModel->appendColumn(QString());
+}
+
+void ThermoPerformance::setThrottlingColumns()
+{
+    throttlingModel->removeColumns(0, throttlingModel->columnCount());
+    for (const char* header :
+         {QT_TR_NOOP("Throttle value"), QT_TR_NOOP("Pressure, MPa"), QT_TR_NOOP("c ef (SL), m/s"),
+          QT_TR_NOOP("Is (SL), s"), QT_TR_NOOP("Thrust (SL), kN"), QT_TR_NOOP("c ef (opt), m/s"),
+          QT_TR_NOOP("Is (opt), s"), QT_TR_NOOP("Thrust (opt), kN"), QT_TR_NOOP("c ef (vac), m/s"),
+          QT_TR_NOOP("Is (vac), s"), QT_TR_NOOP("Thrust (vac), kN")})
+        throttlingModel->appendColumn(tr(header));
+    throttlingModel->appendColumn(QString());
+}
+
+void ThermoPerformance::saveSettings()
+{
+    SettingsStore store;
+    store.beginGroup(SETTINGS_GROUP);
+    store.setValue("splitter", thermoSplitter->saveState());
+    store.setValue("splitter2", altitudeSplitter->saveState());
+    store.setValue("splitter3", performanceSplitter->saveState());
+    store.setValue("splitter4", throttlingSplitter->saveState());
+    store.endGroup();
+}
+
+void ThermoPerformance::loadSettings()
+{
+    SettingsStore store;
+    store.beginGroup(SETTINGS_GROUP);
+    const std::pair<const char*, QSplitter*> splitters[] = {{"splitter", thermoSplitter},
+                                                             {"splitter2", altitudeSplitter},
+                                                             {"splitter3", performanceSplitter},
+                                                             {"splitter4", throttlingSplitter}};
+    for (const auto& entry : splitters)
+        if (store.contains(entry.first)) entry.second->restoreState(store.value(entry.first).toByteArray());
+    store.endGroup();
 }
 
 void ThermoPerformance::setPerformance(performance::TheoreticalPerformance* result, bool SI)
 {
-    if (result != performance) {
-        deleteCorrectionFactors(correctionFactors);
-        correctionFactors = nullptr;
-        deletePerformance(performance);
-        performance = result;
+    if (result == performance.get()) {
+        outputSI = SI;
+        return;
     }
+    setPerformance(std::shared_ptr<performance::TheoreticalPerformance>(result, [](auto* p) { deletePerformance(p); }),
+                   SI);
+}
+
+void ThermoPerformance::setPerformance(std::shared_ptr<performance::TheoreticalPerformance> result, bool SI)
+{
+    // The factors read the analysis: they go first.
+    correctionFactors.reset();
+    performance = std::move(result);
     outputSI = SI;
-    if (performance) correctionFactors = getCorrectionFactors(performance);
+    if (performance) correctionFactors.reset(getCorrectionFactors(performance.get()));
 }
 
 void ThermoPerformance::setMixtureRatioLabels(double ratio)
 {
-    const QString caption = tr("Theoretical (ideal) performance");
-    idealLabel->setText(ratio > 0 ? QStringLiteral("<b>%1 (O/F=%2)</b>").arg(caption).arg(ratio)
-                                  : QStringLiteral("<b>%1</b>").arg(caption));
+    const QString suffix = ratio > 0 ? QStringLiteral(" (O/F=%1)").arg(ratio, 0, 'f', 3) : QString();
+    thermoLabel->setText(tr("<b>Thermodynamic properties</b>") + suffix);
+    idealLabel->setText(tr("<b>Theoretical (ideal) performance</b>") + suffix);
+    deliveredLabel->setText(tr("<b>Estimated delivered performance</b>") + suffix);
+}
+
+void ThermoPerformance::makeStationHeaders()
+{
+    const StationLayout layout = ::makeStationHeaders(
+        *thermoModel, *thermoModel2, performance.get(), nozzleOptions());
+    injectorStation = layout.injector;
+    inletStation = layout.inlet;
+    throatStation = layout.throat;
+    exitStation = layout.exit;
 }
 
 void ThermoPerformance::showResults()
 {
-    removeAllRows(specificModel);
-    if (!performance || !performance->getChamber()) return;
-    const double scale = outputSI ? 1.0 : feetPerMetre;
-    const QString unit = outputSI ? QStringLiteral("m/s") : QStringLiteral("ft/s");
-    const QString cstar = QString::number(performance->getChamber()->getCstar(0) * scale, 'f', 1);
-    specificModel->insertRows(0, 1);
-    const QString row0[] = {tr("Characteristic velocity"), cstar, cstar, cstar, unit};
-    for (int c = 0; c < 5; ++c) specificModel->setData(specificModel->index(0, c), row0[c], Qt::EditRole);
-    if (auto* exit = performance->getExitSection()) {
-        specificModel->insertRows(1, 1);
-        const QString row1[] = {tr("Specific impulse"), QString(), QString(),
-                                QString::number(exit->getIs_v(0) * scale, 'f', 1), unit};
-        for (int c = 0; c < 5; ++c) specificModel->setData(specificModel->index(1, c), row1[c], Qt::EditRole);
+    fractionsPlotButton->setEnabled(false);
+    const FillOutcome outcome =
+        fillResults({*thermoModel, *thermoModel2, *specificModel, *specificModel2}, performance.get(),
+                    correctionFactors.get(), nozzleOptions(), outputSI);
+    if (!performance) return;
+    injectorStation = outcome.layout.injector;
+    inletStation = outcome.layout.inlet;
+    throatStation = outcome.layout.throat;
+    exitStation = outcome.layout.exit;
+    fractionsPlotButton->setEnabled(outcome.fractionsPlot);
+    optimumExpansionLabel->setText(outcome.optimumExpansion);
+    altitudeOptimumExpansionLabel->setText(outcome.optimumExpansion);
+    if (outcome.efficiencies) {
+        reactionEfficiencyEdit->setText(QString::number(outcome.reactionEfficiency, 'f', 4));
+        nozzleEfficiencyEdit->setText(QString::number(outcome.nozzleEfficiency, 'f', 4));
+        overallEfficiencyEdit->setText(QString::number(outcome.overallEfficiency, 'f', 4));
     }
 }
 
+void ThermoPerformance::clearResults()
+{
+    correctionFactors.reset();
+    performance.reset();
+    for (ResultsModel* model : {thermoModel, thermoModel2, specificModel, specificModel2}) removeAllRows(model);
+    for (QLineEdit* edit : {reactionEfficiencyEdit, nozzleEfficiencyEdit, overallEfficiencyEdit}) edit->clear();
+    fractionsPlotButton->setEnabled(false);
+    clearAltitudePerformance();
+    clearThrottlingPerformance();
+    setMixtureRatioLabels(0);
+    optimumExpansionLabel->setText(noOptimumExpansionText());
+    altitudeOptimumExpansionLabel->setText(noOptimumExpansionText());
+    showResults();
+}
+
+void ThermoPerformance::sections()
+{
+    SectionsDialog dialog;
+    if (prompter().exec(&dialog) != QDialog::Accepted) return;
+    // No exception may leave a slot: a station that cannot be solved is
+    // reported, and the tables stay without rows.
+    libInterface->logger->clearError();
+    try {
+        showResults();
+    } catch (const std::exception& e) {
+        for (ResultsModel* model : {thermoModel, thermoModel2, specificModel, specificModel2}) removeAllRows(model);
+        fractionsPlotButton->setEnabled(false);
+        const std::string logged = libInterface->logger->getError();
+        prompter().warning(this, tr("Nozzle Stations"),
+                           tr("Could not solve the nozzle stations!\n\n%1")
+                               .arg(QString::fromStdString(logged.empty() ? std::string(e.what()) : logged)));
+    }
+}
+
+void ThermoPerformance::showContextMenu(QTreeView* view, const QPoint& point)
+{
+    const QList<QAction*> actions = view->actions();
+    if (actions.isEmpty()) return;
+    QMenu::exec(actions, view->mapToGlobal(point));
+}
+
+void ThermoPerformance::showThermoViewContextMenu(const QPoint& point) { showContextMenu(thermoView, point); }
+void ThermoPerformance::showThermoView2ContextMenu(const QPoint& point) { showContextMenu(thermoView2, point); }
+void ThermoPerformance::showSpecificViewContextMenu(const QPoint& point) { showContextMenu(specificView, point); }
+void ThermoPerformance::showSpecificView2ContextMenu(const QPoint& point) { showContextMenu(specificView2, point); }
+void ThermoPerformance::showAltitudeViewContextMenu(const QPoint& point) { showContextMenu(altitudeView, point); }
+void ThermoPerformance::showThrottlingViewContextMenu(const QPoint& point) { showContextMenu(throttlingView, point); }
+
+void ThermoPerformance::toggle() {}
+
+// The altitude and throttle tables, the plots, the copies and the report
+// are built on top of this page; until then these keep their places.
 void ThermoPerformance::clearAltitudePerformance()
 {
     qDeleteAll(altitudePoints);
     altitudePoints.clear();
+    removeAllRows(altitudeModel);
 }
 
 void ThermoPerformance::addAltitudePerformance(AltitudePerformance* point)
@@ -118,16 +459,16 @@ void ThermoPerformance::addAltitudePerformance(AltitudePerformance* point)
     altitudePoints.append(point);
 }
 
-void ThermoPerformance::showAltitudePerformance(design::Chamber* chamber, bool delivered)
+void ThermoPerformance::showAltitudePerformance(design::Chamber*, bool delivered)
 {
-    (void)chamber;
-    (void)delivered;
+    altitudeDelivered = delivered;
 }
 
 void ThermoPerformance::clearThrottlingPerformance()
 {
     qDeleteAll(throttlingPoints);
     throttlingPoints.clear();
+    removeAllRows(throttlingModel);
 }
 
 void ThermoPerformance::addThrottlingPerformance(ThrottlingPerformance* point)
@@ -135,14 +476,31 @@ void ThermoPerformance::addThrottlingPerformance(ThrottlingPerformance* point)
     throttlingPoints.append(point);
 }
 
-void ThermoPerformance::showThrottlingPerformance(design::Chamber* chamber, bool delivered)
+void ThermoPerformance::showThrottlingPerformance(design::Chamber*, bool delivered)
 {
-    (void)chamber;
-    (void)delivered;
+    throttlingDelivered = delivered;
 }
 
-void ThermoPerformance::loadSettings() {}
-
-void ThermoPerformance::saveSettings() {}
-
 void ThermoPerformance::print() {}
+void ThermoPerformance::save() {}
+void ThermoPerformance::plotThermoView2() {}
+void ThermoPerformance::plotAltitudePerformance(int) {}
+void ThermoPerformance::plotAltitudePerformance1() { plotAltitudePerformance(1); }
+void ThermoPerformance::plotAltitudePerformance2() { plotAltitudePerformance(2); }
+void ThermoPerformance::plotAltitudePerformance3() { plotAltitudePerformance(3); }
+void ThermoPerformance::plotThrottlingPerformance(int) {}
+void ThermoPerformance::plotThrottlingPerformance1() { plotThrottlingPerformance(1); }
+void ThermoPerformance::plotThrottlingPerformance2() { plotThrottlingPerformance(2); }
+void ThermoPerformance::plotThrottlingPerformance3() { plotThrottlingPerformance(3); }
+void ThermoPerformance::thermoViewCopyAll() {}
+void ThermoPerformance::thermoViewCopySelected() {}
+void ThermoPerformance::thermoView2CopyAll() {}
+void ThermoPerformance::thermoView2CopySelected() {}
+void ThermoPerformance::specificViewCopyAll() {}
+void ThermoPerformance::specificViewCopySelected() {}
+void ThermoPerformance::specificView2CopyAll() {}
+void ThermoPerformance::specificView2CopySelected() {}
+void ThermoPerformance::altitudeViewCopyAll() {}
+void ThermoPerformance::altitudeViewCopySelected() {}
+void ThermoPerformance::throttlingViewCopyAll() {}
+void ThermoPerformance::throttlingViewCopySelected() {}

@@ -3,8 +3,15 @@
 #include <QFrame>
 #include <QList>
 
+#include <memory>
+
 class AltitudePerformance;
+class QAction;
 class QLabel;
+class QLineEdit;
+class QPoint;
+class QPushButton;
+class QSplitter;
 class QTreeView;
 class ResultsModel;
 class ThrottlingPerformance;
@@ -19,23 +26,40 @@ class CorrectionFactors;
 }
 } // namespace performance
 
-// Chamber performance results page (placeholder until the page itself is
-// built): holds the last analysis and its altitude and throttle points, and
-// shows c* and the vacuum specific impulse in the theoretical-performance
-// table that the express page copies.
+// The chamber performance results page: the thermodynamic properties and
+// the product fractions at the chamber and nozzle stations, the theoretical
+// and delivered performance, the altitude and the throttled performance of
+// the last analysis, in four tabs. The page holds the analysis it shows as
+// a share, so that the pages that built on it (chamber, feed) can keep it
+// while the next run replaces it here.
 class ThermoPerformance : public QFrame {
     Q_OBJECT
 public:
     ThermoPerformance();
     ~ThermoPerformance() override;
 
-    // Releases the held result, its correction factors and every point and
-    // empties the tables.
-    void clearResults();
-    // Takes over the result (releasing the previous one).
+    // Stores and restores the four splitter states (group
+    // "ThermalPerformance").
+    void saveSettings();
+    void loadSettings();
+
+    // Takes over a new analysis (releasing the page's share of the previous
+    // one), the unit system of the results, and the analysis's correction
+    // factors.
     void setPerformance(performance::TheoreticalPerformance* result, bool SI);
+    void setPerformance(std::shared_ptr<performance::TheoreticalPerformance> result, bool SI);
+    // The captions of the result groups, with "(O/F=...)" for a positive
+    // ratio.
     void setMixtureRatioLabels(double ratio);
+    // Rebuilds the station columns of the properties and fractions tables
+    // after the project's extra nozzle stations.
+    void makeStationHeaders();
+    // Fills the properties, fractions, ideal and delivered tables from the
+    // held analysis (throws when an extra station cannot be solved).
     void showResults();
+    // Releases the analysis, the factors and every altitude and throttle
+    // point, empties the tables and resets the captions.
+    void clearResults();
 
     void clearAltitudePerformance();
     // The page takes over the point.
@@ -45,24 +69,94 @@ public:
     void addThrottlingPerformance(ThrottlingPerformance* point);
     void showThrottlingPerformance(design::Chamber* chamber, bool delivered);
 
-    // Settings group "ThermalPerformance".
-    void loadSettings();
-    void saveSettings();
-
-    // Theoretical (ideal) performance: "Parameter", "Sea level", "Optimum
-    // expansion", "Vacuum", "Unit".
-    ResultsModel* specificModel;
-    // The shown analysis, owned; null when there is none.
-    performance::TheoreticalPerformance* performance = nullptr;
-    performance::efficiency::CorrectionFactors* correctionFactors = nullptr;
+    // The shown analysis (null when there is none) and its correction
+    // factors.
+    std::shared_ptr<performance::TheoreticalPerformance> performance;
+    std::unique_ptr<performance::efficiency::CorrectionFactors, void (*)(performance::efficiency::CorrectionFactors*)>
+        correctionFactors;
     QList<AltitudePerformance*> altitudePoints;
     QList<ThrottlingPerformance*> throttlingPoints;
     bool outputSI = true;
+    bool altitudeDelivered = false;
+    bool throttlingDelivered = false;
+
+    // Positions of the stations within a row's values (column k + 1).
+    int injectorStation = 0;
+    int inletStation = 1;
+    int throatStation = 2;
+    int exitStation = 3;
+
+    // The tables (owned by the page; the express page reads specificModel).
+    ResultsModel* thermoModel;
+    ResultsModel* thermoModel2;
+    ResultsModel* specificModel;
+    ResultsModel* specificModel2;
+    ResultsModel* altitudeModel;
+    ResultsModel* throttlingModel;
 
 public slots:
+    void toggle();
     void print();
+    void save();
+    void plotThermoView2();
+    void plotAltitudePerformance(int kind);
+    void plotAltitudePerformance1();
+    void plotAltitudePerformance2();
+    void plotAltitudePerformance3();
+    void plotThrottlingPerformance(int kind);
+    void plotThrottlingPerformance1();
+    void plotThrottlingPerformance2();
+    void plotThrottlingPerformance3();
+    // The nozzle stations dialog; accepted, the tables are refilled with
+    // the new station columns.
+    void sections();
+    void thermoViewCopyAll();
+    void thermoViewCopySelected();
+    void thermoView2CopyAll();
+    void thermoView2CopySelected();
+    void specificViewCopyAll();
+    void specificViewCopySelected();
+    void specificView2CopyAll();
+    void specificView2CopySelected();
+    void altitudeViewCopyAll();
+    void altitudeViewCopySelected();
+    void throttlingViewCopyAll();
+    void throttlingViewCopySelected();
+    void showThermoViewContextMenu(const QPoint& point);
+    void showThermoView2ContextMenu(const QPoint& point);
+    void showSpecificViewContextMenu(const QPoint& point);
+    void showSpecificView2ContextMenu(const QPoint& point);
+    void showAltitudeViewContextMenu(const QPoint& point);
+    void showThrottlingViewContextMenu(const QPoint& point);
 
 private:
-    QLabel* idealLabel;
+    QTreeView* makeView(ResultsModel* model, const char* name, const char* copyAll, const char* copySelected,
+                        const char* contextMenu);
+    void showContextMenu(QTreeView* view, const QPoint& point);
+    void setAltitudeColumns();
+    void setThrottlingColumns();
+
+    QSplitter* thermoSplitter;
+    QSplitter* altitudeSplitter;
+    QSplitter* performanceSplitter;
+    QSplitter* throttlingSplitter;
+    QTreeView* thermoView;
+    QTreeView* thermoView2;
     QTreeView* specificView;
+    QTreeView* specificView2;
+    QTreeView* altitudeView;
+    QTreeView* throttlingView;
+    QPushButton* fractionsPlotButton;
+    QPushButton* altitudePlotButton;
+    QPushButton* throttlingPlotButton;
+    QLineEdit* reactionEfficiencyEdit;
+    QLineEdit* nozzleEfficiencyEdit;
+    QLineEdit* overallEfficiencyEdit;
+    QLabel* thermoLabel;
+    QLabel* idealLabel;
+    QLabel* deliveredLabel;
+    QLabel* altitudeLabel;
+    QLabel* throttlingLabel;
+    QLabel* optimumExpansionLabel;
+    QLabel* altitudeOptimumExpansionLabel;
 };

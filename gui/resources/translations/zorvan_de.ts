@@ -1644,6 +1644,45 @@ Bitte öffnen Sie die Datei %1 von Hand.</translation>
         <source>Nozzle Stations</source>
         <translation>Düsenquerschnitte</translation>
     </message>
+    <message>
+        <source>Specify one or more additional nozzle stations</source>
+        <translation>Einen oder mehrere zusätzliche Düsenquerschnitte angeben</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new nozzle station</source>
+        <translation>Neuen Düsenquerschnitt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete selected nozzle station</source>
+        <translation>Ausgewählten Düsenquerschnitt löschen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SectionsTableModel</name>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1979,16 +2018,451 @@ Bitte öffnen Sie die Datei %1 von Hand.</translation>
         <translation>Einheit</translation>
     </message>
     <message>
-        <source>Theoretical (ideal) performance</source>
-        <translation>Theoretische (ideale) Leistung</translation>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Thermodynamic properties</source>
+        <translation>Thermodynamische Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Querschnitte</translation>
+    </message>
+    <message>
+        <source>Specify additional nozzle stations</source>
+        <translation>Zusätzliche Düsenquerschnitte angeben</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fractions of the combustion products&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Anteile der Verbrennungsprodukte&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Plot diagram Mass Fractions vs. Nozzle Location</source>
+        <translation>Diagramm Massenanteile über Düsenposition</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Reaction efficiency:</source>
+        <translation>Reaktionswirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Nozzle efficiency:</source>
+        <translation>Düsenwirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Overall efficiency:</source>
+        <translation>Gesamtwirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Altitude performance</source>
+        <translation>Höhenleistung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Altitude performance&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Höhenleistung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Specific impulse (Is)</source>
+        <translation>Spezifischer Impuls (Is)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Specific Impulse vs. Altitude</source>
+        <translation>Diagramm spezifischer Impuls über Höhe</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient (Cf)</source>
+        <translation>Schubbeiwert (Cf)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust coefficient vs. Altitude</source>
+        <translation>Diagramm Schubbeiwert über Höhe</translation>
+    </message>
+    <message>
+        <source>Thrust (F)</source>
+        <translation>Schub (F)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust vs. Altitude</source>
+        <translation>Diagramm Schub über Höhe</translation>
+    </message>
+    <message>
+        <source>Throttled performance</source>
+        <translation>Gedrosselte Leistung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttled chamber performance&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Leistung der gedrosselten Brennkammer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Plot diagram Specific Impulse vs. Throttle Value</source>
+        <translation>Diagramm spezifischer Impuls über Drosselgrad</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust vs. Throttle Value</source>
+        <translation>Diagramm Schub über Drosselgrad</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all available rows to clipboard</source>
+        <translation>Alle Zeilen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Selected</source>
+        <translation>Auswahl kopieren</translation>
+    </message>
+    <message>
+        <source>Copy selected rows to clipboard</source>
+        <translation>Ausgewählte Zeilen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Altitude, km</source>
+        <translation>Höhe, km</translation>
+    </message>
+    <message>
+        <source>Altitude, mi</source>
+        <translation>Höhe, mi</translation>
+    </message>
+    <message>
+        <source>Pressure, atm</source>
+        <translation>Druck, atm</translation>
+    </message>
+    <message>
+        <source>Pressure, psi</source>
+        <translation>Druck, psi</translation>
+    </message>
+    <message>
+        <source>Effective exhaust velocity, m/s</source>
+        <translation>Effektive Ausströmgeschwindigkeit, m/s</translation>
+    </message>
+    <message>
+        <source>Effective exhaust velocity, ft/s</source>
+        <translation>Effektive Ausströmgeschwindigkeit, ft/s</translation>
+    </message>
+    <message>
+        <source>Specific impulse (by weight), s</source>
+        <translation>Spezifischer Impuls (gewichtsbezogen), s</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient</source>
+        <translation>Schubbeiwert</translation>
+    </message>
+    <message>
+        <source>Thrust, kN</source>
+        <translation>Schub, kN</translation>
+    </message>
+    <message>
+        <source>Thrust, lbf</source>
+        <translation>Schub, lbf</translation>
+    </message>
+    <message>
+        <source>Throttle value</source>
+        <translation>Drosselgrad</translation>
+    </message>
+    <message>
+        <source>Pressure, MPa</source>
+        <translation>Druck, MPa</translation>
+    </message>
+    <message>
+        <source>c ef (SL), m/s</source>
+        <translation>c ef (SL), m/s</translation>
+    </message>
+    <message>
+        <source>Is (SL), s</source>
+        <translation>Is (SL), s</translation>
+    </message>
+    <message>
+        <source>Thrust (SL), kN</source>
+        <translation>Schub (SL), kN</translation>
+    </message>
+    <message>
+        <source>c ef (opt), m/s</source>
+        <translation>c ef (opt), m/s</translation>
+    </message>
+    <message>
+        <source>Is (opt), s</source>
+        <translation>Is (opt), s</translation>
+    </message>
+    <message>
+        <source>Thrust (opt), kN</source>
+        <translation>Schub (opt), kN</translation>
+    </message>
+    <message>
+        <source>c ef (vac), m/s</source>
+        <translation>c ef (Vak), m/s</translation>
+    </message>
+    <message>
+        <source>Is (vac), s</source>
+        <translation>Is (Vak), s</translation>
+    </message>
+    <message>
+        <source>Thrust (vac), kN</source>
+        <translation>Schub (Vak), kN</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Thermodynamic properties&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Thermodynamische Eigenschaften&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Theoretical (ideal) performance&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Theoretische (ideale) Leistung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Estimated delivered performance&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Geschätzte tatsächliche Leistung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Nozzle Stations</source>
+        <translation>Düsenquerschnitte</translation>
+    </message>
+    <message>
+        <source>Could not solve the nozzle stations!
+
+%1</source>
+        <translation>Die Düsenquerschnitte konnten nicht berechnet werden!
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+mass fractions</source>
+        <translation>
+Massenanteile</translation>
+    </message>
+    <message>
+        <source>
+mole fractions</source>
+        <translation>
+Molanteile</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>ft/s</source>
+        <translation>ft/s</translation>
     </message>
     <message>
         <source>Characteristic velocity</source>
         <translation>Charakteristische Geschwindigkeit</translation>
     </message>
     <message>
-        <source>Specific impulse</source>
-        <translation>Spezifischer Impuls</translation>
+        <source>Effective exhaust velocity</source>
+        <translation>Effektive Ausströmgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Specific impulse (by mass)</source>
+        <translation>Spezifischer Impuls (massebezogen)</translation>
+    </message>
+    <message>
+        <source>Specific impulse (by weight)</source>
+        <translation>Spezifischer Impuls (gewichtsbezogen)</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Sea level (flow sep.)</source>
+        <translation>Meereshöhe (Strömungsablösung)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient condition for optimum expansion:&lt;/b&gt;  H=%1 %2, p=%3 %4</source>
+        <translation>&lt;b&gt;Umgebung für optimale Expansion:&lt;/b&gt;  H=%1 %2, p=%3 %4</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>mi</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient condition for optimum expansion:&lt;/b&gt;  --</source>
+        <translation>&lt;b&gt;Umgebung für optimale Expansion:&lt;/b&gt;  --</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Stoff</translation>
+    </message>
+    <message>
+        <source>Injector</source>
+        <translation>Einspritzkopf</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet</source>
+        <translation>Düseneintritt</translation>
+    </message>
+    <message>
+        <source>Nozzle throat</source>
+        <translation>Düsenhals</translation>
+    </message>
+    <message>
+        <source>Nozzle exit</source>
+        <translation>Düsenaustritt</translation>
+    </message>
+</context>
+<context>
+    <name>ThermodynamicParameters</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Enthalpy</source>
+        <translation>Enthalpie</translation>
+    </message>
+    <message>
+        <source>Entropy</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Internal energy</source>
+        <translation>Innere Energie</translation>
+    </message>
+    <message>
+        <source>Specific heat (p=const)</source>
+        <translation>Spezifische Wärme (p=const)</translation>
+    </message>
+    <message>
+        <source>Specific heat (V=const)</source>
+        <translation>Spezifische Wärme (V=const)</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Isentropic exponent</source>
+        <translation>Isentropenexponent</translation>
+    </message>
+    <message>
+        <source>Gas constant</source>
+        <translation>Gaskonstante</translation>
+    </message>
+    <message>
+        <source>Molecular weight (M)</source>
+        <translation>Molmasse (M)</translation>
+    </message>
+    <message>
+        <source>Molecular weight (MW)</source>
+        <translation>Molmasse (MW)</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Sonic velocity</source>
+        <translation>Schallgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Mach number</source>
+        <translation>Machzahl</translation>
+    </message>
+    <message>
+        <source>Area ratio</source>
+        <translation>Flächenverhältnis</translation>
+    </message>
+    <message>
+        <source>Mass flux</source>
+        <translation>Massenstromdichte</translation>
+    </message>
+    <message>
+        <source>Mass flux (relative)</source>
+        <translation>Massenstromdichte (relativ)</translation>
+    </message>
+    <message>
+        <source>Viscosity</source>
+        <translation>Viskosität</translation>
+    </message>
+    <message>
+        <source>Conductivity, frozen</source>
+        <translation>Wärmeleitfähigkeit, eingefroren</translation>
+    </message>
+    <message>
+        <source>Specific heat (p=const), frozen</source>
+        <translation>Spezifische Wärme (p=const), eingefroren</translation>
+    </message>
+    <message>
+        <source>Prandtl number, frozen</source>
+        <translation>Prandtl-Zahl, eingefroren</translation>
+    </message>
+    <message>
+        <source>Conductivity, effective</source>
+        <translation>Wärmeleitfähigkeit, effektiv</translation>
+    </message>
+    <message>
+        <source>Specific heat (p=const), effective</source>
+        <translation>Spezifische Wärme (p=const), effektiv</translation>
+    </message>
+    <message>
+        <source>Prandtl number, effective</source>
+        <translation>Prandtl-Zahl, effektiv</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>kJ/kg</source>
+        <translation>kJ/kg</translation>
+    </message>
+    <message>
+        <source>Btu/lbm</source>
+        <translation>Btu/lbm</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>ft/s</source>
+        <translation>ft/s</translation>
     </message>
 </context>
 <context>

@@ -1644,6 +1644,45 @@ Please open the file %1 manually.</source>
         <source>Nozzle Stations</source>
         <translation>Сечения сопла</translation>
     </message>
+    <message>
+        <source>Specify one or more additional nozzle stations</source>
+        <translation>Задайте одно или несколько дополнительных сечений сопла</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Add new nozzle station</source>
+        <translation>Добавить новое сечение сопла</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected nozzle station</source>
+        <translation>Удалить выбранное сечение сопла</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SectionsTableModel</name>
+    <message>
+        <source>Ratio</source>
+        <translation>Отношение</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1979,16 +2018,451 @@ Please open the file %1 manually.</source>
         <translation>Ед. изм.</translation>
     </message>
     <message>
-        <source>Theoretical (ideal) performance</source>
-        <translation>Теоретические (идеальные) характеристики</translation>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Thermodynamic properties</source>
+        <translation>Термодинамические свойства</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Сечения</translation>
+    </message>
+    <message>
+        <source>Specify additional nozzle stations</source>
+        <translation>Задать дополнительные сечения сопла</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fractions of the combustion products&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Доли продуктов сгорания&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Plot diagram Mass Fractions vs. Nozzle Location</source>
+        <translation>График массовых долей по длине сопла</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Характеристики</translation>
+    </message>
+    <message>
+        <source>Reaction efficiency:</source>
+        <translation>Коэффициент полноты сгорания:</translation>
+    </message>
+    <message>
+        <source>Nozzle efficiency:</source>
+        <translation>Коэффициент сопла:</translation>
+    </message>
+    <message>
+        <source>Overall efficiency:</source>
+        <translation>Общий коэффициент:</translation>
+    </message>
+    <message>
+        <source>Altitude performance</source>
+        <translation>Высотные характеристики</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Altitude performance&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Высотные характеристики&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Specific impulse (Is)</source>
+        <translation>Удельный импульс (Is)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Specific Impulse vs. Altitude</source>
+        <translation>График удельного импульса по высоте</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient (Cf)</source>
+        <translation>Коэффициент тяги (Cf)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust coefficient vs. Altitude</source>
+        <translation>График коэффициента тяги по высоте</translation>
+    </message>
+    <message>
+        <source>Thrust (F)</source>
+        <translation>Тяга (F)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust vs. Altitude</source>
+        <translation>График тяги по высоте</translation>
+    </message>
+    <message>
+        <source>Throttled performance</source>
+        <translation>Характеристики при дросселировании</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttled chamber performance&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Характеристики камеры при дросселировании&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Plot diagram Specific Impulse vs. Throttle Value</source>
+        <translation>График удельного импульса по степени дросселирования</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust vs. Throttle Value</source>
+        <translation>График тяги по степени дросселирования</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Копировать всё</translation>
+    </message>
+    <message>
+        <source>Copy all available rows to clipboard</source>
+        <translation>Копировать все строки в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy Selected</source>
+        <translation>Копировать выделенное</translation>
+    </message>
+    <message>
+        <source>Copy selected rows to clipboard</source>
+        <translation>Копировать выделенные строки в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Altitude, km</source>
+        <translation>Высота, км</translation>
+    </message>
+    <message>
+        <source>Altitude, mi</source>
+        <translation>Высота, миль</translation>
+    </message>
+    <message>
+        <source>Pressure, atm</source>
+        <translation>Давление, атм</translation>
+    </message>
+    <message>
+        <source>Pressure, psi</source>
+        <translation>Давление, psi</translation>
+    </message>
+    <message>
+        <source>Effective exhaust velocity, m/s</source>
+        <translation>Эффективная скорость истечения, м/с</translation>
+    </message>
+    <message>
+        <source>Effective exhaust velocity, ft/s</source>
+        <translation>Эффективная скорость истечения, фут/с</translation>
+    </message>
+    <message>
+        <source>Specific impulse (by weight), s</source>
+        <translation>Удельный импульс (весовой), с</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient</source>
+        <translation>Коэффициент тяги</translation>
+    </message>
+    <message>
+        <source>Thrust, kN</source>
+        <translation>Тяга, кН</translation>
+    </message>
+    <message>
+        <source>Thrust, lbf</source>
+        <translation>Тяга, lbf</translation>
+    </message>
+    <message>
+        <source>Throttle value</source>
+        <translation>Степень дросселирования</translation>
+    </message>
+    <message>
+        <source>Pressure, MPa</source>
+        <translation>Давление, МПа</translation>
+    </message>
+    <message>
+        <source>c ef (SL), m/s</source>
+        <translation>c эф (у земли), м/с</translation>
+    </message>
+    <message>
+        <source>Is (SL), s</source>
+        <translation>Is (у земли), с</translation>
+    </message>
+    <message>
+        <source>Thrust (SL), kN</source>
+        <translation>Тяга (у земли), кН</translation>
+    </message>
+    <message>
+        <source>c ef (opt), m/s</source>
+        <translation>c эф (расч.), м/с</translation>
+    </message>
+    <message>
+        <source>Is (opt), s</source>
+        <translation>Is (расч.), с</translation>
+    </message>
+    <message>
+        <source>Thrust (opt), kN</source>
+        <translation>Тяга (расч.), кН</translation>
+    </message>
+    <message>
+        <source>c ef (vac), m/s</source>
+        <translation>c эф (пустота), м/с</translation>
+    </message>
+    <message>
+        <source>Is (vac), s</source>
+        <translation>Is (пустота), с</translation>
+    </message>
+    <message>
+        <source>Thrust (vac), kN</source>
+        <translation>Тяга (пустота), кН</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Thermodynamic properties&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Термодинамические свойства&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Theoretical (ideal) performance&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Теоретические (идеальные) характеристики&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Estimated delivered performance&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Оценка действительных характеристик&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Nozzle Stations</source>
+        <translation>Сечения сопла</translation>
+    </message>
+    <message>
+        <source>Could not solve the nozzle stations!
+
+%1</source>
+        <translation>Не удалось рассчитать сечения сопла!
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+mass fractions</source>
+        <translation>
+массовые доли</translation>
+    </message>
+    <message>
+        <source>
+mole fractions</source>
+        <translation>
+мольные доли</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>ft/s</source>
+        <translation>фут/с</translation>
     </message>
     <message>
         <source>Characteristic velocity</source>
         <translation>Характеристическая скорость</translation>
     </message>
     <message>
-        <source>Specific impulse</source>
-        <translation>Удельный импульс</translation>
+        <source>Effective exhaust velocity</source>
+        <translation>Эффективная скорость истечения</translation>
+    </message>
+    <message>
+        <source>Specific impulse (by mass)</source>
+        <translation>Удельный импульс (массовый)</translation>
+    </message>
+    <message>
+        <source>Specific impulse (by weight)</source>
+        <translation>Удельный импульс (весовой)</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Sea level (flow sep.)</source>
+        <translation>У земли (отрыв потока)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient condition for optimum expansion:&lt;/b&gt;  H=%1 %2, p=%3 %4</source>
+        <translation>&lt;b&gt;Условия расчётного режима:&lt;/b&gt;  H=%1 %2, p=%3 %4</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>км</translation>
+    </message>
+    <message>
+        <source>mi</source>
+        <translation>миль</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>атм</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient condition for optimum expansion:&lt;/b&gt;  --</source>
+        <translation>&lt;b&gt;Условия расчётного режима:&lt;/b&gt;  --</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Вещество</translation>
+    </message>
+    <message>
+        <source>Injector</source>
+        <translation>Форсуночная головка</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet</source>
+        <translation>Вход в сопло</translation>
+    </message>
+    <message>
+        <source>Nozzle throat</source>
+        <translation>Критическое сечение</translation>
+    </message>
+    <message>
+        <source>Nozzle exit</source>
+        <translation>Срез сопла</translation>
+    </message>
+</context>
+<context>
+    <name>ThermodynamicParameters</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Enthalpy</source>
+        <translation>Энтальпия</translation>
+    </message>
+    <message>
+        <source>Entropy</source>
+        <translation>Энтропия</translation>
+    </message>
+    <message>
+        <source>Internal energy</source>
+        <translation>Внутренняя энергия</translation>
+    </message>
+    <message>
+        <source>Specific heat (p=const)</source>
+        <translation>Теплоёмкость (p=const)</translation>
+    </message>
+    <message>
+        <source>Specific heat (V=const)</source>
+        <translation>Теплоёмкость (V=const)</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Isentropic exponent</source>
+        <translation>Показатель изоэнтропы</translation>
+    </message>
+    <message>
+        <source>Gas constant</source>
+        <translation>Газовая постоянная</translation>
+    </message>
+    <message>
+        <source>Molecular weight (M)</source>
+        <translation>Молекулярная масса (M)</translation>
+    </message>
+    <message>
+        <source>Molecular weight (MW)</source>
+        <translation>Молекулярная масса (MW)</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Sonic velocity</source>
+        <translation>Скорость звука</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Mach number</source>
+        <translation>Число Маха</translation>
+    </message>
+    <message>
+        <source>Area ratio</source>
+        <translation>Относительная площадь</translation>
+    </message>
+    <message>
+        <source>Mass flux</source>
+        <translation>Плотность потока массы</translation>
+    </message>
+    <message>
+        <source>Mass flux (relative)</source>
+        <translation>Плотность потока массы (относительная)</translation>
+    </message>
+    <message>
+        <source>Viscosity</source>
+        <translation>Вязкость</translation>
+    </message>
+    <message>
+        <source>Conductivity, frozen</source>
+        <translation>Теплопроводность, замороженная</translation>
+    </message>
+    <message>
+        <source>Specific heat (p=const), frozen</source>
+        <translation>Теплоёмкость (p=const), замороженная</translation>
+    </message>
+    <message>
+        <source>Prandtl number, frozen</source>
+        <translation>Число Прандтля, замороженное</translation>
+    </message>
+    <message>
+        <source>Conductivity, effective</source>
+        <translation>Теплопроводность, эффективная</translation>
+    </message>
+    <message>
+        <source>Specific heat (p=const), effective</source>
+        <translation>Теплоёмкость (p=const), эффективная</translation>
+    </message>
+    <message>
+        <source>Prandtl number, effective</source>
+        <translation>Число Прандтля, эффективное</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>МПа</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>К</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>kJ/kg</source>
+        <translation>кДж/кг</translation>
+    </message>
+    <message>
+        <source>Btu/lbm</source>
+        <translation>Btu/lbm</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>ft/s</source>
+        <translation>фут/с</translation>
     </message>
 </context>
 <context>
