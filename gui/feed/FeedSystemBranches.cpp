@@ -42,6 +42,21 @@ void showOptionalPressure(QCheckBox* box, const ValueField& field, Present prese
     if (present()) showValue(field, get(), pressureUnitToIndex(unit()));
 }
 
+// An optional pressure into a record: set from its field when the box is
+// checked, else deleted.
+template <class Record, class Set, class Delete>
+void storeOptionalPressure(const QCheckBox* box, const ValueField& field, Record& record, Set set, Delete erase)
+{
+    if (box->isChecked())
+        (record.*set)(value(field), pressureUnit(field), false);
+    else
+        (record.*erase)();
+}
+
+using Line = ChamberFeedSubsystemParameters;
+using Gg = GasGeneratorBranchParameters;
+using Named = BranchParameters;
+
 constexpr int hydraulicTurbine = 0;
 constexpr int dedicatedGasTurbine = 1;
 constexpr int mainGasTurbine = 2;
@@ -234,24 +249,15 @@ void FeedSystem::storeBranchEditor()
             subsystem->deleteBoostPump();
         }
         line.setPumpEta(mainPumpEta->value());
-        if (lineValveCheck->isChecked())
-            line.setValveDp(value(lineValve), pressureUnit(lineValve), false);
-        else
-            line.deleteValveDp();
-        if (lineCoolingCheck->isChecked())
-            line.setCoolingDp(value(lineCooling), pressureUnit(lineCooling), false);
-        else
-            line.deleteCoolingDp();
+        storeOptionalPressure(lineValveCheck, lineValve, line, &Line::setValveDp, &Line::deleteValveDp);
+        storeOptionalPressure(lineCoolingCheck, lineCooling, line, &Line::setCoolingDp, &Line::deleteCoolingDp);
         if (lineCoolingDtCheck->isChecked())
             line.setCoolingDt(value(lineCoolingDt),
                               static_cast<Temperature::UNITS>(enumFromIndex0to3(lineCoolingDt.unit->currentIndex())),
                               false);
         else
             line.deleteCoolingDt();
-        if (lineInjectorCheck->isChecked())
-            line.setInjectorDp(value(lineInjector), pressureUnit(lineInjector), false);
-        else
-            line.deleteInjectorDp();
+        storeOptionalPressure(lineInjectorCheck, lineInjector, line, &Line::setInjectorDp, &Line::deleteInjectorDp);
         break;
     }
     case BranchesModel::GGBranch1:
@@ -267,22 +273,10 @@ void FeedSystem::storeBranchEditor()
             branch.setPumpEta(ggKickEta->value());
         else
             branch.deletePumpEta();
-        if (ggValveCheck->isChecked())
-            branch.setValveDp(value(ggValve), pressureUnit(ggValve), false);
-        else
-            branch.deleteValveDp();
-        if (ggCoolingCheck->isChecked())
-            branch.setCoolingDp(value(ggCooling), pressureUnit(ggCooling), false);
-        else
-            branch.deleteCoolingDp();
-        if (ggFixedCheck->isChecked())
-            branch.setFixedDp(value(ggFixed), pressureUnit(ggFixed), false);
-        else
-            branch.deleteFixedDp();
-        if (ggInjectorCheck->isChecked())
-            branch.setInjectorDp(value(ggInjector), pressureUnit(ggInjector), false);
-        else
-            branch.deleteInjectorDp();
+        storeOptionalPressure(ggValveCheck, ggValve, branch, &Gg::setValveDp, &Gg::deleteValveDp);
+        storeOptionalPressure(ggCoolingCheck, ggCooling, branch, &Gg::setCoolingDp, &Gg::deleteCoolingDp);
+        storeOptionalPressure(ggFixedCheck, ggFixed, branch, &Gg::setFixedDp, &Gg::deleteFixedDp);
+        storeOptionalPressure(ggInjectorCheck, ggInjector, branch, &Gg::setInjectorDp, &Gg::deleteInjectorDp);
         break;
     }
     case BranchesModel::NamedBranch: {
@@ -294,14 +288,8 @@ void FeedSystem::storeBranchEditor()
         branch.setAbar(branchAbar->value());
         branch.setPumpEta(branchKickEta->value());
         branch.setValveDp(value(branchValve), pressureUnit(branchValve), false);
-        if (branchCoolingCheck->isChecked())
-            branch.setCoolingDp(value(branchCooling), pressureUnit(branchCooling), false);
-        else
-            branch.deleteCoolingDp();
-        if (branchFixedCheck->isChecked())
-            branch.setFixedDp(value(branchFixed), pressureUnit(branchFixed), false);
-        else
-            branch.deleteFixedDp();
+        storeOptionalPressure(branchCoolingCheck, branchCooling, branch, &Named::setCoolingDp, &Named::deleteCoolingDp);
+        storeOptionalPressure(branchFixedCheck, branchFixed, branch, &Named::setFixedDp, &Named::deleteFixedDp);
         branch.setDischargePressure(value(branchDischarge), pressureUnit(branchDischarge), false);
         // The list shows the name as edited.
         const int row = models[edited]->rowOfItem({BranchesModel::NamedBranch, branchIndex});

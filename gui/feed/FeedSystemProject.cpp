@@ -176,12 +176,12 @@ bool FeedSystem::storeToConfig(bool)
         const int count = twoDevices->isChecked() ? 2 : 1;
         for (int i = 0; i < count; ++i) {
             auto gg = std::make_unique<GasGeneratorParameters>();
-            gg->setType(static_cast<GasGeneratorParameters::TYPE>(enumFromIndex0to1Strict(deviceType[i]->currentIndex())));
-            gg->setTmax(number(deviceTemperature[i].edit),
-                        static_cast<Temperature::UNITS>(enumFromIndex0to3(deviceTemperature[i].unit->currentIndex())),
-                        false);
-            gg->setPressure(number(devicePressure[i].edit), pressureUnitFromIndex(devicePressure[i].unit->currentIndex()),
-                            false);
+            const int type = enumFromIndex0to1Strict(deviceType[i]->currentIndex());
+            gg->setType(static_cast<GasGeneratorParameters::TYPE>(type));
+            const int temperatureUnit = enumFromIndex0to3(deviceTemperature[i].unit->currentIndex());
+            gg->setTmax(number(deviceTemperature[i].edit), static_cast<Temperature::UNITS>(temperatureUnit), false);
+            const Pressure::UNITS pressureUnit = pressureUnitFromIndex(devicePressure[i].unit->currentIndex());
+            gg->setPressure(number(devicePressure[i].edit), pressureUnit, false);
             gg->setSigma(deviceSigma[i]->value());
             i == 0 ? system->setGG1(gg.release()) : system->setGG2(gg.release());
         }
@@ -189,7 +189,11 @@ bool FeedSystem::storeToConfig(bool)
 
     if (oneTurbopump->isChecked() || twoTurbopumps->isChecked()) {
         const int count = twoTurbopumps->isChecked() ? 2 : 1;
-        const bool injector = chamberInjector->isEnabled() && chamberInjector->isChecked();
+        // The box is open only in the staged cycles.
+        const TurbopumpFeedSystem::CYCLE cycle = system->getCycle();
+        const bool staged = cycle == TurbopumpFeedSystem::STAGED_COMBUSTION ||
+                            cycle == TurbopumpFeedSystem::FULL_FLOW_STAGED_COMBUSTION;
+        const bool injector = staged && chamberInjector->isChecked();
         for (int i = 0; i < count; ++i) {
             auto turbine = std::make_unique<TurbineParameters>();
             turbine->setPi(turbinePi[i]->value());
@@ -199,8 +203,10 @@ bool FeedSystem::storeToConfig(bool)
             if (injector)
                 turbine->setInjectorDp(number(turbineInjector[i].edit),
                                        pressureUnitFromIndex(turbineInjector[i].unit->currentIndex()), false);
-            if (i == 1)
-                turbine->setType(static_cast<TurbineParameters::TYPE>(enumFromIndex0to3Strict(arrangement->currentIndex())));
+            if (i == 1) {
+                const int type = enumFromIndex0to3Strict(arrangement->currentIndex());
+                turbine->setType(static_cast<TurbineParameters::TYPE>(type));
+            }
             i == 0 ? system->setTurbine1(turbine.release()) : system->setTurbine2(turbine.release());
         }
     }

@@ -7,6 +7,7 @@
 #include "FeedSystem.h"
 #include "GuiTest.h"
 #include "LibInterface.h"
+#include "MainWindow.h"
 
 #include "input/ConfigFile.h"
 
@@ -143,6 +144,7 @@ private slots:
     void listButtons();
     void withoutTurbopumps();
     void screenshots();
+    void inMainWindow();
 
 private:
     std::unique_ptr<FeedSystem> page;
@@ -521,8 +523,8 @@ void FeedSystemTest::listButtons()
     QCOMPARE(rows(fuel), (QStringList{"Main feed branch", "GG/Preburner feed branch 1", "kick stage"}));
     QTest::mouseClick(widget<QPushButton>("addGGBranch2"), Qt::LeftButton);
     QTest::mouseClick(widget<QPushButton>("addGGBranch2"), Qt::LeftButton);
-    QCOMPARE(rows(fuel),
-             (QStringList{"Main feed branch", "GG/Preburner feed branch 1", "GG/Preburner feed branch 2", "kick stage"}));
+    const QStringList both = {"Main feed branch", "GG/Preburner feed branch 1", "GG/Preburner feed branch 2"};
+    QCOMPARE(rows(fuel), both + QStringList{"kick stage"});
 
     // "Remove" on the main feed branch removes nothing; on a branch the
     // editor shows, the editor moves to the row that takes its place.
@@ -552,8 +554,9 @@ void FeedSystemTest::withoutTurbopumps()
     QCOMPARE(page->branchesModel(1)->rowCount(), 0);
     QVERIFY(!widget<QRadioButton>("oneDevice")->isEnabled());
     QVERIFY(!widget<QPushButton>("saveAs")->isEnabled());
-    QVERIFY(!widget<QRadioButton>("oneDevice")->isEnabledTo(widget<QTabWidget>("tabs")) ||
-            !widget<QTabWidget>("tabs")->widget(0)->findChild<QWidget*>()->isEnabled());
+    QVERIFY(!widget<QTreeView>("branches1")->isEnabled());
+    QVERIFY(!widget<QLineEdit>("inletPressure")->isEnabled());
+    QVERIFY(!widget<QWidget>("report")->isEnabled());
     page->addBranchSlot1();
     QVERIFY(page->storeToConfig(true));
     QCOMPARE(feedText(), before);
@@ -570,6 +573,28 @@ void FeedSystemTest::screenshots()
     QVERIFY(guitest::saveScreenshot(page.get(), "feed-system-named-branch"));
     page->showTab(1);
     QVERIFY(guitest::saveScreenshot(page.get(), "feed-system-operating"));
+}
+
+// The shell stores every page before it shows this one, and loads it then:
+// the project's feed records come through unchanged.
+void FeedSystemTest::inMainWindow()
+{
+    page.reset();
+    libInterface->loadProject(fixture("staged-combustion.cfg").toUtf8().constData());
+    const QString before = feedText();
+    MainWindow window;
+    window.resetAllPages();
+    window.resize(1400, 1000);
+    window.showFeedSystemPage();
+    auto* feed = window.findChild<FeedSystem*>();
+    QVERIFY(feed);
+    QCOMPARE(rows(feed->branchesModel(1)), (QStringList{"Main feed branch", "GG/Preburner feed branch 1", "kick stage"}));
+    // The preburner's oxidizer branch holds every value its editor shows.
+    feed->showBranchData1(feed->branchesModel(0)->index(1, 0));
+    QVERIFY(guitest::saveScreenshot(&window, "feed-system-window"));
+    window.showChamberCpecificationPage();
+    window.showFeedSystemPage();
+    QCOMPARE(feedText(), before);
 }
 
 ZORVAN_GUI_TEST_MAIN(FeedSystemTest)
