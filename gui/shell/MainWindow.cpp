@@ -2,6 +2,7 @@
 
 #include "LibInterface.h"
 #include "Startup.h"
+#include "UpdateChecker.h"
 
 #include "CombustionChamber.h"
 #include "ThermalAnalysis.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     setCentralWidget(topStack);
 
     readSettings();
+    startUpdateCheck();
 }
 
 MainWindow::~MainWindow() = default;

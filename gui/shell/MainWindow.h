@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 
 class QAction;
@@ -29,6 +30,7 @@ class ThermalAnalysis;
 class ThermoBatch;
 class ThermoModel;
 class ThermoPerformance;
+class UpdateChecker;
 
 // The program's main window. Express mode shows the express analysis page
 // alone; extended mode shows a navigation tool box beside a stack of ten
@@ -139,8 +141,14 @@ private:
     void reloadExtendedPages();
     void trace(const char* call) const;
 
+    // Starts the update check at start-up when the preferences say it is due.
+    void startUpdateCheck();
+
     std::string currentFile;
     Settings preferences;
+    // Declared after the preferences it writes into, so that it is stopped
+    // first when the window goes.
+    std::unique_ptr<UpdateChecker> updateChecker;
 
     QStackedWidget* topStack = nullptr;
     InputExpressAnalysis* expressPage = nullptr;

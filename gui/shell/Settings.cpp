@@ -41,6 +41,8 @@ void Settings::load()
         QMutexLocker lock(&lastCheckMutex);
         lastCheck = store.value("lastCheck", qint64(0)).toLongLong();
     }
+    updateHost = store.value("updateHost", QString()).toString().trimmed();
+    updatePort = store.value("updatePort", 80).toInt();
     if (oldGroup) {
         store.remove("");
         store.endGroup();
@@ -60,6 +62,8 @@ void Settings::save()
         QMutexLocker lock(&lastCheckMutex);
         store.setValue("lastCheck", qint64(lastCheck));
     }
+    store.setValue("updateHost", updateHost);
+    store.setValue("updatePort", updatePort);
     store.sync();
 }
 

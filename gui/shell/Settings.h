@@ -17,10 +17,10 @@ class Settings : public QDialog {
 public:
     Settings();
 
-    // Reads the five keys; an older store kept them in a group "General",
+    // Reads the keys; an older store kept them in a group "General",
     // which is then read instead and removed.
     void load();
-    // Writes the five keys at the top level and synchronises the store.
+    // Writes the keys at the top level and synchronises the store.
     void save();
     // Builds the widgets on first use, shows the members and runs the dialog.
     int showDialog();
@@ -35,6 +35,10 @@ public:
     // Seconds of the last completed update exchange; guarded by lastCheckMutex.
     std::int64_t lastCheck = 0;
     QMutex lastCheckMutex;
+    // The update server ("updateHost", "updatePort"); without a host no
+    // check connects anywhere.
+    QString updateHost;
+    int updatePort = 80;
 
 public slots:
     void ok();

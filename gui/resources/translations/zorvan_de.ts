@@ -1284,6 +1284,26 @@ Please open the file %1 manually.</source>
         <translation>Das Benutzerhandbuch kann nicht geöffnet werden.
 Bitte öffnen Sie die Datei %1 von Hand.</translation>
     </message>
+    <message>
+        <source>Update Zorvan</source>
+        <translation>Zorvan aktualisieren</translation>
+    </message>
+    <message>
+        <source>You are already running the most recent
+version of Zorvan %1</source>
+        <translation>Sie verwenden bereits die neueste
+Version von Zorvan %1</translation>
+    </message>
+    <message>
+        <source>update server</source>
+        <translation>Aktualisierungsserver</translation>
+    </message>
+    <message>
+        <source>Could not check for updates:
+%1 is not available</source>
+        <translation>Die Suche nach Aktualisierungen war nicht möglich:
+%1 ist nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -2463,6 +2483,17 @@ Molanteile</translation>
     <message>
         <source>ft/s</source>
         <translation>ft/s</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Update Zorvan</source>
+        <translation>Zorvan aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>

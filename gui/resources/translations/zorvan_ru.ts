@@ -1284,6 +1284,26 @@ Please open the file %1 manually.</source>
         <translation>Не удалось открыть руководство пользователя.
 Откройте файл %1 вручную.</translation>
     </message>
+    <message>
+        <source>Update Zorvan</source>
+        <translation>Обновление Zorvan</translation>
+    </message>
+    <message>
+        <source>You are already running the most recent
+version of Zorvan %1</source>
+        <translation>У вас уже установлена последняя
+версия Zorvan %1</translation>
+    </message>
+    <message>
+        <source>update server</source>
+        <translation>сервер обновлений</translation>
+    </message>
+    <message>
+        <source>Could not check for updates:
+%1 is not available</source>
+        <translation>Не удалось проверить наличие обновлений:
+%1 недоступен</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>
@@ -2463,6 +2483,17 @@ mole fractions</source>
     <message>
         <source>ft/s</source>
         <translation>фут/с</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Update Zorvan</source>
+        <translation>Обновление Zorvan</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ок</translation>
     </message>
 </context>
 <context>
