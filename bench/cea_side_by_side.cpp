@@ -14,12 +14,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace {
+
+double cpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + 1e-9 * t.tv_nsec;
+}
 
 struct CeaTime {
     bool available = false;
@@ -60,11 +68,15 @@ void RunBesideCea(benchmark::State& state, const char* project, const char* ceaF
         deletePerformance(result);
     }
     // Our time per problem from a second timed pass, so that the ratio does
-    // not depend on the framework's bookkeeping.
+    // not depend on the framework's bookkeeping: the best of five rounds of
+    // process CPU time, as the driver measures CEA's.
     constexpr int ROUNDS = 200;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < ROUNDS; ++i) deletePerformance(run(&config));
-    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / ROUNDS;
+    double ours = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        const double start = cpuSeconds();
+        for (int i = 0; i < ROUNDS; ++i) deletePerformance(run(&config));
+        ours = std::min(ours, (cpuSeconds() - start) / ROUNDS);
+    }
 
     const CeaTime cea = ceaTime(ceaFuel, ratio);
     state.counters["zorvan_us"] = ours * 1e6;
