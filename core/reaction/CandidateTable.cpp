@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
 #include <unordered_set>
 
@@ -103,16 +104,78 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
         maxBAtoms_ = std::max(maxBAtoms_, bAtoms_[i]);
     }
 
+    shared_ = makeShared();
+    s_ = shared_.get();
+}
+
+// The key of the shared part: everything collect() and the steps after it
+// read besides the database's species, which the database's revision stands for.
+struct CandidateTable::SharedKey {
+    unsigned long revision;
+    bool multiphase;
+    bool ions;
+    std::vector<int> elements;
+    std::vector<std::string> included;
+    std::vector<std::string> omitted;
+
+    bool operator==(const SharedKey& o) const
+    {
+        return revision == o.revision && multiphase == o.multiphase && ions == o.ions && elements == o.elements &&
+               included == o.included && omitted == o.omitted;
+    }
+};
+
+// The shared parts of the last few element lists, the newest last; a part of
+// an older database revision is never found again and goes first.
+class CandidateTable::SharedCache {
+public:
+    std::shared_ptr<const Shared> find(const SharedKey& key)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& slot : slots_) {
+            if (slot.first == key) return slot.second;
+        }
+        return nullptr;
+    }
+
+    void add(SharedKey key, std::shared_ptr<const Shared> shared)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        slots_.erase(std::remove_if(slots_.begin(), slots_.end(),
+                                    [&key](const auto& slot) { return slot.first.revision != key.revision; }),
+                     slots_.end());
+        if (slots_.size() >= CAPACITY) slots_.erase(slots_.begin());
+        slots_.emplace_back(std::move(key), std::move(shared));
+    }
+
+private:
+    static constexpr std::size_t CAPACITY = 16;
+    std::mutex mutex_;
+    std::vector<std::pair<SharedKey, std::shared_ptr<const Shared>>> slots_;
+};
+
+std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
+{
+    static SharedCache cache;
+    SharedKey key{thermo::Database::getRevision(), multiphase_, ions_, {}, included_, omitted_};
+    for (const thermo::ChemicalElement& e : elements_) key.elements.push_back(e.getType());
+    if (std::shared_ptr<const Shared> found = cache.find(key)) return found;
+
+    auto shared = std::make_shared<Shared>();
+    Shared& s = *shared;
     std::vector<Entry> condensed;
-    collect(condensed);
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    entries_.insert(entries_.end(), condensed.begin(), condensed.end());
-    if (multiphase_) createTransitProducts();
-    else candidates_ = entries_.size();
-    setCoefficients();
-    rank();
-    flatten();
-    for (const Entry& e : entries_) neutralGas_.push_back(!e.condensed && !e.ion ? 1 : 0);
+    collect(s, condensed);
+    std::sort(s.entries.begin(), s.entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    s.entries.insert(s.entries.end(), condensed.begin(), condensed.end());
+    if (multiphase_) createTransitProducts(s);
+    else s.candidates = s.entries.size();
+    setCoefficients(s);
+    rank(s);
+    flatten(s);
+    for (const Entry& e : s.entries) s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);
+    // A database changed while it was walked: the part is this table's only.
+    if (thermo::Database::getRevision() == key.revision) cache.add(std::move(key), shared);
+    return shared;
 }
 
 CandidateTable::~CandidateTable() = default;
@@ -128,7 +191,7 @@ bool CandidateTable::admits(const Species& s, const std::uint64_t* relevant, boo
     return true;
 }
 
-void CandidateTable::collect(std::vector<Entry>& condensed)
+void CandidateTable::collect(Shared& shared, std::vector<Entry>& condensed) const
 {
     const thermo::Database& db = *thermo::Database::getInstance();
     static_assert(ATOM_TYPES == 128, "two mask words hold every atom type");
@@ -160,49 +223,50 @@ void CandidateTable::collect(std::vector<Entry>& condensed)
                 util::Log::errorf("THERMO", "Reacting Mixture: unknown species e-%s", util::EOL);
                 throw thermo::Exception(4, "Unknown species");
             }
-            entries_.push_back(plainEntry(*electron));
+            shared.entries.push_back(plainEntry(*electron));
             haveElectron = true;
         }
         haveElectron = haveElectron || isElectron;
-        (isCondensed ? condensed : entries_).push_back(plainEntry(*s));
+        (isCondensed ? condensed : shared.entries).push_back(plainEntry(*s));
     }
 }
 
-void CandidateTable::createTransitProducts()
+void CandidateTable::createTransitProducts(Shared& shared)
 {
+    std::vector<Entry>& entries = shared.entries;
     // The phases of each pair, held apart until every candidate is known.
     std::vector<const Species*> phases;
-    std::size_t count = entries_.size();
+    std::size_t count = entries.size();
     for (std::size_t i = 0; i < count;) {
-        if (!entries_[i].condensed) {
+        if (!entries[i].condensed) {
             ++i;
             continue;
         }
-        const ChemicalFormula& f = entries_[i].species->getFormula();
+        const ChemicalFormula& f = entries[i].species->getFormula();
         std::size_t j = i + 1;
         for (; j < count; ++j) {
-            const Entry& e = entries_[j];
+            const Entry& e = entries[j];
             if (e.condensed && e.phase <= 90 && e.species->getFormula() == f) break;
         }
         if (j == count) {
             ++i;
             continue;
         }
-        const double d = bandHalfWidth(entries_[i].name);
+        const double d = bandHalfWidth(entries[i].name);
         const Species* L;
         const Species* H;
         double Tt;
-        if (entries_[j].species->getMinimalT() > entries_[i].species->getMinimalT()) {
-            L = entries_[i].species;
-            H = entries_[j].species;
+        if (entries[j].species->getMinimalT() > entries[i].species->getMinimalT()) {
+            L = entries[i].species;
+            H = entries[j].species;
             Tt = L->getMaximalT();
         } else {
-            L = entries_[j].species;
-            H = entries_[i].species;
+            L = entries[j].species;
+            H = entries[i].species;
             Tt = H->getMinimalT();
         }
-        entries_.erase(entries_.begin() + static_cast<long>(j));
-        entries_.erase(entries_.begin() + static_cast<long>(i));
+        entries.erase(entries.begin() + static_cast<long>(j));
+        entries.erase(entries.begin() + static_cast<long>(i));
         count -= 2;
 
         const auto low = static_cast<std::uint32_t>(phases.size());
@@ -239,59 +303,64 @@ void CandidateTable::createTransitProducts()
         band.id *= 10000;
         band.name = transitName(band.name);
 
-        entries_.push_back(lowPhase);
-        entries_.push_back(highPhase);
-        entries_.push_back(band);
+        entries.push_back(lowPhase);
+        entries.push_back(highPhase);
+        entries.push_back(band);
     }
-    candidates_ = entries_.size();
-    for (Entry& e : entries_) {
+    shared.candidates = entries.size();
+    for (Entry& e : entries) {
         if (e.kind == PLAIN) continue;
-        e.first += static_cast<std::uint32_t>(candidates_);
-        e.second += static_cast<std::uint32_t>(candidates_);
+        e.first += static_cast<std::uint32_t>(shared.candidates);
+        e.second += static_cast<std::uint32_t>(shared.candidates);
     }
     for (const Species* s : phases) {
         Entry e = plainEntry(*s);
         e.kind = PHASE;
-        entries_.push_back(e);
+        entries.push_back(e);
     }
 }
 
-void CandidateTable::setCoefficients()
+void CandidateTable::setCoefficients(Shared& shared) const
 {
+    const std::vector<Entry>& entries = shared.entries;
+    std::vector<double>& A = shared.A;
     const std::size_t E = elements_.size();
     int index[ATOM_TYPES];
     std::fill(index, index + ATOM_TYPES, -1);
     for (std::size_t i = 0; i < E; ++i) index[elements_[i].getType()] = static_cast<int>(i);
-    A_.assign(entries_.size() * E, 0.0);
-    for (std::size_t c = 0; c < entries_.size(); ++c) {
-        const ChemicalFormula& f = entries_[c].species->getFormula();
+    A.assign(entries.size() * E, 0.0);
+    for (std::size_t c = 0; c < entries.size(); ++c) {
+        const ChemicalFormula& f = entries[c].species->getFormula();
         for (std::size_t k = 0; k < f.size(); ++k) {
             const int i = index[f[k].getType()];
-            if (i >= 0) A_[c * E + static_cast<std::size_t>(i)] += f[k].getNumber();
+            if (i >= 0) A[c * E + static_cast<std::size_t>(i)] += f[k].getNumber();
         }
     }
 }
 
-void CandidateTable::rank()
+void CandidateTable::rank(Shared& shared)
 {
+    std::vector<Entry>& entries = shared.entries;
     // Gases first, then by the phase number of the species data, then by name.
-    std::vector<std::uint32_t> order(candidates_);
+    std::vector<std::uint32_t> order(shared.candidates);
     std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const int pa = entries_[a].species->getCondensed(), pb = entries_[b].species->getCondensed();
+    std::stable_sort(order.begin(), order.end(), [&entries](std::uint32_t a, std::uint32_t b) {
+        const int pa = entries[a].species->getCondensed(), pb = entries[b].species->getCondensed();
         if (pa != pb) return pa < pb;
-        return entries_[a].name < entries_[b].name;
+        return entries[a].name < entries[b].name;
     });
-    for (std::size_t r = 0; r < order.size(); ++r) entries_[order[r]].rank = static_cast<std::uint32_t>(r);
+    for (std::size_t r = 0; r < order.size(); ++r) entries[order[r]].rank = static_cast<std::uint32_t>(r);
 }
 
-void CandidateTable::flatten()
+void CandidateTable::flatten(Shared& shared)
 {
+    std::vector<Entry>& entries = shared.entries;
+    std::vector<Interval>& intervals = shared.intervals;
     static const double exponents[7] = {-2, -1, 0, 1, 2, 3, 4};
     std::size_t count = 0;
-    for (const Entry& e : entries_) count += e.species->getIntervalSize();
-    intervals_.reserve(count);
-    for (Entry& e : entries_) {
+    for (const Entry& e : entries) count += e.species->getIntervalSize();
+    intervals.reserve(count);
+    for (Entry& e : entries) {
         const Species& s = *e.species;
         bool standard = s.getIntervalSize() > 0;
         for (unsigned k = 0; k < s.getIntervalSize() && standard; ++k) {
@@ -300,7 +369,7 @@ void CandidateTable::flatten()
             for (unsigned i = 0; i < 7 && standard; ++i) standard = p.getE(static_cast<int>(i)) == exponents[i];
         }
         if (!standard) continue;
-        e.firstInterval = static_cast<std::uint32_t>(intervals_.size());
+        e.firstInterval = static_cast<std::uint32_t>(intervals.size());
         e.intervalCount = s.getIntervalSize();
         for (unsigned k = 0; k < s.getIntervalSize(); ++k) {
             const thermo::Polynomial& p = *s.getInterval(k);
@@ -319,7 +388,7 @@ void CandidateTable::flatten()
             in.s[1] = a[4] / 2;
             in.s[2] = a[5] / 3;
             in.s[3] = a[6] / 4;
-            intervals_.push_back(in);
+            intervals.push_back(in);
         }
     }
 }
@@ -327,9 +396,9 @@ void CandidateTable::flatten()
 bool CandidateTable::evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t,
                                      thermo::StandardState& out) const
 {
-    const Species& s = *entries_[c].species;
+    const Species& s = *s_->entries[c].species;
     const thermo::Polynomial* p = s.findInterval(t.T);
-    if (!p && !entries_[c].condensed && s.getIntervalSize() > 0 && !s.isSingleTemperature() &&
+    if (!p && !s_->entries[c].condensed && s.getIntervalSize() > 0 && !s.isSingleTemperature() &&
         t.T < s.getMinimalT() && t.T >= GAS_EXTENSION * s.getMinimalT()) {
         p = s.getInterval(0);
     }
@@ -340,14 +409,15 @@ bool CandidateTable::evaluateSpecies(std::size_t c, const thermo::TemperaturePow
 
 const TransportTable& CandidateTable::transport() const
 {
-    std::call_once(transportOnce_, [this] { transport_ = std::make_unique<const TransportTable>(*this); });
-    return *transport_;
+    // Built from this table, but it reads only the shared entries.
+    std::call_once(s_->transportOnce, [this] { s_->transport = std::make_unique<const TransportTable>(*this); });
+    return *s_->transport;
 }
 
 long CandidateTable::findId(int id) const
 {
-    for (std::size_t c = 0; c < candidates_; ++c) {
-        if (entries_[c].id == id) return static_cast<long>(c);
+    for (std::size_t c = 0; c < s_->candidates; ++c) {
+        if (s_->entries[c].id == id) return static_cast<long>(c);
     }
     return -1;
 }

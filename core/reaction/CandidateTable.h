@@ -31,6 +31,10 @@ class TransportTable;
 // has two condensed phases of one formula. The two phases of such a pair
 // follow as hidden entries: they are no candidates, but hold the amounts and
 // values the transition products hand to them.
+//
+// The candidates depend only on the database, the elements and the options,
+// not on the amounts: tables of the same elements and options (another O/F,
+// the next analysis of a batch) share them, until the database changes.
 class CandidateTable {
 public:
     enum Kind : unsigned char { PLAIN, LOW_PHASE, BAND, HIGH_PHASE, PHASE };
@@ -75,12 +79,12 @@ public:
     CandidateTable& operator=(const CandidateTable&) = delete;
     ~CandidateTable();
 
-    std::size_t candidateCount() const { return candidates_; }
-    std::size_t entryCount() const { return entries_.size(); }
-    const Entry& entry(std::size_t c) const { return entries_[c]; }
+    std::size_t candidateCount() const { return s_->candidates; }
+    std::size_t entryCount() const { return s_->entries.size(); }
+    const Entry& entry(std::size_t c) const { return s_->entries[c]; }
     // The atoms of each relevant element in entry c, contiguous.
-    const double* coefficients(std::size_t c) const { return &A_[c * elements_.size()]; }
-    double coefficient(std::size_t i, std::size_t c) const { return A_[c * elements_.size() + i]; }
+    const double* coefficients(std::size_t c) const { return &s_->A[c * elements_.size()]; }
+    double coefficient(std::size_t i, std::size_t c) const { return s_->A[c * elements_.size() + i]; }
 
     // One temperature interval of NASA's 9-coefficient form, with the
     // coefficients that the integrals divide already divided:
@@ -111,24 +115,24 @@ public:
     // (isFlat() false).
     const Interval* findInterval(std::size_t c, double T) const
     {
-        const Entry& e = entries_[c];
-        const Interval* i = intervals_.data() + e.firstInterval;
+        const Entry& e = s_->entries[c];
+        const Interval* i = s_->intervals.data() + e.firstInterval;
         const Interval* end = i + e.intervalCount;
         for (; i != end; ++i) {
             if (i->T1 <= T && T <= i->T2) return i;
         }
         return nullptr;
     }
-    bool isFlat(std::size_t c) const { return entries_[c].intervalCount > 0; }
+    bool isFlat(std::size_t c) const { return s_->entries[c].intervalCount > 0; }
     // As findInterval, but a gas below its data, down to GAS_EXTENSION of its
     // lowest temperature, takes its lowest interval: NASA's program extends
     // the gas data so, and a cold nozzle exit depends on it.
     const Interval* findGasInterval(std::size_t c, double T) const
     {
         if (const Interval* i = findInterval(c, T)) return i;
-        const Entry& e = entries_[c];
+        const Entry& e = s_->entries[c];
         if (e.intervalCount == 0) return nullptr;
-        const Interval* first = intervals_.data() + e.firstInterval;
+        const Interval* first = s_->intervals.data() + e.firstInterval;
         return T < first->T1 && T >= GAS_EXTENSION * first->T1 ? first : nullptr;
     }
     static constexpr double GAS_EXTENSION = 0.8;
@@ -138,14 +142,14 @@ public:
     bool evaluate(std::size_t c, const thermo::TemperaturePowers& t, thermo::StandardState& out) const
     {
         if (!isFlat(c)) return evaluateSpecies(c, t, out);
-        const Interval* i = entries_[c].condensed ? findInterval(c, t.T) : findGasInterval(c, t.T);
+        const Interval* i = s_->entries[c].condensed ? findInterval(c, t.T) : findGasInterval(c, t.T);
         if (!i) return false;
         i->evaluate(t, out);
         return true;
     }
 
     // A gas that is no ion: the common case, tested without the entry.
-    bool isNeutralGas(std::size_t c) const { return neutralGas_[c] != 0; }
+    bool isNeutralGas(std::size_t c) const { return s_->neutralGas[c] != 0; }
 
     std::size_t elementCount() const { return elements_.size(); }
     const std::vector<thermo::ChemicalElement>& elements() const { return elements_; }
@@ -169,15 +173,28 @@ public:
     const TransportTable& transport() const;
 
 private:
+    // The part shared by the tables of one element list and options.
+    struct Shared {
+        std::vector<Entry> entries;
+        std::size_t candidates = 0;
+        std::vector<double> A;
+        std::vector<Interval> intervals;
+        std::vector<unsigned char> neutralGas;
+        mutable std::once_flag transportOnce;
+        mutable std::unique_ptr<const TransportTable> transport;
+    };
+    struct SharedKey;
+    class SharedCache;
+
     bool evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t, thermo::StandardState& out) const;
-    void flatten();
+    std::shared_ptr<const Shared> makeShared() const;
+    static void flatten(Shared& s);
     // The admitted gases into the entries, the condensed species into `condensed`.
-    void collect(std::vector<Entry>& condensed);
+    void collect(Shared& s, std::vector<Entry>& condensed) const;
     bool admits(const thermo::Species& s, const std::uint64_t* relevant, bool& needsElectron) const;
-    void append(const thermo::Species& s);
-    void createTransitProducts();
-    void setCoefficients();
-    void rank();
+    static void createTransitProducts(Shared& s);
+    void setCoefficients(Shared& s) const;
+    static void rank(Shared& s);
 
     std::unique_ptr<thermo::Mixture> reactants_;
     double reactantMm_ = 0;
@@ -190,13 +207,8 @@ private:
     std::vector<double> bAtoms_;
     double maxBMass_ = 0;
     double maxBAtoms_ = 0;
-    std::vector<Entry> entries_;
-    std::size_t candidates_ = 0;
-    std::vector<double> A_;
-    std::vector<Interval> intervals_;
-    std::vector<unsigned char> neutralGas_;
-    mutable std::once_flag transportOnce_;
-    mutable std::unique_ptr<const TransportTable> transport_;
+    std::shared_ptr<const Shared> shared_;
+    const Shared* s_ = nullptr; // shared_.get()
 };
 
 } // namespace reaction

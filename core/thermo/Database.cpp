@@ -18,6 +18,7 @@ using util::concurrent::MutexLocker;
 
 util::concurrent::Mutex Database::dbMutex(true);
 int Database::speciesId = 0;
+std::atomic<unsigned long> Database::revision{0};
 
 namespace {
 
@@ -77,6 +78,7 @@ const Species* Database::find(const std::string& name) const
 Species* Database::findForUpdate(const std::string& name)
 {
     MutexLocker lock(dbMutex);
+    changed();
     auto it = names_.find(name);
     return it == names_.end() ? nullptr : it->second;
 }
@@ -139,6 +141,7 @@ void Database::addNewSpecies(Species* s)
     if (!s) return;
     if (s->getType() >= 0 && s->getSourceId() >= 0) return;
     MutexLocker lock(dbMutex);
+    changed();
     if (s->getSourceId() < 0) s->setSourceId(addSource(usrFile(usrLocation_, USR_THERMO).c_str(), NASA9));
     if (s->getTableSourceId() < 0) {
         s->setTableSourceId(addSource(usrFile(usrLocation_, USR_PROPERTIES).c_str(), PROPERTIES));
@@ -174,6 +177,7 @@ Species* Database::remove(const std::string& name, bool destroy)
     auto entry = names_.find(name);
     if (entry == names_.end()) return nullptr;
     names_.erase(entry);
+    changed();
     auto found = std::find_if(species_.begin(), species_.end(),
                               [&name](const std::unique_ptr<Species>& e) { return e->getName() == name; });
     if (found == species_.end()) return nullptr;
@@ -195,6 +199,7 @@ void Database::remove(Database* d)
 void Database::clear()
 {
     MutexLocker lock(dbMutex);
+    changed();
     names_.clear();
     species_.clear();
     sources_.clear();
@@ -380,10 +385,13 @@ std::ifstream Database::openSource(const char* path, const char* kind)
 void Database::readSource(int sourceId, const char* kind, const std::function<void()>& read)
 {
     MutexLocker lock(dbMutex);
+    changed();
     try {
         read();
+        changed();
         setSourceModified(sourceId, false);
     } catch (...) {
+        changed();
         util::Log::errorf("ROOT", "Database: could not load %s database\n", kind);
         throw runtime::Exception(1, "");
     }

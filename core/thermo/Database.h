@@ -4,6 +4,7 @@
 #include "thermo/Species.h"
 #include "util/concurrent/Mutex.h"
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <istream>
@@ -45,6 +46,10 @@ public:
     // The next species id, unique across all databases of the process (the
     // first is 1).
     static int getNextSpeciesId();
+    // Counts the changes of the species: loads, new, edited (taken by
+    // findForUpdate) and removed species. What is derived from the species
+    // (the candidate products of an analysis) is kept only while it stands.
+    static unsigned long getRevision() { return revision.load(std::memory_order_acquire); }
 
     unsigned size() const { return static_cast<unsigned>(species_.size()); }
     // The i-th species in the order added; i < size().
@@ -158,6 +163,8 @@ private:
     std::string usrLocation_;
 
     static int speciesId;
+    static std::atomic<unsigned long> revision;
+    static void changed() { revision.fetch_add(1, std::memory_order_acq_rel); }
 };
 
 } // namespace thermo

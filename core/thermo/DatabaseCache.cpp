@@ -489,6 +489,7 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::string& key)
         db->species_.push_back(std::move(s));
     }
     Database::speciesId = firstId + idsUsed;
+    Database::changed();
     util::Log::replay(messages);
     return true;
 }

@@ -133,6 +133,29 @@ TEST(ReactingMixture, MissingElectronWithIonsIsAnError)
     EXPECT_EQ(code([&] { ReactingMixture m(*reactants, true, false); }), 999u);
 }
 
+// Mixtures of one element list share their candidates, but never past a
+// change of the database: a removed species is no candidate of the next
+// mixture, and one loaded again is.
+TEST(ReactingMixture, CandidatesFollowTheDatabase)
+{
+    loadStandard();
+    auto reactants = hydrogenAndOxygen();
+    ReactingMixture before(*reactants, true, false);
+    ASSERT_TRUE(contains(candidateNames(before), "HO2"));
+    ReactingMixture same(*reactants, true, false);
+    EXPECT_EQ(candidateNames(same), candidateNames(before));
+
+    thermo::Database::getInstance()->remove("HO2", true);
+    ReactingMixture without(*reactants, true, false);
+    EXPECT_FALSE(contains(candidateNames(without), "HO2"));
+    EXPECT_EQ(without.getCandidateCount() + 1, before.getCandidateCount());
+
+    loadStandard(); // new species: the reactants are taken again
+    reactants = hydrogenAndOxygen();
+    ReactingMixture again(*reactants, true, false);
+    EXPECT_TRUE(contains(candidateNames(again), "HO2"));
+}
+
 // Water condensing at 273.15 K, in the middle of the band of ice and liquid.
 TEST(ReactingMixture, ResultingMixtureSplitsABandProductIntoItsPhases)
 {
