@@ -70,6 +70,7 @@ void ReactingMixture::build(const thermo::Mixture& reactants, const std::vector<
     placed_.clear();
     set_.clear();
     firstCondensed_ = 0;
+    forgetGases();
 }
 
 void ReactingMixture::init()
@@ -83,6 +84,7 @@ void ReactingMixture::init()
 
 void ReactingMixture::reset()
 {
+    forgetGases();
     placed_.clear();
     set_.clear();
     for (std::uint32_t c = 0; c < table_->candidateCount(); ++c) {
@@ -133,6 +135,7 @@ bool ReactingMixture::contains(const Product* p) const
 
 void ReactingMixture::add(std::uint32_t c)
 {
+    if (!table_->entry(c).condensed) forgetGases();
     set_.push_back(c);
     sortProducts();
 }
@@ -216,6 +219,7 @@ void ReactingMixture::evaluate(std::uint32_t c, double T)
         object(c)->setT(T);
         return;
     }
+    if (!e.condensed) forgetGases();
     state(F::T, c) = T;
     thermo::StandardState s;
     if (!table_->evaluate(c, thermo::TemperaturePowers(T), s)) throw thermo::Exception(1, "Invalid temperature");
@@ -227,9 +231,20 @@ void ReactingMixture::evaluate(std::uint32_t c, double T)
 
 bool ReactingMixture::evaluateGases(double T)
 {
-    const thermo::TemperaturePowers powers(T);
     const CandidateTable& t = *table_;
     double* temperature = field(F::T);
+    // The Newton iteration ends on the temperature it evaluated last, and
+    // the phase check after it asks for that one again. A gas moved by its
+    // product object (or new in the set) has another temperature.
+    if (T == gasesAt_) {
+        bool same = true;
+        for (std::size_t j = 0; j < firstCondensed_ && same; ++j) {
+            const std::uint32_t c = set_[j];
+            same = !t.isNeutralGas(c) || temperature[c] == T;
+        }
+        if (same) return gasesAll_;
+    }
+    const thermo::TemperaturePowers powers(T);
     double* g = field(F::G_TILDE);
     double* h = field(F::H_TILDE);
     double* s = field(F::S_TILDE);
@@ -270,6 +285,8 @@ bool ReactingMixture::evaluateGases(double T)
         s[c] = v.S0_tilde;
         cp[c] = v.Cp0_tilde;
     }
+    gasesAt_ = T;
+    gasesAll_ = all;
     return all;
 }
 

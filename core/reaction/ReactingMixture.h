@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -149,7 +150,8 @@ public:
     void setN(std::size_t j, double n);
     void setN(std::size_t j, double n, double lnN);
     // Evaluates every gaseous product of the set that is no ion at T; false
-    // when one has no data there.
+    // when one has no data there. Gases already evaluated at T by the last
+    // call are not evaluated again.
     bool evaluateGases(double T);
 
 protected:
@@ -173,6 +175,7 @@ private:
     double functionS0_tilde(std::uint32_t c, double T);
     long position(std::uint32_t c) const;
     void add(std::uint32_t c);
+    void forgetGases() { gasesAt_ = std::numeric_limits<double>::quiet_NaN(); }
     Product* object(std::uint32_t c);
     Product* placedOrObject(std::uint32_t c);
 
@@ -186,6 +189,10 @@ private:
     std::vector<std::unique_ptr<Product>> objects_;
     // Products put in place of a candidate's object, by candidate entry.
     std::vector<std::pair<std::uint32_t, std::unique_ptr<Product>>> placed_;
+    // The temperature of the last evaluateGases() and its result, while no
+    // gas of the set has changed since (NaN otherwise).
+    double gasesAt_ = std::numeric_limits<double>::quiet_NaN();
+    bool gasesAll_ = false;
     // Scratch of evaluateGases(): each gas with the interval that holds T.
     std::vector<std::pair<std::uint32_t, const CandidateTable::Interval*>> intervals_;
 };
