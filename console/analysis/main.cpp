@@ -14,10 +14,10 @@
 #include "util/Log.h"
 #include "util/Logger.h"
 
-#include <QDir>
-
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -73,8 +73,10 @@ void loadDatabases(const ConsoleOptions& o, const std::string& dataDirectory)
 int main(int argc, char** argv)
 {
     const std::string dataDirectory = programs::userDataDirectory();
-    QDir().mkpath(QString::fromStdString(dataDirectory + "/resources"));
-    QDir().mkpath(QString::fromStdString(dataDirectory + "/log"));
+    for (const char* sub : {"/resources", "/log"}) {
+        std::error_code ignored; // a log directory that cannot be made fails below
+        std::filesystem::create_directories(dataDirectory + sub, ignored);
+    }
     std::printf("Using %s for storing application log and custom data.\n", dataDirectory.c_str());
 
     ConsoleOptions options(programs::standardResourcesDirectory(), dataDirectory);

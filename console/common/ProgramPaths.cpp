@@ -3,9 +3,7 @@
 #include "runtime/Exception.h"
 #include "util/System.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
+#include <cstdlib>
 #include <filesystem>
 
 namespace programs {
@@ -23,13 +21,34 @@ std::string standardResourcesDirectory()
     return ZORVAN_BUILD_RESOURCES_DIR;
 }
 
+namespace {
+
+// A path as the platform's path functions give it: "." and ".." resolved,
+// no doubled or trailing separators.
+std::string clean(const std::string& path)
+{
+    std::string p = fs::path(path).lexically_normal().string();
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+}
+
+} // namespace
+
 std::string userDataDirectory()
 {
-    QString location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (location.isEmpty()) location = QDir::homePath() + "/.local/share";
+    // The XDG data home, else ~/.local/share; a relative XDG path is none.
+    // (Read here rather than through Qt, so that the console program does
+    // not load Qt's libraries on every start.)
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string location;
+    if (xdg && xdg[0] == '/') {
+        location = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        location = clean(home && home[0] ? home : "/") + "/.local/share";
+    }
     location += "/Zorvan";
-    location.replace("//", "/");
-    return QDir(location).absolutePath().toStdString();
+    return clean(fs::absolute(location).string());
 }
 
 std::string databaseCacheFile(const std::string& dataDirectory, const std::string& program)

@@ -10,7 +10,7 @@ namespace programs {
 // from the build tree have none beside them).
 std::string standardResourcesDirectory();
 
-// The platform's data location plus "/Zorvan" (else ~/.local/share/Zorvan).
+// The XDG data home plus "/Zorvan" (else ~/.local/share/Zorvan).
 std::string userDataDirectory();
 
 // The preprocessed species database of a program, in the per-user data

@@ -11,10 +11,13 @@
 #include "util/Log.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -24,7 +27,7 @@ namespace thermo {
 namespace {
 
 // Changes with the layout below, so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '1'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '2'};
 
 using properties::TransportProperties;
 using properties::TransportPropertiesCoefficients;
@@ -107,6 +110,97 @@ bool hashFile(Hash& hash, const std::string& path)
     return ok;
 }
 
+// The bytes of a file as a digest ("missing" when it cannot be read).
+std::string contentDigest(const std::string& path)
+{
+    Hash content;
+    return hashFile(content, path) ? "file" + content.digest() : std::string("missing");
+}
+
+std::int64_t nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+std::int64_t now()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return nanoseconds(t);
+}
+
+// A file changed this close before a load may have changed again within one
+// tick of the file system's clock without its times showing it: such a file
+// is compared by its bytes.
+constexpr std::int64_t RACY = 2000000000;
+
+// What the file system says of a data file. Any write changes the change
+// time (no program can set it back), a replaced file has another inode, so
+// a file whose state is unchanged has the bytes it had.
+struct FileState {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+
+    static FileState of(const std::string& path)
+    {
+        FileState f;
+        struct stat st{};
+        if (::stat(path.c_str(), &st) != 0) return f;
+        f.exists = true;
+        f.device = st.st_dev;
+        f.inode = st.st_ino;
+        f.size = st.st_size;
+        f.modified = nanoseconds(st.st_mtim);
+        f.changed = nanoseconds(st.st_ctim);
+        return f;
+    }
+    bool operator==(const FileState& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified == o.modified && changed == o.changed;
+    }
+};
+
+// The cache file read whole into memory that is mapped at once (one call
+// instead of a page fault per page of a large read buffer).
+class Contents {
+public:
+    explicit Contents(const std::string& path)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            const std::size_t size = static_cast<std::size_t>(st.st_size);
+            void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            if (p != MAP_FAILED) {
+                data_ = static_cast<char*>(p);
+                capacity_ = size;
+                while (size_ < capacity_) {
+                    const ssize_t n = ::read(fd, data_ + size_, capacity_ - size_);
+                    if (n <= 0) break;
+                    size_ += static_cast<std::size_t>(n);
+                }
+            }
+        }
+        ::close(fd);
+    }
+    ~Contents()
+    {
+        if (data_) ::munmap(data_, capacity_);
+    }
+    Contents(const Contents&) = delete;
+    Contents& operator=(const Contents&) = delete;
+    const char* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    char* data_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+};
+
 // --- the layout --------------------------------------------------------------
 
 class Writer {
@@ -153,6 +247,14 @@ public:
         return v;
     }
     bool atEnd() const { return p_ == end_; }
+    // True when the next bytes are these (and skips them).
+    bool bytes(const char* expected, std::size_t n)
+    {
+        need(n);
+        const bool same = std::memcmp(p_, expected, n) == 0;
+        p_ += n;
+        return same;
+    }
 
 private:
     void need(std::size_t n) const
@@ -237,25 +339,70 @@ std::shared_ptr<const Table1D> readTable1D(Reader& r)
 
 } // namespace
 
-std::string DatabaseCache::key(const std::vector<std::string>& files)
+namespace {
+
+// The state of each data file with a digest of its bytes, and when the load
+// began: the head of a cache file.
+std::string describeFiles(const std::vector<std::string>& files, std::int64_t loadedAt)
 {
-    Hash hash;
-    hash.add(std::string(MAGIC, sizeof MAGIC));
+    Writer w;
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(files.size()));
     for (const std::string& file : files) {
-        hash.add(file);
-        Hash content;
-        const bool readable = hashFile(content, file);
-        hash.add(readable ? "file" + content.digest() : std::string("missing"));
+        // The state first: the bytes read after it are at least as new.
+        const FileState f = FileState::of(file);
+        w.text(file);
+        w.pod<std::uint8_t>(f.exists);
+        w.pod(f.device);
+        w.pod(f.inode);
+        w.pod(f.size);
+        w.pod(f.modified);
+        w.pod(f.changed);
+        w.text(contentDigest(file));
     }
-    return hash.digest();
+    w.pod(loadedAt);
+    return w.out;
 }
+
+// The files are those the head describes, unchanged: by their state, and
+// by their bytes where the state alone cannot tell.
+bool unchanged(Reader& r, const std::vector<std::string>& files)
+{
+    if (r.pod<std::uint32_t>() != files.size()) return false;
+    struct Stored {
+        FileState state;
+        std::string digest;
+    };
+    std::vector<Stored> stored(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (r.text() != files[i]) return false;
+        FileState& f = stored[i].state;
+        f.exists = r.pod<std::uint8_t>() != 0;
+        f.device = r.pod<std::uint64_t>();
+        f.inode = r.pod<std::uint64_t>();
+        f.size = r.pod<std::int64_t>();
+        f.modified = r.pod<std::int64_t>();
+        f.changed = r.pod<std::int64_t>();
+        stored[i].digest = r.text();
+    }
+    const std::int64_t loadedAt = r.pod<std::int64_t>();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileState& f = stored[i].state;
+        if (!(FileState::of(files[i]) == f)) return false;
+        const bool racy = f.exists && (f.changed >= loadedAt - RACY || f.modified >= loadedAt - RACY);
+        if (racy && contentDigest(files[i]) != stored[i].digest) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void DatabaseCache::load(const std::string& cacheFile, const std::vector<std::string>& files,
                          const std::function<void()>& load)
 {
-    const std::string k = key(files);
-    if (read(cacheFile, k)) return;
+    if (read(cacheFile, files)) return;
 
+    const std::int64_t loadedAt = now();
+    const std::string head = describeFiles(files, loadedAt);
     int firstId;
     {
         util::concurrent::MutexLocker lock(Database::dbMutex);
@@ -264,11 +411,11 @@ void DatabaseCache::load(const std::string& cacheFile, const std::vector<std::st
     util::Log::Recording recording;
     load();
     // A file changed while it was read: what was loaded belongs to neither
-    // key, so it is not stored.
-    if (key(files) == k) write(cacheFile, k, firstId, &recording);
+    // state, so it is not stored.
+    if (describeFiles(files, loadedAt) == head) write(cacheFile, head, firstId, &recording);
 }
 
-void DatabaseCache::write(const std::string& cacheFile, const std::string& key, int firstId, const void* what)
+void DatabaseCache::write(const std::string& cacheFile, const std::string& head, int firstId, const void* what)
 {
     const auto& recording = *static_cast<const util::Log::Recording*>(what);
     Database* db = Database::getInstance();
@@ -276,7 +423,7 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& key, 
 
     Writer w;
     w.out.append(MAGIC, sizeof MAGIC);
-    w.out += key;
+    w.out += head;
     w.pod<std::int32_t>(Database::speciesId - firstId);
 
     w.pod<std::uint32_t>(static_cast<std::uint32_t>(db->sources_.size()));
@@ -363,28 +510,16 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& key, 
     io::AtomicFile::writeWhole(cacheFile, w.out);
 }
 
-bool DatabaseCache::read(const std::string& cacheFile, const std::string& key)
+bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::string>& files)
 {
-    std::string data;
-    {
-        const int fd = ::open(cacheFile.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        const off_t size = ::lseek(fd, 0, SEEK_END);
-        if (size > static_cast<off_t>(sizeof MAGIC + key.size()) && ::lseek(fd, 0, SEEK_SET) == 0) {
-            data.resize(static_cast<std::size_t>(size));
-            std::size_t got = 0;
-            while (got < data.size()) {
-                const ssize_t n = ::read(fd, &data[got], data.size() - got);
-                if (n <= 0) break;
-                got += static_cast<std::size_t>(n);
-            }
-            data.resize(got);
-        }
-        ::close(fd);
-    }
-    if (data.size() < sizeof MAGIC + key.size() || std::memcmp(data.data(), MAGIC, sizeof MAGIC) != 0 ||
-        data.compare(sizeof MAGIC, key.size(), key) != 0)
+    const Contents data(cacheFile);
+    if (!data.data()) return false;
+    Reader r(data.data(), data.size());
+    try {
+        if (!r.bytes(MAGIC, sizeof MAGIC) || !unchanged(r, files)) return false;
+    } catch (const std::exception&) {
         return false;
+    }
 
     ChemicalElement::initAtoms();
     util::concurrent::MutexLocker lock(Database::dbMutex);
@@ -395,7 +530,6 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::string& key)
     std::vector<Database::Source> sources;
     int idsUsed = 0;
     try {
-        Reader r(data.data() + sizeof MAGIC + key.size(), data.size() - sizeof MAGIC - key.size());
         idsUsed = r.pod<std::int32_t>();
 
         for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {

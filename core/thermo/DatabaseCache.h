@@ -11,9 +11,12 @@ namespace thermo {
 //
 // The cache file holds what one load of the singleton produced: the
 // species, the sources and the messages logged while loading. It is keyed
-// on the contents of every file that load may read (a missing file counts
-// as missing), so any change to any of them, standard or user, makes a new
-// load; it is never served stale. It is written whole or not at all (a
+// on every file that load may read (a missing file counts as missing): its
+// file-system state (inode, size, modification and change times — no
+// program can set a change time back) and, for a file changed within two
+// seconds of that load, its bytes. So any change to any of them, standard
+// or user, makes a new load; it is never served stale, and a start does not
+// read the data files. It is written whole or not at all (a
 // temporary file renamed over it), and a cache that cannot be read or
 // written is passed over: the data files are read as without it.
 class DatabaseCache {
@@ -27,12 +30,9 @@ public:
     static void load(const std::string& cacheFile, const std::vector<std::string>& files,
                      const std::function<void()>& load);
 
-    // The key of the files' contents, as stored in a cache file.
-    static std::string key(const std::vector<std::string>& files);
-
 private:
-    static bool read(const std::string& cacheFile, const std::string& key);
-    static void write(const std::string& cacheFile, const std::string& key, int firstId, const void* recording);
+    static bool read(const std::string& cacheFile, const std::vector<std::string>& files);
+    static void write(const std::string& cacheFile, const std::string& head, int firstId, const void* recording);
 };
 
 } // namespace thermo
