@@ -47,7 +47,8 @@ constexpr double MIN_MOLE_FRACTION = 1e-7;
 // The flow-separation column of the performance tables.
 constexpr int SEPARATED_COLUMN = 2;
 
-// The properties of one station in the SI display units of the rows.
+// The properties of one station in the SI display units of the rows; the
+// molecular weights in g/mol (kg/kmol), as the console prints them.
 struct StationValues {
     double p, T, h, s, u;
     double cp, cv, R, M, MW, gamma, k, rho, a;
@@ -58,7 +59,7 @@ struct StationValues {
 StationValues valuesOf(const reaction::Equilibrium& E, const reaction::Derivatives& D)
 {
     return {E.getP() / 1e6,     E.getT(),           E.getHspec() / 1000, E.getSspec() / 1000, E.getUspec() / 1000,
-            D.getCp_spec() / 1000, D.getCv_spec() / 1000, D.getR_spec() / 1000, D.getM(), D.getMm(),
+            D.getCp_spec() / 1000, D.getCv_spec() / 1000, D.getR_spec() / 1000, D.getM(), D.getMm() * 1000,
             D.getGamma(),      D.getK(),           D.getRho(),          D.getA(),
             D.getV(),          D.getCfr(),         D.getCpfr() / 1000,  D.getPrfr(),
             D.getCeql(),       D.getCpeql() / 1000, D.getPreql()};
@@ -67,7 +68,7 @@ StationValues valuesOf(const reaction::Equilibrium& E, const reaction::Derivativ
 StationValues valuesOf(const Section& X)
 {
     return {X.getP() / 1e6,     X.getT(),           X.getH_spec() / 1000, X.getS_spec() / 1000, X.getU_spec() / 1000,
-            X.getCp_spec() / 1000, X.getCv_spec() / 1000, X.getR_spec() / 1000, X.getM(), X.getMm(),
+            X.getCp_spec() / 1000, X.getCv_spec() / 1000, X.getR_spec() / 1000, X.getM(), X.getMm() * 1000,
             X.getGamma(),      X.getK(),           X.getRho(),           X.getA(),
             X.getV(),          X.getCfr(),         X.getCpfr() / 1000,   X.getPrfr(),
             X.getCeql(),       X.getCpeql() / 1000, X.getPreql()};

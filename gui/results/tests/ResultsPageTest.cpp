@@ -260,6 +260,9 @@ void ResultsPageTest::example8AgreesWithCea()
     QVERIFY(cell(m, "Mass flux (relative)", "Injector").endsWith("e-04"));
     QCOMPARE(cell(m, "Mass flux (relative)", "Nozzle throat"), QString());
     QCOMPARE(cell(m, "Pressure", "Unit"), QString("MPa"));
+    // Without condensed products both molecular weights are the molar mass.
+    QCOMPARE(cell(m, "Molecular weight (MW)", "Injector"), QString("12.72"));
+    QCOMPARE(cell(m, "Molecular weight (M)", "Injector"), QString("12.7157"));
 
     // Ideal performance; sea level is the vacuum velocity less the exit
     // area's share of the ambient pressure: 4348.5 - 25 c*/pc 101325.
