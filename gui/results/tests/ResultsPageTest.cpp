@@ -43,17 +43,6 @@ ConfigFile& project()
     return *libInterface->config;
 }
 
-// The project's text as written, to compare a project before and after.
-QString projectText()
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath("project.cfg");
-    libInterface->writeProject(path.toUtf8().constData(), true);
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
-
 // Runs the current project as the main window does; null on failure.
 performance::TheoreticalPerformance* run()
 {
@@ -137,13 +126,8 @@ const CeaStation CEA_EXAMPLE8[] = {
      true},
 };
 
-template <class T>
-T* child(QObject* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(name);
-    if (!found) qFatal("no child %s", name);
-    return found;
-}
+using guitest::child;
+using guitest::projectText;
 
 } // namespace
 
@@ -158,6 +142,7 @@ private slots:
     void example8InUsUnits();
     void standaloneEquilibrium();
     void finiteAreaChamberShowsItsContraction();
+    void frozenFlowStationsShowTheFrozenComposition();
     void flowSeparationColumnComesAndGoes();
     void deliveredTableNeedsCorrectionFactors();
     void clearResultsEmptiesThePage();
@@ -369,6 +354,30 @@ void ResultsPageTest::finiteAreaChamberShowsItsContraction()
     QCOMPARE(cell(m, "Area ratio", "Nozzle inlet"), QString("3.0000"));
     QVERIFY(cell(m, "Pressure", "Nozzle inlet").toDouble() < cell(m, "Pressure", "Injector").toDouble());
     QVERIFY(cell(m, "Mach number", "Nozzle inlet").toDouble() > 0.1);
+}
+
+void ResultsPageTest::frozenFlowStationsShowTheFrozenComposition()
+{
+    auto& freezing = project().getNozzleFlowOptions().setFreezingConditions();
+    freezing.setCalculate(true);
+    freezing.setExpansionRatio(2.0);
+    ThermoPerformance page;
+    page.setPerformance(run(), true);
+    QVERIFY(page.performance);
+    page.showResults();
+    const ResultsModel& m = *page.thermoModel;
+    QCOMPARE(m.rowCount(), 26);
+    // Downstream of the freezing point the composition stays that of the
+    // freezing section: the stations beyond it read the same fractions.
+    const ResultsModel& f = *page.thermoModel2;
+    const QString exit = cell(f, "H2O", "Nozzle exit\nmole fractions");
+    QVERIFY(!exit.isEmpty());
+    QCOMPARE(cell(f, "H2O", "A/At=50.000\nmole fractions"), exit);
+    QCOMPARE(cell(f, "OH", "A/At=75.000\nmole fractions"), cell(f, "OH", "Nozzle exit\nmole fractions"));
+    // Upstream of it the flow is still in equilibrium.
+    QVERIFY(cell(f, "H2O", "A/At=1.580\nmole fractions") != exit);
+    // A frozen expansion ends colder than the shifting one.
+    QVERIFY(cell(m, "Temperature", "Nozzle exit").toDouble() < 1468.16);
 }
 
 void ResultsPageTest::flowSeparationColumnComesAndGoes()

@@ -1,5 +1,6 @@
 #include "GuiTest.h"
 
+#include "LibInterface.h"
 #include "SettingsStore.h"
 #include "Startup.h"
 
@@ -78,6 +79,16 @@ bool saveScreenshot(QWidget* widget, const QString& name)
 QString sourcePath(const QString& relative)
 {
     return QStringLiteral(ZORVAN_SOURCE_DIR) + "/" + relative;
+}
+
+QString projectText()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath("project.cfg");
+    libInterface->writeProject(path.toUtf8().constData(), true);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace guitest

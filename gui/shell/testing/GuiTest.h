@@ -43,6 +43,19 @@ bool saveScreenshot(QWidget* widget, const QString& name);
 // The directory of the project's example files and of its standard data.
 QString sourcePath(const QString& relative);
 
+// The current project (libInterface) as it would be written, to compare a
+// project before and after an operation.
+QString projectText();
+
+// The named child of a widget; the test program stops when there is none.
+template <class T>
+T* child(QObject* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(name);
+    if (!found) qFatal("no child %s", name);
+    return found;
+}
+
 } // namespace guitest
 
 #define ZORVAN_GUI_TEST_MAIN(TestObject)                                                                              \
