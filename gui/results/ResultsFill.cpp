@@ -112,8 +112,6 @@ void writeSection(P& rows, const Section& X, int s, bool si)
     rows.setMassFlux(X.getMr(), s, si, 4);
 }
 
-} // namespace
-
 // The rows of the fractions table, one per product, ordered by name (by
 // UTF-16 code units: "H2O" before "e-"). Station position s owns list
 // positions 2s+1 (mass fraction) and 2s+2 (mole fraction).
@@ -141,8 +139,6 @@ private:
     int columns;
     std::map<QString, QStringList> rows;
 };
-
-namespace {
 
 // The fractions of the products of one equilibrium at station position s.
 void addFractions(const reaction::Equilibrium& equilibrium, Species& collector, int s)
