@@ -170,6 +170,12 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
     if (multiphase_) createTransitProducts(s);
     else s.candidates = s.entries.size();
     setCoefficients(s);
+    const std::size_t E = elements_.size();
+    for (std::size_t c = 0; c < s.entries.size(); ++c) {
+        double M = 0;
+        for (std::size_t i = 0; i < E; ++i) M += s.A[c * E + i] * elements_[i].am();
+        s.formulaMass.push_back(M);
+    }
     rank(s);
     flatten(s);
     for (const Entry& e : s.entries) s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);

@@ -85,6 +85,9 @@ public:
     // The atoms of each relevant element in entry c, contiguous.
     const double* coefficients(std::size_t c) const { return &s_->A[c * elements_.size()]; }
     double coefficient(std::size_t i, std::size_t c) const { return s_->A[c * elements_.size() + i]; }
+    // Grams per mole of entry c from the atomic weights of its formula (as a
+    // mixture computes molar masses).
+    double formulaMass(std::size_t c) const { return s_->formulaMass[c]; }
 
     // One temperature interval of NASA's 9-coefficient form, with the
     // coefficients that the integrals divide already divided:
@@ -178,6 +181,7 @@ private:
         std::vector<Entry> entries;
         std::size_t candidates = 0;
         std::vector<double> A;
+        std::vector<double> formulaMass;
         std::vector<Interval> intervals;
         std::vector<unsigned char> neutralGas;
         mutable std::once_flag transportOnce;

@@ -383,13 +383,9 @@ double ReactingMixture::getS(double p) const
 double ReactingMixture::getMm() const
 {
     // From the atomic weights of the formulas, as a mixture computes it.
-    const std::vector<thermo::ChemicalElement>& elements = table_->elements();
     double mass = 0, n = 0;
     for (std::uint32_t c : set_) {
-        const double* a = table_->coefficients(c);
-        double M = 0;
-        for (std::size_t i = 0; i < elements.size(); ++i) M += a[i] * elements[i].am();
-        mass += state(F::N, c) * M;
+        mass += state(F::N, c) * table_->formulaMass(c);
         n += state(F::N, c);
     }
     return mass / n / 1000.0;
