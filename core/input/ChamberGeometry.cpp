@@ -12,7 +12,8 @@ ChamberGeometry::ChamberGeometry()
       tocL_(DataValue<bool>("TOC_L", false)), initialAngle_(DataValue<double>("initialAngle", 0.0)),
       exitAngle_(DataValue<double>("exitAngle", 0.0)), parabolicLength_(DataValue<double>("Le_to_Lc15", 0.0)),
       twToT0_(DataValue<double>("Tw_to_T0", 0.3)), le_(DataValue<double>("Le", 5.0)),
-      tocApplyEfficiency_(DataValue<bool>("TOC_applyEfficiency", false))
+      tocApplyEfficiency_(DataValue<bool>("TOC_applyEfficiency", false)),
+      tocFixedArea_(DataValue<bool>("TOC_fixedArea", false))
 {
 }
 
@@ -23,6 +24,7 @@ void ChamberGeometry::setTOC(bool on)
     releaseParabola();
     tocL_.release();
     le_.release();
+    tocFixedArea_.release();
     toc_.create().setValue(on);
 }
 
@@ -47,7 +49,16 @@ void ChamberGeometry::deleteTOC_L()
     tocL_.release();
     twToT0_.release();
     le_.release();
+    tocFixedArea_.release();
     tocApplyEfficiency_.release();
+}
+
+bool ChamberGeometry::isTOC_fixedArea() const { return tocFixedArea_.isSet() && tocFixedArea_.get(nullptr).getValue(); }
+
+void ChamberGeometry::setTOC_fixedArea(bool on)
+{
+    setTOC_L(true);
+    tocFixedArea_.create().setValue(on);
 }
 
 void ChamberGeometry::releaseParabola()
@@ -143,6 +154,7 @@ void ChamberGeometry::read(const Setting& parent)
     fresh.twToT0_.read(group);
     fresh.le_.read(group);
     fresh.tocApplyEfficiency_.read(group);
+    fresh.tocFixedArea_.read(group);
     *this = std::move(fresh);
 }
 
@@ -162,6 +174,7 @@ void ChamberGeometry::write(Setting& parent, bool all)
     } else if (tocL_.isSet()) {
         tocL_.write(group);
         le_.write(group);
+        tocFixedArea_.write(group);
         twToT0_.write(group);
         tocApplyEfficiency_.write(group);
     } else {

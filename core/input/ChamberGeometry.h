@@ -10,7 +10,8 @@ namespace input {
 
 // "chamberGeometry": the shape of the thrust chamber and the choice of nozzle
 // contour: designed by the method of characteristics ("TOC"), the same with
-// a given length ("TOC_L", with "Le"), or a parabola ("initialAngle",
+// a given length ("TOC_L", with "Le"; "TOC_fixedArea" true keeps the exit
+// area ratio too instead of choosing it for the best thrust), or a parabola ("initialAngle",
 // "exitAngle", "Le_to_Lc15"). "Tw_to_T0" and "TOC_applyEfficiency" belong to
 // the two designed contours. The setters keep one contour choice held; a
 // read takes every key present, and a write only those of the held choice.
@@ -50,8 +51,15 @@ public:
     bool isTOC_L() const;
     // Releases the parabola angles and "TOC".
     void setTOC_L(bool on);
-    // Releases "TOC_L", "Tw_to_T0", "Le" and "TOC_applyEfficiency".
+    // Releases "TOC_L", "Tw_to_T0", "Le", "TOC_fixedArea" and
+    // "TOC_applyEfficiency".
     void deleteTOC_L();
+
+    // The "TOC_L" contour keeps the exit area ratio as well as the length;
+    // false when absent. Setting it chooses "TOC_L" first.
+    bool isTOC_fixedArea() const;
+    void setTOC_fixedArea(bool on);
+    void deleteTOC_fixedArea() { tocFixedArea_.release(); }
 
     // The parabolic setters release both designed contours with their members.
     bool isParabolicInitialAngle() const { return initialAngle_.isSet(); }
@@ -116,6 +124,7 @@ private:
     Optional<DataValue<double>> twToT0_;
     Optional<DataValue<double>> le_;
     Optional<DataValue<bool>> tocApplyEfficiency_;
+    Optional<DataValue<bool>> tocFixedArea_;
 };
 
 } // namespace input

@@ -1,10 +1,99 @@
 #include "CombustionChamber.h"
 
+#include "ChamberReport.h"
+#include "ContourExport.h"
+#include "ExportSettings.h"
+#include "LibInterface.h"
 #include "MainWindow.h"
 #include "PageHeader.h"
+#include "Prompter.h"
+#include "SelectorMappings.h"
 
+#include "input/ConfigFile.h"
+#include "performance/EntryPoints.h"
+#include "thermo/Exception.h"
+#include "io/AtomicFile.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDateTime>
+#include <QDoubleValidator>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+namespace {
+
+QLineEdit* numberEdit(QWidget* parent, double bottom, double top = 0)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setFixedWidth(100);
+    auto* validator = new QDoubleValidator(bottom, top, 5, edit);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    validator->setLocale(QLocale::c());
+    edit->setValidator(validator);
+    return edit;
+}
+
+QDoubleSpinBox* spinBox(QWidget* parent, double min, double max, double step, double value)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setFixedWidth(100);
+    QLocale neutral = QLocale::c();
+    neutral.setNumberOptions(QLocale::OmitGroupSeparator);
+    box->setLocale(neutral);
+    box->setRange(min, max);
+    box->setSingleStep(step);
+    box->setDecimals(3);
+    box->setValue(value);
+    return box;
+}
+
+QLabel* imageLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    // A narrow window crops the sketch rather than growing for it.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+thermo::input::ConfigFile& project()
+{
+    return *libInterface->config;
+}
+
+const char* const notAvailable = QT_TRANSLATE_NOOP("CombustionChamber", "Results are not available");
+
+} // namespace
+
+void CombustionChamber::FactorsDeleter::operator()(performance::efficiency::CorrectionFactors* f) const
+{
+    deleteCorrectionFactors(f);
+}
 
 CombustionChamber::CombustionChamber(MainWindow* window)
 {
@@ -12,37 +101,555 @@ CombustionChamber::CombustionChamber(MainWindow* window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(createPageHeader(tr("Chamber Geometry"), this));
+    layout->addWidget(createPageHeader(tr("Thrust Chamber Size and Geometry"), this));
     layout->addSpacing(5);
     tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");
-    tabs->addTab(createPlaceholderNote(tabs), tr("Design Parameters"));
-    tabs->addTab(createPlaceholderNote(tabs), tr("Size and Geometry"));
+    // The inputs scroll rather than forcing their width on the window.
+    auto* scroll = new QScrollArea(tabs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildDesignTab());
+    tabs->addTab(scroll, tr("Design Parameters"));
+    tabs->addTab(buildGeometryTab(), tr("Size and Geometry"));
     layout->addWidget(tabs, 1);
-    if (window) connect(this, SIGNAL(runThermodynamicAnalysisSignal()), window, SLOT(runThermodynamicAnalysis()));
+    setImages(false);
+
+    if (window) {
+        connect(this, SIGNAL(runThermodynamicAnalysisSignal()), window, SLOT(runThermodynamicAnalysis()));
+        connect(inletButton, SIGNAL(clicked()), window, SLOT(showNozzleConditionsPage()));
+        connect(shapeButton, SIGNAL(clicked()), window, SLOT(showNozzleEfficiencyPage()));
+    }
+    connect(applyButton, &QPushButton::clicked, this, &CombustionChamber::apply);
+    connect(exportButton, &QPushButton::clicked, this, &CombustionChamber::exportContour);
+    connect(saveButton, &QPushButton::clicked, this, &CombustionChamber::saveAs);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             ticRadio, ticAreaRadio, ticLengthRadio, ticAreaLengthRadio, twCheck, parabolicRadio, tnCheck, teCheck,
+             relativeLengthCheck})
+        connect(b, &QAbstractButton::toggled, this, &CombustionChamber::toggle);
+    applyButton->setEnabled(false);
+    exportButton->setEnabled(false);
+    saveButton->setEnabled(false);
+}
+
+CombustionChamber::~CombustionChamber() = default;
+
+QWidget* CombustionChamber::buildDesignTab()
+{
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    auto add = [&](QWidget* w, int row, int column, int rowSpan = 1, int columnSpan = 1) {
+        grid->addWidget(w, row, column, rowSpan, columnSpan);
+        gridWidgets << w;
+    };
+    designImage = imageLabel(tab);
+    add(designImage, 0, 0, 1, 7);
+
+    auto* lengthLabel = new QLabel(tr("Chamber length (L* or Lc) ="), tab);
+    lengthLabel->setMinimumWidth(std::max(130, lengthLabel->sizeHint().width()));
+    add(lengthLabel, 1, 0);
+    lengthEdit = numberEdit(tab, 1e-5);
+    lengthEdit->setObjectName("lengthEdit");
+    add(lengthEdit, 1, 1);
+    lengthUnit = new QComboBox(tab);
+    lengthUnit->setObjectName("lengthUnit");
+    addSelectorItems(lengthUnit, lengthUnitItems);
+    lengthUnit->setCurrentIndex(3);
+    add(lengthUnit, 1, 2);
+    lstarRadio = new QRadioButton(tr("characteristic length L*"), tab);
+    lstarRadio->setObjectName("lstarRadio");
+    lcRadio = new QRadioButton(tr("chamber length Lc"), tab);
+    lcRadio->setObjectName("lcRadio");
+    auto* lengthGroup = new QButtonGroup(tab);
+    lengthGroup->addButton(lstarRadio);
+    lengthGroup->addButton(lcRadio);
+    add(lstarRadio, 1, 3);
+    add(lcRadio, 1, 4);
+
+    add(new QLabel(tr("Contraction angle b ="), tab), 2, 0);
+    angleEdit = numberEdit(tab, 0);
+    angleEdit->setObjectName("angleEdit");
+    add(angleEdit, 2, 1);
+    add(new QLabel(tr("(degrees)"), tab), 2, 2);
+    add(new QLabel(tr("R<small>2</small>/R<small>2max</small> ="), tab), 2, 3);
+    r2Spin = spinBox(tab, 0, 1, 0.01, 0.5);
+    r2Spin->setObjectName("r2Spin");
+    add(r2Spin, 2, 4);
+    add(new QLabel(tr("(0...1)"), tab), 2, 5);
+
+    add(new QLabel(tr("R<small>1</small>/R<small>t</small> ="), tab), 3, 0);
+    r1Edit = numberEdit(tab, 0);
+    r1Edit->setObjectName("r1Edit");
+    add(r1Edit, 3, 1);
+    add(new QLabel(tr("R<small>n</small>/R<small>t</small> ="), tab), 3, 3);
+    rnEdit = numberEdit(tab, 0);
+    rnEdit->setObjectName("rnEdit");
+    add(rnEdit, 3, 4);
+
+    ticRadio = new QRadioButton(tr("Truncated ideal contour (TIC)"), tab);
+    ticRadio->setObjectName("ticRadio");
+    add(ticRadio, 4, 0, 1, 6);
+    ticAreaRadio = new QRadioButton(tr("maximum thrust at fixed expansion area ratio Ae/At"), tab);
+    ticAreaRadio->setObjectName("ticAreaRadio");
+    add(ticAreaRadio, 5, 1, 1, 5);
+    ticLengthRadio = new QRadioButton(tr("maximum thrust at fixed nozzle length Le"), tab);
+    ticLengthRadio->setObjectName("ticLengthRadio");
+    add(ticLengthRadio, 6, 1, 1, 2);
+    ticAreaLengthRadio = new QRadioButton(tr("fixed nozzle expansion area ratio Ae/At and length Le"), tab);
+    ticAreaLengthRadio->setObjectName("ticAreaLengthRadio");
+    add(ticAreaLengthRadio, 6, 3, 1, 3);
+    auto* ticGroup = new QButtonGroup(tab);
+    ticGroup->addButton(ticAreaRadio);
+    ticGroup->addButton(ticLengthRadio);
+    ticGroup->addButton(ticAreaLengthRadio);
+
+    twCheck = new QCheckBox(tr("Surface temperature Tw/T0 = "), tab);
+    twCheck->setObjectName("twCheck");
+    add(twCheck, 7, 1);
+    twSpin = spinBox(tab, 0.1, 0.9, 0.01, 0.3);
+    twSpin->setObjectName("twSpin");
+    add(twSpin, 7, 2);
+    add(new QLabel(tr("(0.1...0.9; upper value corresponds to adiabatic nozzle flow)"), tab), 7, 3, 1, 3);
+
+    leLabel = new QLabel(tr("Nozzle length Le/Dt ="), tab);
+    add(leLabel, 8, 1);
+    leSpin = spinBox(tab, 0.1, 1000, 1, 5);
+    leSpin->setObjectName("leSpin");
+    add(leSpin, 8, 2);
+
+    efficiencyCheck =
+        new QCheckBox(tr("Use calculated nozzle efficiency to obtain propellant mass flow rate and chamber size"), tab);
+    efficiencyCheck->setObjectName("efficiencyCheck");
+    add(efficiencyCheck, 9, 1, 1, 5);
+
+    parabolicRadio = new QRadioButton(
+        tr("Parabolic approximation of the bell-shaped contour with fixed expansion area ratio Ae/At"), tab);
+    parabolicRadio->setObjectName("parabolicRadio");
+    parabolicRadio->setChecked(true);
+    add(parabolicRadio, 10, 0, 1, 6);
+    auto* shapeGroup = new QButtonGroup(tab);
+    shapeGroup->addButton(ticRadio);
+    shapeGroup->addButton(parabolicRadio);
+
+    tnCheck = new QCheckBox(tr("Initial parabola angle Tn = "), tab);
+    tnCheck->setObjectName("tnCheck");
+    add(tnCheck, 11, 1);
+    tnEdit = numberEdit(tab, 1e-5);
+    tnEdit->setObjectName("tnEdit");
+    add(tnEdit, 11, 2);
+    add(new QLabel(tr("(degrees)"), tab), 11, 3);
+    teCheck = new QCheckBox(tr("Final parabola angle Te = "), tab);
+    teCheck->setObjectName("teCheck");
+    add(teCheck, 12, 1);
+    teEdit = numberEdit(tab, 1e-5);
+    teEdit->setObjectName("teEdit");
+    add(teEdit, 12, 2);
+    add(new QLabel(tr("(degrees)"), tab), 12, 3);
+    relativeLengthCheck = new QCheckBox(tr("Relative length Le/c15 = "), tab);
+    relativeLengthCheck->setObjectName("relativeLengthCheck");
+    add(relativeLengthCheck, 13, 1);
+    relativeLengthEdit = numberEdit(tab, 10, 500);
+    relativeLengthEdit->setObjectName("relativeLengthEdit");
+    add(relativeLengthEdit, 13, 2);
+    add(new QLabel(tr("(%, relative to length of cone nozzle with Te=15 deg) "), tab), 13, 3, 1, 3);
+    note = new QLabel(tr("If not specified, the values are estimated on the basis of calculated nozzle exhaust velocity"),
+                      tab);
+    add(note, 14, 1, 1, 6);
+
+    auto* buttons = new QHBoxLayout;
+    inletButton = new QPushButton(tr("Inlet / Exit"), tab);
+    inletButton->setObjectName("inletButton");
+    inletButton->setStatusTip(tr("Change nozzle inlet or nozzle exit conditions"));
+    shapeButton = new QPushButton(tr("Nozzle shape"), tab);
+    shapeButton->setObjectName("shapeButton");
+    shapeButton->setStatusTip(tr("Change nozzle shape type"));
+    applyButton = new QPushButton(tr("Apply"), tab);
+    applyButton->setObjectName("applyButton");
+    applyButton->setFixedWidth(100);
+    applyButton->setStatusTip(tr("Recalculate chamber size without repeating the thermodynamic calculation"));
+    buttons->addStretch(1);
+    buttons->addWidget(inletButton);
+    buttons->addWidget(shapeButton);
+    buttons->addWidget(applyButton);
+    grid->addLayout(buttons, 15, 0, 1, 7);
+    gridWidgets << inletButton << shapeButton << applyButton;
+    grid->setColumnStretch(5, 1);
+    grid->setRowStretch(16, 1);
+    return tab;
+}
+
+QWidget* CombustionChamber::buildGeometryTab()
+{
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    geometryImage = imageLabel(tab);
+    grid->addWidget(geometryImage, 0, 0);
+    report = new QTextEdit(tab);
+    report->setObjectName("report");
+    report->setReadOnly(true);
+    report->setFontFamily("Courier");
+    report->setLineWrapMode(QTextEdit::NoWrap);
+    report->setPlainText(tr(notAvailable));
+    grid->addWidget(report, 1, 0);
+    grid->setRowStretch(1, 1);
+    auto* buttons = new QHBoxLayout;
+    exportButton = new QPushButton(tr("Export contour"), tab);
+    exportButton->setObjectName("exportButton");
+    exportButton->setStatusTip(tr("Export calculated thrust chamber geometry to DXF or ASCII file"));
+    saveButton = new QPushButton(tr("&Save As..."), tab);
+    saveButton->setObjectName("saveButton");
+    saveButton->setStatusTip(tr("Save calculated thrust chamber geometry"));
+    buttons->addStretch(1);
+    buttons->addWidget(exportButton);
+    buttons->addSpacing(5);
+    buttons->addWidget(saveButton);
+    grid->addLayout(buttons, 2, 0);
+    gridWidgets << geometryImage << report;
+    return tab;
+}
+
+void CombustionChamber::setImages(bool conical)
+{
+    designImage->setPixmap(QPixmap(conical ? ":/images/chamber_sizing_11.png" : ":/images/chamber_sizing_21.png"));
+    geometryImage->setPixmap(QPixmap(conical ? ":/images/chamber_sizing_12.png" : ":/images/chamber_sizing_22.png"));
+}
+
+ChamberGeometryForm CombustionChamber::form() const
+{
+    ChamberGeometryForm f = ChamberGeometryForm::fromProject(project(), relativeLengthEdit->text());
+    f.chamberLength = lengthEdit->text();
+    f.lengthUnitIndex = lengthUnit->currentIndex();
+    f.characteristicLength = lstarRadio->isChecked();
+    f.contractionAngle = angleEdit->text();
+    f.r1ToRt = r1Edit->text();
+    f.rnToRt = rnEdit->text();
+    f.r2ToR2max = r2Spin->cleanText();
+    f.tic = ticRadio->isChecked();
+    f.ticType = ticAreaRadio->isChecked()         ? ChamberGeometryForm::FixedArea
+                : ticLengthRadio->isChecked()     ? ChamberGeometryForm::FixedLength
+                : ticAreaLengthRadio->isChecked() ? ChamberGeometryForm::FixedAreaAndLength
+                                                  : ChamberGeometryForm::NoTicType;
+    f.twChecked = twCheck->isChecked();
+    f.twToT0 = twSpin->cleanText();
+    f.leToDt = leSpin->cleanText();
+    f.applyEfficiency = efficiencyCheck->isChecked() && efficiencyCheck->isEnabled();
+    f.parabolic = parabolicRadio->isChecked();
+    f.tnChecked = tnCheck->isChecked();
+    f.tn = tnEdit->text();
+    f.teChecked = teCheck->isChecked();
+    f.te = teEdit->text();
+    f.relativeLengthChecked = relativeLengthCheck->isChecked();
+    f.relativeLength = relativeLengthEdit->text();
+    return f;
+}
+
+void CombustionChamber::showForm(const ChamberGeometryForm& f)
+{
+    // The signals would re-enable widgets half-way through.
+    const QSignalBlocker blocks[] = {QSignalBlocker(ticRadio),      QSignalBlocker(ticAreaRadio),
+                                     QSignalBlocker(ticLengthRadio), QSignalBlocker(ticAreaLengthRadio),
+                                     QSignalBlocker(twCheck),       QSignalBlocker(parabolicRadio),
+                                     QSignalBlocker(tnCheck),       QSignalBlocker(teCheck),
+                                     QSignalBlocker(relativeLengthCheck)};
+    (void)blocks;
+    lengthEdit->setText(f.chamberLength);
+    lengthUnit->setCurrentIndex(f.lengthUnitIndex);
+    (f.characteristicLength ? lstarRadio : lcRadio)->setChecked(true);
+    angleEdit->setText(f.contractionAngle);
+    r1Edit->setText(f.r1ToRt);
+    rnEdit->setText(f.rnToRt);
+    r2Spin->setValue(ChamberGeometryForm::number(f.r2ToR2max));
+    // Exclusive groups cannot be emptied by unchecking one button.
+    for (QRadioButton* b : {ticRadio, parabolicRadio, ticAreaRadio, ticLengthRadio, ticAreaLengthRadio}) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+    if (f.tic) ticRadio->setChecked(true);
+    if (f.parabolic && !f.tic) parabolicRadio->setChecked(true);
+    if (f.ticType == ChamberGeometryForm::FixedArea) ticAreaRadio->setChecked(true);
+    if (f.ticType == ChamberGeometryForm::FixedLength) ticLengthRadio->setChecked(true);
+    if (f.ticType == ChamberGeometryForm::FixedAreaAndLength) ticAreaLengthRadio->setChecked(true);
+    twCheck->setChecked(f.twChecked);
+    twSpin->setValue(ChamberGeometryForm::number(f.twToT0));
+    leSpin->setValue(ChamberGeometryForm::number(f.leToDt));
+    efficiencyCheck->setChecked(f.applyEfficiency);
+    tnCheck->setChecked(f.tnChecked);
+    tnEdit->setText(f.tn);
+    teCheck->setChecked(f.teChecked);
+    teEdit->setText(f.te);
+    relativeLengthCheck->setChecked(f.relativeLengthChecked);
+    relativeLengthEdit->setText(f.relativeLength);
+}
+
+void CombustionChamber::setConicalWidgetsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ticRadio, ticAreaRadio, ticLengthRadio, ticAreaLengthRadio,
+                                                      twCheck, twSpin, leLabel, leSpin, parabolicRadio, tnCheck,
+                                                      teCheck, relativeLengthCheck, tnEdit, teEdit,
+                                                      relativeLengthEdit, note, efficiencyCheck})
+        w->setEnabled(enabled);
+}
+
+void CombustionChamber::loadFromConfig()
+{
+    const ChamberGeometryForm f = ChamberGeometryForm::fromProject(project(), relativeLengthEdit->text());
+    showForm(f);
+    if (!f.engineSize) {
+        for (QWidget* w : gridWidgets) w->setEnabled(false);
+        exportButton->setEnabled(false);
+        saveButton->setEnabled(false);
+        return;
+    }
+    for (QWidget* w : gridWidgets) w->setEnabled(true);
+    exportButton->setEnabled(true);
+    saveButton->setEnabled(true);
+    setImages(f.conical);
+    if (f.conical) {
+        setConicalWidgetsEnabled(false);
+        return;
+    }
+    ticRadio->setEnabled(true);
+    parabolicRadio->setEnabled(true);
+    toggle();
 }
 
 bool CombustionChamber::applyToConfig(bool strict)
 {
-    (void)strict;
+    const ChamberGeometryForm f = form();
+    if (strict) {
+        const QString problem = f.check();
+        if (!problem.isEmpty()) {
+            prompter().warning(this, tr("Chamber Geometry"), problem);
+            return false;
+        }
+    }
+    f.applyTo(project());
     return true;
+}
+
+void CombustionChamber::toggle()
+{
+    leLabel->setEnabled(false);
+    leSpin->setEnabled(false);
+    if (ticRadio->isChecked() && ticRadio->isEnabled()) {
+        for (QRadioButton* b : {ticAreaRadio, ticLengthRadio, ticAreaLengthRadio}) b->setEnabled(true);
+        if (!ticAreaRadio->isChecked() && !ticLengthRadio->isChecked() && !ticAreaLengthRadio->isChecked()) {
+            const QSignalBlocker block(ticAreaRadio);
+            ticAreaRadio->setChecked(true);
+        }
+        twCheck->setEnabled(true);
+        twSpin->setEnabled(twCheck->isChecked());
+        if (ticLengthRadio->isChecked() || ticAreaLengthRadio->isChecked()) {
+            leLabel->setEnabled(true);
+            leSpin->setEnabled(true);
+        }
+        efficiencyCheck->setEnabled(true);
+    } else {
+        for (QWidget* w : std::initializer_list<QWidget*>{ticAreaRadio, ticLengthRadio, ticAreaLengthRadio, twCheck,
+                                                          twSpin, efficiencyCheck})
+            w->setEnabled(false);
+    }
+    const bool parabolic = parabolicRadio->isChecked() && parabolicRadio->isEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*>{tnCheck, teCheck, relativeLengthCheck, note})
+        w->setEnabled(parabolic);
+    tnEdit->setEnabled(parabolic && tnCheck->isChecked());
+    teEdit->setEnabled(parabolic && teCheck->isChecked());
+    relativeLengthEdit->setEnabled(parabolic && relativeLengthCheck->isChecked());
 }
 
 void CombustionChamber::clearResults()
 {
+    analysis.reset();
+    factors.reset();
+    applyButton->setEnabled(false);
+    report->setPlainText(tr(notAvailable));
     tabs->setCurrentIndex(0);
+    saveButton->setEnabled(false);
+    exportButton->setEnabled(false);
     loadFromConfig();
 }
 
-void CombustionChamber::loadFromConfig() {}
-
-void CombustionChamber::setPerformance(performance::TheoreticalPerformance* result, bool SI)
+void CombustionChamber::setPerformance(std::shared_ptr<performance::TheoreticalPerformance> result, bool metric)
 {
-    (void)result;
-    (void)SI;
+    SI = metric;
+    if (!result) {
+        clearResults();
+        return;
+    }
+    if (result != analysis) {
+        factors.reset();
+        analysis = std::move(result);
+        factors.reset(getCorrectionFactors(analysis.get()));
+    }
+    applyButton->setEnabled(true);
+    saveButton->setEnabled(true);
+    exportButton->setEnabled(true);
+    calcSize();
 }
 
 void CombustionChamber::showTab(int index)
 {
     tabs->setCurrentIndex(index);
+}
+
+void CombustionChamber::releaseSizing()
+{
+    sizing = chambersizing::Result();
+}
+
+void CombustionChamber::calcSize()
+{
+    if (!analysis) {
+        emit runThermodynamicAnalysisSignal();
+        return;
+    }
+    const bool cursor = !QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor;
+    if (cursor) QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        bool on;
+        ~Restore()
+        {
+            if (on) QApplication::restoreOverrideCursor();
+        }
+    } restore{cursor};
+
+    const thermo::input::EngineSize& size = project().getEngineSize();
+    if (size.isThrustSet() || size.isMdotSet() || size.isThroatDSet()) {
+        const ChamberGeometryForm f = form();
+        setImages(f.conical);
+        if (f.conical) {
+            setConicalWidgetsEnabled(false);
+        } else {
+            ticRadio->setEnabled(true);
+            parabolicRadio->setEnabled(true);
+            toggle();
+        }
+        // The previous chamber and nozzle go first: a failed sizing lends
+        // nothing half-built, and other pages keep their own shares.
+        releaseSizing();
+        try {
+            sizing = chambersizing::size(analysis, factors.get(), project(), f);
+        } catch (const thermo::Exception& e) {
+            util::Log::errorf("THERMO", "Could not size the thrust chamber: %s\n", e.getMessage());
+            report->setPlainText(tr(notAvailable));
+            throw thermo::Exception(e.getType(), e.getMessage());
+        } catch (const runtime::Exception& e) {
+            util::Log::errorf("THERMO", "Could not size the thrust chamber: %s\n", e.getMessage());
+            report->setPlainText(tr(notAvailable));
+            throw;
+        }
+        report->setPlainText(ChamberReport::write(sizing, SI));
+    }
+    tabs->setCurrentIndex(1);
+}
+
+bool CombustionChamber::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        prompter().critical(this, tr("Thrust Chamber"), QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void CombustionChamber::apply()
+{
+    if (!applyToConfig(true)) return;
+    guarded([this] { calcSize(); });
+}
+
+void CombustionChamber::plotParams()
+{
+    if (!sizing.chamber) prompter().warning(this, tr("Thrust Chamber"), tr("Thrust chamber geometry is not available!"));
+}
+
+QString CombustionChamber::reportText() const
+{
+    return report->toPlainText();
+}
+
+namespace {
+
+QString projectName()
+{
+    return QString::fromUtf8(project().getName());
+}
+
+void cannotWrite(QWidget* parent, const QString& fileName)
+{
+    prompter().warning(parent, CombustionChamber::tr("Thrust Chamber"),
+                       CombustionChamber::tr("Could not write file %1").arg(fileName));
+}
+
+} // namespace
+
+bool CombustionChamber::writeDxfContour(const QString& fileName)
+{
+    if (!sizing.chamber || fileName.isEmpty()) return false;
+    DXFSettings dialog(SI, this);
+    if (prompter().exec(&dialog) != QDialog::Accepted) return false;
+    if (!contourexport::writeDxf(fileName, projectName(), sizing, chambersizing::coneHalfAngle(project()),
+                                 dialog.options)) {
+        cannotWrite(this, fileName);
+        return false;
+    }
+    return true;
+}
+
+bool CombustionChamber::writeAsciiContour(const QString& fileName)
+{
+    if (!sizing.chamber || fileName.isEmpty()) return false;
+    ASCIISettings dialog(SI, this);
+    if (prompter().exec(&dialog) != QDialog::Accepted) return false;
+    const QString text = contourexport::asciiTable(projectName(), QDateTime::currentDateTime(), sizing,
+                                                   chambersizing::coneHalfAngle(project()), dialog.options);
+    if (!io::AtomicFile::writeWhole(fileName.toLocal8Bit().toStdString(), text.toStdString())) {
+        cannotWrite(this, fileName);
+        return false;
+    }
+    return true;
+}
+
+void CombustionChamber::saveAs()
+{
+    if (!sizing.chamber) {
+        prompter().warning(this, tr("Thrust Chamber"), tr("Thrust chamber geometry is not available!"));
+        return;
+    }
+    const QString fileName = prompter().saveFileName(
+        this, tr("Save As..."), QString(),
+        tr("Text files (*.txt);;Drawing Interchange Format files (*.dxf);;All files (*.*)"));
+    if (fileName.isEmpty()) return;
+    guarded([&] {
+        if (fileName.endsWith("dxf", Qt::CaseInsensitive)) {
+            writeDxfContour(fileName);
+            return;
+        }
+        QString text = projectName() + util::EOL + util::EOL + report->toPlainText();
+        if (QString(util::EOL) != "\n") text.replace("\n", util::EOL);
+        if (!text.endsWith(util::EOL)) text += util::EOL;
+        if (!io::AtomicFile::writeWhole(fileName.toLocal8Bit().toStdString(), text.toStdString()))
+            cannotWrite(this, fileName);
+    });
+}
+
+void CombustionChamber::exportContour()
+{
+    if (!sizing.chamber) {
+        prompter().warning(this, tr("Thrust Chamber"), tr("Thrust chamber geometry is not available!"));
+        return;
+    }
+    const QString fileName =
+        prompter().saveFileName(this, tr("Save As..."), QString(),
+                                tr("Drawing Interchange File (*.dxf);;Text file (*.txt);;All files (*.*)"));
+    if (fileName.isEmpty()) return;
+    guarded([&] {
+        if (QFileInfo(fileName).suffix().toLower() == "dxf")
+            writeDxfContour(fileName);
+        else
+            writeAsciiContour(fileName);
+    });
 }

@@ -1,39 +1,139 @@
 #pragma once
 
+#include "ChamberGeometryForm.h"
+#include "ChamberSizing.h"
+
 #include <QFrame>
 
+#include <functional>
+#include <memory>
+
 class MainWindow;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QTabWidget;
+class QTextEdit;
+class QWidget;
 namespace design {
 class Chamber;
 class Nozzle;
 } // namespace design
 namespace performance {
 class TheoreticalPerformance;
+namespace efficiency {
+class CorrectionFactors;
 }
+} // namespace performance
 
-// Chamber size and geometry page (placeholder until the page itself is
-// built): its two tabs and the sized chamber and nozzle it owns (none yet).
+// The page "Thrust Chamber Size and Geometry": the chamber geometry inputs
+// of the project (what they mean and how they are checked and stored lives
+// in ChamberGeometryForm), the sizing of chamber and nozzle from the last
+// analysis (ChamberSizing), the chamber report and the contour exports.
+//
+// The page keeps shares of the analysis its chamber was built on, of the
+// chamber and of the nozzle; other pages borrow them as shares too, so a new
+// sizing or a cleared page never frees what they still read.
 class CombustionChamber : public QFrame {
     Q_OBJECT
 public:
     explicit CombustionChamber(MainWindow* window);
+    ~CombustionChamber() override;
 
-    bool applyToConfig(bool strict);
-    void clearResults();
+    // Fills the inputs from the current project.
     void loadFromConfig();
-    // The result is not owned; null clears the results.
-    void setPerformance(performance::TheoreticalPerformance* result, bool SI);
+    // Checks (strict, with a warning titled "Chamber Geometry") and writes the
+    // inputs into the project; false at the first missing value.
+    bool applyToConfig(bool strict);
+    // Forgets the analysis (the last chamber and nozzle stay for the exports).
+    void clearResults();
+    // Holds the analysis and sizes chamber and nozzle from it; null clears
+    // the results. A failed sizing throws (thermo::Exception with the
+    // library's message) after releasing chamber and nozzle.
+    void setPerformance(std::shared_ptr<performance::TheoreticalPerformance> result, bool SI);
     // 0 "Design Parameters", 1 "Size and Geometry".
     void showTab(int index);
 
-    // The last sizing, owned by the page; null before one.
-    design::Chamber* chamber = nullptr;
-    design::Nozzle* nozzle = nullptr;
+    // The last sizing (null before one, and after a failed one). The raw
+    // pointers are for reading now; a page that keeps them takes a share.
+    design::Chamber* chamber() const { return sizing.chamber.get(); }
+    design::Nozzle* nozzle() const { return sizing.nozzle.get(); }
+    std::shared_ptr<design::Chamber> chamberShare() const { return sizing.chamber; }
+    std::shared_ptr<design::Nozzle> nozzleShare() const { return sizing.nozzle; }
+    // The analysis the chamber and nozzle were sized from.
+    std::shared_ptr<performance::TheoreticalPerformance> sizedPerformance() const { return sizing.performance; }
+    // Everything the last sizing produced.
+    const chambersizing::Result& lastSizing() const { return sizing; }
+    // The held analysis (null after clearResults).
+    std::shared_ptr<performance::TheoreticalPerformance> heldPerformance() const { return analysis; }
+
+    // The inputs as plain values, and back.
+    ChamberGeometryForm form() const;
+    void showForm(const ChamberGeometryForm& form);
+
+    // The report text shown in "Size and Geometry".
+    QString reportText() const;
+    bool isMetric() const { return SI; }
+
+    // The exports without their dialogs' file question; false (after a
+    // warning) when nothing was written.
+    bool writeDxfContour(const QString& fileName);
+    bool writeAsciiContour(const QString& fileName);
 
 signals:
     void runThermodynamicAnalysisSignal();
 
+public slots:
+    void apply();
+    // Sizes chamber and nozzle from the held analysis and writes the report;
+    // asks for an analysis run when none is held. Throws on failure.
+    void calcSize();
+    void toggle();
+    void plotParams();
+    void saveAs();
+    void exportContour();
+
 private:
+    struct FactorsDeleter {
+        void operator()(performance::efficiency::CorrectionFactors* factors) const;
+    };
+
+    QWidget* buildDesignTab();
+    QWidget* buildGeometryTab();
+    void setImages(bool conical);
+    void setConicalWidgetsEnabled(bool enabled);
+    void releaseSizing();
+    // Runs the action; a failure is shown (title "Thrust Chamber") and gives false.
+    bool guarded(const std::function<void()>& action);
+
+    std::shared_ptr<performance::TheoreticalPerformance> analysis;
+    std::unique_ptr<performance::efficiency::CorrectionFactors, FactorsDeleter> factors;
+    chambersizing::Result sizing;
+    bool SI = true;
+
     QTabWidget* tabs;
+    QLabel *designImage, *geometryImage;
+    QList<QWidget*> gridWidgets;
+    QLineEdit* lengthEdit;
+    QComboBox* lengthUnit;
+    QRadioButton *lstarRadio, *lcRadio;
+    QLineEdit *angleEdit, *r1Edit, *rnEdit;
+    QDoubleSpinBox* r2Spin;
+    QRadioButton *ticRadio, *ticAreaRadio, *ticLengthRadio, *ticAreaLengthRadio;
+    QCheckBox* twCheck;
+    QDoubleSpinBox* twSpin;
+    QLabel* leLabel;
+    QDoubleSpinBox* leSpin;
+    QCheckBox* efficiencyCheck;
+    QRadioButton* parabolicRadio;
+    QCheckBox *tnCheck, *teCheck, *relativeLengthCheck;
+    QLineEdit *tnEdit, *teEdit, *relativeLengthEdit;
+    QLabel* note;
+    QPushButton *inletButton, *shapeButton, *applyButton;
+    QTextEdit* report;
+    QPushButton *exportButton, *saveButton;
 };

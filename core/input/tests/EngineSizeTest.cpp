@@ -29,7 +29,8 @@ std::string heldOf(const ChamberGeometry& r)
                   {"Le_to_Lc15", r.isParabolicLength()},
                   {"Tw_to_T0", r.isTw_to_T0()},
                   {"Le", r.isLe()},
-                  {"TOC_applyEfficiency", r.isTOCApplayEfficiency()}});
+                  {"TOC_applyEfficiency", r.isTOCApplayEfficiency()},
+                  {"TOC_fixedArea", r.isTOC_fixedArea()}});
 }
 
 template <class R>
@@ -89,8 +90,22 @@ TEST_F(InputTest, ChamberGeometryKeepsOneContour)
          [](R& r) { r.setLe(6.0); r.setCharacteristicLength(false); r.setChamberLength(200.0, Length::mm, false);
                     r.setContractionAngle(45.0); r.clear(); },
          "TOC_L,Le", {"TOC_L", "Le"}},
+        {"fixed area chooses TOC_L and is written with it",
+         [](R& r) { r.setTwToT0(0.4); r.setLe(6.0); r.setTOC_fixedArea(true); },
+         "TOC_L,Tw_to_T0,Le,TOC_fixedArea", {"TOC_L", "Le", "Tw_to_T0", "TOC_fixedArea"}},
+        {"fixed area goes with TOC_L", [](R& r) { r.setLe(6.0); r.setTOC_fixedArea(true); r.deleteTOC_L(); }, "", {}},
+        {"TOC releases fixed area", [](R& r) { r.setLe(6.0); r.setTOC_fixedArea(true); r.setTOC(true); }, "TOC",
+         {"TOC"}},
+        {"the parabola releases fixed area",
+         [](R& r) { r.setLe(6.0); r.setTOC_fixedArea(true); r.setParabolicExitAngle(8.0); }, "exitAngle",
+         {"exitAngle"}},
+        {"a TOC file does not write a stray fixed area",
+         reading<R>("{ TOC = true; TOC_fixedArea = true; }"), "TOC,TOC_fixedArea", {"TOC"}},
+        {"an older TOC_L file holds no fixed area", reading<R>("{ TOC_L = true; Le = 7.0; }"), "TOC_L,Le",
+         {"TOC_L", "Le"}},
     }, [](const R& r) { return heldOf(r); },
-       {"TOC", "TOC_L", "initialAngle", "exitAngle", "Le_to_Lc15", "Tw_to_T0", "Le", "TOC_applyEfficiency"});
+       {"TOC", "TOC_L", "initialAngle", "exitAngle", "Le_to_Lc15", "Tw_to_T0", "Le", "TOC_applyEfficiency",
+        "TOC_fixedArea"});
 
     ChamberGeometry g;
     g.setChamberLength(200.0, Length::mm, false);

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ASCIISettings</name>
+    <message>
+        <source>ASCII export settings</source>
+        <translation>ASCII-Exporteinstellungen</translation>
+    </message>
+    <message>
+        <source>Linear units:</source>
+        <translation>Längeneinheiten:</translation>
+    </message>
+    <message>
+        <source>Draw simplified design</source>
+        <translation>Vereinfachte Kontur zeichnen</translation>
+    </message>
+    <message>
+        <source>Non-uniform grid</source>
+        <translation>Ungleichmäßiges Gitter</translation>
+    </message>
+    <message>
+        <source>Uniform grid</source>
+        <translation>Gleichmäßiges Gitter</translation>
+    </message>
+    <message>
+        <source>Grid step:</source>
+        <translation>Gitterschritt:</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>About Zorvan</source>
@@ -40,6 +67,172 @@
     </message>
 </context>
 <context>
+    <name>ChamberGeometryForm</name>
+    <message>
+        <source>Specify chamber characteristic length!</source>
+        <translation>Bitte die charakteristische Brennkammerlänge angeben!</translation>
+    </message>
+    <message>
+        <source>Specify chamber contraction angle!</source>
+        <translation>Bitte den Konvergenzwinkel der Brennkammer angeben!</translation>
+    </message>
+    <message>
+        <source>Specify R1 to Rt ratio!</source>
+        <translation>Bitte das Verhältnis R1/Rt angeben!</translation>
+    </message>
+    <message>
+        <source>Specify Rn to Rt ratio!</source>
+        <translation>Bitte das Verhältnis Rn/Rt angeben!</translation>
+    </message>
+    <message>
+        <source>Specify R2 to R2_max ratio!</source>
+        <translation>Bitte das Verhältnis R2/R2_max angeben!</translation>
+    </message>
+    <message>
+        <source>Specify parabola initial angle!</source>
+        <translation>Bitte den Anfangswinkel der Parabel angeben!</translation>
+    </message>
+    <message>
+        <source>Specify parabola final angle!</source>
+        <translation>Bitte den Endwinkel der Parabel angeben!</translation>
+    </message>
+    <message>
+        <source>Specify nozzle length Le/c15!</source>
+        <translation>Bitte die Düsenlänge Le/c15 angeben!</translation>
+    </message>
+    <message>
+        <source>Specify MOC type!</source>
+        <translation>Bitte die Art der Charakteristikenkontur angeben!</translation>
+    </message>
+    <message>
+        <source>Specify surface temperature Tw/T0!</source>
+        <translation>Bitte die Wandtemperatur Tw/T0 angeben!</translation>
+    </message>
+    <message>
+        <source>Specify nozzle length Le/Dt!</source>
+        <translation>Bitte die Düsenlänge Le/Dt angeben!</translation>
+    </message>
+</context>
+<context>
+    <name>ChamberReport</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Thrust and mass flow rates</source>
+        <translation>Schub und Massenströme</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Chamber thrust (vac)</source>
+        <translation>Kammerschub (Vakuum)</translation>
+    </message>
+    <message>
+        <source>Chamber thrust (opt)</source>
+        <translation>Kammerschub (optimal)</translation>
+    </message>
+    <message>
+        <source>Specific impulse (vac)</source>
+        <translation>Spezifischer Impuls (Vakuum)</translation>
+    </message>
+    <message>
+        <source>Specific impulse (opt)</source>
+        <translation>Spezifischer Impuls (optimal)</translation>
+    </message>
+    <message>
+        <source>kN</source>
+        <translation>kN</translation>
+    </message>
+    <message>
+        <source>kg/s</source>
+        <translation>kg/s</translation>
+    </message>
+    <message>
+        <source>Total mass flow rate</source>
+        <translation>Gesamtmassenstrom</translation>
+    </message>
+    <message>
+        <source>Oxidizer mass flow rate</source>
+        <translation>Oxidatormassenstrom</translation>
+    </message>
+    <message>
+        <source>Fuel mass flow rate</source>
+        <translation>Brennstoffmassenstrom</translation>
+    </message>
+    <message>
+        <source>lbf</source>
+        <translation>lbf</translation>
+    </message>
+    <message>
+        <source>lbm/s</source>
+        <translation>lbm/s</translation>
+    </message>
+    <message>
+        <source>Geometry of thrust chamber with conical nozzle</source>
+        <translation>Geometrie der Schubkammer mit konischer Düse</translation>
+    </message>
+    <message>
+        <source>Geometry of thrust chamber with parabolic nozzle</source>
+        <translation>Geometrie der Schubkammer mit Parabeldüse</translation>
+    </message>
+    <message>
+        <source>Geometry of thrust chamber with truncated ideal contour (TIC) nozzle</source>
+        <translation>Geometrie der Schubkammer mit verkürzter Idealkontur (TIC)</translation>
+    </message>
+    <message>
+        <source>(designed using method of characteristics)</source>
+        <translation>(nach dem Charakteristikenverfahren ausgelegt)</translation>
+    </message>
+    <message>
+        <source>deg (max)</source>
+        <translation>Grad (max)</translation>
+    </message>
+    <message>
+        <source>% (relative to length of cone nozzle with Te=15 deg)</source>
+        <translation>% (bezogen auf die Länge der Kegeldüse mit Te=15 Grad)</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>lbm</source>
+        <translation>lbm</translation>
+    </message>
+    <message>
+        <source>Divergence efficiency</source>
+        <translation>Divergenzwirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Drag efficiency</source>
+        <translation>Reibungswirkungsgrad</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient</source>
+        <translation>Schubbeiwert</translation>
+    </message>
+    <message>
+        <source>(vac)</source>
+        <translation>(Vakuum)</translation>
+    </message>
+</context>
+<context>
     <name>CombustionChamber</name>
     <message>
         <source>Chamber Geometry</source>
@@ -52,6 +245,174 @@
     <message>
         <source>Size and Geometry</source>
         <translation>Größe und Geometrie</translation>
+    </message>
+    <message>
+        <source>Results are not available</source>
+        <translation>Ergebnisse sind nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Thrust Chamber Size and Geometry</source>
+        <translation>Größe und Geometrie der Schubkammer</translation>
+    </message>
+    <message>
+        <source>Chamber length (L* or Lc) =</source>
+        <translation>Kammerlänge (L* oder Lc) =</translation>
+    </message>
+    <message>
+        <source>characteristic length L*</source>
+        <translation>charakteristische Länge L*</translation>
+    </message>
+    <message>
+        <source>chamber length Lc</source>
+        <translation>Kammerlänge Lc</translation>
+    </message>
+    <message>
+        <source>Contraction angle b =</source>
+        <translation>Konvergenzwinkel b =</translation>
+    </message>
+    <message>
+        <source>(degrees)</source>
+        <translation>(Grad)</translation>
+    </message>
+    <message>
+        <source>R&lt;small&gt;2&lt;/small&gt;/R&lt;small&gt;2max&lt;/small&gt; =</source>
+        <translation>R&lt;small&gt;2&lt;/small&gt;/R&lt;small&gt;2max&lt;/small&gt; =</translation>
+    </message>
+    <message>
+        <source>(0...1)</source>
+        <translation>(0...1)</translation>
+    </message>
+    <message>
+        <source>R&lt;small&gt;1&lt;/small&gt;/R&lt;small&gt;t&lt;/small&gt; =</source>
+        <translation>R&lt;small&gt;1&lt;/small&gt;/R&lt;small&gt;t&lt;/small&gt; =</translation>
+    </message>
+    <message>
+        <source>R&lt;small&gt;n&lt;/small&gt;/R&lt;small&gt;t&lt;/small&gt; =</source>
+        <translation>R&lt;small&gt;n&lt;/small&gt;/R&lt;small&gt;t&lt;/small&gt; =</translation>
+    </message>
+    <message>
+        <source>Truncated ideal contour (TIC)</source>
+        <translation>Verkürzte Idealkontur (TIC)</translation>
+    </message>
+    <message>
+        <source>maximum thrust at fixed expansion area ratio Ae/At</source>
+        <translation>maximaler Schub bei festem Flächenverhältnis Ae/At</translation>
+    </message>
+    <message>
+        <source>maximum thrust at fixed nozzle length Le</source>
+        <translation>maximaler Schub bei fester Düsenlänge Le</translation>
+    </message>
+    <message>
+        <source>fixed nozzle expansion area ratio Ae/At and length Le</source>
+        <translation>festes Flächenverhältnis Ae/At und feste Länge Le</translation>
+    </message>
+    <message>
+        <source>Surface temperature Tw/T0 = </source>
+        <translation>Wandtemperatur Tw/T0 = </translation>
+    </message>
+    <message>
+        <source>(0.1...0.9; upper value corresponds to adiabatic nozzle flow)</source>
+        <translation>(0,1...0,9; der obere Wert entspricht adiabater Düsenströmung)</translation>
+    </message>
+    <message>
+        <source>Nozzle length Le/Dt =</source>
+        <translation>Düsenlänge Le/Dt =</translation>
+    </message>
+    <message>
+        <source>Use calculated nozzle efficiency to obtain propellant mass flow rate and chamber size</source>
+        <translation>Berechneten Düsenwirkungsgrad für Massenstrom und Kammergröße verwenden</translation>
+    </message>
+    <message>
+        <source>Parabolic approximation of the bell-shaped contour with fixed expansion area ratio Ae/At</source>
+        <translation>Parabelnäherung der Glockenkontur bei festem Flächenverhältnis Ae/At</translation>
+    </message>
+    <message>
+        <source>Initial parabola angle Tn = </source>
+        <translation>Anfangswinkel der Parabel Tn = </translation>
+    </message>
+    <message>
+        <source>Final parabola angle Te = </source>
+        <translation>Endwinkel der Parabel Te = </translation>
+    </message>
+    <message>
+        <source>Relative length Le/c15 = </source>
+        <translation>Relative Länge Le/c15 = </translation>
+    </message>
+    <message>
+        <source>(%, relative to length of cone nozzle with Te=15 deg) </source>
+        <translation>(%, bezogen auf die Länge der Kegeldüse mit Te=15 Grad) </translation>
+    </message>
+    <message>
+        <source>If not specified, the values are estimated on the basis of calculated nozzle exhaust velocity</source>
+        <translation>Ohne Angabe werden die Werte aus der berechneten Austrittsgeschwindigkeit geschätzt</translation>
+    </message>
+    <message>
+        <source>Inlet / Exit</source>
+        <translation>Eintritt / Austritt</translation>
+    </message>
+    <message>
+        <source>Change nozzle inlet or nozzle exit conditions</source>
+        <translation>Eintritts- oder Austrittsbedingungen der Düse ändern</translation>
+    </message>
+    <message>
+        <source>Nozzle shape</source>
+        <translation>Düsenform</translation>
+    </message>
+    <message>
+        <source>Change nozzle shape type</source>
+        <translation>Art der Düsenform ändern</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Recalculate chamber size without repeating the thermodynamic calculation</source>
+        <translation>Kammergröße ohne erneute thermodynamische Rechnung neu berechnen</translation>
+    </message>
+    <message>
+        <source>Export contour</source>
+        <translation>Kontur exportieren</translation>
+    </message>
+    <message>
+        <source>Export calculated thrust chamber geometry to DXF or ASCII file</source>
+        <translation>Berechnete Schubkammergeometrie als DXF- oder ASCII-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save calculated thrust chamber geometry</source>
+        <translation>Berechnete Schubkammergeometrie speichern</translation>
+    </message>
+    <message>
+        <source>Thrust Chamber</source>
+        <translation>Schubkammer</translation>
+    </message>
+    <message>
+        <source>Thrust chamber geometry is not available!</source>
+        <translation>Die Schubkammergeometrie ist nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>Could not write file %1</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;Drawing Interchange Format files (*.dxf);;All files (*.*)</source>
+        <translation>Textdateien (*.txt);;Drawing-Interchange-Format-Dateien (*.dxf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Drawing Interchange File (*.dxf);;Text file (*.txt);;All files (*.*)</source>
+        <translation>Drawing-Interchange-Datei (*.dxf);;Textdatei (*.txt);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Engine name: %1</source>
+        <translation>Triebwerksname: %1</translation>
     </message>
 </context>
 <context>
@@ -248,6 +609,49 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Component description and source data references</source>
         <translation>Beschreibung der Komponente und Datenquellen</translation>
+    </message>
+</context>
+<context>
+    <name>DXFSettings</name>
+    <message>
+        <source>millimetres</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>DXF export settings</source>
+        <translation>DXF-Exporteinstellungen</translation>
+    </message>
+    <message>
+        <source>Linear units:</source>
+        <translation>Längeneinheiten:</translation>
+    </message>
+    <message>
+        <source>Draw dimensions</source>
+        <translation>Bemaßung zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw half contour</source>
+        <translation>Halbe Kontur zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw simplified design</source>
+        <translation>Vereinfachte Kontur zeichnen</translation>
+    </message>
+    <message>
+        <source>Add contour to block</source>
+        <translation>Kontur in einen Block legen</translation>
     </message>
 </context>
 <context>

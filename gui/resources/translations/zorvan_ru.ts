@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ASCIISettings</name>
+    <message>
+        <source>ASCII export settings</source>
+        <translation>Параметры экспорта ASCII</translation>
+    </message>
+    <message>
+        <source>Linear units:</source>
+        <translation>Единицы длины:</translation>
+    </message>
+    <message>
+        <source>Draw simplified design</source>
+        <translation>Упрощённый контур</translation>
+    </message>
+    <message>
+        <source>Non-uniform grid</source>
+        <translation>Неравномерная сетка</translation>
+    </message>
+    <message>
+        <source>Uniform grid</source>
+        <translation>Равномерная сетка</translation>
+    </message>
+    <message>
+        <source>Grid step:</source>
+        <translation>Шаг сетки:</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>About Zorvan</source>
@@ -40,6 +67,172 @@
     </message>
 </context>
 <context>
+    <name>ChamberGeometryForm</name>
+    <message>
+        <source>Specify chamber characteristic length!</source>
+        <translation>Укажите характерную длину камеры!</translation>
+    </message>
+    <message>
+        <source>Specify chamber contraction angle!</source>
+        <translation>Укажите угол сужения камеры!</translation>
+    </message>
+    <message>
+        <source>Specify R1 to Rt ratio!</source>
+        <translation>Укажите отношение R1/Rt!</translation>
+    </message>
+    <message>
+        <source>Specify Rn to Rt ratio!</source>
+        <translation>Укажите отношение Rn/Rt!</translation>
+    </message>
+    <message>
+        <source>Specify R2 to R2_max ratio!</source>
+        <translation>Укажите отношение R2/R2_max!</translation>
+    </message>
+    <message>
+        <source>Specify parabola initial angle!</source>
+        <translation>Укажите начальный угол параболы!</translation>
+    </message>
+    <message>
+        <source>Specify parabola final angle!</source>
+        <translation>Укажите конечный угол параболы!</translation>
+    </message>
+    <message>
+        <source>Specify nozzle length Le/c15!</source>
+        <translation>Укажите длину сопла Le/c15!</translation>
+    </message>
+    <message>
+        <source>Specify MOC type!</source>
+        <translation>Укажите тип профиля по методу характеристик!</translation>
+    </message>
+    <message>
+        <source>Specify surface temperature Tw/T0!</source>
+        <translation>Укажите температуру стенки Tw/T0!</translation>
+    </message>
+    <message>
+        <source>Specify nozzle length Le/Dt!</source>
+        <translation>Укажите длину сопла Le/Dt!</translation>
+    </message>
+</context>
+<context>
+    <name>ChamberReport</name>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>deg</source>
+        <translation>град</translation>
+    </message>
+    <message>
+        <source>Thrust and mass flow rates</source>
+        <translation>Тяга и массовые расходы</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Chamber thrust (vac)</source>
+        <translation>Тяга камеры (пустота)</translation>
+    </message>
+    <message>
+        <source>Chamber thrust (opt)</source>
+        <translation>Тяга камеры (расчётная)</translation>
+    </message>
+    <message>
+        <source>Specific impulse (vac)</source>
+        <translation>Удельный импульс (пустота)</translation>
+    </message>
+    <message>
+        <source>Specific impulse (opt)</source>
+        <translation>Удельный импульс (расчётный)</translation>
+    </message>
+    <message>
+        <source>kN</source>
+        <translation>кН</translation>
+    </message>
+    <message>
+        <source>kg/s</source>
+        <translation>кг/с</translation>
+    </message>
+    <message>
+        <source>Total mass flow rate</source>
+        <translation>Суммарный массовый расход</translation>
+    </message>
+    <message>
+        <source>Oxidizer mass flow rate</source>
+        <translation>Расход окислителя</translation>
+    </message>
+    <message>
+        <source>Fuel mass flow rate</source>
+        <translation>Расход горючего</translation>
+    </message>
+    <message>
+        <source>lbf</source>
+        <translation>фунт-сила</translation>
+    </message>
+    <message>
+        <source>lbm/s</source>
+        <translation>фунт/с</translation>
+    </message>
+    <message>
+        <source>Geometry of thrust chamber with conical nozzle</source>
+        <translation>Геометрия камеры с коническим соплом</translation>
+    </message>
+    <message>
+        <source>Geometry of thrust chamber with parabolic nozzle</source>
+        <translation>Геометрия камеры с параболическим соплом</translation>
+    </message>
+    <message>
+        <source>Geometry of thrust chamber with truncated ideal contour (TIC) nozzle</source>
+        <translation>Геометрия камеры с укороченным идеальным соплом (TIC)</translation>
+    </message>
+    <message>
+        <source>(designed using method of characteristics)</source>
+        <translation>(профилировано методом характеристик)</translation>
+    </message>
+    <message>
+        <source>deg (max)</source>
+        <translation>град (макс)</translation>
+    </message>
+    <message>
+        <source>% (relative to length of cone nozzle with Te=15 deg)</source>
+        <translation>% (от длины конического сопла с Te=15 град)</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Масса</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>кг</translation>
+    </message>
+    <message>
+        <source>lbm</source>
+        <translation>фунт</translation>
+    </message>
+    <message>
+        <source>Divergence efficiency</source>
+        <translation>Коэффициент рассеяния</translation>
+    </message>
+    <message>
+        <source>Drag efficiency</source>
+        <translation>Коэффициент трения</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient</source>
+        <translation>Коэффициент тяги</translation>
+    </message>
+    <message>
+        <source>(vac)</source>
+        <translation>(пустота)</translation>
+    </message>
+</context>
+<context>
     <name>CombustionChamber</name>
     <message>
         <source>Chamber Geometry</source>
@@ -52,6 +245,174 @@
     <message>
         <source>Size and Geometry</source>
         <translation>Размеры и геометрия</translation>
+    </message>
+    <message>
+        <source>Results are not available</source>
+        <translation>Результаты недоступны</translation>
+    </message>
+    <message>
+        <source>Thrust Chamber Size and Geometry</source>
+        <translation>Размеры и геометрия камеры</translation>
+    </message>
+    <message>
+        <source>Chamber length (L* or Lc) =</source>
+        <translation>Длина камеры (L* или Lc) =</translation>
+    </message>
+    <message>
+        <source>characteristic length L*</source>
+        <translation>характерная длина L*</translation>
+    </message>
+    <message>
+        <source>chamber length Lc</source>
+        <translation>длина камеры Lc</translation>
+    </message>
+    <message>
+        <source>Contraction angle b =</source>
+        <translation>Угол сужения b =</translation>
+    </message>
+    <message>
+        <source>(degrees)</source>
+        <translation>(град)</translation>
+    </message>
+    <message>
+        <source>R&lt;small&gt;2&lt;/small&gt;/R&lt;small&gt;2max&lt;/small&gt; =</source>
+        <translation>R&lt;small&gt;2&lt;/small&gt;/R&lt;small&gt;2max&lt;/small&gt; =</translation>
+    </message>
+    <message>
+        <source>(0...1)</source>
+        <translation>(0...1)</translation>
+    </message>
+    <message>
+        <source>R&lt;small&gt;1&lt;/small&gt;/R&lt;small&gt;t&lt;/small&gt; =</source>
+        <translation>R&lt;small&gt;1&lt;/small&gt;/R&lt;small&gt;t&lt;/small&gt; =</translation>
+    </message>
+    <message>
+        <source>R&lt;small&gt;n&lt;/small&gt;/R&lt;small&gt;t&lt;/small&gt; =</source>
+        <translation>R&lt;small&gt;n&lt;/small&gt;/R&lt;small&gt;t&lt;/small&gt; =</translation>
+    </message>
+    <message>
+        <source>Truncated ideal contour (TIC)</source>
+        <translation>Укороченный идеальный контур (TIC)</translation>
+    </message>
+    <message>
+        <source>maximum thrust at fixed expansion area ratio Ae/At</source>
+        <translation>максимальная тяга при заданной степени расширения Ae/At</translation>
+    </message>
+    <message>
+        <source>maximum thrust at fixed nozzle length Le</source>
+        <translation>максимальная тяга при заданной длине сопла Le</translation>
+    </message>
+    <message>
+        <source>fixed nozzle expansion area ratio Ae/At and length Le</source>
+        <translation>заданные степень расширения Ae/At и длина Le</translation>
+    </message>
+    <message>
+        <source>Surface temperature Tw/T0 = </source>
+        <translation>Температура стенки Tw/T0 = </translation>
+    </message>
+    <message>
+        <source>(0.1...0.9; upper value corresponds to adiabatic nozzle flow)</source>
+        <translation>(0,1...0,9; верхнее значение соответствует адиабатному течению)</translation>
+    </message>
+    <message>
+        <source>Nozzle length Le/Dt =</source>
+        <translation>Длина сопла Le/Dt =</translation>
+    </message>
+    <message>
+        <source>Use calculated nozzle efficiency to obtain propellant mass flow rate and chamber size</source>
+        <translation>Учитывать расчётный КПД сопла при определении расхода и размеров камеры</translation>
+    </message>
+    <message>
+        <source>Parabolic approximation of the bell-shaped contour with fixed expansion area ratio Ae/At</source>
+        <translation>Параболическая аппроксимация профилированного сопла при заданной степени расширения Ae/At</translation>
+    </message>
+    <message>
+        <source>Initial parabola angle Tn = </source>
+        <translation>Начальный угол параболы Tn = </translation>
+    </message>
+    <message>
+        <source>Final parabola angle Te = </source>
+        <translation>Конечный угол параболы Te = </translation>
+    </message>
+    <message>
+        <source>Relative length Le/c15 = </source>
+        <translation>Относительная длина Le/c15 = </translation>
+    </message>
+    <message>
+        <source>(%, relative to length of cone nozzle with Te=15 deg) </source>
+        <translation>(%, от длины конического сопла с Te=15 град) </translation>
+    </message>
+    <message>
+        <source>If not specified, the values are estimated on the basis of calculated nozzle exhaust velocity</source>
+        <translation>Если значения не заданы, они оцениваются по расчётной скорости истечения</translation>
+    </message>
+    <message>
+        <source>Inlet / Exit</source>
+        <translation>Вход / выход</translation>
+    </message>
+    <message>
+        <source>Change nozzle inlet or nozzle exit conditions</source>
+        <translation>Изменить условия на входе или выходе сопла</translation>
+    </message>
+    <message>
+        <source>Nozzle shape</source>
+        <translation>Форма сопла</translation>
+    </message>
+    <message>
+        <source>Change nozzle shape type</source>
+        <translation>Изменить тип формы сопла</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Recalculate chamber size without repeating the thermodynamic calculation</source>
+        <translation>Пересчитать размеры камеры без повторного термодинамического расчёта</translation>
+    </message>
+    <message>
+        <source>Export contour</source>
+        <translation>Экспорт контура</translation>
+    </message>
+    <message>
+        <source>Export calculated thrust chamber geometry to DXF or ASCII file</source>
+        <translation>Экспортировать рассчитанную геометрию камеры в файл DXF или ASCII</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save calculated thrust chamber geometry</source>
+        <translation>Сохранить рассчитанную геометрию камеры</translation>
+    </message>
+    <message>
+        <source>Thrust Chamber</source>
+        <translation>Камера сгорания</translation>
+    </message>
+    <message>
+        <source>Thrust chamber geometry is not available!</source>
+        <translation>Геометрия камеры недоступна!</translation>
+    </message>
+    <message>
+        <source>Could not write file %1</source>
+        <translation>Не удалось записать файл %1</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;Drawing Interchange Format files (*.dxf);;All files (*.*)</source>
+        <translation>Текстовые файлы (*.txt);;Файлы Drawing Interchange Format (*.dxf);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Drawing Interchange File (*.dxf);;Text file (*.txt);;All files (*.*)</source>
+        <translation>Файл Drawing Interchange (*.dxf);;Текстовый файл (*.txt);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Engine name: %1</source>
+        <translation>Название двигателя: %1</translation>
     </message>
 </context>
 <context>
@@ -248,6 +609,49 @@ Are you sure you want to proceed?</source>
     <message>
         <source>Component description and source data references</source>
         <translation>Описание компонента и источники данных</translation>
+    </message>
+</context>
+<context>
+    <name>DXFSettings</name>
+    <message>
+        <source>millimetres</source>
+        <translation>миллиметры</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>дюймы</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>DXF export settings</source>
+        <translation>Параметры экспорта DXF</translation>
+    </message>
+    <message>
+        <source>Linear units:</source>
+        <translation>Единицы длины:</translation>
+    </message>
+    <message>
+        <source>Draw dimensions</source>
+        <translation>Наносить размеры</translation>
+    </message>
+    <message>
+        <source>Draw half contour</source>
+        <translation>Половина контура</translation>
+    </message>
+    <message>
+        <source>Draw simplified design</source>
+        <translation>Упрощённый контур</translation>
+    </message>
+    <message>
+        <source>Add contour to block</source>
+        <translation>Поместить контур в блок</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,21 @@ TEST(MocNozzleTest, FixedAreaDesign)
     EXPECT_NEAR(ys[10], ys[own], 1e-9);
 }
 
+// A tight downstream throat radius starts the flow on the axis well above
+// Mach 1.5: the search for the ideal contour of a length starts above it
+// (it used to ask for an ideal contour below that Mach number and fail).
+TEST(MocNozzleTest, FixedLengthBehindATightThroat)
+{
+    auto c = chamber(40);
+    for (double LeDt : {5.0, 10.0, 20.0}) {
+        SCOPED_TRACE(LeDt);
+        design::MocNozzle n(c);
+        n.calcGeometryAtFixedLength(LeDt, 1.5, 0.382, 0.3);
+        EXPECT_NEAR(n.getLe() / c->getDt() / LeDt, 1, 1e-4);
+        EXPECT_GT(n.getFr(), 1);
+    }
+}
+
 TEST(MocNozzleTest, FixedLengthAndFixedAreaAndLength)
 {
     auto c = chamber(40);

@@ -2,6 +2,7 @@
 
 #include "design/Exception.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -183,7 +184,9 @@ namespace {
 // Exit Mach number of the ideal contour of length `length`.
 double idealMachOfLength(Kernel& kernel, double length)
 {
-    double lo = 1.0 + 0.5 * (kernel.axisMach(0) - 1.0) + 0.02, hi = lo;
+    // Ideal contours start above the Mach number the initial line reaches on
+    // the axis; a tight throat (small Rn/Rt) puts that well above 1.5.
+    double lo = std::max(1.0 + 0.5 * (kernel.axisMach(0) - 1.0) + 0.02, kernel.axisMach(0) * (1.0 + 1e-6)), hi = lo;
     for (int i = 0;; ++i) {
         hi = lo * 1.25;
         if (hi > 12.0)

@@ -1,0 +1,157 @@
+#include "ChamberReport.h"
+
+#include "design/Chamber.h"
+#include "design/MocNozzle.h"
+#include "design/Nozzle.h"
+#include "design/ParabolicNozzle.h"
+#include "design/ConicalNozzle.h"
+#include "input/Force.h"
+#include "input/Length.h"
+#include "input/MassFlowRate.h"
+
+using chambersizing::NozzleKind;
+using thermo::input::Force;
+using thermo::input::Length;
+using thermo::input::MassFlowRate;
+
+namespace {
+
+constexpr double g0 = 9.80665;
+constexpr double kgPerLbm = 0.45359237;
+constexpr double pi = 3.14159265358979323846;
+
+const QString rule = QStringLiteral("------------------------------------------\n");
+
+QString fixed(double value, int width, int decimals)
+{
+    return QString::asprintf("%*.*f", width, decimals, value);
+}
+
+// "%23ls: %10.5f %6ls"
+QString rowA(const QString& label, double value, const QString& unit)
+{
+    return label.rightJustified(23) + ": " + fixed(value, 10, 5) + " " + unit.rightJustified(6) + "\n";
+}
+
+QString pairB(const QString& label, double value, const QString& unit)
+{
+    return label.rightJustified(6) + " = " + fixed(value, 7, 2) + " " + unit.rightJustified(3);
+}
+
+// "%6ls = %7.2f %3ls"
+QString rowB(const QString& label, double value, const QString& unit)
+{
+    return pairB(label, value, unit) + "\n";
+}
+
+QString rowBB(const QString& label1, double value1, const QString& unit1, const QString& label2, double value2,
+              const QString& unit2)
+{
+    return pairB(label1, value1, unit1) + "  " + pairB(label2, value2, unit2) + "\n";
+}
+
+} // namespace
+
+QString ChamberReport::write(const chambersizing::Result& r, bool SI)
+{
+    const design::Chamber& chamber = *r.chamber;
+    const design::Nozzle& nozzle = *r.nozzle;
+
+    const QString lengthUnit = SI ? tr("mm") : tr("in");
+    auto length = [SI](double metres) { return SI ? metres * 1000 : Length::convert(metres, Length::m, Length::in); };
+    const QString deg = tr("deg");
+
+    QString text = tr("Thrust and mass flow rates") + "\n" + rule;
+    const QString seconds = tr("s");
+    const QString thrustVac = tr("Chamber thrust (vac)"), thrustOpt = tr("Chamber thrust (opt)");
+    const QString isVac = tr("Specific impulse (vac)"), isOpt = tr("Specific impulse (opt)");
+    if (SI) {
+        const QString kN = tr("kN"), flow = tr("kg/s");
+        text += rowA(thrustVac, r.thrustVac / 1000, kN);
+        text += rowA(isVac, r.Is / g0, seconds);
+        text += rowA(thrustOpt, r.thrustOpt / 1000, kN);
+        text += rowA(isOpt, r.Iopt / g0, seconds);
+        text += rowA(tr("Total mass flow rate"), chamber.getMdot(), flow);
+        text += rowA(tr("Oxidizer mass flow rate"), chamber.getMdotOx(), flow);
+        text += rowA(tr("Fuel mass flow rate"), chamber.getMdotF(), flow);
+    } else {
+        const QString lbf = tr("lbf"), flow = tr("lbm/s");
+        auto force = [](double newtons) { return Force::convert(newtons, Force::N, Force::lbf); };
+        auto mdot = [](double kgs) { return MassFlowRate::convert(kgs, MassFlowRate::kg_s, MassFlowRate::lbm_s); };
+        text += rowA(thrustOpt, force(r.thrustOpt), lbf);
+        text += rowA(isVac, r.Is / g0, seconds);
+        text += rowA(thrustVac, force(r.thrustVac), lbf);
+        text += rowA(isOpt, r.Iopt / g0, seconds);
+        const double total = mdot(chamber.getMdot()), ox = mdot(chamber.getMdotOx());
+        text += rowA(tr("Total mass flow rate"), total, flow);
+        text += rowA(tr("Oxidizer mass flow rate"), ox, flow);
+        text += rowA(tr("Fuel mass flow rate"), total - ox, flow);
+    }
+
+    switch (r.kind) {
+    case NozzleKind::Conical:
+        text += "\n" + tr("Geometry of thrust chamber with conical nozzle") + "\n";
+        break;
+    case NozzleKind::Parabolic:
+        text += "\n" + tr("Geometry of thrust chamber with parabolic nozzle") + "\n";
+        break;
+    case NozzleKind::Tic:
+        text += "\n" + tr("Geometry of thrust chamber with truncated ideal contour (TIC) nozzle") + "\n" +
+                tr("(designed using method of characteristics)") + "\n";
+        break;
+    }
+    text += rule;
+
+    text += rowBB("Dc", length(chamber.getDc()), lengthUnit, "b", chamber.getB() * 180 / pi, deg);
+    text += rowBB("R2", length(chamber.getR2()), lengthUnit, "R1", length(chamber.getR1()), lengthUnit);
+    text += rowB("L*", length(chamber.getLstar()), lengthUnit);
+    text += rowBB("Lc", length(chamber.getLc()), lengthUnit, "Lcyl", length(chamber.getLcyl()), lengthUnit);
+    text += rowB("Dt", length(chamber.getDt()), lengthUnit);
+
+    const double Dt = chamber.getDt();
+    double relativeLength = 0, areaRatio = 0;
+    switch (r.kind) {
+    case NozzleKind::Conical: {
+        const auto& cone = static_cast<const design::ConicalNozzle&>(nozzle);
+        text += rowBB("Rn", length(cone.getRn()), lengthUnit, "Te", cone.getThetaE(true), deg);
+        text += rowB("Le", length(cone.getL()), lengthUnit);
+        break;
+    }
+    case NozzleKind::Parabolic: {
+        const auto& bell = static_cast<const design::ParabolicNozzle&>(nozzle);
+        text += rowBB("Rn", length(bell.getRn()), lengthUnit, "Tn", bell.getTheta1(true), deg);
+        text += rowBB("Le", length(bell.getL()), lengthUnit, "Te", bell.getThetaE(true), deg);
+        relativeLength = bell.getLc() * 100;
+        areaRatio = bell.getFr();
+        break;
+    }
+    case NozzleKind::Tic: {
+        const auto& moc = static_cast<const design::MocNozzle&>(nozzle);
+        text += rowBB("Rn", length(Dt * r.RnToRt), lengthUnit, "Tn", moc.getThetaMax(true), tr("deg (max)"));
+        text += rowBB("Le", length(moc.getLe()), lengthUnit, "Te", moc.getTe(), deg);
+        relativeLength = moc.getLc(r.RnToRt) * 100;
+        areaRatio = moc.getFr();
+        break;
+    }
+    }
+    text += rowB("De", length(chamber.getDe()), lengthUnit);
+    if (r.kind != NozzleKind::Conical) {
+        text += rowB("Ae/At", areaRatio, QString());
+        text += rowB("Le/Dt", Dt > 0 ? nozzle.getL() / Dt : 0, QString());
+        text += rowB("Le/c15 ", relativeLength, tr("% (relative to length of cone nozzle with Te=15 deg)"));
+    }
+
+    text += "\n";
+    text += rowB(tr("Mass"), SI ? r.mass : r.mass / kgPerLbm, SI ? tr("kg") : tr("lbm"));
+    text += "\n";
+
+    if (r.hasEfficiencies) {
+        if (r.kind == NozzleKind::Tic) text += rowA("Tw/T0", r.TwToT0, QString());
+        if (r.hasDivergence) text += rowA(tr("Divergence efficiency"), r.divergenceEfficiency, QString());
+        if (r.kind != NozzleKind::Conical) {
+            text += rowA(tr("Drag efficiency"), r.dragEfficiency, QString());
+            text += rowA(tr("Thrust coefficient"), r.thrustCoefficient, tr("(vac)"));
+        }
+    }
+    return text;
+}
