@@ -198,7 +198,7 @@ QWidget* CombustionChamber::buildDesignTab()
     ticAreaLengthRadio = new QRadioButton(tr("fixed nozzle expansion area ratio Ae/At and length Le"), tab);
     ticAreaLengthRadio->setObjectName("ticAreaLengthRadio");
     add(ticAreaLengthRadio, 6, 3, 1, 3);
-    auto* ticGroup = new QButtonGroup(tab);
+    ticGroup = new QButtonGroup(tab);
     ticGroup->addButton(ticAreaRadio);
     ticGroup->addButton(ticLengthRadio);
     ticGroup->addButton(ticAreaLengthRadio);
@@ -227,7 +227,7 @@ QWidget* CombustionChamber::buildDesignTab()
     parabolicRadio->setObjectName("parabolicRadio");
     parabolicRadio->setChecked(true);
     add(parabolicRadio, 10, 0, 1, 6);
-    auto* shapeGroup = new QButtonGroup(tab);
+    shapeGroup = new QButtonGroup(tab);
     shapeGroup->addButton(ticRadio);
     shapeGroup->addButton(parabolicRadio);
 
@@ -360,10 +360,10 @@ void CombustionChamber::showForm(const ChamberGeometryForm& f)
     rnEdit->setText(f.rnToRt);
     r2Spin->setValue(ChamberGeometryForm::number(f.r2ToR2max));
     // Exclusive groups cannot be emptied by unchecking one button.
-    for (QRadioButton* b : {ticRadio, parabolicRadio, ticAreaRadio, ticLengthRadio, ticAreaLengthRadio}) {
-        b->setAutoExclusive(false);
-        b->setChecked(false);
-        b->setAutoExclusive(true);
+    for (QButtonGroup* group : {shapeGroup, ticGroup}) {
+        group->setExclusive(false);
+        for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+        group->setExclusive(true);
     }
     if (f.tic) ticRadio->setChecked(true);
     if (f.parabolic && !f.tic) parabolicRadio->setChecked(true);

@@ -9,6 +9,7 @@
 #include <memory>
 
 class MainWindow;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -118,6 +119,7 @@ private:
     QTabWidget* tabs;
     QLabel *designImage, *geometryImage;
     QList<QWidget*> gridWidgets;
+    QButtonGroup *shapeGroup, *ticGroup;
     QLineEdit* lengthEdit;
     QComboBox* lengthUnit;
     QRadioButton *lstarRadio, *lcRadio;

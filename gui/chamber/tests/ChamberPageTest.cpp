@@ -965,6 +965,10 @@ void ChamberPageTest::screenshots()
 {
     size([] { project().getNozzleFlowOptions().setEfficiencyFactors().setConeHalfAngle(15); });
     page->showTab(0);
+    // Conical: no other shape is shown as chosen.
+    for (const char* name : {"parabolicRadio", "ticRadio", "ticAreaRadio"})
+        QVERIFY2(!child<QRadioButton>(page.get(), name)->isChecked(), name);
+    QVERIFY(!child<QRadioButton>(page.get(), "parabolicRadio")->isEnabled());
     QVERIFY(guitest::saveScreenshot(page.get(), "chamber-conical-design"));
     page->showTab(1);
     QVERIFY(guitest::saveScreenshot(page.get(), "chamber-conical-geometry"));
