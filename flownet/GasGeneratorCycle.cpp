@@ -191,18 +191,17 @@ bool GasGeneratorCycle::balance(ComponentFeedSystem& ox, ComponentFeedSystem& fu
         const Demand d1 = demandOf(t1), d2 = demandOf(t2);
         const bool b1 = d1.balanced(tolerance), b2 = d2.balanced(tolerance);
         if (b1 && b2) return true;
-        const double G = branchFlow(oxBranch1, fuelBranch1);
-        const double F1 = G * d1.ratio(), F2 = G * d2.ratio(), Fmax = std::max(F1, F2);
-        if (b1) {
-            c = Fmax - F2;
-            w = 0;
-        } else if (b2) {
-            w = Fmax - F1;
-            c = 0;
-        } else {
-            splitFlow(Fmax, ratio1, oxBranch1, fuelBranch1);
-            w = c = 0;
-        }
+        // Each turbine needs its own present flow times N/P (a bypassed
+        // turbine runs on less than the generator's flow). The generator
+        // gives the larger need; the other turbine is bypassed by the
+        // difference. Zeroing a bypass once its turbine balanced (and
+        // reading the needs from the generator's flow) swung between two
+        // states without end.
+        const double F1 = t1->getMDot() * d1.ratio(), F2 = t2->getMDot() * d2.ratio();
+        const double Fmax = std::max(F1, F2);
+        splitFlow(Fmax, ratio1, oxBranch1, fuelBranch1);
+        w = Fmax - F1;
+        c = Fmax - F2;
         return false;
     }
 
@@ -306,6 +305,13 @@ double GasGeneratorCycle::getIs(unsigned index, double ambientPressure, double f
     // mole basis), from its specific value.
     const double H = exhaust.getH() / exhaust.getM() * reactants.getM();
     double p_e = path->getOutletPort(-1)->getP();
+    if (!(p_e > 0) || !(p_t > 0)) {
+        // The turbines took more pressure than the generator had: there is
+        // no expansion to take an impulse from.
+        util::Log::warnf("THERMO", "GG exhaust: no positive exit pressure (%f MPa after the turbines); no impulse%s",
+                         p_e * 1e-6, EOL);
+        return 0;
+    }
     if (p_e > 101325) {
         util::Log::warnf("THERMO",
                          "GG exhaust: exit pressure %f MPa is higher that Sea Level ambient pressure (%f MPa). Set to "
@@ -321,7 +327,8 @@ double GasGeneratorCycle::getIs(unsigned index, double ambientPressure, double f
         chamber.solve(false, false, false);
         const double pStar = chamber.getReaction(performance::equilibrium::Chamber::THROAT)->getP();
         if (p_e < pStar && pStar > 1.015 * p_e) {
-            for (double pe = p_e; pStar > 1.015 * pe; pe /= 0.9) {
+            double pe = p_e;
+            for (int raise = 0; raise < 100 && pStar > 1.015 * pe; ++raise, pe /= 0.9) {
                 try {
                     performance::frozen::NozzleSectionConditions exit(
                         &chamber, pe, performance::frozen::NozzleSectionConditions::PRESSURE, false);

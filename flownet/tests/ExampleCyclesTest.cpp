@@ -1,0 +1,182 @@
+// The engine cycles of the shipped examples, run as the feed page runs
+// them: the project's analysis, the chamber sized for its thrust, the cycle
+// built from the project's feed records with the chamber's flows, solved.
+#include "FlownetTesting.h"
+
+#include "design/Chamber.h"
+#include "flownet/EngineCycle.h"
+#include "flownet/ProjectCycle.h"
+#include "input/ConfigFile.h"
+#include "performance/EntryPoints.h"
+#include "thermo/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace design;
+using namespace flownet_testing;
+
+namespace {
+
+struct Project {
+    explicit Project(const std::string& name)
+        : config(loadConfig((std::string(ZORVAN_SOURCE_DIR) + "/examples/" + name).c_str()))
+    {
+    }
+    ~Project()
+    {
+        deletePerformance(result);
+        deleteConfig(config);
+    }
+    // The engine's oxidizer and fuel flows from the chamber sized for the
+    // project's thrust.
+    void size()
+    {
+        result = run(config);
+        ASSERT_NE(result, nullptr);
+        design::Chamber chamber(result, nullptr);
+        const auto& engine = config->getEngineSize();
+        chamber.setThrust(engine.getThrust(true), engine.getAmbientPressure(true));
+        chamber.calcGeometry();
+        m_ox = engine.getChambersNo() * chamber.getMdotOx();
+        m_f = engine.getChambersNo() * chamber.getMdotF();
+    }
+    std::unique_ptr<EngineCycle> cycle()
+    {
+        auto c = createEngineCycle(*config, m_ox, m_f);
+        c->setPrintLog(std::getenv("CYCLES_DEBUG") != nullptr);
+        return c;
+    }
+    thermo::input::ConfigFile* config;
+    performance::TheoreticalPerformance* result = nullptr;
+    double m_ox = 0, m_f = 0;
+};
+
+double outletPressure(EngineCycle& c, unsigned i)
+{
+    return c.getPowerSystem(i)->getFlowPath()->getOutletPort(-1)->getP();
+}
+
+} // namespace
+
+TEST(ExampleCycles, StagedCombustionExamplesBalance)
+{
+    loadDatabases();
+    if (std::getenv("CYCLES_DEBUG")) createConsoleLog("THERMO");
+    const struct {
+        const char* file;
+        unsigned feeds, powers;
+    } table[] = {
+        {"h2o2-sc.cfg", 1, 1},         {"lox-lh2-sc2.cfg", 2, 2},  {"lox-rp1-orsc.cfg", 2, 1},
+        {"lox-lh2-frsc.cfg", 2, 1},     {"lox-ch4-ffsc.cfg", 2, 2},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.file);
+        Project project(row.file);
+        project.size();
+        auto c = project.cycle();
+        ASSERT_NE(dynamic_cast<StagedCombustionCycle*>(c.get()), nullptr);
+        c->solve();
+        EXPECT_TRUE(c->isConverged());
+        ASSERT_EQ(c->getComponentFeedSystemSize(), row.feeds);
+        ASSERT_EQ(c->getPowerSystemSize(), row.powers);
+        const double p_c = c->getPc();
+        for (unsigned i = 0; i < c->getPowerSystemSize(); ++i) {
+            EXPECT_LT(std::fabs(p_c - outletPressure(*c, i)) / p_c, 0.01) << "power subsystem " << i;
+            EXPECT_GT(c->getPowerSystem(i)->getFlowPath()->getCombustor(0)->inletPort()->getP(), p_c);
+        }
+        for (const GasGeneratorParameters* d : {c->getDevice1(), c->getDevice2()})
+            if (d) EXPECT_GT(d->p, p_c);
+        std::printf("%-18s flows %.2f + %.2f kg/s, preburners %.3f / %.3f MPa\n", row.file, project.m_ox, project.m_f,
+                    c->getDevice1() ? c->getDevice1()->p * 1e-6 : 0.0, c->getDevice2() ? c->getDevice2()->p * 1e-6 : 0.0);
+    }
+}
+
+// The gas-generator example with each turbine arrangement the feed page
+// offers: one turbine, two in series, two in parallel, two generators.
+TEST(ExampleCycles, GasGeneratorExampleBalancesEveryArrangement)
+{
+    loadDatabases();
+    if (std::getenv("CYCLES_DEBUG")) createConsoleLog("THERMO");
+    const struct {
+        const char* name;
+        int turbines;
+        TurbineParameters::TYPE arrangement;
+        bool twoGenerators;
+    } table[] = {
+        {"one turbine", 1, TurbineParameters::SERIAL_AUTO, false},
+        {"two in series", 2, TurbineParameters::SERIAL_AUTO, false},
+        {"two in parallel", 2, TurbineParameters::PARALLEL, false},
+        {"two generators", 2, TurbineParameters::SERIAL_AUTO, true},
+    };
+    Project project("lox-rp1-gg.cfg");
+    project.size();
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        auto c = project.cycle();
+        auto* gg = dynamic_cast<GasGeneratorCycle*>(c.get());
+        ASSERT_NE(gg, nullptr);
+        if (row.turbines == 2) {
+            TurbineParameters second(2.5, 0.55, 0);
+            gg->addTurbine(&second, row.arrangement);
+        }
+        if (row.twoGenerators) {
+            GasGeneratorBranchParameters ox(7e6), fuel(7e6);
+            GasGeneratorParameters hot(5.5e6, 0.95, 1000, GasGeneratorParameters::FUEL_RICH);
+            gg->addGasGenerator(&ox, &fuel, &hot);
+        }
+        gg->solve();
+        EXPECT_TRUE(gg->isConverged());
+        for (unsigned i = 0; i < gg->getPowerSystemSize(); ++i) {
+            ComponentFlowPath* path = gg->getPowerSystem(i)->getFlowPath();
+            for (unsigned k = 0; k < path->getTurbineSize(); ++k) {
+                Turbine* t = path->getTurbine(k);
+                EXPECT_LT(std::fabs(1 - t->getPower() / shaftDemand(t)), 0.01) << t->getName();
+            }
+        }
+        EXPECT_NEAR(gg->getComponentFeedSystem(0)->getFlowPath()->getOutletPort(-1)->getMDot(), project.m_ox,
+                    1e-3 * project.m_ox);
+        std::printf("%-16s generator flow share %.4f, exhaust Is(vac) %.1f m/s\n", row.name, gg->getR(0),
+                    gg->getIs(0, 0, 1));
+    }
+}
+
+TEST(ExampleCycles, FeedRecordsTheCyclesCannotTake)
+{
+    loadDatabases();
+    Project project("lox-rp1-orsc.cfg");
+    auto& tp = project.config->getPropellantFeedSystem().getTurbopumpFeedSystem();
+    const std::string needs = "Improperly configured engine cycle.\n\nThe following subsystems have to be configured:\n";
+    const struct {
+        const char* name;
+        void (*change)(thermo::input::TurbopumpFeedSystem&);
+        std::string message;
+    } table[] = {
+        {"no turbine", [](thermo::input::TurbopumpFeedSystem& t) { t.deleteTurbine1(); },
+         "Improperly configured engine cycle.\n\nTurbine parameters have to be specified."},
+        {"no preburner branch", [](thermo::input::TurbopumpFeedSystem& t) { t.deleteFuelGGBranch1(); },
+         needs + "- oxidizer main feed branch\n- fuel main feed branch\n- fuel preburner feed branch #1"},
+        {"expander", [](thermo::input::TurbopumpFeedSystem& t) { t.setCycle(thermo::input::TurbopumpFeedSystem::EXPANDER); },
+         "Improperly configured fuel feed subsystem.\n\nExpander cycle is not supported in this version."},
+        {"no fuel line", [](thermo::input::TurbopumpFeedSystem& t) { t.deleteFuelFeedSystem(); },
+         "Improperly configured fuel main feed subsystem."},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        Project fresh("lox-rp1-orsc.cfg");
+        row.change(fresh.config->getPropellantFeedSystem().getTurbopumpFeedSystem());
+        try {
+            createEngineCycle(*fresh.config, 300, 110);
+            ADD_FAILURE() << "no error";
+        } catch (const thermo::Exception& e) {
+            EXPECT_EQ(e.getType(), 0u);
+            EXPECT_EQ(std::string(e.what()), row.message);
+        }
+    }
+    (void)tp;
+}
