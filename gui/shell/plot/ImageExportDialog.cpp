@@ -117,10 +117,8 @@ ImageExportDialog::ImageExportDialog(QWidget* parent, const QString& fileName, i
 
     loadSettings();
 
-    if (isFixedQualityFormat(fileName)) {
-        qualityBox->setEnabled(false);
-        transparentBox->setEnabled(false);
-    }
+    qualityBox->setEnabled(!isFixedQualityFormat(fileName));
+    transparentBox->setEnabled(keepsTransparency(fileName));
 }
 
 bool ImageExportDialog::isFixedQualityFormat(const QString& fileName)
@@ -129,6 +127,15 @@ bool ImageExportDialog::isFixedQualityFormat(const QString& fileName)
     for (const char* suffix : {".ps", ".eps", ".pdf", ".svg", ".bmp", ".ppm", ".odf"})
         if (name.endsWith(QLatin1String(suffix))) return true;
     return false;
+}
+
+bool ImageExportDialog::keepsTransparency(const QString& fileName)
+{
+    if (isFixedQualityFormat(fileName)) return false;
+    const QString name = fileName.toLower();
+    for (const char* suffix : {".jpg", ".jpeg", ".pbm", ".pgm"})
+        if (name.endsWith(QLatin1String(suffix))) return false;
+    return true;
 }
 
 void ImageExportDialog::loadSettings()

@@ -36,6 +36,10 @@ public:
     // True for the suffixes whose writers know neither quality nor
     // transparency (letter case ignored).
     static bool isFixedQualityFormat(const QString& fileName);
+    // True for the image formats that keep a transparent background (PNG,
+    // XPM, TIFF, ...); false for the vector and document formats and for
+    // JPEG, BMP and PPM, whose writers would turn it black.
+    static bool keepsTransparency(const QString& fileName);
 
 public slots:
     void ok();

@@ -214,7 +214,9 @@ bool PlotDialog::saveAsFile(const QString& fileName)
     const QString error =
         vector ? exportVector(fileName, settings.resolution(), true, settings.imageSize(), settings.sizeUnit(),
                               settings.fontScale())
-               : exportImage(fileName, settings.quality(), settings.transparentBackground(), settings.resolution(),
+               : exportImage(fileName, settings.quality(),
+                             settings.transparentBackground() && ImageExportDialog::keepsTransparency(fileName),
+                             settings.resolution(),
                              settings.imageSize(), settings.sizeUnit(), settings.fontScale());
     if (!error.isEmpty())
         prompter().warning(this, title, tr("Could not write the file %1:\n%2").arg(fileName, error));

@@ -116,6 +116,7 @@ QStringList UpdateCheckTest::runCheck(UpdateChecker& checker)
     QSignalSpy finished(&checker, &QThread::finished);
     checker.start();
     if (!finished.wait(10000)) emitted << "unfinished";
+    checker.wait(); // the thread's writes are seen from here on
     disconnect(&checker, nullptr, this, nullptr);
     return emitted;
 }

@@ -88,19 +88,23 @@ void ImageExportDialogTest::ratioLock()
 void ImageExportDialogTest::formatControls_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("enabled");
-    for (const char* name : {"a.png", "a.PNG", "a.jpg", "a.xpm"}) QTest::newRow(name) << name << true;
+    QTest::addColumn<bool>("quality");
+    QTest::addColumn<bool>("transparency");
+    for (const char* name : {"a.png", "a.PNG", "a.xpm"}) QTest::newRow(name) << name << true << true;
     for (const char* name : {"a.pdf", "a.PDF", "a.eps", "a.ps", "a.Svg", "a.bmp", "a.ppm", "a.odf"})
-        QTest::newRow(name) << name << false;
+        QTest::newRow(name) << name << false << false;
+    // JPEG has a quality but no transparency.
+    QTest::newRow("a.jpg") << "a.jpg" << true << false;
 }
 
 void ImageExportDialogTest::formatControls()
 {
     QFETCH(QString, file);
-    QFETCH(bool, enabled);
+    QFETCH(bool, quality);
+    QFETCH(bool, transparency);
     ImageExportDialog dialog(nullptr, file, 700, 350);
-    QCOMPARE(child<QSpinBox>(dialog, "quality")->isEnabled(), enabled);
-    QCOMPARE(child<QCheckBox>(dialog, "transparency")->isEnabled(), enabled);
+    QCOMPARE(child<QSpinBox>(dialog, "quality")->isEnabled(), quality);
+    QCOMPARE(child<QCheckBox>(dialog, "transparency")->isEnabled(), transparency);
     QVERIFY(child<QSpinBox>(dialog, "resolution")->isEnabled());
     QVERIFY(child<QGroupBox>(dialog, "customSize")->isEnabled());
 }

@@ -40,6 +40,8 @@ private slots:
     void axisScale();
     void twoAxisChartOfTheStandardAtmosphere();
     void pngHasItsPixelSizeAndResolution();
+    void formatsWithoutAlphaGetAWhiteBackground_data();
+    void formatsWithoutAlphaGetAWhiteBackground();
     void pdfPageHasTheCustomSize();
     void pdfWithoutCustomSizeIsTheChartSize();
     void postScriptAndEps_data();
@@ -251,6 +253,24 @@ void PlotDialogTest::pngHasItsPixelSizeAndResolution()
     // The directory is remembered for the next file dialog.
     SettingsStore store;
     QCOMPARE(store.value("Plot_Export/lastFilePath").toString(), file);
+}
+
+void PlotDialogTest::formatsWithoutAlphaGetAWhiteBackground_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"chart.bmp", "chart.jpg", "chart.ppm"}) QTest::newRow(name) << name;
+}
+
+void PlotDialogTest::formatsWithoutAlphaGetAWhiteBackground()
+{
+    QFETCH(QString, name);
+    auto dialog = atmosphereChart();
+    answerSettings(4, 300, 150, 96); // transparency stays on, as stored by default
+    QVERIFY(dialog->saveAsFile(path(name)));
+    const QImage image(path(name));
+    QCOMPARE(image.size(), QSize(300, 150));
+    const QColor corner = image.pixelColor(1, 1);
+    QVERIFY2(corner.red() > 240 && corner.green() > 240 && corner.blue() > 240, qPrintable(corner.name()));
 }
 
 void PlotDialogTest::pdfPageHasTheCustomSize()
