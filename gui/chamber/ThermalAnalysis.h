@@ -1,9 +1,34 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
 
+#include "ThermalModelDeleterDecl.h"
+
+#include <memory>
+
+class CoolingSectionTableModel;
 class MainWindow;
+class PropellantModel;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPoint;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QSplitter;
+class QStackedWidget;
 class QTabWidget;
+class QTreeView;
+class ResultsModel;
+class ShownNumbers;
 namespace design {
 class Chamber;
 class Nozzle;
@@ -12,30 +37,203 @@ class Nozzle;
 }
 } // namespace design
 
-// Thermal analysis page (placeholder until the page itself is built): its
-// three tabs; it holds no thermal result yet.
+// The thermal analysis page: the hot-gas heat transfer options (tab 0), the
+// cooling segments of the chamber with their wall, jacket and coolant data
+// (tab 1) and the results of the steady-state thermal analysis (tab 2). The
+// segment panel edits one row of the segment list at a time; "Update" takes
+// it into the row's record, and storeToConfig writes every record into the
+// project's chamber cooling record.
 class ThermalAnalysis : public QFrame {
     Q_OBJECT
 public:
     explicit ThermalAnalysis(MainWindow* window);
+    ~ThermalAnalysis() override;
 
     void loadFromConfig();
-    // Settings group "ThermalAnalysis".
+    // Always true: the page keeps what it cannot use rather than refusing
+    // the project. The strict flag of the main window is not needed here.
+    bool storeToConfig(bool strict);
+    // Settings group "ThermalAnalysis": the splitter and the column widths.
     void loadSettings();
     void saveSettings();
     void reset();
+    void clearResults();
+    void clearSectionInputs();
     // The geometry is lent by the chamber page; a null nozzle resets the page.
     void setAnalysisData(design::Chamber* chamber, design::Nozzle* nozzle, bool SI);
     void showChamberLengths(design::Chamber* chamber, design::Nozzle* nozzle, bool SI);
     // 0 "Heat Transfer Parameters", 1 "Thrust Chamber Cooling", 2 "Thermal Analysis".
     void showTab(int index);
-    bool storeToConfig(bool strict);
     // The held result of the last cooling analysis; null when there is none.
     design::thermal::Nozzle* thermalResult();
+
+    // For tests: the segment list, the current row and the results table.
+    CoolingSectionTableModel* sectionModel() const { return sections; }
+    int currentSectionRow() const { return currentRow; }
+    ResultsModel* resultsModel() const { return results; }
 
 signals:
     void runThermodynamicAnalysisSignal();
 
+public slots:
+    void changeSectionType(int index);
+    void changeJacketType(int index);
+    void conduct1Changed(const QString& text);
+    void conduct2Changed(const QString& text);
+    void conduct1IndexChanged(int index);
+    void conduct2IndexChanged(int index);
+    void toggle();
+    void toggleHTParams();
+    void showSectionData(const QModelIndex& index);
+    void showSelectedSectionData();
+    void resetSectionData();
+    void updateSectionData();
+    void addCoolingSectionSlot();
+    void deleteCoolingSectionSlot();
+    void addRegenComponentSlot();
+    void deleteRegenComponentSlot();
+    void addFilmComponentSlot();
+    void deleteFilmComponentSlot();
+    // The run, the plots and the export of the results come with the
+    // thermal run; until then they do nothing.
+    void calcCooling();
+    void plotQ();
+    void plotTw();
+    void thermoViewCopyAll();
+    void thermoViewCopySelected();
+    void showThermoViewContextMenu(const QPoint& point);
+    void saveAs();
+
 private:
+    // One row of the regenerative page: label, value field, unit combo.
+    struct Row {
+        QLabel* label = nullptr;
+        QLineEdit* field = nullptr;
+        QComboBox* unit = nullptr;
+        void setEnabled(bool on) const;
+        void clear() const;
+    };
+    // A coolant table with its buttons.
+    struct CoolantTable {
+        PropellantModel* model = nullptr;
+        QTreeView* view = nullptr;
+        QLabel* sumLabel = nullptr;
+        QPushButton* add = nullptr;
+        QPushButton* remove = nullptr;
+    };
+
+    QWidget* buildLengthBox(int box);
+    QWidget* buildHeatTransferTab();
+    QWidget* buildCoolingTab();
+    QWidget* buildRadiationPage();
+    QWidget* buildRegenerativePage();
+    QWidget* buildFilmPage();
+    QWidget* buildResultsTab();
+    QWidget* buildCoolantTable(CoolantTable& table, const char* name);
+    Row valueRow(QWidget* parent, const QString& label, const char* name, bool conductivity);
+    void setLengthTexts(const QStringList& texts);
+    void addComponents(CoolantTable& table);
+    void removeSelectedComponents(CoolantTable& table);
+    // The coolant table into the record, with the warnings of "Update".
+    void takeCoolant(const CoolantTable& table, class CoolingSectionModel& record);
+    void setNumber(QLineEdit* field, double value);
+    double number(const QLineEdit* field) const;
+    void enableContents(bool on);
+    // After a reload, the row showing the segment the panel showed before.
+    int findReloadedRow(int kind, double location, int ordinal) const;
+
+    MainWindow* window;
+    design::Chamber* chamber = nullptr;
+    design::Nozzle* nozzle = nullptr;
+    std::unique_ptr<design::thermal::Nozzle, ThermalModelDeleter> thermalModel;
+    int currentRow = -1;
+    bool SI = true;
+
+    CoolingSectionTableModel* sections;
+    ResultsModel* results;
+    std::unique_ptr<ShownNumbers> shown;
+    // Spin box values loaded with more digits than they show, written back
+    // while the spin box still shows them.
+    double loadedLayerHeight = -1;
+    double loadedGasEmissivity = -1;
+    double loadedOuterEmissivity = -1;
+
     QTabWidget* tabs;
+    QLabel* lengthValues[2][4];
+    // What the page disables without a chamber cooling record.
+    QList<QWidget*> contents;
+
+    // Tab 0.
+    QRadioButton* ievlev;
+    QRadioButton* bartz;
+    QRadioButton* combined;
+    QButtonGroup* relationsGroup;
+    QDoubleSpinBox* layerHeight;
+    QCheckBox* applyBLC;
+    QGroupBox* radiationGroup;
+    QDoubleSpinBox* gasEmissivity;
+    QRadioButton* applyCooling;
+    QCheckBox* designJackets;
+    QRadioButton* fixedWallTemperature;
+    QLineEdit* wallTemperature;
+    QComboBox* wallTemperatureUnit;
+    QLabel* wallTemperatureHint;
+    QDoubleSpinBox* throttleLevel;
+    QSpinBox* stations;
+
+    // Tab 1.
+    QSplitter* splitter;
+    QTreeView* sectionView;
+    QPushButton* addSection;
+    QPushButton* removeSection;
+    QLabel* caption;
+    QLineEdit* location;
+    QComboBox* locationUnit;
+    QComboBox* sectionType;
+    QStackedWidget* panelPages;
+    QPushButton* resetButton;
+    QPushButton* updateButton;
+    // Radiation page.
+    Row radConductivity, radThickness, radBarrierConductivity, radBarrierThickness;
+    QCheckBox* radBarrier;
+    QDoubleSpinBox* outerEmissivity;
+    // Regenerative page.
+    Row regConductivity, wallRow, regBarrierConductivity, regBarrierThickness;
+    Row hcRow, minRow, endRow, a1Row, aminRow, a2Row, b1Row, bminRow, b2Row;
+    QComboBox* jacketType;
+    QLabel* jacketPicture;
+    QCheckBox* regBarrier;
+    QRadioButton* countRadio;
+    QSpinBox* countSpin;
+    QRadioButton* ribRadio;
+    QButtonGroup* countGroup;
+    QLabel* angleLabel;
+    QLineEdit* angle;
+    QLabel* angleUnitLabel;
+    QCheckBox* helical;
+    QRadioButton* coolantDefinition;
+    CoolantTable regenCoolant;
+    QLabel* regenFlowLabel;
+    QLineEdit* regenFlow;
+    QLabel* regenFlowHint;
+    QRadioButton* coolantFromRadio;
+    QLineEdit* coolantFrom;
+    QLabel* coolantFromHint;
+    QButtonGroup* coolantGroup;
+    QCheckBox* oppositeFlow;
+    QCheckBox* twoPass;
+    QLineEdit* outletId;
+    // Film page.
+    CoolantTable filmCoolant;
+    QLineEdit* filmFlow;
+
+    // Tab 2.
+    QLabel* resultsHeading;
+    QTreeView* resultsView;
+    QLabel* dragLabel;
+    QLineEdit* dragEfficiency;
+    QPushButton* plotButton;
+    QPushButton* saveButton;
+    QAction* copyAllAction;
+    QAction* copySelectedAction;
 };

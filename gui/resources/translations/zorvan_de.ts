@@ -612,6 +612,41 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>CoolingSectionTableModel</name>
+    <message>
+        <source>#</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Outlet/Exit ID</source>
+        <translation>Austritts-ID</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Section No</source>
+        <translation>Abschnitt Nr.</translation>
+    </message>
+    <message>
+        <source>Segment Outlet/Exit ID</source>
+        <translation>Austritts-ID des Abschnitts</translation>
+    </message>
+    <message>
+        <source>Location of the segment</source>
+        <translation>Lage des Abschnitts</translation>
+    </message>
+    <message>
+        <source>Description of the segment</source>
+        <translation>Beschreibung des Abschnitts</translation>
+    </message>
+</context>
+<context>
     <name>DXFSettings</name>
     <message>
         <source>millimetres</source>
@@ -2199,6 +2234,494 @@ Version von Zorvan %1</translation>
     <message>
         <source>Thrust Chamber Cooling</source>
         <translation>Brennkammerkühlung</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner shell (h):</source>
+        <translation>Dicke der Innenwand (h):</translation>
+    </message>
+    <message>
+        <source>Distance between shells (hc):</source>
+        <translation>Abstand zwischen den Wänden (hc):</translation>
+    </message>
+    <message>
+        <source>Tube wall thickness (h):</source>
+        <translation>Rohrwanddicke (h):</translation>
+    </message>
+    <message>
+        <source>Tube diameter (d1):</source>
+        <translation>Rohrdurchmesser (d1):</translation>
+    </message>
+    <message>
+        <source>Tube diameter (d min):</source>
+        <translation>Rohrdurchmesser (d min):</translation>
+    </message>
+    <message>
+        <source>Tube diameter (d2):</source>
+        <translation>Rohrdurchmesser (d2):</translation>
+    </message>
+    <message>
+        <source>Number of tubes:</source>
+        <translation>Anzahl der Rohre:</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner wall (h):</source>
+        <translation>Dicke der Innenwand (h):</translation>
+    </message>
+    <message>
+        <source>Rib height (hc1):</source>
+        <translation>Steghöhe (hc1):</translation>
+    </message>
+    <message>
+        <source>Rib height (hc min):</source>
+        <translation>Steghöhe (hc min):</translation>
+    </message>
+    <message>
+        <source>Rib height (hc2):</source>
+        <translation>Steghöhe (hc2):</translation>
+    </message>
+    <message>
+        <source>Number of channels:</source>
+        <translation>Anzahl der Kanäle:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;of segment No. %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;des Abschnitts Nr. %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Coolant specification</source>
+        <translation>Kühlmittelangabe</translation>
+    </message>
+    <message>
+        <source>Please specify at least one coolant component!</source>
+        <translation>Bitte geben Sie mindestens eine Kühlmittelkomponente an!</translation>
+    </message>
+    <message>
+        <source>Please specify mass fraction (0...1) for all coolant components!</source>
+        <translation>Bitte geben Sie den Massenanteil (0...1) aller Kühlmittelkomponenten an!</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of coolant component %1</source>
+        <translation>Ungültiger Massenanteil der Kühlmittelkomponente %1</translation>
+    </message>
+    <message>
+        <source>Invalid sum of all the mass fractions in coolant: %1</source>
+        <translation>Ungültige Summe der Massenanteile im Kühlmittel: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Results of steady-state thermal analysis&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ergebnisse der stationären thermischen Analyse&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;not available yet&lt;/i&gt;</source>
+        <translation>&lt;i&gt;noch nicht verfügbar&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Thrust Chamber Thermal Analysis</source>
+        <translation>Thermische Analyse der Schubkammer</translation>
+    </message>
+    <message>
+        <source>Convective heat transfer</source>
+        <translation>Konvektiver Wärmeübergang</translation>
+    </message>
+    <message>
+        <source>Heat transfer relations:</source>
+        <translation>Wärmeübergangsbeziehungen:</translation>
+    </message>
+    <message>
+        <source>Ievlev</source>
+        <translation>Iewlew</translation>
+    </message>
+    <message>
+        <source>Bartz</source>
+        <translation>Bartz</translation>
+    </message>
+    <message>
+        <source>combined (averaging Ievlev and Bartz relations)</source>
+        <translation>kombiniert (Mittel aus Iewlew und Bartz)</translation>
+    </message>
+    <message>
+        <source>Relative thickness of near-wall layer:</source>
+        <translation>Relative Dicke der wandnahen Schicht:</translation>
+    </message>
+    <message>
+        <source>(h/D; if not specified, the default value 0.025 is assumed)</source>
+        <translation>(h/D; ohne Angabe wird der Standardwert 0,025 angenommen)</translation>
+    </message>
+    <message>
+        <source>Apply cooling wall layer formed by injector (if available)</source>
+        <translation>Vom Einspritzkopf gebildete kühlende Wandschicht berücksichtigen (falls vorhanden)</translation>
+    </message>
+    <message>
+        <source>Radiation heat transfer</source>
+        <translation>Strahlungswärmeübergang</translation>
+    </message>
+    <message>
+        <source>Emissivity of gas-side wall surface:</source>
+        <translation>Emissionsgrad der gasseitigen Wandoberfläche:</translation>
+    </message>
+    <message>
+        <source>(if not specified, the default value 0.8 is assumed)</source>
+        <translation>(ohne Angabe wird der Standardwert 0,8 angenommen)</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Allgemeine Optionen</translation>
+    </message>
+    <message>
+        <source>Apply chamber cooling</source>
+        <translation>Kammerkühlung anwenden</translation>
+    </message>
+    <message>
+        <source>Design cross-section geometry of regenerative cooling jackets</source>
+        <translation>Querschnittsgeometrie der regenerativen Kühlmäntel auslegen</translation>
+    </message>
+    <message>
+        <source>Heat flux at wall temperature:</source>
+        <translation>Wärmestrom bei Wandtemperatur:</translation>
+    </message>
+    <message>
+        <source>(calculate heat flux at fixed wall temperature)</source>
+        <translation>(Wärmestrom bei fester Wandtemperatur berechnen)</translation>
+    </message>
+    <message>
+        <source>Chamber throttle level:</source>
+        <translation>Drosselstufe der Kammer:</translation>
+    </message>
+    <message>
+        <source>Number of stations:</source>
+        <translation>Anzahl der Stationen:</translation>
+    </message>
+    <message>
+        <source>(if not specified, the default value 30 is assumed)</source>
+        <translation>(ohne Angabe wird der Standardwert 30 angenommen)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cooling segments&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kühlabschnitte&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>(double click the segment to view/edit parameters)</source>
+        <translation>(Doppelklick auf den Abschnitt zeigt/bearbeitet seine Parameter)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Define new cooling segment</source>
+        <translation>Neuen Kühlabschnitt festlegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected cooling segment</source>
+        <translation>Gewählten Kühlabschnitt entfernen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Parameters&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Parameter&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lage:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reload the data from the table</source>
+        <translation>Die Daten erneut aus der Tabelle laden</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update the data in the table</source>
+        <translation>Die Daten in der Tabelle aktualisieren</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity of the wall material:</source>
+        <translation>Wärmeleitfähigkeit des Wandwerkstoffs:</translation>
+    </message>
+    <message>
+        <source>Wall thickness:</source>
+        <translation>Wanddicke:</translation>
+    </message>
+    <message>
+        <source>Thermal barrier coating on the gas side of the chamber wall</source>
+        <translation>Wärmedämmschicht auf der Gasseite der Kammerwand</translation>
+    </message>
+    <message>
+        <source>thermal conductivity:</source>
+        <translation>Wärmeleitfähigkeit:</translation>
+    </message>
+    <message>
+        <source>thickness:</source>
+        <translation>Dicke:</translation>
+    </message>
+    <message>
+        <source>Emissivity of outer surface of the wall:</source>
+        <translation>Emissionsgrad der Außenfläche der Wand:</translation>
+    </message>
+    <message>
+        <source>Jacket type:</source>
+        <translation>Mantelart:</translation>
+    </message>
+    <message>
+        <source>Width of channel (a1):</source>
+        <translation>Kanalbreite (a1):</translation>
+    </message>
+    <message>
+        <source>Width of channel (a min):</source>
+        <translation>Kanalbreite (a min):</translation>
+    </message>
+    <message>
+        <source>Width of channel (a2):</source>
+        <translation>Kanalbreite (a2):</translation>
+    </message>
+    <message>
+        <source>Number of channels (n):</source>
+        <translation>Anzahl der Kanäle (n):</translation>
+    </message>
+    <message>
+        <source>Width of rib</source>
+        <translation>Stegbreite</translation>
+    </message>
+    <message>
+        <source>b1:</source>
+        <translation>b1:</translation>
+    </message>
+    <message>
+        <source>b min:</source>
+        <translation>b min:</translation>
+    </message>
+    <message>
+        <source>b2:</source>
+        <translation>b2:</translation>
+    </message>
+    <message>
+        <source>Angle to generatrix:</source>
+        <translation>Winkel zur Mantellinie:</translation>
+    </message>
+    <message>
+        <source>(deg)</source>
+        <translation>(Grad)</translation>
+    </message>
+    <message>
+        <source>Helical tube jacket</source>
+        <translation>Wendelförmiger Rohrmantel</translation>
+    </message>
+    <message>
+        <source>Coolant definition:</source>
+        <translation>Kühlmittel:</translation>
+    </message>
+    <message>
+        <source>Relative mass flow rate:</source>
+        <translation>Relativer Massenstrom:</translation>
+    </message>
+    <message>
+        <source>(relative to total mass flow rate through the chamber)</source>
+        <translation>(bezogen auf den Gesamtmassenstrom durch die Kammer)</translation>
+    </message>
+    <message>
+        <source>Coolant from segment:</source>
+        <translation>Kühlmittel aus Abschnitt:</translation>
+    </message>
+    <message>
+        <source>(coolant from segment with specified outlet/exit ID)</source>
+        <translation>(Kühlmittel aus dem Abschnitt mit der angegebenen Austritts-ID)</translation>
+    </message>
+    <message>
+        <source>Coolant flow direction is opposite the hot gas flow direction</source>
+        <translation>Kühlmittel strömt entgegen dem Heißgas</translation>
+    </message>
+    <message>
+        <source>Two pass coolant flow</source>
+        <translation>Zweiwegige Kühlmittelströmung</translation>
+    </message>
+    <message>
+        <source>Outlet/exit ID:</source>
+        <translation>Austritts-ID:</translation>
+    </message>
+    <message>
+        <source>(outlet/exit ID of current segment)</source>
+        <translation>(Austritts-ID des aktuellen Abschnitts)</translation>
+    </message>
+    <message>
+        <source>Add new component choosing it from database</source>
+        <translation>Neue Komponente aus der Datenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove component</source>
+        <translation>Komponente entfernen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <source>Axial location</source>
+        <translation>Axiale Lage</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Chamber radius</source>
+        <translation>Kammerradius</translation>
+    </message>
+    <message>
+        <source>Conv. heat coeff.</source>
+        <translation>Konv. Wärmeübergangskoeff.</translation>
+    </message>
+    <message>
+        <source>Gas-side convective heat transfer coefficient</source>
+        <translation>Gasseitiger konvektiver Wärmeübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Conv. heat flux</source>
+        <translation>Konv. Wärmestrom</translation>
+    </message>
+    <message>
+        <source>Convective heat flux</source>
+        <translation>Konvektiver Wärmestrom</translation>
+    </message>
+    <message>
+        <source>Rad. heat flux</source>
+        <translation>Strahl. Wärmestrom</translation>
+    </message>
+    <message>
+        <source>Radiation heat flux</source>
+        <translation>Strahlungswärmestrom</translation>
+    </message>
+    <message>
+        <source>Total heat flux</source>
+        <translation>Gesamtwärmestrom</translation>
+    </message>
+    <message>
+        <source>Twg</source>
+        <translation>Twg</translation>
+    </message>
+    <message>
+        <source>Temperature of hot-gas-side wall surface</source>
+        <translation>Temperatur der heißgasseitigen Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>Twi</translation>
+    </message>
+    <message>
+        <source>Twc</source>
+        <translation>Twc</translation>
+    </message>
+    <message>
+        <source>Temperature of coolant-side wall surface</source>
+        <translation>Temperatur der kühlmittelseitigen Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Tc</source>
+        <translation>Tc</translation>
+    </message>
+    <message>
+        <source>Coolant temperature</source>
+        <translation>Kühlmitteltemperatur</translation>
+    </message>
+    <message>
+        <source>pc</source>
+        <translation>pc</translation>
+    </message>
+    <message>
+        <source>Coolant pressure</source>
+        <translation>Kühlmitteldruck</translation>
+    </message>
+    <message>
+        <source>wc</source>
+        <translation>wc</translation>
+    </message>
+    <message>
+        <source>Coolant velocity</source>
+        <translation>Kühlmittelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>rhoc</source>
+        <translation>rhoc</translation>
+    </message>
+    <message>
+        <source>Coolant density</source>
+        <translation>Kühlmitteldichte</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Drag efficiency:</source>
+        <translation>Reibungswirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Wall heat flux</source>
+        <translation>Wandwärmestrom</translation>
+    </message>
+    <message>
+        <source>Plot heat flux distribution along the thrust chamber</source>
+        <translation>Verlauf des Wärmestroms entlang der Schubkammer darstellen</translation>
+    </message>
+    <message>
+        <source>Temperatures</source>
+        <translation>Temperaturen</translation>
+    </message>
+    <message>
+        <source>Plot wall and coolant temperatures</source>
+        <translation>Wand- und Kühlmitteltemperaturen darstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save results of thermal analysis</source>
+        <translation>Ergebnisse der thermischen Analyse speichern</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all available rows to clipboard</source>
+        <translation>Alle Zeilen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Selected</source>
+        <translation>Auswahl kopieren</translation>
+    </message>
+    <message>
+        <source>Copy selected rows to clipboard</source>
+        <translation>Gewählte Zeilen in die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>

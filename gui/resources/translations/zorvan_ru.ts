@@ -612,6 +612,41 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>CoolingSectionTableModel</name>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Outlet/Exit ID</source>
+        <translation>ID выхода</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Section No</source>
+        <translation>Номер участка</translation>
+    </message>
+    <message>
+        <source>Segment Outlet/Exit ID</source>
+        <translation>ID выхода участка</translation>
+    </message>
+    <message>
+        <source>Location of the segment</source>
+        <translation>Положение участка</translation>
+    </message>
+    <message>
+        <source>Description of the segment</source>
+        <translation>Описание участка</translation>
+    </message>
+</context>
+<context>
     <name>DXFSettings</name>
     <message>
         <source>millimetres</source>
@@ -2199,6 +2234,494 @@ version of Zorvan %1</source>
     <message>
         <source>Thrust Chamber Cooling</source>
         <translation>Охлаждение камеры</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner shell (h):</source>
+        <translation>Толщина внутренней оболочки (h):</translation>
+    </message>
+    <message>
+        <source>Distance between shells (hc):</source>
+        <translation>Зазор между оболочками (hc):</translation>
+    </message>
+    <message>
+        <source>Tube wall thickness (h):</source>
+        <translation>Толщина стенки трубки (h):</translation>
+    </message>
+    <message>
+        <source>Tube diameter (d1):</source>
+        <translation>Диаметр трубки (d1):</translation>
+    </message>
+    <message>
+        <source>Tube diameter (d min):</source>
+        <translation>Диаметр трубки (d min):</translation>
+    </message>
+    <message>
+        <source>Tube diameter (d2):</source>
+        <translation>Диаметр трубки (d2):</translation>
+    </message>
+    <message>
+        <source>Number of tubes:</source>
+        <translation>Число трубок:</translation>
+    </message>
+    <message>
+        <source>Thickness of the inner wall (h):</source>
+        <translation>Толщина внутренней стенки (h):</translation>
+    </message>
+    <message>
+        <source>Rib height (hc1):</source>
+        <translation>Высота ребра (hc1):</translation>
+    </message>
+    <message>
+        <source>Rib height (hc min):</source>
+        <translation>Высота ребра (hc min):</translation>
+    </message>
+    <message>
+        <source>Rib height (hc2):</source>
+        <translation>Высота ребра (hc2):</translation>
+    </message>
+    <message>
+        <source>Number of channels:</source>
+        <translation>Число каналов:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;of segment No. %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;участка № %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Coolant specification</source>
+        <translation>Задание охладителя</translation>
+    </message>
+    <message>
+        <source>Please specify at least one coolant component!</source>
+        <translation>Укажите хотя бы один компонент охладителя!</translation>
+    </message>
+    <message>
+        <source>Please specify mass fraction (0...1) for all coolant components!</source>
+        <translation>Укажите массовую долю (0...1) всех компонентов охладителя!</translation>
+    </message>
+    <message>
+        <source>Invalid mass fraction of coolant component %1</source>
+        <translation>Недопустимая массовая доля компонента охладителя %1</translation>
+    </message>
+    <message>
+        <source>Invalid sum of all the mass fractions in coolant: %1</source>
+        <translation>Недопустимая сумма массовых долей в охладителе: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Results of steady-state thermal analysis&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Результаты стационарного теплового расчёта&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;not available yet&lt;/i&gt;</source>
+        <translation>&lt;i&gt;пока нет данных&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>Thrust Chamber Thermal Analysis</source>
+        <translation>Тепловой расчёт камеры</translation>
+    </message>
+    <message>
+        <source>Convective heat transfer</source>
+        <translation>Конвективный теплообмен</translation>
+    </message>
+    <message>
+        <source>Heat transfer relations:</source>
+        <translation>Зависимости теплообмена:</translation>
+    </message>
+    <message>
+        <source>Ievlev</source>
+        <translation>Иевлев</translation>
+    </message>
+    <message>
+        <source>Bartz</source>
+        <translation>Бартц</translation>
+    </message>
+    <message>
+        <source>combined (averaging Ievlev and Bartz relations)</source>
+        <translation>комбинированные (среднее по Иевлеву и Бартцу)</translation>
+    </message>
+    <message>
+        <source>Relative thickness of near-wall layer:</source>
+        <translation>Относительная толщина пристеночного слоя:</translation>
+    </message>
+    <message>
+        <source>(h/D; if not specified, the default value 0.025 is assumed)</source>
+        <translation>(h/D; если не задано, принимается 0,025)</translation>
+    </message>
+    <message>
+        <source>Apply cooling wall layer formed by injector (if available)</source>
+        <translation>Учитывать пристеночный слой, создаваемый смесительной головкой (если есть)</translation>
+    </message>
+    <message>
+        <source>Radiation heat transfer</source>
+        <translation>Лучистый теплообмен</translation>
+    </message>
+    <message>
+        <source>Emissivity of gas-side wall surface:</source>
+        <translation>Степень черноты огневой поверхности стенки:</translation>
+    </message>
+    <message>
+        <source>(if not specified, the default value 0.8 is assumed)</source>
+        <translation>(если не задано, принимается 0,8)</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Общие параметры</translation>
+    </message>
+    <message>
+        <source>Apply chamber cooling</source>
+        <translation>Учитывать охлаждение камеры</translation>
+    </message>
+    <message>
+        <source>Design cross-section geometry of regenerative cooling jackets</source>
+        <translation>Проектировать сечение тракта регенеративного охлаждения</translation>
+    </message>
+    <message>
+        <source>Heat flux at wall temperature:</source>
+        <translation>Тепловой поток при температуре стенки:</translation>
+    </message>
+    <message>
+        <source>(calculate heat flux at fixed wall temperature)</source>
+        <translation>(расчёт теплового потока при заданной температуре стенки)</translation>
+    </message>
+    <message>
+        <source>Chamber throttle level:</source>
+        <translation>Уровень дросселирования камеры:</translation>
+    </message>
+    <message>
+        <source>Number of stations:</source>
+        <translation>Число расчётных сечений:</translation>
+    </message>
+    <message>
+        <source>(if not specified, the default value 30 is assumed)</source>
+        <translation>(если не задано, принимается 30)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cooling segments&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Участки охлаждения&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>(double click the segment to view/edit parameters)</source>
+        <translation>(двойной щелчок по участку — просмотр и правка параметров)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Define new cooling segment</source>
+        <translation>Задать новый участок охлаждения</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove selected cooling segment</source>
+        <translation>Удалить выбранный участок охлаждения</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Parameters&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Параметры&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Положение:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reload the data from the table</source>
+        <translation>Заново загрузить данные из таблицы</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Update the data in the table</source>
+        <translation>Обновить данные в таблице</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity of the wall material:</source>
+        <translation>Теплопроводность материала стенки:</translation>
+    </message>
+    <message>
+        <source>Wall thickness:</source>
+        <translation>Толщина стенки:</translation>
+    </message>
+    <message>
+        <source>Thermal barrier coating on the gas side of the chamber wall</source>
+        <translation>Теплозащитное покрытие на огневой стороне стенки</translation>
+    </message>
+    <message>
+        <source>thermal conductivity:</source>
+        <translation>теплопроводность:</translation>
+    </message>
+    <message>
+        <source>thickness:</source>
+        <translation>толщина:</translation>
+    </message>
+    <message>
+        <source>Emissivity of outer surface of the wall:</source>
+        <translation>Степень черноты наружной поверхности стенки:</translation>
+    </message>
+    <message>
+        <source>Jacket type:</source>
+        <translation>Тип тракта:</translation>
+    </message>
+    <message>
+        <source>Width of channel (a1):</source>
+        <translation>Ширина канала (a1):</translation>
+    </message>
+    <message>
+        <source>Width of channel (a min):</source>
+        <translation>Ширина канала (a min):</translation>
+    </message>
+    <message>
+        <source>Width of channel (a2):</source>
+        <translation>Ширина канала (a2):</translation>
+    </message>
+    <message>
+        <source>Number of channels (n):</source>
+        <translation>Число каналов (n):</translation>
+    </message>
+    <message>
+        <source>Width of rib</source>
+        <translation>Ширина ребра</translation>
+    </message>
+    <message>
+        <source>b1:</source>
+        <translation>b1:</translation>
+    </message>
+    <message>
+        <source>b min:</source>
+        <translation>b min:</translation>
+    </message>
+    <message>
+        <source>b2:</source>
+        <translation>b2:</translation>
+    </message>
+    <message>
+        <source>Angle to generatrix:</source>
+        <translation>Угол к образующей:</translation>
+    </message>
+    <message>
+        <source>(deg)</source>
+        <translation>(град)</translation>
+    </message>
+    <message>
+        <source>Helical tube jacket</source>
+        <translation>Винтовые трубки</translation>
+    </message>
+    <message>
+        <source>Coolant definition:</source>
+        <translation>Состав охладителя:</translation>
+    </message>
+    <message>
+        <source>Relative mass flow rate:</source>
+        <translation>Относительный расход:</translation>
+    </message>
+    <message>
+        <source>(relative to total mass flow rate through the chamber)</source>
+        <translation>(по отношению к полному расходу через камеру)</translation>
+    </message>
+    <message>
+        <source>Coolant from segment:</source>
+        <translation>Охладитель из участка:</translation>
+    </message>
+    <message>
+        <source>(coolant from segment with specified outlet/exit ID)</source>
+        <translation>(охладитель из участка с указанным ID выхода)</translation>
+    </message>
+    <message>
+        <source>Coolant flow direction is opposite the hot gas flow direction</source>
+        <translation>Охладитель течёт навстречу горячему газу</translation>
+    </message>
+    <message>
+        <source>Two pass coolant flow</source>
+        <translation>Двухходовое течение охладителя</translation>
+    </message>
+    <message>
+        <source>Outlet/exit ID:</source>
+        <translation>ID выхода:</translation>
+    </message>
+    <message>
+        <source>(outlet/exit ID of current segment)</source>
+        <translation>(ID выхода текущего участка)</translation>
+    </message>
+    <message>
+        <source>Add new component choosing it from database</source>
+        <translation>Добавить компонент из базы данных</translation>
+    </message>
+    <message>
+        <source>Remove component</source>
+        <translation>Удалить компонент</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Axial location</source>
+        <translation>Осевая координата</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Chamber radius</source>
+        <translation>Радиус камеры</translation>
+    </message>
+    <message>
+        <source>Conv. heat coeff.</source>
+        <translation>Коэф. конв. теплоотдачи</translation>
+    </message>
+    <message>
+        <source>Gas-side convective heat transfer coefficient</source>
+        <translation>Коэффициент конвективной теплоотдачи со стороны газа</translation>
+    </message>
+    <message>
+        <source>Conv. heat flux</source>
+        <translation>Конв. тепловой поток</translation>
+    </message>
+    <message>
+        <source>Convective heat flux</source>
+        <translation>Конвективный тепловой поток</translation>
+    </message>
+    <message>
+        <source>Rad. heat flux</source>
+        <translation>Лучистый поток</translation>
+    </message>
+    <message>
+        <source>Radiation heat flux</source>
+        <translation>Лучистый тепловой поток</translation>
+    </message>
+    <message>
+        <source>Total heat flux</source>
+        <translation>Суммарный тепловой поток</translation>
+    </message>
+    <message>
+        <source>Twg</source>
+        <translation>Twg</translation>
+    </message>
+    <message>
+        <source>Temperature of hot-gas-side wall surface</source>
+        <translation>Температура огневой поверхности стенки</translation>
+    </message>
+    <message>
+        <source>Twi</source>
+        <translation>Twi</translation>
+    </message>
+    <message>
+        <source>Twc</source>
+        <translation>Twc</translation>
+    </message>
+    <message>
+        <source>Temperature of coolant-side wall surface</source>
+        <translation>Температура стенки со стороны охладителя</translation>
+    </message>
+    <message>
+        <source>Tc</source>
+        <translation>Tc</translation>
+    </message>
+    <message>
+        <source>Coolant temperature</source>
+        <translation>Температура охладителя</translation>
+    </message>
+    <message>
+        <source>pc</source>
+        <translation>pc</translation>
+    </message>
+    <message>
+        <source>Coolant pressure</source>
+        <translation>Давление охладителя</translation>
+    </message>
+    <message>
+        <source>wc</source>
+        <translation>wc</translation>
+    </message>
+    <message>
+        <source>Coolant velocity</source>
+        <translation>Скорость охладителя</translation>
+    </message>
+    <message>
+        <source>rhoc</source>
+        <translation>rhoc</translation>
+    </message>
+    <message>
+        <source>Coolant density</source>
+        <translation>Плотность охладителя</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>Drag efficiency:</source>
+        <translation>Коэффициент потерь на трение:</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Wall heat flux</source>
+        <translation>Тепловой поток в стенку</translation>
+    </message>
+    <message>
+        <source>Plot heat flux distribution along the thrust chamber</source>
+        <translation>Распределение теплового потока по длине камеры</translation>
+    </message>
+    <message>
+        <source>Temperatures</source>
+        <translation>Температуры</translation>
+    </message>
+    <message>
+        <source>Plot wall and coolant temperatures</source>
+        <translation>Температуры стенки и охладителя</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save results of thermal analysis</source>
+        <translation>Сохранить результаты теплового расчёта</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Копировать все</translation>
+    </message>
+    <message>
+        <source>Copy all available rows to clipboard</source>
+        <translation>Копировать все строки в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy Selected</source>
+        <translation>Копировать выделенное</translation>
+    </message>
+    <message>
+        <source>Copy selected rows to clipboard</source>
+        <translation>Копировать выделенные строки в буфер обмена</translation>
     </message>
 </context>
 <context>
