@@ -99,6 +99,17 @@ void setUpListView(QTreeView* view, QAbstractItemModel* model, int fontHeight)
     view->setItemDelegate(new SpeciesItemDelegate(fontHeight));
 }
 
+// A tab's contents in a scroll area without frame, so that the page never
+// forces its width on the window.
+QWidget* scrolled(QWidget* contents)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(contents);
+    return scroll;
+}
+
 QLabel* indented(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -144,9 +155,9 @@ ThermalAnalysis::ThermalAnalysis(MainWindow* window) : window(window), shown(std
     layout->addSpacing(5);
     tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");
-    tabs->addTab(buildHeatTransferTab(), tr("Heat Transfer Parameters"));
-    tabs->addTab(buildCoolingTab(), tr("Thrust Chamber Cooling"));
-    tabs->addTab(buildResultsTab(), tr("Thermal Analysis"));
+    tabs->addTab(scrolled(buildHeatTransferTab()), tr("Heat Transfer Parameters"));
+    tabs->addTab(scrolled(buildCoolingTab()), tr("Thrust Chamber Cooling"));
+    tabs->addTab(scrolled(buildResultsTab()), tr("Thermal Analysis"));
     layout->addWidget(tabs, 1);
 
     connect(applyCooling, SIGNAL(toggled(bool)), this, SLOT(toggleHTParams()));
