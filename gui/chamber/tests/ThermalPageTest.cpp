@@ -33,32 +33,11 @@ using namespace thermo::input;
 
 namespace {
 
-template <class T>
-T* child(QWidget* page, const char* name)
-{
-    T* w = page->findChild<T*>(name);
-    if (!w) qFatal("no widget %s", name);
-    return w;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
-    return f.readAll();
-}
+using guitest::child;
 
 QString tempPath(const QString& name)
 {
     return guitest::homeDirectory() + "/" + name;
-}
-
-// The project as the library writes it.
-QByteArray projectText(const QString& name)
-{
-    const QString path = tempPath(name);
-    libInterface->config->write(path.toUtf8().constData(), false);
-    return readFile(path);
 }
 
 Component* coolant(const char* name, double mf, double T, Temperature::UNITS tu, double p, Pressure::UNITS pu)
@@ -213,6 +192,8 @@ void ThermalPageTest::constructionState()
     QCOMPARE(child<QLabel>(&page, "length1_L")->text(), QString("<i>not available yet</i>"));
     QCOMPARE(page.resultsModel()->columnCount(), 14);
     QCOMPARE(page.resultsModel()->headerData(13, Qt::Horizontal).toString(), QString("Comments"));
+    QCOMPARE(page.resultsModel()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             QString("Gas-side convective heat transfer coefficient"));
     // The value fields refuse a minus sign and a sixth decimal.
     QLineEdit* location = child<QLineEdit>(&page, "regenFlow");
     int pos = 0;
@@ -242,11 +223,11 @@ void ThermalPageTest::projectsStayUnchangedByLoadAndStore()
     QFETCH(QString, path);
     if (path.isEmpty()) path = fixturePath();
     loadProject(path);
-    const QByteArray before = projectText("before.cfg");
+    const QString before = guitest::projectText();
     ThermalAnalysis page(nullptr);
     page.loadFromConfig();
     QVERIFY(page.storeToConfig(true));
-    QCOMPARE(QString(projectText("after.cfg")), QString(before));
+    QCOMPARE(guitest::projectText(), before);
     // Also with every segment opened in the panel and taken back by
     // "Update" (the coolant warnings aside).
     for (int row = 0; row < page.sectionModel()->rowCount(); ++row) {
@@ -254,7 +235,7 @@ void ThermalPageTest::projectsStayUnchangedByLoadAndStore()
         page.updateSectionData();
     }
     QVERIFY(page.storeToConfig(false));
-    QCOMPARE(QString(projectText("after.cfg")), QString(before));
+    QCOMPARE(guitest::projectText(), before);
 }
 
 void ThermalPageTest::fixtureLoadsSixRows()
@@ -302,9 +283,9 @@ void ThermalPageTest::fixtureLoadsSixRows()
     QCOMPARE(r.getInsulationLambda(false), 1.2);
     QCOMPARE(r.getSurfaceEmissivity(), 0.85);
     QCOMPARE(cooling.getHeatTransferParameters().getWallLayerHeight(), 0.0125);
-    const QByteArray once = projectText("once.cfg");
+    const QString once = guitest::projectText();
     page.storeToConfig(false);
-    QCOMPARE(QString(projectText("twice.cfg")), QString(once));
+    QCOMPARE(guitest::projectText(), once);
 }
 
 void ThermalPageTest::unitsSurviveStoreAndReload_data()
@@ -379,7 +360,7 @@ void ThermalPageTest::reloadKeepsPanelOnItsSegment()
     page.updateSectionData();
 
     page.storeToConfig(false);
-    const QByteArray first = projectText("first.cfg");
+    const QString first = guitest::projectText();
     QCOMPARE(int(cooling.getFilmSlotsListSize()), 1);
     QCOMPARE(cooling.getFilmSlot(0).getLocation(true), 0.1);
     page.loadFromConfig();
@@ -389,7 +370,7 @@ void ThermalPageTest::reloadKeepsPanelOnItsSegment()
     QCOMPARE(page.sectionModel()->section(1)->kind, int(CoolingSectionModel::Film));
     QCOMPARE(child<QLabel>(&page, "caption")->text(), QString("<b>of segment No. 2</b>"));
     page.storeToConfig(false);
-    QCOMPARE(QString(projectText("second.cfg")), QString(first));
+    QCOMPARE(guitest::projectText(), first);
     QCOMPARE(libInterface->config->getChamberCooling().getSection(0).getLambda(false), 45.0);
 
     // A segment that is gone leaves the panel empty and no row current.
