@@ -208,15 +208,24 @@ void ConfigFile::write(const char* path, bool all)
     const char* target = path ? path : getPath();
     if (!target) failWrite("", "no file name given");
     const std::string file = target;
+    const std::string text = textFor(file, all);
+    if (!io::AtomicFile::writeWhole(file, text)) failWrite(file, "the file cannot be written");
+}
+
+std::string ConfigFile::toText(bool all)
+{
+    return textFor(getPath() ? getPath() : "", all);
+}
+
+std::string ConfigFile::textFor(const std::string& file, bool all)
+{
     auto config = newConfig();
-    std::string text;
     try {
         records_.write(config->getRoot(), all);
-        text = detail::configText(config->getRoot());
+        return detail::configText(config->getRoot());
     } catch (const libconfig::SettingException& e) {
         failWrite(file, std::string("setting \"") + e.getPath() + "\": " + e.what());
     }
-    if (!io::AtomicFile::writeWhole(file, text)) failWrite(file, "the file cannot be written");
 }
 
 void ConfigFile::validate() const

@@ -56,6 +56,9 @@ public:
     // temporary file renamed over the target; code 0 when it cannot be
     // written or no path is known.
     void write(const char* path, bool all);
+    // The text write would put into the file, for comparing two states of a
+    // project; code 0 when a record cannot be written.
+    std::string toText(bool all);
     // Checks every record in file order; the first failing rule throws code 7.
     virtual void validate() const;
 
@@ -92,6 +95,9 @@ public:
     void deleteChamberCooling() { records_.chamberCooling.reset(); }
 
 private:
+    // The file's text; failures name the file.
+    std::string textFor(const std::string& file, bool all);
+
     // Everything the file holds, in file order.
     struct Records {
         Records();

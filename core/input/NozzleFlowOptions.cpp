@@ -83,6 +83,11 @@ AmbientConditions& NozzleFlowOptions::getAmbientConditions()
 
 AmbientConditions& NozzleFlowOptions::setAmbientConditions() { return detail::created(ambient_); }
 
+AmbientConditions& NozzleFlowOptions::setAmbientConditions(const AmbientConditions& record)
+{
+    return ambient_.emplace(record);
+}
+
 const ThrottlingConditions& NozzleFlowOptions::getThrottlingConditions() const
 {
     return detail::held(throttling_, "Could not obtain throttling conditions: NULL pointer\n");

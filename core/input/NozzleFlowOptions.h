@@ -57,6 +57,8 @@ public:
     const AmbientConditions& getAmbientConditions() const;
     AmbientConditions& getAmbientConditions();
     AmbientConditions& setAmbientConditions();
+    // Holds a copy of the record in place of the held one.
+    AmbientConditions& setAmbientConditions(const AmbientConditions& record);
     void deleteAmbientConditions() { ambient_.reset(); }
 
     bool isThrottlingConditionsSet() const { return static_cast<bool>(throttling_); }

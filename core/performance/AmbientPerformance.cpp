@@ -5,6 +5,7 @@
 #include "input/NozzleFlowOptions.h"
 #include "performance/EntryPoints.h"
 #include "performance/GasDynamics.h"
+#include "performance/LevelGrid.h"
 #include "performance/StandardAtmosphere.h"
 #include "performance/TheoreticalPerformance.h"
 #include "performance/efficiency/CorrectionFactors.h"
@@ -16,6 +17,7 @@
 #include "util/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -208,8 +210,6 @@ AltitudePerformance getAltitudePerformance(const thermo::input::ConfigFile& proj
     // Both ends capped, so that the grid never runs downwards.
     const double hLow = std::min(StandardAtmosphere::getAltitudeForPressure(pHigh), MAX_TABLE_ALTITUDE);
     const double hHigh = std::min(StandardAtmosphere::getAltitudeForPressure(pLow), MAX_TABLE_ALTITUDE);
-    // One row is the lower altitude alone.
-    const double step = rows > 1 ? (hHigh - hLow) / (rows - 1) : 0.0;
 
     SeparatedFlow separated(project, performance, F, eta.overall);
     auto addRow = [&](double h) {
@@ -237,15 +237,9 @@ AltitudePerformance getAltitudePerformance(const thermo::input::ConfigFile& proj
         result.rows.push_back(row);
     };
 
-    // Grid rows k = 0 .. rows-1 from the lower altitude, the last of two or
-    // more at the upper altitude itself; the separation altitude gets a row
-    // of its own when it lies strictly inside an interval other than the
-    // last.
-    for (int k = 0; k < rows; ++k) {
-        const double h = k > 0 && k == rows - 1 ? hHigh : hLow + k * step;
-        addRow(h);
-        if (separates && k + 2 < rows && h < Hs && Hs < h + step) addRow(Hs);
-    }
+    // Grid rows from the lower altitude to the upper one; the separation
+    // altitude gets a row of its own inside an interval other than the last.
+    for (double h : levelGrid(hLow, hHigh, rows - 1, separates ? Hs : std::nan(""))) addRow(h);
     return result;
 }
 

@@ -90,6 +90,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     setCentralWidget(topStack);
 
     readSettings();
+    markProjectSaved();
     startUpdateCheck();
 }
 
@@ -286,12 +287,6 @@ void MainWindow::createToolBox()
     rememberedButton[2] = ChamberGeometry;
     rememberedButton[3] = ThermodynamicDatabase;
     buttons[EngineDefinition]->toggle();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    writeSettings();
-    QMainWindow::closeEvent(event);
 }
 
 bool MainWindow::isExpressMode() const

@@ -31,6 +31,9 @@ class ThermoBatch;
 class ThermoModel;
 class ThermoPerformance;
 class UpdateChecker;
+namespace design {
+class Chamber;
+}
 
 // The program's main window. Express mode shows the express analysis page
 // alone; extended mode shows a navigation tool box beside a stack of ten
@@ -73,8 +76,31 @@ public:
     // returns the stored copy (UTF-8).
     const char* setCurrentFile(const char* path);
     void updateRecentFileActions();
+    // The file Save writes (UTF-8); empty for a project without file.
+    const std::string& getCurrentFile() const { return currentFile; }
     // The file name without directory.
     static QString displayFileName(const QString& path);
+    // Loads a project file and refills the pages; a file that cannot be
+    // read leaves a new empty project. An empty path does nothing.
+    void loadFile(const QString& path);
+    // The start directory of the project file dialogs: that of the newest
+    // recent file.
+    QString lastProjectDirectory() const;
+    // Whether the project differs from what was last loaded or saved (the
+    // pages are applied to it first).
+    bool isProjectModified();
+    // Asks whether to save a modified project before it is replaced or the
+    // window closes; false when the user cancels or the save fails.
+    bool maybeSave();
+
+    // The altitude and throttled tables of the held result; the chamber,
+    // when given, is handed to the results page for the delivered thrust.
+    // Failures throw.
+    void runAltitudePerformance(design::Chamber* chamber);
+    void runThrottlingPerformance(design::Chamber* chamber);
+    // Releases every held result (results, chamber, thermal and feed
+    // pages), so that nothing keeps species or a project that goes away.
+    void clearAllResults();
 
     // The preference that chooses SI (true) or U.S. customary result units.
     bool outputMetricSystem() const { return preferences.outputMetricSystem; }
@@ -143,8 +169,16 @@ private:
 
     // Starts the update check at start-up when the preferences say it is due.
     void startUpdateCheck();
+    // Remembers the project's text as the saved state.
+    void markProjectSaved();
+    // The altitude or throttled table of the held result, with the failure
+    // of either shown in its own message box.
+    void altitudeStep(design::Chamber* chamber);
+    void throttlingStep(design::Chamber* chamber);
 
     std::string currentFile;
+    // The project's text when it was last loaded or saved.
+    std::string savedText;
     Settings preferences;
     // Declared after the preferences it writes into, so that it is stopped
     // first when the window goes.

@@ -1743,6 +1743,124 @@ Version von Zorvan %1</translation>
         <translation>Die Suche nach Aktualisierungen war nicht möglich:
 %1 ist nicht erreichbar</translation>
     </message>
+    <message>
+        <source>Running performance analysis...</source>
+        <translation>Leistungsanalyse läuft...</translation>
+    </message>
+    <message>
+        <source>Calculating chamber geometry...</source>
+        <translation>Brennkammergeometrie wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Running thermal analysis...</source>
+        <translation>Thermische Analyse läuft...</translation>
+    </message>
+    <message>
+        <source>Running cycle analysis...</source>
+        <translation>Zyklusanalyse läuft...</translation>
+    </message>
+    <message>
+        <source>Could not run analysis!</source>
+        <translation>Die Analyse konnte nicht ausgeführt werden!</translation>
+    </message>
+    <message>
+        <source>Could not run analysis!
+
+%1</source>
+        <translation>Die Analyse konnte nicht ausgeführt werden!
+
+%1</translation>
+    </message>
+    <message>
+        <source>Performance Analysis</source>
+        <translation>Leistungsanalyse</translation>
+    </message>
+    <message>
+        <source>Altitude Performance Analysis</source>
+        <translation>Höhenleistungsanalyse</translation>
+    </message>
+    <message>
+        <source>Could not run altitude performance analysis!</source>
+        <translation>Die Höhenleistungsanalyse konnte nicht ausgeführt werden!</translation>
+    </message>
+    <message>
+        <source>Throttled Engine Performance Analysis</source>
+        <translation>Leistungsanalyse des gedrosselten Triebwerks</translation>
+    </message>
+    <message>
+        <source>Could not run throttled engine performance analysis!</source>
+        <translation>Die Leistungsanalyse des gedrosselten Triebwerks konnte nicht ausgeführt werden!</translation>
+    </message>
+    <message>
+        <source>Altitude performance</source>
+        <translation>Höhenleistung</translation>
+    </message>
+    <message>
+        <source>Please start the calculation of theoretical performance!</source>
+        <translation>Bitte starten Sie zuerst die Berechnung der theoretischen Leistung!</translation>
+    </message>
+    <message>
+        <source>Running altitude performance analysis...</source>
+        <translation>Höhenleistungsanalyse läuft...</translation>
+    </message>
+    <message>
+        <source>Throttled engine performance</source>
+        <translation>Leistung des gedrosselten Triebwerks</translation>
+    </message>
+    <message>
+        <source>Running throttling performance analysis...</source>
+        <translation>Drosselungsanalyse läuft...</translation>
+    </message>
+    <message>
+        <source>Configuration Files (*.cfg);;All files (*.*)</source>
+        <translation>Konfigurationsdateien (*.cfg);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Datei geladen</translation>
+    </message>
+    <message>
+        <source>Could not open configuration file %1
+
+%2</source>
+        <translation>Die Konfigurationsdatei %1 konnte nicht geöffnet werden
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Could not save configuration file!
+
+%1</source>
+        <translation>Die Konfigurationsdatei konnte nicht gespeichert werden!
+
+%1</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The project has been modified.
+Do you want to save your changes?</source>
+        <translation>Das Projekt wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>

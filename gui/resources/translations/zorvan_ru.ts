@@ -1743,6 +1743,124 @@ version of Zorvan %1</source>
         <translation>Не удалось проверить наличие обновлений:
 %1 недоступен</translation>
     </message>
+    <message>
+        <source>Running performance analysis...</source>
+        <translation>Выполняется расчёт характеристик...</translation>
+    </message>
+    <message>
+        <source>Calculating chamber geometry...</source>
+        <translation>Расчёт геометрии камеры...</translation>
+    </message>
+    <message>
+        <source>Running thermal analysis...</source>
+        <translation>Выполняется тепловой расчёт...</translation>
+    </message>
+    <message>
+        <source>Running cycle analysis...</source>
+        <translation>Выполняется расчёт цикла...</translation>
+    </message>
+    <message>
+        <source>Could not run analysis!</source>
+        <translation>Не удалось выполнить расчёт!</translation>
+    </message>
+    <message>
+        <source>Could not run analysis!
+
+%1</source>
+        <translation>Не удалось выполнить расчёт!
+
+%1</translation>
+    </message>
+    <message>
+        <source>Performance Analysis</source>
+        <translation>Расчёт характеристик</translation>
+    </message>
+    <message>
+        <source>Altitude Performance Analysis</source>
+        <translation>Расчёт высотных характеристик</translation>
+    </message>
+    <message>
+        <source>Could not run altitude performance analysis!</source>
+        <translation>Не удалось выполнить расчёт высотных характеристик!</translation>
+    </message>
+    <message>
+        <source>Throttled Engine Performance Analysis</source>
+        <translation>Расчёт дроссельных характеристик двигателя</translation>
+    </message>
+    <message>
+        <source>Could not run throttled engine performance analysis!</source>
+        <translation>Не удалось выполнить расчёт дроссельных характеристик двигателя!</translation>
+    </message>
+    <message>
+        <source>Altitude performance</source>
+        <translation>Высотные характеристики</translation>
+    </message>
+    <message>
+        <source>Please start the calculation of theoretical performance!</source>
+        <translation>Сначала выполните расчёт теоретических характеристик!</translation>
+    </message>
+    <message>
+        <source>Running altitude performance analysis...</source>
+        <translation>Выполняется расчёт высотных характеристик...</translation>
+    </message>
+    <message>
+        <source>Throttled engine performance</source>
+        <translation>Дроссельные характеристики двигателя</translation>
+    </message>
+    <message>
+        <source>Running throttling performance analysis...</source>
+        <translation>Выполняется расчёт дроссельных характеристик...</translation>
+    </message>
+    <message>
+        <source>Configuration Files (*.cfg);;All files (*.*)</source>
+        <translation>Файлы конфигурации (*.cfg);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Файл загружен</translation>
+    </message>
+    <message>
+        <source>Could not open configuration file %1
+
+%2</source>
+        <translation>Не удалось открыть файл конфигурации %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Could not save configuration file!
+
+%1</source>
+        <translation>Не удалось сохранить файл конфигурации!
+
+%1</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Файл сохранён</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>The project has been modified.
+Do you want to save your changes?</source>
+        <translation>Проект был изменён.
+Сохранить изменения?</translation>
+    </message>
 </context>
 <context>
     <name>MyApplication</name>

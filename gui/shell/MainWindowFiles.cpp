@@ -1,0 +1,158 @@
+// The File menu: new, open, recent files, save and save as. The project the
+// engineer works on is never dropped without asking: a project that changed
+// since it was loaded or saved is offered for saving first.
+#include "MainWindow.h"
+
+#include "LibInterface.h"
+#include "Prompter.h"
+
+#include "input/ConfigFile.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QStatusBar>
+
+#include <exception>
+
+namespace {
+
+QString projectFilter()
+{
+    return MainWindow::tr("Configuration Files (*.cfg);;All files (*.*)");
+}
+
+} // namespace
+
+void MainWindow::newFile()
+{
+    if (!maybeSave()) return;
+    clearAllResults();
+    libInterface->newProject(setCurrentFile(""));
+    updateWindowTitle(nullptr);
+    resetAllPages();
+    markProjectSaved();
+}
+
+void MainWindow::open()
+{
+    if (!maybeSave()) return;
+    loadFile(prompter().openFileName(this, tr("Open"), lastProjectDirectory(), projectFilter()));
+}
+
+void MainWindow::openRecentFile()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action || !maybeSave()) return;
+    loadFile(action->data().toString());
+}
+
+void MainWindow::loadFile(const QString& path)
+{
+    if (path.isEmpty()) return;
+    // Results refer to the project they were computed for: they go first.
+    clearAllResults();
+    try {
+        setCurrentFile(path.toUtf8().constData());
+        libInterface->loadProject(currentFile.c_str());
+        updateWindowTitle(currentFile.c_str());
+        statusBar()->showMessage(tr("File loaded"), 2000);
+    } catch (const std::exception& e) {
+        prompter().information(this, tr("Open"),
+                               tr("Could not open configuration file %1\n\n%2")
+                                   .arg(QString::fromUtf8(currentFile.c_str()), QString::fromUtf8(e.what())));
+        libInterface->newProject(setCurrentFile(""));
+        updateWindowTitle(nullptr);
+    }
+    resetAllPages();
+    markProjectSaved();
+}
+
+bool MainWindow::save()
+{
+    if (!libInterface->config || currentFile.empty()) return saveAs();
+    try {
+        applyAllPages(false);
+        libInterface->writeProject(currentFile.c_str(), true);
+    } catch (const std::exception& e) {
+        prompter().information(this, tr("Save"),
+                               tr("Could not save configuration file!\n\n%1").arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+    statusBar()->showMessage(tr("File saved"), 2000);
+    markProjectSaved();
+    return true;
+}
+
+bool MainWindow::saveAs()
+{
+    const QString path = prompter().saveFileName(this, tr("Save As..."), lastProjectDirectory(), projectFilter());
+    if (path.isEmpty()) return false;
+    const std::string file = path.toUtf8().constData();
+    if (!libInterface->config) libInterface->newProject(file.c_str());
+    // The current file and the recent list change only once the file is
+    // written: a failed Save As leaves them as they were.
+    try {
+        applyAllPages(false);
+        libInterface->writeProject(file.c_str(), true);
+    } catch (const std::exception& e) {
+        prompter().information(this, tr("Save As..."),
+                               tr("Could not save configuration file!\n\n%1").arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+    libInterface->config->setPath(file.c_str());
+    setCurrentFile(file.c_str());
+    updateWindowTitle(currentFile.c_str());
+    statusBar()->showMessage(tr("File saved"), 2000);
+    markProjectSaved();
+    return true;
+}
+
+QString MainWindow::lastProjectDirectory() const
+{
+    if (recentFiles.isEmpty()) return QString();
+    return QFileInfo(recentFiles.last()).absolutePath();
+}
+
+void MainWindow::markProjectSaved()
+{
+    savedText.clear();
+    if (!libInterface->config) return;
+    applyAllPages(false);
+    try {
+        savedText = libInterface->config->toText(true);
+    } catch (const std::exception&) {
+        // A project that cannot be written counts as changed.
+    }
+}
+
+bool MainWindow::isProjectModified()
+{
+    if (!libInterface->config) return false;
+    applyAllPages(false);
+    try {
+        return libInterface->config->toText(true) != savedText;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+bool MainWindow::maybeSave()
+{
+    if (!isProjectModified()) return true;
+    const QMessageBox::StandardButton answer = prompter().warning(
+        this, tr("Unsaved changes"), tr("The project has been modified.\nDo you want to save your changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) return save();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    writeSettings();
+    event->accept();
+}

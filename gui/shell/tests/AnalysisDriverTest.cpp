@@ -1,0 +1,248 @@
+// "Start analysis" end to end with the real library on the example project,
+// the failure of an analysis, and the two "Apply" buttons of the nozzle page.
+#include "GuiTest.h"
+#include "LibInterface.h"
+#include "MainWindow.h"
+
+#include "AltitudePerformance.h"
+#include "ThermoPerformance.h"
+#include "ThrottlingPerformance.h"
+
+#include "input/ConfigFile.h"
+#include "performance/StandardAtmosphere.h"
+#include "thermo/Database.h"
+#include "util/BufferLogger.h"
+#include "util/Log.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolBox>
+#include <QTreeView>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The cells of every table on a widget, as text.
+QStringList tableTexts(QWidget* widget)
+{
+    QStringList texts;
+    for (QTreeView* view : widget->findChildren<QTreeView*>()) {
+        QAbstractItemModel* model = view->model();
+        if (!model) continue;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c) texts << model->index(r, c).data().toString();
+    }
+    return texts;
+}
+
+// The project's ambient record as the file holds it.
+QString ambientText()
+{
+    const std::string text = libInterface->config->toText(true);
+    const std::size_t start = text.find("ambientConditions");
+    if (start == std::string::npos) return QString();
+    return QString::fromStdString(text.substr(start, text.find('}', text.find('}', start) + 1) - start));
+}
+
+} // namespace
+
+class AnalysisDriverTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startAnalysisOnTheExampleProject();
+    void unknownSpeciesShowsTheBufferedErrorAndLeavesNoResults();
+    void throttleRangeAddsLevelsAndKeepsTheAmbientInput();
+    void applyButtonsBeforeAnyRunAskForTheAnalysis();
+    void applyButtonReportsAFailingThrottledAnalysis();
+
+private:
+    std::unique_ptr<MainWindow> window;
+    QTemporaryDir dir;
+
+    void open(const QString& path);
+    ThermoPerformance* results() { return window->findChild<ThermoPerformance*>(); }
+    QString copyOfExample(const QString& name, const QByteArray& from, const QByteArray& to);
+};
+
+void AnalysisDriverTest::initTestCase()
+{
+    thermo::Database::setUsrLocation(qPrintable(guitest::homeDirectory()));
+    thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
+    util::Log::createLog("ROOT")->addLogger(libInterface->logger);
+}
+
+void AnalysisDriverTest::init()
+{
+    guitest::clearSettingsStore();
+    guitest::recorder().clear();
+}
+
+void AnalysisDriverTest::cleanup()
+{
+    window.reset();
+}
+
+void AnalysisDriverTest::open(const QString& path)
+{
+    libInterface->loadProject(path.toUtf8().constData());
+    window = std::make_unique<MainWindow>();
+    window->resize(1000, 700);
+}
+
+QString AnalysisDriverTest::copyOfExample(const QString& name, const QByteArray& from, const QByteArray& to)
+{
+    QFile source(guitest::sourcePath("examples/lox-rp1.cfg"));
+    source.open(QIODevice::ReadOnly);
+    QByteArray text = source.readAll();
+    if (!from.isEmpty()) {
+        if (!text.contains(from)) qFatal("example has no %s", from.constData());
+        text.replace(from, to);
+    }
+    const QString path = dir.filePath(name);
+    QFile copy(path);
+    copy.open(QIODevice::WriteOnly);
+    copy.write(text);
+    return path;
+}
+
+void AnalysisDriverTest::startAnalysisOnTheExampleProject()
+{
+    open(guitest::sourcePath("examples/lox-rp1.cfg"));
+    const QString ambientBefore = ambientText();
+    QVERIFY(ambientBefore.contains("minPressure"));
+
+    window->runThermodynamicAnalysis();
+    QVERIFY2(guitest::recorder().prompts.isEmpty(), qPrintable(guitest::recorder().prompts.value(0).text));
+
+    // The express table shows the vacuum impulse the console program prints
+    // for this file (CEA: 3501.2 m/s).
+    QWidget* express = window->findChild<QWidget*>("expressPage");
+    QVERIFY(express);
+    QVERIFY2(tableTexts(express).contains("3501.2"), qPrintable(tableTexts(express).join(" | ")));
+    QVERIFY(results()->performance);
+
+    // 0.01 to 1 atm: 21 altitudes from sea level and the separation altitude
+    // (0.89 atm, near 1 km) inside the first interval.
+    const QList<AltitudePerformance*>& points = results()->altitudePoints;
+    QCOMPARE(points.size(), 22);
+    QCOMPARE(points.first()->pa, 1.0);
+    QVERIFY(std::fabs(points.last()->pa - 0.01) < 1e-4 * 0.01);
+    QVERIFY(points.first()->separatedSection);
+    QVERIFY(!points.last()->separatedSection);
+    for (int i = 1; i < points.size(); ++i) QVERIFY(points[i]->pa < points[i - 1]->pa);
+    // No throttling conditions: no throttled table.
+    QVERIFY(results()->throttlingPoints.isEmpty());
+
+    // The user's ambient range, not the sea-level pressure of the run.
+    QCOMPARE(ambientText(), ambientBefore);
+    QVERIFY(!window->isProjectModified());
+
+    window->findChild<QToolBox*>("toolBox")->setCurrentIndex(1);
+    window->findChild<QWidget*>("chamberPerformanceButton")->setProperty("checked", true);
+    guitest::saveScreenshot(window.get(), "analysis-driver-results");
+}
+
+void AnalysisDriverTest::unknownSpeciesShowsTheBufferedErrorAndLeavesNoResults()
+{
+    open(copyOfExample("unknown.cfg", "\"RP-1\"", "\"RP-1-UNKNOWN\""));
+    const QString ambientBefore = ambientText();
+    // A result held from before goes too.
+    window->runThermodynamicAnalysis();
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    const RecordingPrompter::Prompt prompt = guitest::recorder().prompts.first();
+    QCOMPARE(prompt.kind, QString("critical"));
+    QCOMPARE(prompt.title, QString("Performance Analysis"));
+    QVERIFY2(prompt.text.startsWith("Could not run analysis!\n\n"), qPrintable(prompt.text));
+    const QString errors = QString::fromStdString(libInterface->logger->getError());
+    QVERIFY(!errors.isEmpty());
+    QCOMPARE(prompt.text, QString("Could not run analysis!\n\n") + errors);
+    QVERIFY(prompt.text.contains("RP-1-UNKNOWN"));
+
+    QVERIFY(!results()->performance);
+    QVERIFY(results()->altitudePoints.isEmpty());
+    QWidget* express = window->findChild<QWidget*>("expressPage");
+    QVERIFY(!tableTexts(express).join("").contains("."));
+    QCOMPARE(ambientText(), ambientBefore);
+}
+
+void AnalysisDriverTest::throttleRangeAddsLevelsAndKeepsTheAmbientInput()
+{
+    // 0.5 to 1.5 of the nominal flow rate at sea level: the sixth level is
+    // exactly the nominal one.
+    open(copyOfExample("throttle.cfg", "    calculateDeliveredPerformance = true;\n  };\n  nozzleStations",
+                       "    calculateDeliveredPerformance = true;\n  };\n"
+                       "  throttlingConditions :\n  {\n    minFlowrate = 0.5;\n    maxFlowrate = 1.5;\n  };\n"
+                       "  nozzleStations"));
+    QVERIFY(libInterface->config->getNozzleFlowOptions().isThrottlingConditionsSet());
+    const QString ambientBefore = ambientText();
+    window->runThermodynamicAnalysis();
+    QVERIFY2(guitest::recorder().prompts.isEmpty(), qPrintable(guitest::recorder().prompts.value(0).text));
+
+    const QList<ThrottlingPerformance*>& points = results()->throttlingPoints;
+    QVERIFY(points.size() >= 11);
+    int levels = 0;
+    bool nominal = false;
+    for (ThrottlingPerformance* point : points) {
+        QVERIFY(point->result);
+        if (point->flag == 0) ++levels;
+        if (point->ratio == 1.0) nominal = true;
+    }
+    QCOMPARE(levels, 11);
+    QVERIFY(nominal);
+    QCOMPARE(ambientText(), ambientBefore);
+
+    // "Apply" on the nozzle page recomputes the throttled table alone.
+    window->applyThrottling();
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+    QCOMPARE(results()->throttlingPoints.size(), points.size());
+    QCOMPARE(ambientText(), ambientBefore);
+}
+
+void AnalysisDriverTest::applyButtonsBeforeAnyRunAskForTheAnalysis()
+{
+    open(guitest::sourcePath("examples/lox-rp1.cfg"));
+    window->applyAmbientConditions();
+    window->applyThrottling();
+    const QList<RecordingPrompter::Prompt> prompts = guitest::recorder().promptsOf("warning");
+    QCOMPARE(prompts.size(), 2);
+    QCOMPARE(prompts[0].title, QString("Altitude performance"));
+    QCOMPARE(prompts[1].title, QString("Throttled engine performance"));
+    for (const auto& prompt : prompts)
+        QCOMPARE(prompt.text, QString("Please start the calculation of theoretical performance!"));
+}
+
+void AnalysisDriverTest::applyButtonReportsAFailingThrottledAnalysis()
+{
+    // A throttle ratio the library refuses (above 2): no result is a failure
+    // of the throttled analysis, reported, with the table emptied.
+    open(copyOfExample("refused.cfg", "    calculateDeliveredPerformance = true;\n  };\n  nozzleStations",
+                       "    calculateDeliveredPerformance = true;\n  };\n"
+                       "  throttlingConditions :\n  {\n    flowrate = 2.5;\n  };\n"
+                       "  nozzleStations"));
+    window->runThermodynamicAnalysis();
+    QList<RecordingPrompter::Prompt> prompts = guitest::recorder().promptsOf("critical");
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts[0].title, QString("Throttled Engine Performance Analysis"));
+    QCOMPARE(prompts[0].text, QString("Could not run throttled engine performance analysis!"));
+    // The main results and the altitude table stay.
+    QVERIFY(results()->performance);
+    QCOMPARE(results()->altitudePoints.size(), 22);
+    QVERIFY(results()->throttlingPoints.isEmpty());
+
+    guitest::recorder().clear();
+    window->applyThrottling();
+    prompts = guitest::recorder().promptsOf("critical");
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts[0].title, QString("Throttled Engine Performance Analysis"));
+    QVERIFY(results()->throttlingPoints.isEmpty());
+    QVERIFY(window->cursor().shape() != Qt::WaitCursor);
+}
+
+ZORVAN_GUI_TEST_MAIN(AnalysisDriverTest)
+#include "AnalysisDriverTest.moc"

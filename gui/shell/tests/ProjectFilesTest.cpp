@@ -1,0 +1,336 @@
+// New, Open, the recent files, Save and Save As through the prompter on
+// temporary project files, and the question that keeps unsaved work.
+#include "GuiTest.h"
+#include "LibInterface.h"
+#include "MainWindow.h"
+#include "SettingsStore.h"
+
+#include "input/ConfigFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ProjectFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void openLoadsTheChosenFile();
+    void failedOpenShowsTheReasonAndLeavesAnEmptyProject();
+    void saveWritesTheCurrentFileAndSaveAsAnother();
+    void saveWithoutFileIsSaveAs();
+    void failedSaveAsLeavesFileAndListAsTheyWere();
+    void fiveFilesLeaveTheNewestFour();
+    void commandLineFileAlreadyInTheList();
+    void unchangedProjectIsReplacedWithoutAsking();
+    void unsavedChangesAreAskedAbout_data();
+    void unsavedChangesAreAskedAbout();
+    void closingAsksToo();
+
+private:
+    std::unique_ptr<MainWindow> window;
+    QTemporaryDir dir;
+
+    void start(const QString& project = QString());
+    // A project file named like the engine it holds.
+    QString project(const QString& name);
+    void typeEngineName(const QString& name);
+    QString savedName(const QString& path);
+};
+
+void ProjectFilesTest::init()
+{
+    guitest::clearSettingsStore();
+    guitest::recorder().clear();
+}
+
+void ProjectFilesTest::cleanup()
+{
+    window.reset();
+}
+
+void ProjectFilesTest::start(const QString& project)
+{
+    if (project.isEmpty())
+        libInterface->newProject("");
+    else
+        libInterface->loadProject(project.toUtf8().constData());
+    window = std::make_unique<MainWindow>();
+}
+
+QString ProjectFilesTest::project(const QString& name)
+{
+    const QString path = dir.filePath(name + ".cfg");
+    thermo::input::ConfigFile config;
+    config.setName(name.toUtf8().constData());
+    config.write(path.toUtf8().constData(), true);
+    return path;
+}
+
+void ProjectFilesTest::typeEngineName(const QString& name)
+{
+    auto* edit = window->findChild<QLineEdit*>("engineName");
+    QVERIFY(edit);
+    edit->setText(name);
+}
+
+QString ProjectFilesTest::savedName(const QString& path)
+{
+    thermo::input::ConfigFile config;
+    config.read(path.toUtf8().constData());
+    return QString::fromUtf8(config.getName());
+}
+
+void ProjectFilesTest::openLoadsTheChosenFile()
+{
+    start();
+    const QString path = project("alpha");
+    guitest::recorder().answerFile(path);
+    window->open();
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts[0].kind, QString("open file"));
+    QCOMPARE(guitest::recorder().prompts[0].title, QString("Open"));
+    QCOMPARE(guitest::recorder().prompts[0].text, QString("\nConfiguration Files (*.cfg);;All files (*.*)"));
+    QCOMPARE(QString::fromUtf8(libInterface->config->getName()), QString("alpha"));
+    QCOMPARE(QString::fromStdString(window->getCurrentFile()), path);
+    QCOMPARE(window->recentFiles, QStringList{path});
+    QVERIFY(window->windowTitle().endsWith(" - alpha.cfg"));
+    QCOMPARE(window->findChild<QLineEdit*>("engineName")->text(), QString("alpha"));
+    QVERIFY(!window->isProjectModified());
+
+    // The next dialog starts in the directory of the newest file.
+    guitest::recorder().clear();
+    window->open();
+    QCOMPARE(guitest::recorder().prompts[0].text.section('\n', 0, 0), dir.path());
+}
+
+void ProjectFilesTest::failedOpenShowsTheReasonAndLeavesAnEmptyProject()
+{
+    start(project("beta"));
+    const QString broken = dir.filePath("broken.cfg");
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("version = 1.3;\nname = \"unterminated;\n");
+    file.close();
+
+    guitest::recorder().answerFile(broken);
+    window->open();
+    const auto prompts = guitest::recorder().promptsOf("information");
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts[0].title, QString("Open"));
+    QVERIFY2(prompts[0].text.startsWith(QString("Could not open configuration file %1\n\n").arg(broken)),
+             qPrintable(prompts[0].text));
+    QVERIFY(prompts[0].text.length() > QString("Could not open configuration file %1\n\n").arg(broken).length());
+    QVERIFY(libInterface->config);
+    QCOMPARE(QString::fromUtf8(libInterface->config->getName()), QString());
+    QVERIFY(window->getCurrentFile().empty());
+    QCOMPARE(window->windowTitle(), QString("Zorvan Suite (Meridian Edition)"));
+    QCOMPARE(window->findChild<QLineEdit*>("engineName")->text(), QString());
+    // The failed path stays in the list, as the newest entry.
+    QCOMPARE(window->recentFiles.last(), broken);
+}
+
+void ProjectFilesTest::saveWritesTheCurrentFileAndSaveAsAnother()
+{
+    const QString path = project("gamma");
+    start(path);
+    typeEngineName("gamma 2");
+    QVERIFY(window->isProjectModified());
+    QVERIFY(window->save());
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+    QCOMPARE(savedName(path), QString("gamma 2"));
+    QVERIFY(!window->isProjectModified());
+
+    const QString other = dir.filePath("delta.cfg");
+    typeEngineName("delta");
+    guitest::recorder().answerFile(other);
+    QVERIFY(window->saveAs());
+    QCOMPARE(guitest::recorder().prompts[0].kind, QString("save file"));
+    QCOMPARE(guitest::recorder().prompts[0].title, QString("Save As..."));
+    QCOMPARE(savedName(other), QString("delta"));
+    QCOMPARE(savedName(path), QString("gamma 2"));
+    QCOMPARE(QString::fromStdString(window->getCurrentFile()), other);
+    QCOMPARE(window->recentFiles, (QStringList{path, other}));
+    QVERIFY(window->windowTitle().endsWith(" - delta.cfg"));
+
+    // Cancelled: nothing changes.
+    guitest::recorder().clear();
+    QVERIFY(!window->saveAs());
+    QCOMPARE(QString::fromStdString(window->getCurrentFile()), other);
+}
+
+void ProjectFilesTest::saveWithoutFileIsSaveAs()
+{
+    start();
+    typeEngineName("epsilon");
+    const QString path = dir.filePath("epsilon.cfg");
+    guitest::recorder().answerFile(path);
+    QVERIFY(window->save());
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts[0].title, QString("Save As..."));
+    QCOMPARE(savedName(path), QString("epsilon"));
+    QCOMPARE(QString::fromStdString(window->getCurrentFile()), path);
+}
+
+void ProjectFilesTest::failedSaveAsLeavesFileAndListAsTheyWere()
+{
+    const QString path = project("zeta");
+    start(path);
+    const QStringList recent = window->recentFiles;
+    guitest::recorder().answerFile(dir.filePath("no/such/directory/zeta.cfg"));
+    QVERIFY(!window->saveAs());
+    const auto prompts = guitest::recorder().promptsOf("information");
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts[0].title, QString("Save As..."));
+    QVERIFY(prompts[0].text.startsWith("Could not save configuration file!\n\n"));
+    QCOMPARE(QString::fromStdString(window->getCurrentFile()), path);
+    QCOMPARE(window->recentFiles, recent);
+    QVERIFY(window->windowTitle().endsWith(" - zeta.cfg"));
+    QVERIFY(!QFile::exists(dir.filePath("no/such/directory/zeta.cfg")));
+}
+
+void ProjectFilesTest::fiveFilesLeaveTheNewestFour()
+{
+    start();
+    QStringList files;
+    for (const char* name : {"f1", "f2", "f3", "f4", "f5"}) files << project(name);
+    for (const QString& file : files) window->loadFile(file);
+    QCOMPARE(window->recentFiles, files.mid(1));
+    // Opening one already in the list moves it to the newest place.
+    window->loadFile(files[2]);
+    QCOMPARE(window->recentFiles, (QStringList{files[1], files[3], files[4], files[2]}));
+
+    QList<QAction*> actions;
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text().startsWith("&") && action->data().isValid() && action->isVisible()) actions << action;
+    QCOMPARE(actions.size(), 4);
+    QStringList texts;
+    for (QAction* action : actions) texts << action->text();
+    QVERIFY2(texts.contains("&1 f3.cfg"), qPrintable(texts.join(",")));
+    QVERIFY(texts.contains("&4 f2.cfg"));
+
+    window->writeSettings();
+    SettingsStore store;
+    QCOMPARE(store.value("MainWindow/recentFiles/size").toInt(), 4);
+}
+
+void ProjectFilesTest::commandLineFileAlreadyInTheList()
+{
+    QStringList files;
+    for (const char* name : {"g1", "g2", "g3", "g4"}) files << project(name);
+    {
+        SettingsStore store;
+        store.beginGroup("MainWindow");
+        store.beginWriteArray("recentFiles");
+        for (int i = 0; i < files.size(); ++i) {
+            store.setArrayIndex(i);
+            store.setValue("file", files[i]);
+        }
+        store.endArray();
+        store.endGroup();
+    }
+    start(files[1]);
+    QCOMPARE(window->recentFiles, (QStringList{files[0], files[2], files[3], files[1]}));
+    window.reset();
+
+    // A new file on the command line drops the oldest stored one.
+    const QString fresh = project("g5");
+    start(fresh);
+    QCOMPARE(window->recentFiles.size(), 4);
+    QCOMPARE(window->recentFiles.last(), fresh);
+    QCOMPARE(window->recentFiles.removeDuplicates(), 0);
+}
+
+void ProjectFilesTest::unchangedProjectIsReplacedWithoutAsking()
+{
+    start(project("eta"));
+    window->newFile();
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+    QVERIFY(window->getCurrentFile().empty());
+    QCOMPARE(QString::fromUtf8(libInterface->config->getName()), QString());
+}
+
+void ProjectFilesTest::unsavedChangesAreAskedAbout_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("onDisk");
+    QTest::newRow("save") << int(QMessageBox::Save) << true << "theta 2";
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true << "theta";
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << "theta";
+}
+
+void ProjectFilesTest::unsavedChangesAreAskedAbout()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(QString, onDisk);
+    const QString path = project("theta");
+    const QString other = project("iota");
+    // New, Open and a recent file ask alike.
+    for (int way = 0; way < 3; ++way) {
+        start(path);
+        window->loadFile(other);
+        window->loadFile(path);
+        typeEngineName("theta 2");
+        guitest::recorder().clear();
+        guitest::recorder().answerButton(QMessageBox::StandardButton(answer));
+        if (way == 0) {
+            window->newFile();
+        } else if (way == 1) {
+            guitest::recorder().answerFile(other);
+            window->open();
+        } else {
+            QAction recent;
+            recent.setData(other);
+            connect(&recent, SIGNAL(triggered()), window.get(), SLOT(openRecentFile()));
+            recent.trigger();
+        }
+        const auto questions = guitest::recorder().promptsOf("warning");
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(questions[0].title, QString("Unsaved changes"));
+        QCOMPARE(questions[0].text, QString("The project has been modified.\nDo you want to save your changes?"));
+        QCOMPARE(questions[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(savedName(path), onDisk);
+        if (replaced) {
+            QVERIFY(QString::fromUtf8(libInterface->config->getName()) != "theta 2");
+        } else {
+            QCOMPARE(QString::fromStdString(window->getCurrentFile()), path);
+            QCOMPARE(window->findChild<QLineEdit*>("engineName")->text(), QString("theta 2"));
+        }
+        // Put the file back for the next way.
+        project("theta");
+        window.reset();
+    }
+}
+
+void ProjectFilesTest::closingAsksToo()
+{
+    const QString path = project("kappa");
+    start(path);
+    window->show();
+    typeEngineName("kappa 2");
+    guitest::recorder().answerButton(QMessageBox::Cancel);
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QCOMPARE(guitest::recorder().promptsOf("warning").size(), 1);
+
+    guitest::recorder().answerButton(QMessageBox::Save);
+    QVERIFY(window->close());
+    QCOMPARE(savedName(path), QString("kappa 2"));
+
+    // Nothing changed: no question.
+    guitest::recorder().clear();
+    start(path);
+    window->show();
+    QVERIFY(window->close());
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+}
+
+ZORVAN_GUI_TEST_MAIN(ProjectFilesTest)
+#include "ProjectFilesTest.moc"
