@@ -125,6 +125,9 @@ void AnalysisDriverTest::startAnalysisOnTheExampleProject()
     QWidget* express = window->findChild<QWidget*>("expressPage");
     QVERIFY(express);
     QVERIFY2(tableTexts(express).contains("3501.2"), qPrintable(tableTexts(express).join(" | ")));
+    QVERIFY(window->findChild<QTreeView*>("results")->model()->rowCount() > 0);
+    express->resize(1000, 700);
+    guitest::saveScreenshot(express, "analysis-driver-express");
     QVERIFY(results()->performance);
 
     // 0.01 to 1 atm: 21 altitudes from sea level and the separation altitude
@@ -166,8 +169,9 @@ void AnalysisDriverTest::unknownSpeciesShowsTheBufferedErrorAndLeavesNoResults()
 
     QVERIFY(!results()->performance);
     QVERIFY(results()->altitudePoints.isEmpty());
-    QWidget* express = window->findChild<QWidget*>("expressPage");
-    QVERIFY(!tableTexts(express).join("").contains("."));
+    auto* shown = window->findChild<QTreeView*>("results");
+    QVERIFY(shown);
+    QCOMPARE(shown->model()->rowCount(), 0);
     QCOMPARE(ambientText(), ambientBefore);
 }
 
