@@ -272,7 +272,8 @@ void MainWindow::applyThrottling()
 
 void MainWindow::runAltitudePerformance(design::Chamber* chamber)
 {
-    performance::TheoreticalPerformance* nominal = chamberPerformance->performance;
+    // Held for the whole analysis, whatever the pages do meanwhile.
+    const std::shared_ptr<performance::TheoreticalPerformance> nominal = chamberPerformance->performance;
     if (!nominal) {
         prompter().warning(this, tr("Altitude performance"), tr("Please start the calculation of theoretical performance!"));
         return;
@@ -321,7 +322,8 @@ void MainWindow::runAltitudePerformance(design::Chamber* chamber)
 
 void MainWindow::runThrottlingPerformance(design::Chamber* chamber)
 {
-    performance::TheoreticalPerformance* nominal = chamberPerformance->performance;
+    // Held for the whole analysis, whatever the pages do meanwhile.
+    const std::shared_ptr<performance::TheoreticalPerformance> nominal = chamberPerformance->performance;
     if (!nominal) {
         prompter().warning(this, tr("Throttled engine performance"),
                            tr("Please start the calculation of theoretical performance!"));
@@ -345,7 +347,7 @@ void MainWindow::runThrottlingPerformance(design::Chamber* chamber)
     // whole throttled analysis.
     std::vector<std::pair<double, ThrottlingResult>> evaluated;
     auto separates = [&](double ratio) {
-        ThrottlingResult result(libInterface->runThrottling(nominal, ratio, false));
+        ThrottlingResult result(libInterface->runThrottling(nominal.get(), ratio, false));
         if (!result) {
             throw thermo::Exception(14, QString("Could not run throttled engine performance analysis at R=%1")
                                             .arg(ratio)

@@ -16,6 +16,7 @@
 
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBox>
 #include <QTreeView>
@@ -124,7 +125,15 @@ void AnalysisDriverTest::startAnalysisOnTheExampleProject()
     // for this file (CEA: 3501.2 m/s).
     QWidget* express = window->findChild<QWidget*>("expressPage");
     QVERIFY(express);
-    QVERIFY2(tableTexts(express).contains("3501.2"), qPrintable(tableTexts(express).join(" | ")));
+    const QStringList cells = tableTexts(express);
+    bool shown = false;
+    for (const QString& cell : cells) {
+        bool number = false;
+        const double value = cell.toDouble(&number);
+        // As shown: 3501.16 or 3501.2, the console's 3501.15557 rounded.
+        if (number && std::fabs(value - 3501.15557) < 0.05) shown = true;
+    }
+    QVERIFY2(shown, qPrintable(cells.join(" | ")));
     QVERIFY(window->findChild<QTreeView*>("results")->model()->rowCount() > 0);
     express->resize(1000, 700);
     guitest::saveScreenshot(express, "analysis-driver-express");
@@ -149,6 +158,11 @@ void AnalysisDriverTest::startAnalysisOnTheExampleProject()
     window->findChild<QToolBox*>("toolBox")->setCurrentIndex(1);
     window->findChild<QWidget*>("chamberPerformanceButton")->setProperty("checked", true);
     guitest::saveScreenshot(window.get(), "analysis-driver-results");
+    if (auto* tabs = results()->findChild<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i).startsWith("Altitude")) tabs->setCurrentIndex(i);
+        guitest::saveScreenshot(window.get(), "analysis-driver-altitude");
+    }
 }
 
 void AnalysisDriverTest::unknownSpeciesShowsTheBufferedErrorAndLeavesNoResults()
