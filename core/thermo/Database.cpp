@@ -338,12 +338,24 @@ void Database::saveDatabase(const char* path, int kind)
 void Database::saveDatabase(int sourceId, bool write)
 {
     if (!write) return;
+    saveSources([sourceId](int id, const std::string&) { return sourceId < 0 || id == sourceId; });
+}
+
+void Database::saveUserDatabase()
+{
+    saveSources([](int, const std::string& path) {
+        return util::String::endsWith(path.c_str(), USR_THERMO) || util::String::endsWith(path.c_str(), USR_PROPERTIES);
+    });
+}
+
+void Database::saveSources(const std::function<bool(int, const std::string&)>& chosen)
+{
     MutexLocker lock(dbMutex);
     Database* db = getInstance();
     try {
         const std::vector<Source> sources = db->sources_;
         for (int i = 0; i < static_cast<int>(sources.size()); ++i) {
-            if (sourceId >= 0 && i != sourceId) continue;
+            if (!chosen(i, sources[i].path)) continue;
             const char* path = sources[i].path.c_str();
             if (sources[i].kind == NASA9 && db->isNASA9Modified(i)) {
                 util::Log::infof("THERMO", "Database: updating thermodynamic database %s\n", path);

@@ -101,6 +101,11 @@ public:
     // Writes back the modified sources of the singleton (one source, or all
     // when sourceId is negative); nothing with write false.
     static void saveDatabase(int sourceId, bool write);
+    // Writes back the modified user files ("resources/usr_thermo.inp",
+    // "resources/usr_properties.inp") alone: the standard files are never
+    // rewritten, so a standard species removed or replaced stays removed or
+    // replaced in the working copy only. Fails as saveDatabase does.
+    static void saveUserDatabase();
     static void savePropertiesDatabase(const char* path, int sourceId);
 
     // Thermodynamic files (NASA 9-coefficient layout).
@@ -146,6 +151,8 @@ protected:
     // complete new one. False when the new file could not be written; the
     // old one then stays in place.
     static bool writeWithBackup(const std::string& path, const std::string& text);
+    // Writes back the modified sources (id, path) for which chosen is true.
+    static void saveSources(const std::function<bool(int, const std::string&)>& chosen);
 
 private:
     friend class DatabaseCache;

@@ -273,6 +273,26 @@ TEST(Database, SavingKeepsTheOldFileAsBackupAndAFailedSaveKeepsItInPlace)
     }
 }
 
+TEST(Database, SavingTheUserFilesNeverRewritesTheStandardOne)
+{
+    Files files;
+    Database& db = files.load();
+    const std::string standardBefore = read(files.standard);
+    const std::string userBefore = read(files.usrThermo);
+    // A standard species removed, a user one changed.
+    ASSERT_FALSE(db.isUserDefinedSpecies(db.find("A")));
+    db.remove("A", true);
+    db.findForUpdate("U")->setDHf298_15(-1000);
+    Database::saveUserDatabase();
+    EXPECT_EQ(read(files.standard), standardBefore);
+    EXPECT_FALSE(std::filesystem::exists(files.dir.file("thermo~.inp")));
+    EXPECT_NE(read(files.usrThermo), userBefore);
+    // The removal lives in the working copy only: a reload brings A back.
+    db.reload();
+    EXPECT_NE(db.find("A"), nullptr);
+    EXPECT_EQ(db.find("U")->getDHf298_15(), -1000.0);
+}
+
 TEST(Database, ReloadReadsEverySourceAgainTransportIncluded)
 {
     Files files;
