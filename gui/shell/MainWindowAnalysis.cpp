@@ -172,20 +172,20 @@ void MainWindow::runThermodynamicAnalysis()
         if (engineSize) {
             statusBar()->showMessage(tr("Calculating chamber geometry..."));
             trace("CombustionChamber::setPerformance");
-            chamberGeometry->setPerformance(result, SI);
+            chamberGeometry->setPerformance(chamberPerformance->performance, SI);
             if (engineDefinition->isThermalAnalysisChecked()) {
                 statusBar()->showMessage(tr("Running thermal analysis..."));
                 trace("ThermalAnalysis::setAnalysisData");
-                thermalAnalysis->setAnalysisData(chamberGeometry->chamber, chamberGeometry->nozzle, SI);
+                thermalAnalysis->setAnalysisData(chamberGeometry->chamber(), chamberGeometry->nozzle(), SI);
             } else {
                 trace("ThermalAnalysis::reset");
                 thermalAnalysis->reset();
-                thermalAnalysis->showChamberLengths(chamberGeometry->chamber, chamberGeometry->nozzle, SI);
+                thermalAnalysis->showChamberLengths(chamberGeometry->chamber(), chamberGeometry->nozzle(), SI);
             }
             if (engineDefinition->isFeedSystemChecked()) {
                 statusBar()->showMessage(tr("Running cycle analysis..."));
                 trace("FeedSystem::setAnalysisData");
-                feedSystem->setAnalysisData(result, chamberGeometry->chamber, chamberGeometry->nozzle,
+                feedSystem->setAnalysisData(result, chamberGeometry->chamber(), chamberGeometry->nozzle(),
                                             thermalAnalysis->thermalResult(), SI);
             } else {
                 trace("FeedSystem::reset");
@@ -200,7 +200,7 @@ void MainWindow::runThermodynamicAnalysis()
         // The off-design tables read the user's ambient input again.
         if (seaLevel) seaLevel->restore();
 
-        design::Chamber* chamber = engineSize ? chamberGeometry->chamber : nullptr;
+        design::Chamber* chamber = engineSize ? chamberGeometry->chamber() : nullptr;
         altitudeStep(chamber);
         throttlingStep(chamber);
 
