@@ -11,7 +11,13 @@
 #include "SelectorMappings.h"
 #include "TreeViewKeyPressProcessor.h"
 
+#include "CycleEstimates.h"
+#include "cycledesign/MassEstimation.h"
+#include "flownet/EngineCycle.h"
 #include "input/ConfigFile.h"
+#include "performance/TheoreticalPerformance.h"
+#include "design/Chamber.h"
+#include "design/Nozzle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -527,6 +533,7 @@ QWidget* FeedSystem::buildReportTab()
     report->setObjectName("report");
     report->setReadOnly(true);
     report->setFontFamily("Courier");
+    report->setLineWrapMode(QTextEdit::NoWrap); // a fixed-width table
     report->setPlainText("Results are not available");
     g->addWidget(report, 0, 0);
     auto* buttons = new QHBoxLayout;
@@ -535,6 +542,7 @@ QWidget* FeedSystem::buildReportTab()
     saveAsButton->setObjectName("saveAs");
     saveAsButton->setStatusTip(tr("Save calculated design parameters of propellant feed system"));
     buttons->addWidget(saveAsButton);
+    connect(saveAsButton, SIGNAL(clicked()), this, SLOT(saveAs()));
     g->addLayout(buttons, 1, 0);
     reportLayout = g;
     return tab;
@@ -642,7 +650,8 @@ void FeedSystem::toggleGGType2(int index)
 void FeedSystem::reset()
 {
     tabs->setCurrentIndex(0);
-    saveAsButton->setEnabled(false);
+    releaseResults();
+    setReport(QString(), false);
     oneDevice->setChecked(true);
     oneTurbopump->setChecked(true);
     for (int i = 0; i < 2; ++i) {
@@ -665,17 +674,6 @@ void FeedSystem::reset()
     editorTitle->setText(tr(feedfields::editorHint));
     editor->setCurrentIndex(3);
     loadFromConfig();
-}
-
-void FeedSystem::setAnalysisData(performance::TheoreticalPerformance* result, design::Chamber* sized,
-                                 design::Nozzle* contour, design::thermal::Nozzle* thermal, bool si)
-{
-    performance = result;
-    chamber = sized;
-    nozzle = contour;
-    thermalModel = thermal;
-    SI = si;
-    if (!chamber) reset();
 }
 
 void FeedSystem::showTab(int index)

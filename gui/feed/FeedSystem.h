@@ -5,6 +5,8 @@
 
 #include <QFrame>
 
+#include <memory>
+
 class BranchesModel;
 class MainWindow;
 class QCheckBox;
@@ -22,6 +24,8 @@ class QTextEdit;
 class QTreeView;
 namespace design {
 class Chamber;
+class EngineCycle;
+class MassEstimation;
 class Nozzle;
 namespace thermal {
 class Nozzle;
@@ -29,6 +33,9 @@ class Nozzle;
 } // namespace design
 namespace performance {
 class TheoreticalPerformance;
+}
+namespace feedcycle {
+struct EnginePerformanceEstimate;
 }
 
 // A line edit for a number with its unit selector.
@@ -57,9 +64,21 @@ public:
     bool storeToConfig(bool strict);
     // Page defaults, then a load.
     void reset();
-    // Everything is lent, not owned; a null chamber resets the page.
-    void setAnalysisData(performance::TheoreticalPerformance* result, design::Chamber* chamber,
-                         design::Nozzle* nozzle, design::thermal::Nozzle* thermal, bool SI);
+    // The page keeps a share of each for as long as it holds anything made
+    // from them (cycle, estimates, report), so a re-size elsewhere never
+    // frees what the page still reads. A null nozzle resets the page. Then
+    // solves the cycle, runs both estimates and writes the report; failures
+    // reach the caller as runtime::Exception (see calcFeedSystem).
+    void setAnalysisData(std::shared_ptr<performance::TheoreticalPerformance> result,
+                         std::shared_ptr<design::Chamber> chamber, std::shared_ptr<design::Nozzle> nozzle,
+                         std::shared_ptr<design::thermal::Nozzle> thermal, bool SI);
+    // The solved cycle of the last run (null before, after a failure or
+    // without a feed record) and the estimates made from it.
+    const design::EngineCycle* cycleResult() const { return cycle.get(); }
+    const feedcycle::EnginePerformanceEstimate* performanceEstimate() const { return perfEstimate.get(); }
+    design::MassEstimation* massEstimate() const { return mass.get(); }
+    QString reportText() const;
+    bool isReportAvailable() const { return reportAvailable; }
     // 0 "Design Parameters", 1 "Operating Parameters".
     void showTab(int index);
 
@@ -79,6 +98,10 @@ signals:
     void runThermodynamicAnalysisSignal();
 
 public slots:
+    // Builds and solves the project's engine cycle on the lent chamber.
+    void calcFeedSystem();
+    // Saves the report as a text file; a file that cannot be written is reported.
+    void saveAs();
     void toggleParams();
     void toggleGGType1(int index);
     void toggleGGType2(int index);
@@ -110,6 +133,10 @@ private:
     void deleteBranch(int list);
     void resetEditorTarget();
     void applyEnabling();
+    void showResults();
+    void setReport(const QString& text, bool available);
+    // Releases the cycle and the estimates made from it.
+    void releaseResults();
 
     QTabWidget* tabs = nullptr;
     QLayout* designLayout = nullptr;
@@ -208,10 +235,15 @@ private:
     BranchesModel::Kind kind = BranchesModel::Nothing;
     int branchIndex = -1;
 
-    // Lent by the main window with the last analysis.
-    performance::TheoreticalPerformance* performance = nullptr;
-    design::Chamber* chamber = nullptr;
-    design::Nozzle* nozzle = nullptr;
-    design::thermal::Nozzle* thermalModel = nullptr;
+    // Shares of the last analysis' objects, kept while results exist.
+    std::shared_ptr<performance::TheoreticalPerformance> performance;
+    std::shared_ptr<design::Chamber> chamber;
+    std::shared_ptr<design::Nozzle> nozzle;
+    std::shared_ptr<design::thermal::Nozzle> thermalModel;
     bool SI = true;
+
+    // Results of the last run (the estimates read the cycle, so they go first).
+    std::unique_ptr<design::EngineCycle> cycle;
+    std::unique_ptr<feedcycle::EnginePerformanceEstimate> perfEstimate;
+    std::unique_ptr<design::MassEstimation> mass;
 };

@@ -647,6 +647,169 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>CycleReport</name>
+    <message>
+        <source>Results are not available</source>
+        <translation>Ergebnisse sind nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Pfad: %1</translation>
+    </message>
+    <message>
+        <source>  Connected to discharge port of &apos;%1&apos;</source>
+        <translation>  Verbunden mit dem Austrittsanschluss von &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Propellant Feed Subsystem\s</source>
+        <translation>Treibstoff-Fördersystem\s</translation>
+    </message>
+    <message>
+        <source>Power Subsystem</source>
+        <translation>Antriebssystem</translation>
+    </message>
+    <message>
+        <source>Cycle balance: converged</source>
+        <translation>Kreislaufbilanz: konvergiert</translation>
+    </message>
+    <message>
+        <source>Cycle balance: NOT CONVERGED (iteration limit reached; the values above are not a balanced cycle)</source>
+        <translation>Kreislaufbilanz: NICHT KONVERGIERT (Iterationsgrenze erreicht; die Werte oben sind kein ausgeglichener Kreislauf)</translation>
+    </message>
+    <message>
+        <source>Engine performance estimation</source>
+        <translation>Abschätzung der Triebwerksleistung</translation>
+    </message>
+    <message>
+        <source>Chamber performance</source>
+        <translation>Leistung der Kammer</translation>
+    </message>
+    <message>
+        <source>Engine performance</source>
+        <translation>Leistung des Triebwerks</translation>
+    </message>
+    <message>
+        <source>specific impulse (vac)</source>
+        <translation>spez. Impuls (Vak.)</translation>
+    </message>
+    <message>
+        <source>specific impulse (opt)</source>
+        <translation>spez. Impuls (opt.)</translation>
+    </message>
+    <message>
+        <source>specific impulse (SL)</source>
+        <translation>spez. Impuls (MH)</translation>
+    </message>
+    <message>
+        <source>thrust (vac)</source>
+        <translation>Schub (Vak.)</translation>
+    </message>
+    <message>
+        <source>thrust (opt)</source>
+        <translation>Schub (opt.)</translation>
+    </message>
+    <message>
+        <source>thrust (SL)</source>
+        <translation>Schub (MH)</translation>
+    </message>
+    <message>
+        <source>correction factor (vac)</source>
+        <translation>Korrekturfaktor (Vak.)</translation>
+    </message>
+    <message>
+        <source>Engine dry mass estimation</source>
+        <translation>Abschätzung der Triebwerkstrockenmasse</translation>
+    </message>
+    <message>
+        <source>chamber/s and gas duct/s</source>
+        <translation>Kammer/n und Gasleitung/en</translation>
+    </message>
+    <message>
+        <source>turbopump/s</source>
+        <translation>Turbopumpe/n</translation>
+    </message>
+    <message>
+        <source>booster turbopump/s</source>
+        <translation>Vorpumpe/n</translation>
+    </message>
+    <message>
+        <source>other components</source>
+        <translation>übrige Bauteile</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>gesamt</translation>
+    </message>
+    <message>
+        <source>Thrust-to-Weight ratio estimation</source>
+        <translation>Abschätzung des Schub-Gewicht-Verhältnisses</translation>
+    </message>
+    <message>
+        <source>in vacuum</source>
+        <translation>im Vakuum</translation>
+    </message>
+    <message>
+        <source>at optimum expansion</source>
+        <translation>bei optimaler Expansion</translation>
+    </message>
+    <message>
+        <source>at sea level</source>
+        <translation>auf Meereshöhe</translation>
+    </message>
+    <message>
+        <source>kg/s</source>
+        <translation>kg/s</translation>
+    </message>
+    <message>
+        <source>lbm/s</source>
+        <translation>lbm/s</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>hp</source>
+        <translation>hp</translation>
+    </message>
+    <message>
+        <source>kN</source>
+        <translation>kN</translation>
+    </message>
+    <message>
+        <source>lbf</source>
+        <translation>lbf</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>lbm</source>
+        <translation>lbm</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
     <name>DXFSettings</name>
     <message>
         <source>millimetres</source>
@@ -984,6 +1147,30 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Fuel feed subsystem</source>
         <translation>Fördersystem des Brennstoffs</translation>
+    </message>
+    <message>
+        <source>Results are not available</source>
+        <translation>Ergebnisse sind nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Thrust Chamber</source>
+        <translation>Schubkammer</translation>
+    </message>
+    <message>
+        <source>Thrust chamber geometry is not available!</source>
+        <translation>Die Geometrie der Schubkammer ist nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -647,6 +647,169 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>CycleReport</name>
+    <message>
+        <source>Results are not available</source>
+        <translation>Результаты недоступны</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Путь: %1</translation>
+    </message>
+    <message>
+        <source>  Connected to discharge port of &apos;%1&apos;</source>
+        <translation>  Подключено к выходу &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Propellant Feed Subsystem\s</source>
+        <translation>Подсистема подачи топлива\s</translation>
+    </message>
+    <message>
+        <source>Power Subsystem</source>
+        <translation>Подсистема привода</translation>
+    </message>
+    <message>
+        <source>Cycle balance: converged</source>
+        <translation>Баланс цикла: сошёлся</translation>
+    </message>
+    <message>
+        <source>Cycle balance: NOT CONVERGED (iteration limit reached; the values above are not a balanced cycle)</source>
+        <translation>Баланс цикла: НЕ СОШЁЛСЯ (достигнут предел итераций; значения выше не являются сбалансированным циклом)</translation>
+    </message>
+    <message>
+        <source>Engine performance estimation</source>
+        <translation>Оценка характеристик двигателя</translation>
+    </message>
+    <message>
+        <source>Chamber performance</source>
+        <translation>Характеристики камеры</translation>
+    </message>
+    <message>
+        <source>Engine performance</source>
+        <translation>Характеристики двигателя</translation>
+    </message>
+    <message>
+        <source>specific impulse (vac)</source>
+        <translation>удельный импульс (вак)</translation>
+    </message>
+    <message>
+        <source>specific impulse (opt)</source>
+        <translation>удельный импульс (опт)</translation>
+    </message>
+    <message>
+        <source>specific impulse (SL)</source>
+        <translation>удельный импульс (УМ)</translation>
+    </message>
+    <message>
+        <source>thrust (vac)</source>
+        <translation>тяга (вак)</translation>
+    </message>
+    <message>
+        <source>thrust (opt)</source>
+        <translation>тяга (опт)</translation>
+    </message>
+    <message>
+        <source>thrust (SL)</source>
+        <translation>тяга (УМ)</translation>
+    </message>
+    <message>
+        <source>correction factor (vac)</source>
+        <translation>поправочный коэф. (вак)</translation>
+    </message>
+    <message>
+        <source>Engine dry mass estimation</source>
+        <translation>Оценка сухой массы двигателя</translation>
+    </message>
+    <message>
+        <source>chamber/s and gas duct/s</source>
+        <translation>камера/ы и газоводы</translation>
+    </message>
+    <message>
+        <source>turbopump/s</source>
+        <translation>ТНА</translation>
+    </message>
+    <message>
+        <source>booster turbopump/s</source>
+        <translation>бустерные ТНА</translation>
+    </message>
+    <message>
+        <source>other components</source>
+        <translation>прочие агрегаты</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>всего</translation>
+    </message>
+    <message>
+        <source>Thrust-to-Weight ratio estimation</source>
+        <translation>Оценка тяговооружённости</translation>
+    </message>
+    <message>
+        <source>in vacuum</source>
+        <translation>в вакууме</translation>
+    </message>
+    <message>
+        <source>at optimum expansion</source>
+        <translation>при оптимальном расширении</translation>
+    </message>
+    <message>
+        <source>at sea level</source>
+        <translation>на уровне моря</translation>
+    </message>
+    <message>
+        <source>kg/s</source>
+        <translation>кг/с</translation>
+    </message>
+    <message>
+        <source>lbm/s</source>
+        <translation>lbm/s</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>МПа</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>кВт</translation>
+    </message>
+    <message>
+        <source>hp</source>
+        <translation>л.с.</translation>
+    </message>
+    <message>
+        <source>kN</source>
+        <translation>кН</translation>
+    </message>
+    <message>
+        <source>lbf</source>
+        <translation>lbf</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>кг</translation>
+    </message>
+    <message>
+        <source>lbm</source>
+        <translation>lbm</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+</context>
+<context>
     <name>DXFSettings</name>
     <message>
         <source>millimetres</source>
@@ -984,6 +1147,30 @@ Are you sure you want to proceed?</source>
     <message>
         <source>Fuel feed subsystem</source>
         <translation>Система подачи горючего</translation>
+    </message>
+    <message>
+        <source>Results are not available</source>
+        <translation>Результаты недоступны</translation>
+    </message>
+    <message>
+        <source>Thrust Chamber</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Thrust chamber geometry is not available!</source>
+        <translation>Геометрия камеры недоступна!</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Не удалось записать файл %1.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,47 @@
+#pragma once
+
+// Turning the project's turbopump feed records into a solved engine cycle,
+// without widgets: the page runs it after each sizing, tests drive it
+// directly.
+
+#include <memory>
+#include <string>
+
+namespace thermo {
+class Mixture;
+namespace input {
+class ConfigFile;
+class Component;
+} // namespace input
+} // namespace thermo
+namespace design {
+class EngineCycle;
+class Nozzle;
+} // namespace design
+
+namespace feedcycle {
+
+// The propellant sides the feed lines carry.
+struct SideMixtures {
+    std::shared_ptr<thermo::Mixture> oxidizer; // null for a mixture propellant
+    std::shared_ptr<thermo::Mixture> fuel;     // the single mixture of a mixture propellant
+    bool single = false;                       // the propellant is one mixture of species
+};
+
+// The side mixtures from the project's propellant components (a component
+// whose mass fraction is not above 0 is skipped with a warning; a
+// temperature of 0 takes the species' reference temperature, a pressure of
+// 0 takes 101325 Pa).
+SideMixtures buildSideMixtures(const thermo::input::ConfigFile& project);
+
+// Builds the cycle the project's turbopump feed record describes on the
+// sized chamber behind the nozzle, and solves it. Null when the project holds
+// no feed-system record. Configuration errors are thermo::Exception code 0
+// with the text the user reads; every failure (the flow network's too) is
+// logged once on "THERMO" as "Could not run cycle analysis: ..." and thrown
+// as thermo::Exception with its code and message. A cycle that stopped at
+// its iteration limit is returned with isConverged() false (and a warning).
+std::unique_ptr<design::EngineCycle> buildAndSolveCycle(const thermo::input::ConfigFile& project,
+                                                        const design::Nozzle& nozzle);
+
+} // namespace feedcycle

@@ -1,0 +1,73 @@
+#pragma once
+
+// The engine's performance and dry mass from a solved cycle, as functions of
+// the analysis, chamber, nozzle, cycle and project: no widgets, safe to run
+// side by side (each reads only what nothing changes meanwhile).
+
+#include <array>
+#include <memory>
+
+namespace thermo::input {
+class ConfigFile;
+}
+namespace performance {
+class TheoreticalPerformance;
+}
+namespace design {
+class Chamber;
+class EngineCycle;
+class MassEstimation;
+class Nozzle;
+} // namespace design
+
+namespace feedcycle {
+
+// Specific impulses (m/s) and thrusts (N) of one chamber and of the whole
+// engine in vacuum, at optimum expansion and at sea level, and the engine's
+// vacuum impulse over the chamber's.
+struct EnginePerformanceEstimate {
+    enum Field {
+        CHAMBER_IS_VAC, CHAMBER_IS_OPT, CHAMBER_IS_SL,
+        CHAMBER_F_VAC, CHAMBER_F_OPT, CHAMBER_F_SL,
+        ENGINE_IS_VAC, ENGINE_IS_OPT, ENGINE_IS_SL,
+        ENGINE_F_VAC, ENGINE_F_OPT, ENGINE_F_SL,
+        CORRECTION_VAC
+    };
+    std::array<double, 13> value{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    double operator[](int i) const { return value[static_cast<std::size_t>(i)]; }
+};
+
+struct EstimateInputs {
+    const thermo::input::ConfigFile* project = nullptr;
+    performance::TheoreticalPerformance* performance = nullptr;
+    const design::Nozzle* nozzle = nullptr;
+    const design::EngineCycle* cycle = nullptr;
+};
+
+// The sea-level and turbine-exhaust constants of the estimate.
+constexpr double seaLevelPressure = 101325;
+constexpr double exhaustOptimumPressure = 202650;
+constexpr double pressureRecovery = 0.3;
+constexpr double exhaustEfficiency = 0.7;
+constexpr double g0 = 9.80665;
+
+// Both need the performance, the nozzle (with its sized chamber) and the
+// cycle; runtime::Exception on failure.
+EnginePerformanceEstimate estimatePerformance(const EstimateInputs& in);
+// Null when the project asks for no dry-mass estimate. Failures are logged
+// as "Could not run cycle analysis: ..." and thrown as thermo::Exception.
+std::unique_ptr<design::MassEstimation> estimateDryMass(const EstimateInputs& in);
+
+// What the two estimates left.
+struct Estimates {
+    std::unique_ptr<EnginePerformanceEstimate> performance;
+    std::unique_ptr<design::MassEstimation> mass;
+    bool performanceFailed = false;
+    bool massFailed = false;
+};
+
+// Both estimates side by side; each catches its own failure in its task.
+// Without a cycle (no feed record) nothing runs and nothing is produced.
+Estimates runEstimates(const EstimateInputs& in);
+
+} // namespace feedcycle

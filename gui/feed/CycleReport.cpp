@@ -1,0 +1,218 @@
+#include "CycleReport.h"
+
+#include "CycleEstimates.h"
+#include "cycledesign/MassEstimation.h"
+#include "flownet/ComponentFlowPath.h"
+#include "flownet/EngineCycle.h"
+#include "flownet/Machines.h"
+#include "input/Force.h"
+#include "input/MassFlowRate.h"
+#include "input/Pressure.h"
+#include "input/Temperature.h"
+
+#include <QCoreApplication>
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace feedcycle {
+
+namespace in = thermo::input;
+
+namespace {
+
+// Report texts are looked up in the translations at run time.
+std::string text(const char* source) { return QCoreApplication::translate("CycleReport", source).toStdString(); }
+
+// Every text of the report, for the translation tools.
+[[maybe_unused]] const char* const reportTexts[] = {
+    QT_TRANSLATE_NOOP("CycleReport", "Results are not available"),
+    QT_TRANSLATE_NOOP("CycleReport", "Path: %1"),
+    QT_TRANSLATE_NOOP("CycleReport", "  Connected to discharge port of '%1'"),
+    QT_TRANSLATE_NOOP("CycleReport", "Propellant Feed Subsystem\\s"),
+    QT_TRANSLATE_NOOP("CycleReport", "Power Subsystem"),
+    QT_TRANSLATE_NOOP("CycleReport", "Cycle balance: converged"),
+    QT_TRANSLATE_NOOP("CycleReport", "Cycle balance: NOT CONVERGED (iteration limit reached; the values above are not a balanced cycle)"),
+    QT_TRANSLATE_NOOP("CycleReport", "Engine performance estimation"),
+    QT_TRANSLATE_NOOP("CycleReport", "Chamber performance"),
+    QT_TRANSLATE_NOOP("CycleReport", "Engine performance"),
+    QT_TRANSLATE_NOOP("CycleReport", "specific impulse (vac)"),
+    QT_TRANSLATE_NOOP("CycleReport", "specific impulse (opt)"),
+    QT_TRANSLATE_NOOP("CycleReport", "specific impulse (SL)"),
+    QT_TRANSLATE_NOOP("CycleReport", "thrust (vac)"),
+    QT_TRANSLATE_NOOP("CycleReport", "thrust (opt)"),
+    QT_TRANSLATE_NOOP("CycleReport", "thrust (SL)"),
+    QT_TRANSLATE_NOOP("CycleReport", "correction factor (vac)"),
+    QT_TRANSLATE_NOOP("CycleReport", "Engine dry mass estimation"),
+    QT_TRANSLATE_NOOP("CycleReport", "chamber/s and gas duct/s"),
+    QT_TRANSLATE_NOOP("CycleReport", "turbopump/s"),
+    QT_TRANSLATE_NOOP("CycleReport", "booster turbopump/s"),
+    QT_TRANSLATE_NOOP("CycleReport", "other components"),
+    QT_TRANSLATE_NOOP("CycleReport", "total"),
+    QT_TRANSLATE_NOOP("CycleReport", "Thrust-to-Weight ratio estimation"),
+    QT_TRANSLATE_NOOP("CycleReport", "in vacuum"),
+    QT_TRANSLATE_NOOP("CycleReport", "at optimum expansion"),
+    QT_TRANSLATE_NOOP("CycleReport", "at sea level"),
+    QT_TRANSLATE_NOOP("CycleReport", "kg/s"), QT_TRANSLATE_NOOP("CycleReport", "lbm/s"),
+    QT_TRANSLATE_NOOP("CycleReport", "MPa"), QT_TRANSLATE_NOOP("CycleReport", "psi"),
+    QT_TRANSLATE_NOOP("CycleReport", "K"), QT_TRANSLATE_NOOP("CycleReport", "R"),
+    QT_TRANSLATE_NOOP("CycleReport", "kW"), QT_TRANSLATE_NOOP("CycleReport", "hp"),
+    QT_TRANSLATE_NOOP("CycleReport", "kN"), QT_TRANSLATE_NOOP("CycleReport", "lbf"),
+    QT_TRANSLATE_NOOP("CycleReport", "kg"), QT_TRANSLATE_NOOP("CycleReport", "lbm"),
+    QT_TRANSLATE_NOOP("CycleReport", "s")};
+
+void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void appendf(std::string& out, const char* format, ...)
+{
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n > 0) out.append(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
+}
+
+std::string withName(std::string text, const std::string& name)
+{
+    const auto at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+
+struct Units {
+    bool SI;
+    double mdot(double x) const { return SI ? x : in::MassFlowRate::convert(x, in::MassFlowRate::kg_s, in::MassFlowRate::lbm_s); }
+    double p(double x) const { return SI ? x / 1e6 : in::Pressure::convert(x, in::Pressure::Pa, in::Pressure::psi); }
+    double T(double x) const { return SI ? x : in::Temperature::convert(x, in::Temperature::K, in::Temperature::R); }
+    double N(double x) const { return SI ? x / 1000 : x / 745.699881448; }
+    double F(double x) const { return SI ? x / 1000 : in::Force::convert(x, in::Force::N, in::Force::lbf); }
+    double m(double x) const { return SI ? x : x / 0.45359237; }
+    std::string uMdot() const { return text(SI ? "kg/s" : "lbm/s"); }
+    std::string uP() const { return text(SI ? "MPa" : "psi"); }
+    std::string uT() const { return text(SI ? "K" : "R"); }
+    std::string uN() const { return text(SI ? "kW" : "hp"); }
+    std::string uF() const { return text(SI ? "kN" : "lbf"); }
+    std::string uM() const { return text(SI ? "kg" : "lbm"); }
+};
+
+void path(std::string& out, design::ComponentFlowPath& p, const std::string& name, bool branch, const Units& u)
+{
+    out += withName(text("Path: %1"), name) + "\n";
+    if (branch && p.size() > 0) {
+        design::MassFlowPort* inlet = p.getInletPort(0);
+        for (int n = 0; n < inlet->connectedSize(); ++n) {
+            design::Port* c = inlet->getConnected(n);
+            if (c->getDirection() != 1 || !c->getOwner()) continue;
+            out += withName(text("  Connected to discharge port of '%1'"), c->getOwner()->getName()) + "\n";
+        }
+    }
+    const std::string um = u.uMdot(), up = u.uP(), uT = u.uT(), uN = u.uN();
+    for (unsigned k = 0; k < p.size(); ++k) {
+        design::MassFlowElement* e = p.getElement(k);
+        const double m = u.mdot(e->getMDot());
+        const double pin = u.p(e->inletPort()->getP());
+        const double pout = u.p(e->outletPort()->getP());
+        const char* name = e->getName().c_str();
+        if (dynamic_cast<design::Combustor*>(e)) {
+            appendf(out, "  %2u %10s: m_dot=%8.3f %5s, p_in=%8.3f %3s, p_out=%8.3f %3s, T=%10.3f %2s\n", k, name, m,
+                    um.c_str(), pin, up.c_str(), pout, up.c_str(), u.T(e->outletPort()->getT()), uT.c_str());
+        } else if (dynamic_cast<design::Turbine*>(e)) {
+            appendf(out,
+                    "  %2u %10s: m_dot=%8.3f %5s, p_in=%8.3f %3s T_in=%8.3f %2s, p_out=%8.3f %3s, T_out=%8.3f %2s, "
+                    "pi=%8.3f, N=%8.3f %2s\n",
+                    k, name, m, um.c_str(), pin, up.c_str(), u.T(e->inletPort()->getT()), uT.c_str(), pout,
+                    up.c_str(), u.T(e->outletPort()->getT()), uT.c_str(), pout != 0 ? pin / pout : 0.0,
+                    u.N(e->getPower()), uN.c_str());
+        } else if (dynamic_cast<design::Pump*>(e)) {
+            appendf(out, "  %2u %10s: m_dot=%8.3f %5s, p_in=%8.3f %3s, p_out=%8.3f %3s, N=%10.3f %2s\n", k, name, m,
+                    um.c_str(), pin, up.c_str(), pout, up.c_str(), u.N(e->getPower()), uN.c_str());
+        } else {
+            appendf(out, "  %2u %10s: m_dot=%8.3f %5s, p_in=%8.3f %3s, p_out=%8.3f %3s\n", k, name, m, um.c_str(), pin,
+                    up.c_str(), pout, up.c_str());
+        }
+    }
+}
+
+template <class System>
+void subsystem(std::string& out, System& s, const Units& u)
+{
+    path(out, *s.getFlowPath(), s.getName(), false, u);
+    for (int j = 0; j < s.sizeBranches(); ++j) {
+        design::ComponentFlowPath* b = s.getBranch(j);
+        path(out, *b, b->getName(), true, u);
+    }
+}
+
+void row(std::string& out, const char* label, double value, const std::string& unit)
+{
+    appendf(out, "%25s: %8.2f %s\n", text(label).c_str(), value, unit.c_str());
+}
+
+} // namespace
+
+QString cycleReport(const design::EngineCycle* cycle, const EnginePerformanceEstimate* perf,
+                    design::MassEstimation* mass, bool SI, int chambers)
+{
+    if (!cycle) return QString::fromStdString(text("Results are not available"));
+    const Units u{SI};
+    std::string out;
+    // The heading keeps its trailing "\s": stored reports are compared by it.
+    out += text("Propellant Feed Subsystem\\s") + "\n";
+    out += "---------------------------\n";
+    for (unsigned i = 0; i < cycle->getComponentFeedSystemSize(); ++i)
+        subsystem(out, *cycle->getComponentFeedSystem(i), u);
+    out += "\n" + text("Power Subsystem") + "\n";
+    out += "---------------\n";
+    for (unsigned i = 0; i < cycle->getPowerSystemSize(); ++i) subsystem(out, *cycle->getPowerSystem(i), u);
+    // A cycle that stopped at its iteration limit is not a design point.
+    out += "\n" + text(cycle->isConverged() ? "Cycle balance: converged"
+                                          : "Cycle balance: NOT CONVERGED (iteration limit reached; the values above "
+                                            "are not a balanced cycle)") +
+           "\n";
+
+    using E = EnginePerformanceEstimate;
+    const std::string s = text("s"), uF = u.uF();
+    if (perf) {
+        const E& p = *perf;
+        out += "\n\n" + text("Engine performance estimation") + "\n";
+        out += "-----------------------------\n";
+        appendf(out, "%-25s\n", text("Chamber performance").c_str());
+        row(out, "specific impulse (vac)", p[E::CHAMBER_IS_VAC] / g0, s);
+        row(out, "specific impulse (opt)", p[E::CHAMBER_IS_OPT] / g0, s);
+        row(out, "specific impulse (SL)", p[E::CHAMBER_IS_SL] / g0, s);
+        const char* thrust[3] = {"thrust (vac)", "thrust (opt)", "thrust (SL)"};
+        for (int k = 0; k < 3; ++k)
+            appendf(out, "%25s: %8.2f %s (x%1d)\n", text(thrust[k]).c_str(), u.F(p[E::CHAMBER_F_VAC + k]), uF.c_str(),
+                    chambers);
+        appendf(out, "%-25s\n", text("Engine performance").c_str());
+        row(out, "specific impulse (vac)", p[E::ENGINE_IS_VAC] / g0, s);
+        row(out, "specific impulse (opt)", p[E::ENGINE_IS_OPT] / g0, s);
+        row(out, "specific impulse (SL)", p[E::ENGINE_IS_SL] / g0, s);
+        appendf(out, "%25s: %8.2f\n", text("correction factor (vac)").c_str(), p[E::CORRECTION_VAC]);
+        for (int k = 0; k < 3; ++k) row(out, thrust[k], u.F(p[E::ENGINE_F_VAC + k]), uF);
+    }
+    if (mass) {
+        using M = design::MassEstimation;
+        const std::string um = u.uM();
+        out += "\n\n" + text("Engine dry mass estimation") + "\n";
+        out += "--------------------------\n";
+        row(out, "chamber/s and gas duct/s", u.m(mass->getMass(M::CHAMBER, false) * mass->getNumberOfChambers()), um);
+        row(out, "turbopump/s", u.m(mass->getMass(M::TURBOPUMP, false)), um);
+        row(out, "booster turbopump/s", u.m(mass->getMass(M::BOOSTER_TURBOPUMP, false)), um);
+        row(out, "other components", u.m(mass->getMass(M::OTHER_COMPONENTS, false)), um);
+        const double total = mass->getMass(M::TOTAL, false);
+        row(out, "total", u.m(total), um);
+        if (perf) {
+            const double W = total * g0;
+            out += "\n" + text("Thrust-to-Weight ratio estimation") + "\n";
+            out += "---------------------------------\n";
+            row(out, "in vacuum", (*perf)[E::ENGINE_F_VAC] / W, "");
+            row(out, "at optimum expansion", (*perf)[E::ENGINE_F_OPT] / W, "");
+            row(out, "at sea level", (*perf)[E::ENGINE_F_SL] / W, "");
+        }
+    }
+    return QString::fromStdString(out);
+}
+
+} // namespace feedcycle

@@ -1,0 +1,24 @@
+#pragma once
+
+// The "Operating Parameters" report of a solved cycle: every flow path of
+// the feed and power subsystems element by element, the performance
+// estimate and the dry mass with the thrust-to-weight ratio. Plain text,
+// "\n" line ends; no widgets.
+
+#include <QString>
+
+namespace design {
+class EngineCycle;
+class MassEstimation;
+} // namespace design
+
+namespace feedcycle {
+
+struct EnginePerformanceEstimate;
+
+// null cycle: "Results are not available". The mass estimate is not const:
+// its parts are computed on demand.
+QString cycleReport(const design::EngineCycle* cycle, const EnginePerformanceEstimate* performance,
+                    design::MassEstimation* mass, bool SI, int chambers);
+
+} // namespace feedcycle

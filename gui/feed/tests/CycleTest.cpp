@@ -1,0 +1,418 @@
+// The engine cycle run of the feed page: the cycle built from the project's
+// feed records on the chamber of examples/lox-rp1.cfg, the two estimates,
+// the report and its file, and every configuration message of the assembly.
+// The logic is driven without widgets; the page cases check what the page
+// adds (shares of the lent objects, the report tab, "Save As...").
+
+#include "CycleBuild.h"
+#include "CycleEstimates.h"
+#include "CycleReport.h"
+#include "FeedSystem.h"
+#include "GuiTest.h"
+#include "LibInterface.h"
+#include "cycledesign/MassEstimation.h"
+#include "design/Chamber.h"
+#include "design/ParabolicNozzle.h"
+#include "flownet/ComponentFlowPath.h"
+#include "flownet/EngineCycle.h"
+#include "input/ConfigFile.h"
+#include "performance/EntryPoints.h"
+#include "performance/TheoreticalPerformance.h"
+#include "performance/efficiency/CorrectionFactors.h"
+#include "thermo/Database.h"
+#include "thermo/Exception.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace thermo::input;
+using feedcycle::EnginePerformanceEstimate;
+using Change = std::function<void(TurbopumpFeedSystem&)>;
+Q_DECLARE_METATYPE(Change)
+
+namespace {
+
+QString fixture(const char* name) { return guitest::sourcePath(QString("gui/feed/tests/projects/") + name); }
+
+// A solved performance and the chamber and bell nozzle sized from it, as the
+// chamber page leaves them (1000 kN in vacuum, L* 1.1 m, 80 % bell).
+struct Engine {
+    std::shared_ptr<performance::TheoreticalPerformance> performance;
+    std::shared_ptr<design::Chamber> chamber;
+    std::shared_ptr<design::Nozzle> nozzle;
+};
+
+Engine size(ConfigFile& project)
+{
+    Engine e;
+    e.performance = std::make_shared<performance::TheoreticalPerformance>(&project, false);
+    e.performance->solve(false);
+    e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
+    e.chamber->setThrust(1.0e6, 0);
+    e.chamber->setLstar(1.1);
+    e.chamber->calcGeometry();
+    auto bell = std::make_shared<design::ParabolicNozzle>(e.chamber);
+    bell->calcGeometry(32, 8, 1.5, 0.382, 0.8, true);
+    e.nozzle = bell;
+    return e;
+}
+
+void load(const char* name) { libInterface->loadProject(fixture(name).toUtf8().constData()); }
+ConfigFile& project() { return *libInterface->config; }
+TurbopumpFeedSystem& turbopump() { return project().getPropellantFeedSystem().getTurbopumpFeedSystem(); }
+
+feedcycle::EstimateInputs inputs(const Engine& e, const design::EngineCycle* cycle)
+{
+    return {&project(), e.performance.get(), e.nozzle.get(), cycle};
+}
+
+double overallEfficiency(performance::TheoreticalPerformance* p)
+{
+    auto* f = getCorrectionFactors(p);
+    const double a = f ? f->getOverallEfficiency() : 1;
+    deleteCorrectionFactors(f);
+    return a;
+}
+
+QString golden(const char* name)
+{
+    QFile f(guitest::sourcePath(QString("gui/feed/tests/golden/") + name));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// Writes the text beside the build's screenshots so a changed golden can be
+// looked at and copied.
+void keep(const char* name, const QString& text)
+{
+    QDir().mkpath(ZORVAN_BINARY_DIR "/screenshots");
+    QFile f(QString(ZORVAN_BINARY_DIR "/screenshots/") + name);
+    if (f.open(QIODevice::WriteOnly)) f.write(text.toUtf8());
+}
+
+} // namespace
+
+class CycleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void gasGeneratorCycle();
+    void stagedCombustionCycle();
+    void turbineLinesPrintTheirPressureRatio();
+    void configurationMessages_data();
+    void configurationMessages();
+    void noFeedRecordMakesNothing();
+    void estimatesFailWithTheirOwnMessages();
+    void pageRunsKeepsSharesAndSaves();
+    void pageRunFailureLeavesNoResults();
+};
+
+void CycleTest::initTestCase()
+{
+    thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
+    thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
+    thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
+}
+
+void CycleTest::init() { guitest::recorder().clear(); }
+
+void CycleTest::gasGeneratorCycle()
+{
+    load("gg-cycle.cfg");
+    Engine e = size(project());
+    const auto start = std::chrono::steady_clock::now();
+    auto cycle = feedcycle::buildAndSolveCycle(project(), *e.nozzle);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    qInfo("gas-generator cycle solve: %.3f s", seconds);
+    QVERIFY(cycle);
+    QVERIFY(cycle->isConverged());
+    QVERIFY(dynamic_cast<design::GasGeneratorCycle*>(cycle.get()));
+
+    feedcycle::Estimates est = feedcycle::runEstimates(inputs(e, cycle.get()));
+    QVERIFY(!est.performanceFailed);
+    QVERIFY(!est.massFailed);
+    QVERIFY(est.performance && est.mass);
+    const EnginePerformanceEstimate& p = *est.performance;
+    using E = EnginePerformanceEstimate;
+
+    // Chamber impulse in vacuum: CEA's 3501.2 m/s for LOX/RP-1 at 70 bar,
+    // O/F 2.6, area ratio 40 (shifting), times the overall efficiency.
+    const double a = overallEfficiency(e.performance.get());
+    QVERIFY(std::abs(p[E::CHAMBER_IS_VAC] - 3501.2 * a) < 0.5 * a);
+    QVERIFY(a < 1 && a > 0.8);
+    // No separation section here: sea level is the vacuum value less FE pa.
+    const auto* exit = e.performance->getExitSection();
+    QCOMPARE(p[E::CHAMBER_IS_SL], p[E::CHAMBER_IS_VAC] - exit->getF() * 101325);
+    QCOMPARE(p[E::CHAMBER_IS_OPT], p[E::CHAMBER_IS_VAC] - exit->getP() * exit->getF());
+
+    // The exhaust terms: the engine thrust is the chamber's plus the turbine
+    // exhaust's, the exhaust impulse at 0.7 a of its ideal value.
+    const auto& gg = dynamic_cast<const design::GasGeneratorCycle&>(*cycle);
+    const double mdotG = gg.getPowerSystem(0)->getFlowPath()->getOutletPort(-1)->getMDot();
+    QVERIFY(mdotG > 0);
+    const double pressures[3] = {0, 202650, 101325};
+    for (int k = 0; k < 3; ++k) {
+        const double exhaust = gg.getIs(0, pressures[k], a * 0.7) * mdotG;
+        QVERIFY(exhaust > 0);
+        QVERIFY(std::abs(p[E::ENGINE_F_VAC + k] - (p[E::CHAMBER_F_VAC + k] + exhaust)) < 1e-6 * p[E::ENGINE_F_VAC + k]);
+    }
+    // A gas generator costs impulse: the engine's is below the chamber's.
+    QVERIFY(p[E::CORRECTION_VAC] < 1 && p[E::CORRECTION_VAC] > 0.95);
+    QCOMPARE(p[E::CORRECTION_VAC], p[E::ENGINE_IS_VAC] / p[E::CHAMBER_IS_VAC]);
+
+    const QString si = feedcycle::cycleReport(cycle.get(), est.performance.get(), est.mass.get(), true, 1);
+    const QString us = feedcycle::cycleReport(cycle.get(), est.performance.get(), est.mass.get(), false, 1);
+    keep("cycle-report-gg-si.txt", si);
+    keep("cycle-report-gg-us.txt", us);
+    QVERIFY(si.startsWith("Propellant Feed Subsystem\\s\n---------------------------\nPath: Oxidizer Feed Subsystem\n"));
+    QVERIFY(si.contains("\nPower Subsystem\n---------------\n"));
+    QVERIFY(si.contains("Cycle balance: converged"));
+    QVERIFY(us.contains(" psi") && us.contains(" hp\n") && us.contains(" lbf"));
+    QCOMPARE(si, golden("cycle-report-gg-si.txt"));
+    QCOMPARE(us, golden("cycle-report-gg-us.txt"));
+
+    // Thrust-to-weight = F / (m g0), as printed.
+    const double total = est.mass->getMass(design::MassEstimation::TOTAL, false);
+    const QRegularExpression vac("in vacuum: +([0-9.]+)");
+    const double printed = vac.match(si).captured(1).toDouble();
+    QVERIFY(std::abs(printed - p[E::ENGINE_F_VAC] / (total * 9.80665)) < 0.005);
+}
+
+void CycleTest::stagedCombustionCycle()
+{
+    load("sc-cycle.cfg");
+    Engine e = size(project());
+    const auto start = std::chrono::steady_clock::now();
+    auto cycle = feedcycle::buildAndSolveCycle(project(), *e.nozzle);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    qInfo("staged-combustion cycle solve: %.3f s", seconds);
+    QVERIFY(cycle);
+    QVERIFY(cycle->isConverged());
+    feedcycle::Estimates est = feedcycle::runEstimates(inputs(e, cycle.get()));
+    QVERIFY(!est.performanceFailed && !est.massFailed);
+    using E = EnginePerformanceEstimate;
+    const EnginePerformanceEstimate& p = *est.performance;
+    // No exhaust: the engine thrust is the chambers', and the correction
+    // factor the chambers' flow over the whole feed flow.
+    double mTot = 0;
+    for (unsigned i = 0; i < cycle->getComponentFeedSystemSize(); ++i)
+        mTot += cycle->getComponentFeedSystem(i)->getFlowPath()->getInletPort(0)->getMDot();
+    const double mc = e.chamber->getMdot();
+    for (int k = 0; k < 3; ++k) QCOMPARE(p[E::ENGINE_F_VAC + k], p[E::CHAMBER_F_VAC + k]);
+    QVERIFY(std::abs(p[E::CORRECTION_VAC] - mc / mTot) < 1e-12);
+
+    const QString si = feedcycle::cycleReport(cycle.get(), est.performance.get(), est.mass.get(), true, 4);
+    const QString us = feedcycle::cycleReport(cycle.get(), est.performance.get(), est.mass.get(), false, 4);
+    keep("cycle-report-sc-si.txt", si);
+    keep("cycle-report-sc-us.txt", us);
+    QVERIFY(si.contains(QRegularExpression("thrust \\(vac\\): +[0-9.]+ kN \\(x4\\)\n")));
+    QCOMPARE(si, golden("cycle-report-sc-si.txt"));
+    QCOMPARE(us, golden("cycle-report-sc-us.txt"));
+
+    // Without the dry-mass estimate the report ends after the performance.
+    project().getPropellantFeedSystem().setEstimateDryMass(false);
+    feedcycle::Estimates noMass = feedcycle::runEstimates(inputs(e, cycle.get()));
+    QVERIFY(!noMass.mass && noMass.performance);
+    const QString text = feedcycle::cycleReport(cycle.get(), noMass.performance.get(), nullptr, true, 1);
+    QVERIFY(!text.contains("dry mass"));
+    QVERIFY(text.endsWith("kN\n"));
+}
+
+void CycleTest::turbineLinesPrintTheirPressureRatio()
+{
+    load("gg-cycle.cfg");
+    Engine e = size(project());
+    auto cycle = feedcycle::buildAndSolveCycle(project(), *e.nozzle);
+    for (bool si : {true, false}) {
+        const QString text = feedcycle::cycleReport(cycle.get(), nullptr, nullptr, si, 1);
+        const QRegularExpression turbine("p_in= *([0-9.]+) \\w+ T_in=.*p_out= *([0-9.]+) \\w+, T_out=.*pi= *([0-9.]+),");
+        auto it = turbine.globalMatch(text);
+        int n = 0;
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const double pin = m.captured(1).toDouble(), pout = m.captured(2).toDouble();
+            QVERIFY2(std::abs(m.captured(3).toDouble() - pin / pout) < 0.002 * pin / pout + 0.001,
+                     qPrintable(m.captured(0)));
+            ++n;
+        }
+        QCOMPARE(n, 2); // the gas generator's turbine and the oxidizer booster's hydraulic one
+        // Powers of the pumps in hp in U.S. units too.
+        QVERIFY(text.contains(QRegularExpression(si ? "pump: .*N= *[0-9.]+ kW" : "pump: .*N= *[0-9.]+ hp")));
+    }
+}
+
+void CycleTest::configurationMessages_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("message");
+    const QString improper = "Improperly configured engine cycle.\n\nThe following subsystems have to be configured:\n";
+    QTest::newRow("expander") << "gg-cycle.cfg"
+                              << Change(
+                                     [](TurbopumpFeedSystem& t) { t.setCycle(TurbopumpFeedSystem::EXPANDER); })
+                              << "Improperly configured fuel feed subsystem.\n\nExpander cycle is not supported in this version.";
+    QTest::newRow("gas generator without its oxidizer branch")
+        << "gg-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) { t.deleteOxidizerGGBranch1(); })
+        << improper + "- oxidizer main feed branch\n- oxidizer GG feed branch\n- fuel main feed branch\n- fuel GG feed branch";
+    QTest::newRow("no turbine")
+        << "gg-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) { t.deleteTurbine1(); })
+        << "Improperly configured engine cycle.\n\nTurbine parameters have to be specified.";
+    QTest::newRow("oxidizer line missing")
+        << "gg-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) { t.deleteOxidizerFeedSystem(); })
+        << "Improperly configured oxidizer main feed subsystem";
+    QTest::newRow("fuel line missing")
+        << "gg-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) { t.deleteFuelFeedSystem(); })
+        << "Improperly configured fuel main feed subsystem.";
+    QTest::newRow("staged combustion without fuel line")
+        << "sc-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) {
+               t.deleteFuelFeedSystem();
+           })
+        << "Improperly configured fuel main feed subsystem.";
+    QTest::newRow("full flow without preburner #2")
+        << "sc-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) {
+               t.setCycle(TurbopumpFeedSystem::FULL_FLOW_STAGED_COMBUSTION);
+               t.deleteGG2();
+               if (!t.isOxidizerGGBranch1()) t.setOxidizerGGBranch1(new GasGeneratorBranchParameters());
+               if (!t.isFuelGGBranch1()) t.setFuelGGBranch1(new GasGeneratorBranchParameters());
+           })
+        << "Improperly configured engine cycle.\n\nFull-flow staged combustion needs gas generator/preburner #2 "
+           "(oxidizer-rich #1 and fuel-rich #2).";
+}
+
+void CycleTest::configurationMessages()
+{
+    QFETCH(QString, file);
+    QFETCH(Change, change);
+    QFETCH(QString, message);
+    load(file.toUtf8().constData());
+    Engine e = size(project());
+    change(turbopump());
+    try {
+        feedcycle::buildAndSolveCycle(project(), *e.nozzle);
+        QFAIL("no exception");
+    } catch (const thermo::Exception& x) {
+        QCOMPARE(x.getType(), 0u);
+        QCOMPARE(QString(x.getMessage()), message);
+    }
+}
+
+void CycleTest::noFeedRecordMakesNothing()
+{
+    libInterface->loadProject(guitest::sourcePath("examples/lox-rp1.cfg").toUtf8().constData());
+    Engine e = size(project());
+    QVERIFY(!feedcycle::buildAndSolveCycle(project(), *e.nozzle));
+    feedcycle::Estimates est = feedcycle::runEstimates(inputs(e, nullptr));
+    QVERIFY(!est.performance && !est.mass && !est.performanceFailed && !est.massFailed);
+    QCOMPARE(feedcycle::cycleReport(nullptr, nullptr, nullptr, true, 1), QString("Results are not available"));
+
+    FeedSystem page(nullptr);
+    QSignalSpy rerun(&page, SIGNAL(runThermodynamicAnalysisSignal()));
+    page.setAnalysisData(e.performance, e.chamber, e.nozzle, nullptr, true);
+    QCOMPARE(rerun.count(), 0);
+    QVERIFY(!page.cycleResult());
+    QCOMPARE(page.reportText(), QString("Results are not available"));
+    QVERIFY(!page.findChild<QPushButton*>("saveAs")->isEnabled());
+}
+
+void CycleTest::estimatesFailWithTheirOwnMessages()
+{
+    load("gg-cycle.cfg");
+    Engine e = size(project());
+    turbopump().getTurbine1().deleteRotationalSpeed();
+    auto cycle = feedcycle::buildAndSolveCycle(project(), *e.nozzle);
+    feedcycle::Estimates est = feedcycle::runEstimates(inputs(e, cycle.get()));
+    QVERIFY(!est.performanceFailed);
+    QVERIFY(est.massFailed);
+
+    FeedSystem page(nullptr);
+    try {
+        page.setAnalysisData(e.performance, e.chamber, e.nozzle, nullptr, true);
+        QFAIL("no exception");
+    } catch (const thermo::Exception&) {
+        QFAIL("a thermo::Exception");
+    } catch (const runtime::Exception& x) {
+        QCOMPARE(QString(x.getMessage()), QString("Could not estimate engine dry mass."));
+    }
+    QVERIFY(!page.findChild<QPushButton*>("saveAs")->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void CycleTest::pageRunsKeepsSharesAndSaves()
+{
+    load("gg-cycle.cfg");
+    FeedSystem page(nullptr);
+    page.loadFromConfig();
+    {
+        Engine e = size(project());
+        page.setAnalysisData(e.performance, e.chamber, e.nozzle, nullptr, true);
+    } // the chamber page sized again: the page's shares keep what it reads
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(page.cycleResult() && page.performanceEstimate() && page.massEstimate());
+    QCOMPARE(page.findChild<QTabWidget*>()->currentIndex(), 1);
+    QVERIFY(page.findChild<QPushButton*>("saveAs")->isEnabled());
+    QVERIFY(page.reportText().contains("Engine dry mass estimation"));
+    page.resize(1100, 800);
+    page.show();
+    guitest::saveScreenshot(&page, "feed-system-cycle-report");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cycle.txt");
+    guitest::recorder().answerFile(path);
+    page.saveAs();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(f.readAll());
+    QVERIFY(saved.startsWith("GG cycle test\r\n\r\nPropellant Feed Subsystem\\s\r\n"));
+    QVERIFY(!saved.contains(QRegularExpression("[^\r]\n")));
+
+    // A file that cannot be written is said, and nothing is left behind.
+    guitest::recorder().clear();
+    guitest::recorder().answerFile(dir.filePath("missing/cycle.txt"));
+    page.saveAs();
+    QCOMPARE(guitest::recorder().prompts.size(), 2);
+    QCOMPARE(guitest::recorder().prompts.last().title, QString("Save As..."));
+    QVERIFY(!QFile::exists(dir.filePath("missing/cycle.txt")));
+}
+
+void CycleTest::pageRunFailureLeavesNoResults()
+{
+    load("gg-cycle.cfg");
+    Engine e = size(project());
+    FeedSystem page(nullptr);
+    page.setAnalysisData(e.performance, e.chamber, e.nozzle, nullptr, false);
+    QVERIFY(page.cycleResult());
+    QVERIFY(page.reportText().contains(" psi"));
+    turbopump().deleteTurbine1();
+    try {
+        page.setAnalysisData(e.performance, e.chamber, e.nozzle, nullptr, true);
+        QFAIL("no exception");
+    } catch (const thermo::Exception& x) {
+        QCOMPARE(QString(x.getMessage()), QString("Improperly configured engine cycle.\n\nTurbine parameters have to be specified."));
+    }
+    QVERIFY(!page.cycleResult() && !page.performanceEstimate() && !page.massEstimate());
+    QCOMPARE(page.reportText(), QString("Results are not available"));
+    QVERIFY(!page.findChild<QPushButton*>("saveAs")->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+ZORVAN_GUI_TEST_MAIN(CycleTest)
+#include "CycleTest.moc"
