@@ -185,8 +185,10 @@ void MainWindow::runThermodynamicAnalysis()
             if (engineDefinition->isFeedSystemChecked()) {
                 statusBar()->showMessage(tr("Running cycle analysis..."));
                 trace("FeedSystem::setAnalysisData");
-                feedSystem->setAnalysisData(result, chamberGeometry->chamber(), chamberGeometry->nozzle(),
-                                            thermalAnalysis->thermalResult(), SI);
+                // The feed page keeps shares of what its cycle and estimates read;
+                // the thermal result is not read there and stays the thermal page's.
+                feedSystem->setAnalysisData(chamberPerformance->performance, chamberGeometry->chamberShare(),
+                                            chamberGeometry->nozzleShare(), nullptr, SI);
             } else {
                 trace("FeedSystem::reset");
                 feedSystem->reset();
