@@ -70,9 +70,9 @@ ImpulsePoint point(double c, double cstar)
 // The flow separated at ambient pressure pa.
 class SeparatedFlow {
 public:
-    SeparatedFlow(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance, double F,
+    SeparatedFlow(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance, const Section& exit,
                   double eta)
-        : performance_(performance), F_(F), eta_(eta)
+        : performance_(performance), exit_(exit), eta_(eta)
     {
         const thermo::input::NozzleFlowOptions& nozzle = project.getNozzleFlowOptions();
         if (!getExitCondition(nozzle.getNozzleExitConditions(), value_, type_)) {
@@ -107,18 +107,14 @@ public:
             return false;
         }
         if (!separated) return false;
-        const double ps = separated->getP();
-        const double Fs = separated->getF();
-        const double Isv = separated->getIs_v(0);
-        const double wall = (Fs - F_) * RECOVERY * (pa - ps);
-        c = Isv - Fs * pa + wall;
-        cDelivered = eta_ * Isv - Fs * pa + wall;
+        c = separatedExhaustVelocity(*separated, exit_, pa, 1.0);
+        cDelivered = separatedExhaustVelocity(*separated, exit_, pa, eta_);
         return true;
     }
 
 private:
     TheoreticalPerformance& performance_;
-    double F_;
+    const Section& exit_;
     double eta_;
     double value_ = 0;
     Section::CONDITION_TYPE type_ = Section::AREA_RATIO;
@@ -127,6 +123,17 @@ private:
 };
 
 } // namespace
+
+double ambientExhaustVelocity(const Section& exit, double pa, double eta)
+{
+    return eta * exit.getIs_v(0) - exit.getF() * pa;
+}
+
+double separatedExhaustVelocity(const Section& separated, const Section& exit, double pa, double eta)
+{
+    const double Fs = separated.getF();
+    return ambientExhaustVelocity(separated, pa, eta) + (Fs - exit.getF()) * RECOVERY * (pa - separated.getP());
+}
 
 EnginePerformance getEnginePerformance(const thermo::input::ConfigFile& project, TheoreticalPerformance& performance)
 {
@@ -154,7 +161,7 @@ EnginePerformance getEnginePerformance(const thermo::input::ConfigFile& project,
     double csDelivered = eta.overall * Iv - SL * F;
     if (result.separatesAtSeaLevel) {
         double c, cDelivered;
-        SeparatedFlow separated(project, performance, F, eta.overall);
+        SeparatedFlow separated(project, performance, exit, eta.overall);
         if (separated.solve(SL, c, cDelivered, result.separatedMissing)) {
             cs = c;
             csDelivered = cDelivered;
@@ -211,7 +218,7 @@ AltitudePerformance getAltitudePerformance(const thermo::input::ConfigFile& proj
     const double hLow = std::min(StandardAtmosphere::getAltitudeForPressure(pHigh), MAX_TABLE_ALTITUDE);
     const double hHigh = std::min(StandardAtmosphere::getAltitudeForPressure(pLow), MAX_TABLE_ALTITUDE);
 
-    SeparatedFlow separated(project, performance, F, eta.overall);
+    SeparatedFlow separated(project, performance, exit, eta.overall);
     auto addRow = [&](double h) {
         StandardAtmosphere atmosphere;
         atmosphere.setAltitude(h);

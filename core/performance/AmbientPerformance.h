@@ -19,6 +19,9 @@ class ConfigFile;
 namespace performance {
 
 class TheoreticalPerformance;
+namespace equilibrium {
+class NozzleSectionConditions;
+}
 
 // The engine at one ambient condition.
 struct ImpulsePoint {
@@ -75,6 +78,18 @@ struct AltitudePerformance {
 
 // Sea level is the standard atmosphere's pressure at 0 m.
 constexpr double SEA_LEVEL_PRESSURE = 101325.0; // Pa
+
+// Effective exhaust velocity (m/s) of the full-flowing nozzle whose exit is
+// `exit` at ambient pressure pa (Pa): eta Iv - F pa. Only the vacuum impulse
+// carries the efficiency eta; the pressure term is the nozzle's area.
+double ambientExhaustVelocity(const equilibrium::NozzleSectionConditions& exit, double pa, double eta);
+
+// The same for the flow separated at pa within the nozzle of exit `exit`,
+// `separated` being the section where it separates: the separated nozzle's
+// velocity plus the share of the ambient pressure recovered on the wall
+// downstream of the separation point.
+double separatedExhaustVelocity(const equilibrium::NozzleSectionConditions& separated,
+                                const equilibrium::NozzleSectionConditions& exit, double pa, double eta);
 
 // The fixed-condition performance of a solved analysis with nozzle flow.
 // The flow separated at sea level is searched for only when it separates

@@ -3,10 +3,11 @@
 
 #include "performance/EntryPoints.h"
 
-AltitudePerformance::AltitudePerformance(double ambientPressureAtm, int flag,
+AltitudePerformance::AltitudePerformance(double ambientPressure, int kind,
                                          performance::equilibrium::NozzleSectionConditions* section, bool ownsSection,
                                          performance::equilibrium::NozzleSectionConditions* separatedSection)
-    : pa(ambientPressureAtm), flag(flag), section(section), ownsSection(ownsSection), separatedSection(separatedSection)
+    : ambientPressure(ambientPressure), kind(kind), section(section), separatedSection(separatedSection),
+      ownsSection(ownsSection)
 {
 }
 
@@ -16,9 +17,9 @@ AltitudePerformance::~AltitudePerformance()
     deleteNozzleSectionConditions(separatedSection);
 }
 
-ThrottlingPerformance::ThrottlingPerformance(double ratio, performance::ThrottlingPerformance* result, bool ownsResult,
-                                             int flag)
-    : ratio(ratio), result(result), ownsResult(ownsResult), flag(flag)
+ThrottlingPerformance::ThrottlingPerformance(double throttleValue, performance::ThrottlingPerformance* result,
+                                             bool ownsResult, bool separationPoint)
+    : throttleValue(throttleValue), separationPoint(separationPoint), result(result), ownsResult(ownsResult)
 {
 }
 

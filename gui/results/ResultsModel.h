@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QList>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
+
+class QwtPlotCurve;
 
 // One row of a result table: its name (column 0), its unit (the last
 // column) and the value texts of the columns between. The values may be
@@ -95,6 +98,12 @@ public:
     // The list made of one empty text per value column (none with fewer
     // than three columns).
     void emptyValues(QStringList& list) const;
+
+    // The curve of one row of a product-fraction table (the name, then
+    // `step` cells per station, the first of them the fraction plotted) with
+    // the stations at x = 1, 2, ..., appended to curves. A table of more
+    // than 10 rows leaves out a row none of whose cells reaches 0.001.
+    void fractionCurve(int row, QList<QwtPlotCurve*>& curves, int step) const;
 
 private:
     bool isUnitColumn(int column) const { return column == columnCount() - 1; }

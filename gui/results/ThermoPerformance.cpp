@@ -304,12 +304,17 @@ void ThermoPerformance::setAltitudeColumns()
 void ThermoPerformance::setThrottlingColumns()
 {
     throttlingModel->removeColumns(0, throttlingModel->columnCount());
-    for (const char* header :
-         {QT_TR_NOOP("Throttle value"), QT_TR_NOOP("Pressure, MPa"), QT_TR_NOOP("c ef (SL), m/s"),
-          QT_TR_NOOP("Is (SL), s"), QT_TR_NOOP("Thrust (SL), kN"), QT_TR_NOOP("c ef (opt), m/s"),
-          QT_TR_NOOP("Is (opt), s"), QT_TR_NOOP("Thrust (opt), kN"), QT_TR_NOOP("c ef (vac), m/s"),
-          QT_TR_NOOP("Is (vac), s"), QT_TR_NOOP("Thrust (vac), kN")})
-        throttlingModel->appendColumn(tr(header));
+    throttlingModel->appendColumn(tr("Throttle value"));
+    throttlingModel->appendColumn(outputSI ? tr("Pressure, MPa") : tr("Pressure, psi"));
+    throttlingModel->appendColumn(outputSI ? tr("c ef (SL), m/s") : tr("c ef (SL), ft/s"));
+    throttlingModel->appendColumn(tr("Is (SL), s"));
+    throttlingModel->appendColumn(outputSI ? tr("Thrust (SL), kN") : tr("Thrust (SL), lbf"));
+    throttlingModel->appendColumn(outputSI ? tr("c ef (opt), m/s") : tr("c ef (opt), ft/s"));
+    throttlingModel->appendColumn(tr("Is (opt), s"));
+    throttlingModel->appendColumn(outputSI ? tr("Thrust (opt), kN") : tr("Thrust (opt), lbf"));
+    throttlingModel->appendColumn(outputSI ? tr("c ef (vac), m/s") : tr("c ef (vac), ft/s"));
+    throttlingModel->appendColumn(tr("Is (vac), s"));
+    throttlingModel->appendColumn(outputSI ? tr("Thrust (vac), kN") : tr("Thrust (vac), lbf"));
     throttlingModel->appendColumn(QString());
 }
 
@@ -445,53 +450,8 @@ void ThermoPerformance::showThrottlingViewContextMenu(const QPoint& point) { sho
 
 void ThermoPerformance::toggle() {}
 
-// The altitude and throttle tables, the plots, the copies and the report
-// are built on top of this page; until then these keep their places.
-void ThermoPerformance::clearAltitudePerformance()
-{
-    qDeleteAll(altitudePoints);
-    altitudePoints.clear();
-    removeAllRows(altitudeModel);
-}
-
-void ThermoPerformance::addAltitudePerformance(AltitudePerformance* point)
-{
-    altitudePoints.append(point);
-}
-
-void ThermoPerformance::showAltitudePerformance(design::Chamber*, bool delivered)
-{
-    altitudeDelivered = delivered;
-}
-
-void ThermoPerformance::clearThrottlingPerformance()
-{
-    qDeleteAll(throttlingPoints);
-    throttlingPoints.clear();
-    removeAllRows(throttlingModel);
-}
-
-void ThermoPerformance::addThrottlingPerformance(ThrottlingPerformance* point)
-{
-    throttlingPoints.append(point);
-}
-
-void ThermoPerformance::showThrottlingPerformance(design::Chamber*, bool delivered)
-{
-    throttlingDelivered = delivered;
-}
-
 void ThermoPerformance::print() {}
 void ThermoPerformance::save() {}
-void ThermoPerformance::plotThermoView2() {}
-void ThermoPerformance::plotAltitudePerformance(int) {}
-void ThermoPerformance::plotAltitudePerformance1() { plotAltitudePerformance(1); }
-void ThermoPerformance::plotAltitudePerformance2() { plotAltitudePerformance(2); }
-void ThermoPerformance::plotAltitudePerformance3() { plotAltitudePerformance(3); }
-void ThermoPerformance::plotThrottlingPerformance(int) {}
-void ThermoPerformance::plotThrottlingPerformance1() { plotThrottlingPerformance(1); }
-void ThermoPerformance::plotThrottlingPerformance2() { plotThrottlingPerformance(2); }
-void ThermoPerformance::plotThrottlingPerformance3() { plotThrottlingPerformance(3); }
 void ThermoPerformance::thermoViewCopyAll() {}
 void ThermoPerformance::thermoViewCopySelected() {}
 void ThermoPerformance::thermoView2CopyAll() {}

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPixmap>
+#include <QSize>
 
 #include <memory>
 
@@ -13,6 +15,8 @@ class QPoint;
 class QPushButton;
 class QSplitter;
 class QTreeView;
+class QwtPlotCurve;
+class QwtPlotItem;
 class ResultsModel;
 class ThrottlingPerformance;
 namespace design {
@@ -68,6 +72,29 @@ public:
     void clearThrottlingPerformance();
     void addThrottlingPerformance(ThrottlingPerformance* point);
     void showThrottlingPerformance(design::Chamber* chamber, bool delivered);
+
+    // A chamber sized after the project's engine size (thrust, else mass
+    // flow, else throat diameter) for the held analysis, with the held
+    // correction factors when withCorrection; null without a size.
+    std::unique_ptr<design::Chamber> makeChamber(bool withCorrection);
+    // The same for another analysis (a throttled one) at the throat
+    // diameter Dt (m); null without a size or when it cannot be sized.
+    std::unique_ptr<design::Chamber> makeReferenceChamber(performance::TheoreticalPerformance* analysis, double Dt,
+                                                          bool withCorrection);
+
+    // The curve of an altitude table column against altitude; null without
+    // rows. The caller owns it.
+    QwtPlotCurve* altitudeCurve(int column);
+    // The curve of a throttled table column against R, the specific
+    // impulses (columns 3, 6, 9) relative to the nominal engine's.
+    QwtPlotCurve* throttlingCurve(int column);
+    // The flow-separation and optimum-expansion markers of the altitude
+    // plots, those that fall within the table.
+    QList<QwtPlotItem*> altitudeMarkers();
+    // The specific impulse against altitude, and the relative specific
+    // impulses against R, drawn into a pixmap of the given size.
+    QPixmap altitudePlotImage(QSize size, bool transparent);
+    QPixmap throttlingPlotImage(QSize size, bool transparent);
 
     // The shown analysis (null when there is none) and its correction
     // factors.

@@ -4,18 +4,19 @@ namespace performance {
 class ThrottlingPerformance;
 }
 
-// One point of the throttled performance table: the throttled engine at one
-// throttle ratio; flag 1 marks the flow-separation point. The point releases
-// the result when it owns it.
+// One point of the throttled performance table: the engine throttled to the
+// relative flow rate R. `separationPoint` marks the level at which the nozzle
+// flow starts to separate. The point releases the result when it owns it.
 class ThrottlingPerformance {
 public:
-    ThrottlingPerformance(double ratio, performance::ThrottlingPerformance* result, bool ownsResult, int flag);
-    ~ThrottlingPerformance();
+    ThrottlingPerformance(double throttleValue, performance::ThrottlingPerformance* result, bool ownsResult,
+                          bool separationPoint);
+    virtual ~ThrottlingPerformance();
     ThrottlingPerformance(const ThrottlingPerformance&) = delete;
     ThrottlingPerformance& operator=(const ThrottlingPerformance&) = delete;
 
-    double ratio;
+    double throttleValue;
+    bool separationPoint;
     performance::ThrottlingPerformance* result;
     bool ownsResult;
-    int flag;
 };

@@ -3577,6 +3577,110 @@ Molanteile</translation>
         <source>Nozzle exit</source>
         <translation>Düsenaustritt</translation>
     </message>
+    <message>
+        <source>c ef (SL), ft/s</source>
+        <translation>c eff (MH), ft/s</translation>
+    </message>
+    <message>
+        <source>Thrust (SL), lbf</source>
+        <translation>Schub (MH), lbf</translation>
+    </message>
+    <message>
+        <source>c ef (opt), ft/s</source>
+        <translation>c eff (opt), ft/s</translation>
+    </message>
+    <message>
+        <source>Thrust (opt), lbf</source>
+        <translation>Schub (opt), lbf</translation>
+    </message>
+    <message>
+        <source>c ef (vac), ft/s</source>
+        <translation>c eff (Vak), ft/s</translation>
+    </message>
+    <message>
+        <source>Thrust (vac), lbf</source>
+        <translation>Schub (Vak), lbf</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Altitude performance&lt;/b&gt; (estimated delivered performance)</source>
+        <translation>&lt;b&gt;Höhenleistung&lt;/b&gt; (geschätzte reale Leistung)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Altitude performance&lt;/b&gt; (theoretical ideal performance)</source>
+        <translation>&lt;b&gt;Höhenleistung&lt;/b&gt; (theoretische ideale Leistung)</translation>
+    </message>
+    <message>
+        <source>N.A.</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttled chamber performance&lt;/b&gt; (estimated delivered performance)</source>
+        <translation>&lt;b&gt;Leistung der gedrosselten Brennkammer&lt;/b&gt; (geschätzte reale Leistung)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttled chamber performance&lt;/b&gt; (theoretical ideal performance)</source>
+        <translation>&lt;b&gt;Leistung der gedrosselten Brennkammer&lt;/b&gt; (theoretische ideale Leistung)</translation>
+    </message>
+    <message>
+        <source>Sea Level</source>
+        <translation>Meereshöhe</translation>
+    </message>
+    <message>
+        <source>Flow separation (H&lt;%1 %2, p&gt;%3 %4)</source>
+        <translation>Strömungsablösung (H&lt;%1 %2, p&gt;%3 %4)</translation>
+    </message>
+    <message>
+        <source>Optimum expansion (H=%1 %2, p=%3 %4)</source>
+        <translation>Optimale Expansion (H=%1 %2, p=%3 %4)</translation>
+    </message>
+    <message>
+        <source>Altitude Performance</source>
+        <translation>Höhenleistung</translation>
+    </message>
+    <message>
+        <source>Altitude [km]</source>
+        <translation>Höhe [km]</translation>
+    </message>
+    <message>
+        <source>Altitude [mi]</source>
+        <translation>Höhe [mi]</translation>
+    </message>
+    <message>
+        <source>Flow separation (R&lt;%1)</source>
+        <translation>Strömungsablösung (R&lt;%1)</translation>
+    </message>
+    <message>
+        <source>Is/Is&lt;sup&gt;nom&lt;/sup&gt;</source>
+        <translation>Is/Is&lt;sup&gt;nom&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Throttled Chamber Performance</source>
+        <translation>Leistung der gedrosselten Brennkammer</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Is [s]</source>
+        <translation>Is [s]</translation>
+    </message>
+    <message>
+        <source>Mass fractions of the combustion products</source>
+        <translation>Massenanteile der Verbrennungsprodukte</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Keine Ergebnisse vorhanden!</translation>
+    </message>
+    <message>
+        <source>1=injector, 2=nozzle inlet, 3=nozzle throat, 4=nozzle exit</source>
+        <translation>1=Einspritzkopf, 2=Düseneintritt, 3=Düsenhals, 4=Düsenaustritt</translation>
+    </message>
+    <message>
+        <source>Mass fraction</source>
+        <translation>Massenanteil</translation>
+    </message>
 </context>
 <context>
     <name>ThermodynamicParameters</name>

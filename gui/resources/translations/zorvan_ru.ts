@@ -3577,6 +3577,110 @@ mole fractions</source>
         <source>Nozzle exit</source>
         <translation>Срез сопла</translation>
     </message>
+    <message>
+        <source>c ef (SL), ft/s</source>
+        <translation>c эф (у земли), фут/с</translation>
+    </message>
+    <message>
+        <source>Thrust (SL), lbf</source>
+        <translation>Тяга (у земли), lbf</translation>
+    </message>
+    <message>
+        <source>c ef (opt), ft/s</source>
+        <translation>c эф (расч.), фут/с</translation>
+    </message>
+    <message>
+        <source>Thrust (opt), lbf</source>
+        <translation>Тяга (расч.), lbf</translation>
+    </message>
+    <message>
+        <source>c ef (vac), ft/s</source>
+        <translation>c эф (пустота), фут/с</translation>
+    </message>
+    <message>
+        <source>Thrust (vac), lbf</source>
+        <translation>Тяга (пустота), lbf</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Altitude performance&lt;/b&gt; (estimated delivered performance)</source>
+        <translation>&lt;b&gt;Высотные характеристики&lt;/b&gt; (оценка действительных характеристик)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Altitude performance&lt;/b&gt; (theoretical ideal performance)</source>
+        <translation>&lt;b&gt;Высотные характеристики&lt;/b&gt; (теоретические идеальные характеристики)</translation>
+    </message>
+    <message>
+        <source>N.A.</source>
+        <translation>н/д</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttled chamber performance&lt;/b&gt; (estimated delivered performance)</source>
+        <translation>&lt;b&gt;Дроссельные характеристики камеры&lt;/b&gt; (оценка действительных характеристик)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Throttled chamber performance&lt;/b&gt; (theoretical ideal performance)</source>
+        <translation>&lt;b&gt;Дроссельные характеристики камеры&lt;/b&gt; (теоретические идеальные характеристики)</translation>
+    </message>
+    <message>
+        <source>Sea Level</source>
+        <translation>У земли</translation>
+    </message>
+    <message>
+        <source>Flow separation (H&lt;%1 %2, p&gt;%3 %4)</source>
+        <translation>Отрыв потока (H&lt;%1 %2, p&gt;%3 %4)</translation>
+    </message>
+    <message>
+        <source>Optimum expansion (H=%1 %2, p=%3 %4)</source>
+        <translation>Расчётный режим (H=%1 %2, p=%3 %4)</translation>
+    </message>
+    <message>
+        <source>Altitude Performance</source>
+        <translation>Высотные характеристики</translation>
+    </message>
+    <message>
+        <source>Altitude [km]</source>
+        <translation>Высота [км]</translation>
+    </message>
+    <message>
+        <source>Altitude [mi]</source>
+        <translation>Высота [миль]</translation>
+    </message>
+    <message>
+        <source>Flow separation (R&lt;%1)</source>
+        <translation>Отрыв потока (R&lt;%1)</translation>
+    </message>
+    <message>
+        <source>Is/Is&lt;sup&gt;nom&lt;/sup&gt;</source>
+        <translation>Is/Is&lt;sup&gt;ном&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Throttled Chamber Performance</source>
+        <translation>Дроссельные характеристики камеры</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Is [s]</source>
+        <translation>Is [с]</translation>
+    </message>
+    <message>
+        <source>Mass fractions of the combustion products</source>
+        <translation>Массовые доли продуктов сгорания</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Результаты отсутствуют!</translation>
+    </message>
+    <message>
+        <source>1=injector, 2=nozzle inlet, 3=nozzle throat, 4=nozzle exit</source>
+        <translation>1=форсунки, 2=вход в сопло, 3=горло сопла, 4=срез сопла</translation>
+    </message>
+    <message>
+        <source>Mass fraction</source>
+        <translation>Массовая доля</translation>
+    </message>
 </context>
 <context>
     <name>ThermodynamicParameters</name>

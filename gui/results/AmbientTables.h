@@ -1,0 +1,78 @@
+#pragma once
+
+// The cells of the altitude and throttled performance tables and the
+// placement of the altitude plot markers, as plain functions: the page only
+// puts what they return into its models and charts. Velocities come from the
+// performance library's ambient formulas; here they are only converted and
+// written with the tables' decimals.
+
+#include <QString>
+#include <QStringList>
+
+class AltitudePerformance;
+namespace performance {
+class TheoreticalPerformance;
+namespace equilibrium {
+class NozzleSectionConditions;
+}
+} // namespace performance
+
+namespace ambient {
+
+constexpr double G0 = 9.80665;          // m/s2
+constexpr double ATM = 101325.0;        // Pa
+constexpr double PSI = 6894.75729316836; // Pa
+constexpr double FOOT = 0.3048;         // m
+constexpr double MILE = 1609.344;       // m
+constexpr double LBF = 4.4482216152605; // N
+
+// Effective exhaust velocities (m/s) of one engine at sea level (with the
+// flow separated when the analysis found the separated section), at optimum
+// expansion and in vacuum, the vacuum impulse times eta.
+struct Velocities {
+    double seaLevel = 0;
+    double optimum = 0;
+    double vacuum = 0;
+};
+Velocities engineVelocities(const performance::TheoreticalPerformance& analysis, double eta);
+
+// Altitude in km (SI) or mi of an ambient pressure in Pa, from the standard
+// atmosphere.
+double displayAltitude(double pa, bool SI);
+// An ambient pressure in Pa as atm (SI) or psi.
+double displayAmbientPressure(double pa, bool SI);
+
+// Columns 0-5 of an altitude row: altitude, ambient pressure, c, Is, c/c*,
+// thrust (`notAvailable` when mdot is not positive). `exit` is the nozzle
+// exit of the analysis the point belongs to.
+QStringList altitudeCells(const AltitudePerformance& point,
+                          const performance::equilibrium::NozzleSectionConditions& exit, double eta, double cstar,
+                          double mdot, bool SI, const QString& notAvailable);
+
+// Columns 0-10 of a throttled row: R, chamber pressure (pc in Pa, shown in
+// MPa or psi), then c, Is and thrust at sea level, optimum expansion and in
+// vacuum.
+QStringList throttlingCells(double throttleValue, double pc, const Velocities& c, double mdot, bool SI,
+                            const QString& notAvailable);
+
+// "Thrust, kN" -> "Thrust [kN]": a header's trailing unit in brackets.
+QString unitInBrackets(const QString& header);
+// "Thrust (SL), kN" -> "Thrust  [kN]": the first parenthesised part
+// removed, then the unit in brackets.
+QString throttleAxisTitle(const QString& header);
+
+// One vertical marker of the altitude plots: where it stands (altitude in
+// km or mi) and the altitude and pressure (atm or psi) its label shows.
+struct AltitudeMarker {
+    bool shown = false;
+    double altitude = 0;
+    double pressure = 0;
+};
+// The flow-separation marker at the critical ambient pressure pcrit (Pa)
+// and the optimum-expansion marker at the exit pressure pe (Pa), each only
+// when its pressure lies within the table's ambient pressures (first and
+// last point, atm, either order); separation only at or below 1 atm.
+AltitudeMarker separationMarker(double firstAtm, double lastAtm, double pcrit, bool SI);
+AltitudeMarker optimumExpansionMarker(double firstAtm, double lastAtm, double pe, bool SI);
+
+} // namespace ambient
