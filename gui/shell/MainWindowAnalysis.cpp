@@ -378,7 +378,7 @@ void MainWindow::runThrottlingPerformance(design::Chamber* chamber)
         if (!result) throw thermo::Exception(14, "Could not run throttled engine performance analysis");
         performance::ThrottlingPerformance* shown = result.get();
         chamberPerformance->addThrottlingPerformance(
-            new ThrottlingPerformance(point.ratio, result.release(), true, point.separationPoint ? 1 : 0));
+            new ThrottlingPerformance(point.ratio, result.release(), true, point.separationPoint));
         logRule();
         if (point.separationPoint)
             util::Log::printf(CHANNEL, "Throttling R=%5.3f (flow separation point)%s", point.ratio, EOL);

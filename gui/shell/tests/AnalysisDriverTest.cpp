@@ -143,11 +143,11 @@ void AnalysisDriverTest::startAnalysisOnTheExampleProject()
     // (0.89 atm, near 1 km) inside the first interval.
     const QList<AltitudePerformance*>& points = results()->altitudePoints;
     QCOMPARE(points.size(), 22);
-    QCOMPARE(points.first()->pa, 1.0);
-    QVERIFY(std::fabs(points.last()->pa - 0.01) < 1e-4 * 0.01);
+    QCOMPARE(points.first()->ambientPressure, 1.0);
+    QVERIFY(std::fabs(points.last()->ambientPressure - 0.01) < 1e-4 * 0.01);
     QVERIFY(points.first()->separatedSection);
     QVERIFY(!points.last()->separatedSection);
-    for (int i = 1; i < points.size(); ++i) QVERIFY(points[i]->pa < points[i - 1]->pa);
+    for (int i = 1; i < points.size(); ++i) QVERIFY(points[i]->ambientPressure < points[i - 1]->ambientPressure);
     // No throttling conditions: no throttled table.
     QVERIFY(results()->throttlingPoints.isEmpty());
 
@@ -208,8 +208,8 @@ void AnalysisDriverTest::throttleRangeAddsLevelsAndKeepsTheAmbientInput()
     bool nominal = false;
     for (ThrottlingPerformance* point : points) {
         QVERIFY(point->result);
-        if (point->flag == 0) ++levels;
-        if (point->ratio == 1.0) nominal = true;
+        if (!point->separationPoint) ++levels;
+        if (point->throttleValue == 1.0) nominal = true;
     }
     QCOMPARE(levels, 11);
     QVERIFY(nominal);
