@@ -52,7 +52,7 @@ double TheoreticalPerformance::optimizeForSpecificImpulse(double a, double b, do
         if (!mixture && record.getRatioType() == thermo::input::Ratio::optimal) {
             // Solving would only ask for the search again.
             util::Log::errorf(CHANNEL,
-                              "Could not solve theoretical performance problem: invalid propellant specification.%s",
+                              "Could not solve theoretical performance problem: invalid propellant definition.%s",
                               util::EOL);
             throw thermo::Exception(14);
         }

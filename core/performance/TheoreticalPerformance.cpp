@@ -163,7 +163,7 @@ void TheoreticalPerformance::solve(bool transport)
             optimizeForSpecificImpulse(0.2, 1.8, 0.001);
             return;
         }
-        util::Log::errorf(CHANNEL, "Could not solve theoretical performance problem: invalid propellant specification.%s",
+        util::Log::errorf(CHANNEL, "Could not solve theoretical performance problem: invalid propellant definition.%s",
                           util::EOL);
         throw thermo::Exception(14);
     }

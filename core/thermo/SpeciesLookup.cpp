@@ -33,7 +33,7 @@ const Species* findReactantSpecies(const std::string& name)
             return s;
         }
     }
-    util::Log::errorf("THERMO", "Unknown species \"%s\". Please check propellant specification.%s", name.c_str(),
+    util::Log::errorf("THERMO", "Unknown species \"%s\". Please check the propellant definition.%s", name.c_str(),
                       util::EOL);
     throw Exception(4, "Unknown species");
 }

@@ -365,7 +365,7 @@ void ThermalAnalysis::resetSectionData()
 
 void ThermalAnalysis::takeCoolant(const CoolantTable& table, CoolingSectionModel& record)
 {
-    const QString title = tr("Coolant specification");
+    const QString title = tr("Coolant definition");
     PropellantModel* m = table.model;
     if (m->rowCount() == 0) {
         prompter().warning(this, title, tr("Please specify at least one coolant component!"));

@@ -112,7 +112,7 @@ InputPropellant::InputPropellant(MainWindow* target, bool express)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (!express) {
-        layout->addWidget(createPageHeader(tr("Propellant Specification"), this));
+        layout->addWidget(createPageHeader(tr("Propellant Definition"), this));
         layout->addSpacing(5);
     }
     auto* body = new QWidget(this);
@@ -446,7 +446,7 @@ bool InputPropellant::checkPage()
 {
     const QString problem = form().check();
     if (problem.isEmpty()) return true;
-    prompter().warning(this, tr("Propellant Specification"), problem);
+    prompter().warning(this, tr("Propellant Definition"), problem);
     return false;
 }
 

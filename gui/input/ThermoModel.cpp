@@ -114,7 +114,7 @@ ThermoModel::ThermoModel(MainWindow* window) : mainWindow(window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(createPageHeader(tr("Nozzle Flow Model Specification"), this));
+    layout->addWidget(createPageHeader(tr("Nozzle Flow Model Definition"), this));
     layout->addSpacing(5);
     auto* body = new QWidget(this);
     layout->addWidget(body, 1);
@@ -593,7 +593,7 @@ bool ThermoModel::applyToConfig(bool strict)
     if (strict) {
         const QString problem = page.check(*libInterface->config);
         if (!problem.isEmpty()) {
-            prompter().warning(this, tr("Nozzle Flow Model Specification"), problem);
+            prompter().warning(this, tr("Nozzle Flow Model Definition"), problem);
             return false;
         }
     }

@@ -239,8 +239,8 @@ void MainWindow::createToolBox()
     };
     static const Button texts[PageCount] = {
         {QT_TR_NOOP("Engine &Definition"), QT_TR_NOOP("Engine definition")},
-        {QT_TR_NOOP("&Propellant Specification"), QT_TR_NOOP("Propellant specification")},
-        {QT_TR_NOOP("&Nozzle Flow Model"), QT_TR_NOOP("Nozzle flow model specification")},
+        {QT_TR_NOOP("&Propellant Definition"), QT_TR_NOOP("Propellant definition")},
+        {QT_TR_NOOP("&Nozzle Flow Model"), QT_TR_NOOP("Nozzle flow model definition")},
         {QT_TR_NOOP("&Chamber Performance"), QT_TR_NOOP("Calculated chamber performance")},
         {QT_TR_NOOP("&Nested Analysis"), QT_TR_NOOP("Nested analysis for a range of parameters")},
         {QT_TR_NOOP("Propellan&t Analysis"), QT_TR_NOOP("Composite propellant analysis")},

@@ -46,7 +46,7 @@ public:
     // The pages in stack order; also the ids of the navigation buttons.
     enum Page {
         EngineDefinition,
-        PropellantSpecification,
+        PropellantDefinition,
         NozzleFlowModel,
         ChamberPerformance,
         NestedAnalysis,

@@ -212,7 +212,7 @@ bool MainWindow::applyAllPages(bool strict)
     trace(strict ? "InputPropellant::applyToConfig(true)" : "InputPropellant::applyToConfig(false)");
     if (!propellant->applyToConfig(strict)) {
         toolBox->setCurrentIndex(0);
-        buttons[PropellantSpecification]->toggle();
+        buttons[PropellantDefinition]->toggle();
         return false;
     }
     trace(strict ? "ThermoModel::applyToConfig(true)" : "ThermoModel::applyToConfig(false)");

@@ -285,7 +285,7 @@ TEST(TheoreticalPerformance, Failures)
     // No project, no reactants.
     LogCapture log;
     EXPECT_EQ(run(nullptr), nullptr);
-    EXPECT_NE(log.errors().find("Could not solve theoretical performance problem: invalid propellant specification."),
+    EXPECT_NE(log.errors().find("Could not solve theoretical performance problem: invalid propellant definition."),
               std::string::npos);
 
     // A species the database does not know fails while the reactants are

@@ -160,7 +160,7 @@ TEST(Propellant, NamesTemperaturesAndSides)
     EXPECT_EQ(al->getName(), "AL(cr)");
     EXPECT_NE(log.warnings().find("Unknown species \"AL(a)\". Replacing with \"AL(cr)\"."), std::string::npos);
     EXPECT_EQ(code([&] { p.addComponent(Propellant::FUEL, "NO-SUCH", 0, 1e5, 0.5); }), 4u);
-    EXPECT_NE(log.errors().find("Unknown species \"NO-SUCH\". Please check propellant specification."),
+    EXPECT_NE(log.errors().find("Unknown species \"NO-SUCH\". Please check the propellant definition."),
               std::string::npos);
 
     // A temperature the species cannot take: its record temperature instead.

@@ -541,7 +541,7 @@ void ThermalPageTest::coolantChecks()
     child<QPushButton>(&page, "updateButton")->click();
     QStringList shown;
     for (const auto& prompt : guitest::recorder().promptsOf("warning")) {
-        QCOMPARE(prompt.title, QString("Coolant specification"));
+        QCOMPARE(prompt.title, QString("Coolant definition"));
         shown << prompt.text;
     }
     QCOMPARE(shown, warnings);

@@ -385,7 +385,7 @@ void EngineNozzlePagesTest::nozzleRefusedPageLeavesProjectAsItWas()
     child<QLineEdit>(nozzle(), "contractionRatio")->setText("3");
     QVERIFY(!nozzle()->applyToConfig(true));
     QCOMPARE(guitest::recorder().prompts.size(), 1);
-    QCOMPARE(guitest::recorder().prompts[0].title, QString("Nozzle Flow Model Specification"));
+    QCOMPARE(guitest::recorder().prompts[0].title, QString("Nozzle Flow Model Definition"));
     QCOMPARE(guitest::recorder().prompts[0].text, QString("Please define nozzle exit condition!"));
     QCOMPARE(projectText(), before);
 }

@@ -272,7 +272,7 @@ void PropellantPagesTest::propellantStrictMessages()
         const auto prompts = guitest::recorder().prompts;
         QCOMPARE(prompts.size(), 1);
         QCOMPARE(prompts.at(0).kind, QString("warning"));
-        QCOMPARE(prompts.at(0).title, QString("Propellant Specification"));
+        QCOMPARE(prompts.at(0).title, QString("Propellant Definition"));
         QCOMPARE(prompts.at(0).text, message);
         QCOMPARE(prompts.at(0).parent, static_cast<QWidget*>(&page));
         // A refused page leaves the project's propellant as it was.
@@ -566,7 +566,7 @@ void PropellantPagesTest::expressStrictMessages_data()
                                             << "Please specify chamber pressure!";
     QTest::newRow("chamber pressure 0.0") << "0.0" << "areaRatioChoice" << "40" << false << "Express Analysis"
                                           << "Please specify chamber pressure!";
-    QTest::newRow("propellant refused") << "7" << "areaRatioChoice" << "40" << true << "Propellant Specification"
+    QTest::newRow("propellant refused") << "7" << "areaRatioChoice" << "40" << true << "Propellant Definition"
                                         << "Please specify at least one oxidizer component!";
     QTest::newRow("area ratio empty") << "7" << "areaRatioChoice" << "" << false << "Express Analysis"
                                       << "Please specify nozzle exit expansion area ratio!";

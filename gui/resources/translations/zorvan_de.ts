@@ -1468,7 +1468,7 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>InputPropellant</name>
     <message>
-        <source>Propellant Specification</source>
+        <source>Propellant Definition</source>
         <translation>Treibstoffdefinition</translation>
     </message>
     <message>
@@ -1795,11 +1795,11 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Triebwerksdefinition</translation>
     </message>
     <message>
-        <source>&amp;Propellant Specification</source>
+        <source>&amp;Propellant Definition</source>
         <translation>&amp;Treibstoffdefinition</translation>
     </message>
     <message>
-        <source>Propellant specification</source>
+        <source>Propellant definition</source>
         <translation>Treibstoffdefinition</translation>
     </message>
     <message>
@@ -1807,7 +1807,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Düsen&amp;strömungsmodell</translation>
     </message>
     <message>
-        <source>Nozzle flow model specification</source>
+        <source>Nozzle flow model definition</source>
         <translation>Definition des Düsenströmungsmodells</translation>
     </message>
     <message>
@@ -2593,7 +2593,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>&lt;b&gt;des Abschnitts Nr. %1&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Coolant specification</source>
+        <source>Coolant definition</source>
         <translation>Kühlmittelangabe</translation>
     </message>
     <message>
@@ -3047,7 +3047,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Düsenform und Wirkungsgrade</translation>
     </message>
     <message>
-        <source>Nozzle Flow Model Specification</source>
+        <source>Nozzle Flow Model Definition</source>
         <translation>Düsenströmungsmodell</translation>
     </message>
     <message>

@@ -1468,7 +1468,7 @@ Are you sure you want to proceed?</source>
 <context>
     <name>InputPropellant</name>
     <message>
-        <source>Propellant Specification</source>
+        <source>Propellant Definition</source>
         <translation>Описание топлива</translation>
     </message>
     <message>
@@ -1795,11 +1795,11 @@ Are you sure you want to proceed?</source>
         <translation>Описание двигателя</translation>
     </message>
     <message>
-        <source>&amp;Propellant Specification</source>
+        <source>&amp;Propellant Definition</source>
         <translation>Описание &amp;топлива</translation>
     </message>
     <message>
-        <source>Propellant specification</source>
+        <source>Propellant definition</source>
         <translation>Описание топлива</translation>
     </message>
     <message>
@@ -1807,7 +1807,7 @@ Are you sure you want to proceed?</source>
         <translation>Модель течения в &amp;сопле</translation>
     </message>
     <message>
-        <source>Nozzle flow model specification</source>
+        <source>Nozzle flow model definition</source>
         <translation>Описание модели течения в сопле</translation>
     </message>
     <message>
@@ -2593,7 +2593,7 @@ Do you want to save your changes?</source>
         <translation>&lt;b&gt;участка № %1&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Coolant specification</source>
+        <source>Coolant definition</source>
         <translation>Задание охладителя</translation>
     </message>
     <message>
@@ -3047,7 +3047,7 @@ Do you want to save your changes?</source>
         <translation>Форма сопла и коэффициенты</translation>
     </message>
     <message>
-        <source>Nozzle Flow Model Specification</source>
+        <source>Nozzle Flow Model Definition</source>
         <translation>Модель течения в сопле</translation>
     </message>
     <message>

@@ -180,7 +180,7 @@ void MainWindowTest::navigationButtonsShowTheirPages_data()
     QTest::addColumn<int>("group");
     QTest::addColumn<QStringList>("preparation");
     QTest::newRow("Engine Definition") << int(MainWindow::EngineDefinition) << 0 << QStringList();
-    QTest::newRow("Propellant Specification") << int(MainWindow::PropellantSpecification) << 0 << QStringList();
+    QTest::newRow("Propellant Definition") << int(MainWindow::PropellantDefinition) << 0 << QStringList();
     QTest::newRow("Nozzle Flow Model") << int(MainWindow::NozzleFlowModel) << 0
                                        << QStringList({"InputEngineDef::applyToConfig(false)",
                                                        "ThermoModel::updateChamberSpecButtons"});
@@ -247,11 +247,11 @@ void MainWindowTest::toolBoxGroupShowsItsRememberedPage()
 void MainWindowTest::checkedButtonClickedAgainChangesNothing()
 {
     open();
-    button(MainWindow::PropellantSpecification)->click();
+    button(MainWindow::PropellantDefinition)->click();
     calls.clear();
-    button(MainWindow::PropellantSpecification)->click();
-    QVERIFY(button(MainWindow::PropellantSpecification)->isChecked());
-    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[MainWindow::PropellantSpecification]);
+    button(MainWindow::PropellantDefinition)->click();
+    QVERIFY(button(MainWindow::PropellantDefinition)->isChecked());
+    QCOMPARE(pageStack()->currentIndex(), window->pageIndex[MainWindow::PropellantDefinition]);
     QCOMPARE(calls, QStringList());
 }
 
@@ -332,7 +332,7 @@ void MainWindowTest::strictFailureInExpressModeSelectsHiddenPage()
     QVERIFY(!window->applyAllPages(true));
     QCOMPARE(calls, QStringList({"InputExpressAnalysis::applyToConfig(true)"}));
     QCOMPARE(guitest::recorder().prompts.size(), 1);
-    QCOMPARE(guitest::recorder().prompts.at(0).title, QString("Propellant Specification"));
+    QCOMPARE(guitest::recorder().prompts.at(0).title, QString("Propellant Definition"));
     QCOMPARE(topStack()->currentIndex(), 0);
     guitest::recorder().clear();
 
