@@ -32,7 +32,7 @@ Nozzle::Nozzle(design::Nozzle* c, double t, bool b, int n, bool s)
     // The grid step is a fraction of the contour length: no stations, no
     // grid.
     if (N < 1) throw thermo::Exception(0, "Could not create thermal model: the number of stations must be at least 1");
-    slots.reserve(100);
+    filmSlots.reserve(100);
     sections.reserve(5000);
     coolings.reserve(500);
 }
@@ -48,7 +48,7 @@ double Nozzle::getMdot() const
 
 NozzleSection* Nozzle::getSection(int i) const { return element(sections, i); }
 WallCooling* Nozzle::getWallCooling(int i) const { return element(coolings, i); }
-FilmCoolingSlot* Nozzle::getFilmSlot(int i) const { return element(slots, i); }
+FilmCoolingSlot* Nozzle::getFilmSlot(int i) const { return element(filmSlots, i); }
 
 int Nozzle::getSectionIndex(NozzleSection* s) const
 {
@@ -59,8 +59,8 @@ int Nozzle::getSectionIndex(NozzleSection* s) const
 
 int Nozzle::getNextFilmSlot(double x, double dx) const
 {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const double e = slots[i]->getLocation();
+    for (std::size_t i = 0; i < filmSlots.size(); ++i) {
+        const double e = filmSlots[i]->getLocation();
         if (x <= e && e < x + dx) return int(i);
     }
     return -1;
@@ -84,7 +84,7 @@ void Nozzle::clear(bool all)
     // Stations first: they borrow the stagnation parameters.
     sections.clear();
     if (all) {
-        slots.clear();
+        filmSlots.clear();
         coolings.clear();
     }
     sp0.reset();

@@ -76,7 +76,7 @@ public:
     NozzleSection* getSection(int i) const;
     int getNumberOfWallCoolings() const { return int(coolings.size()); }
     WallCooling* getWallCooling(int i) const;
-    int getNumberOfFilmSlots() const { return int(slots.size()); }
+    int getNumberOfFilmSlots() const { return int(filmSlots.size()); }
     FilmCoolingSlot* getFilmSlot(int i) const;
 
     // Segment assembly. addCooling places s at x with the given length (0:
@@ -169,7 +169,8 @@ private:
     design::Nozzle* contour;
     bool blc;
     double throttle;
-    std::vector<std::unique_ptr<FilmCoolingSlot>> slots;
+    // Not "slots": the name is a keyword macro of Qt, and the GUI includes this header.
+    std::vector<std::unique_ptr<FilmCoolingSlot>> filmSlots;
     std::vector<std::unique_ptr<NozzleSection>> sections;
     std::vector<std::unique_ptr<WallCooling>> coolings;
     double frictionLoss = 0;

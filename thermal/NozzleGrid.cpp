@@ -72,7 +72,7 @@ void Nozzle::addSection(double x, double dx, int passes, double Tw0)
     auto within = [&](double e) { return x <= e && e < x + dx; };
     auto ownStation = [&](double e) { return (e - x) / dx > SNAP; };
 
-    for (const auto& slot : slots) {
+    for (const auto& slot : filmSlots) {
         const double e = slot->getLocation();
         if (!within(e)) continue;
         NozzleSection* s = ownStation(e) ? sections[std::size_t(newSection(e, passes, Tw0))].get() : base;

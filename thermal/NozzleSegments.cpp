@@ -130,8 +130,8 @@ void Nozzle::fillGapsWithRadiativeCooling(double h, double lambda, double e)
 
 FilmCoolingSlot* Nozzle::addFilmCoolingSlot(thermo::Mixture* coolant, double mDotBar, double x)
 {
-    slots.push_back(std::make_unique<FilmCoolingSlot>(coolant, mDotBar, x));
-    return slots.back().get();
+    filmSlots.push_back(std::make_unique<FilmCoolingSlot>(coolant, mDotBar, x));
+    return filmSlots.back().get();
 }
 
 WallCooling* Nozzle::getWallCooling(const std::string& id) const

@@ -70,7 +70,7 @@ void Nozzle::calculateConvectiveHeatFlux(double wallLayer, bool film)
         for (int p = 0; p < s->getPasses(); ++p) s->assignQIevlev(p, s->getQBartz(p) * ratio);
     }
     if (!film) return;
-    for (const auto& slot : slots) {
+    for (const auto& slot : filmSlots) {
         // The station the grid made for the slot, or the stretch's station it
         // was put on.
         NozzleSection* target = nullptr;

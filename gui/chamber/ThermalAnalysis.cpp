@@ -73,11 +73,6 @@ void ThermalAnalysis::showTab(int index)
     tabs->setCurrentIndex(index);
 }
 
-design::thermal::Nozzle* ThermalAnalysis::thermalResult()
-{
-    return thermalModel.get();
-}
-
 void ThermalAnalysis::toggleHTParams()
 {
     const bool fixed = fixedWallTemperature->isChecked();
@@ -647,13 +642,6 @@ void ThermalAnalysis::showChamberLengths(design::Chamber*, design::Nozzle* nozzl
     setLengthTexts(texts);
 }
 
-void ThermalAnalysis::setAnalysisData(design::Chamber* chamber, design::Nozzle* nozzle, bool SI)
-{
-    this->chamber = chamber;
-    this->nozzle = nozzle;
-    showChamberLengths(chamber, nozzle, SI);
-}
-
 namespace {
 
 void writeWidths(SettingsStore& store, const char* key, const QTreeView* view)
@@ -698,12 +686,3 @@ void ThermalAnalysis::saveSettings()
     writeWidths(store, "thermoViewHeader", resultsView);
     store.endGroup();
 }
-
-// The run and the results come with the thermal run of the page.
-void ThermalAnalysis::calcCooling() {}
-void ThermalAnalysis::plotQ() {}
-void ThermalAnalysis::plotTw() {}
-void ThermalAnalysis::thermoViewCopyAll() {}
-void ThermalAnalysis::thermoViewCopySelected() {}
-void ThermalAnalysis::showThermoViewContextMenu(const QPoint&) {}
-void ThermalAnalysis::saveAs() {}

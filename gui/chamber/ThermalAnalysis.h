@@ -3,8 +3,6 @@
 #include <QFrame>
 #include <QList>
 
-#include "ThermalModelDeleterDecl.h"
-
 #include <memory>
 
 class CoolingSectionTableModel;
@@ -36,6 +34,9 @@ namespace thermal {
 class Nozzle;
 }
 } // namespace design
+namespace performance {
+class TheoreticalPerformance;
+}
 
 // The thermal analysis page: the hot-gas heat transfer options (tab 0), the
 // cooling segments of the chamber with their wall, jacket and coolant data
@@ -59,13 +60,21 @@ public:
     void reset();
     void clearResults();
     void clearSectionInputs();
-    // The geometry is lent by the chamber page; a null nozzle resets the page.
-    void setAnalysisData(design::Chamber* chamber, design::Nozzle* nozzle, bool SI);
+    // The analysis and the geometry sized from it, shared with the chamber
+    // page, then the thermal run; a null nozzle resets the page. The page
+    // keeps its shares for as long as it holds a model made from them.
+    void setAnalysisData(std::shared_ptr<performance::TheoreticalPerformance> analysis,
+                         std::shared_ptr<design::Chamber> chamber, std::shared_ptr<design::Nozzle> nozzle, bool SI);
     void showChamberLengths(design::Chamber* chamber, design::Nozzle* nozzle, bool SI);
     // 0 "Heat Transfer Parameters", 1 "Thrust Chamber Cooling", 2 "Thermal Analysis".
     void showTab(int index);
     // The held result of the last cooling analysis; null when there is none.
-    design::thermal::Nozzle* thermalResult();
+    // The share keeps the analysis, chamber and nozzle the model reads alive.
+    std::shared_ptr<design::thermal::Nozzle> thermalResult() const { return thermalModel; }
+    // The results tab from the held model.
+    void fillResultsTable();
+    // Appends the fixed-width text of all rows, or of the selected ones.
+    void resultsText(QString& text, bool selectedOnly) const;
 
     // For tests: the segment list, the current row and the results table.
     CoolingSectionTableModel* sectionModel() const { return sections; }
@@ -94,8 +103,9 @@ public slots:
     void deleteRegenComponentSlot();
     void addFilmComponentSlot();
     void deleteFilmComponentSlot();
-    // The run, the plots and the export of the results come with the
-    // thermal run; until then they do nothing.
+    // The thermal run: the model from the project's cooling record, solved;
+    // without geometry it asks the main window for the analysis. Failures
+    // leave as thermo::Exception, with nothing held and the results cleared.
     void calcCooling();
     void plotQ();
     void plotTw();
@@ -141,11 +151,17 @@ private:
     void enableContents(bool on);
     // After a reload, the row showing the segment the panel showed before.
     int findReloadedRow(int kind, double location, int ordinal) const;
+    // A plot of the results table: left curves over the location with the
+    // contour on the right axis and the throat marker.
+    void plot(const QString& title, const QString& leftTitle,
+              QList<class QwtPlotCurve*> left);
 
     MainWindow* window;
-    design::Chamber* chamber = nullptr;
-    design::Nozzle* nozzle = nullptr;
-    std::unique_ptr<design::thermal::Nozzle, ThermalModelDeleter> thermalModel;
+    std::shared_ptr<performance::TheoreticalPerformance> analysis;
+    std::shared_ptr<design::Chamber> chamber;
+    std::shared_ptr<design::Nozzle> nozzle;
+    // Its deleter holds shares of the three above.
+    std::shared_ptr<design::thermal::Nozzle> thermalModel;
     int currentRow = -1;
     bool SI = true;
 

@@ -6,7 +6,7 @@
 #include "MainWindow.h"
 #include "PageHeader.h"
 #include "PropellantModel.h"
-#include "ResultsModel.h"
+#include "ThermalResults.h"
 #include "SelectorMappings.h"
 #include "ShownNumbers.h"
 #include "TreeViewKeyPressProcessor.h"
@@ -146,7 +146,7 @@ ThermalAnalysis::Row ThermalAnalysis::valueRow(QWidget* parent, const QString& l
 ThermalAnalysis::ThermalAnalysis(MainWindow* window) : window(window), shown(std::make_unique<ShownNumbers>())
 {
     sections = new CoolingSectionTableModel(this);
-    results = new ResultsModel(true, this);
+    results = new ThermalResultsModel(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -663,6 +663,7 @@ QWidget* ThermalAnalysis::buildResultsTab()
     auto* layout = new QVBoxLayout(tab);
     auto* heading = new QHBoxLayout;
     resultsHeading = new QLabel(tr("<b>Results of steady-state thermal analysis</b>"), tab);
+    resultsHeading->setObjectName("resultsHeading");
     heading->addWidget(resultsHeading);
     heading->addStretch();
     layout->addLayout(heading);

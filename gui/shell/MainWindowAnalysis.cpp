@@ -15,6 +15,7 @@
 #include "InputEngineDef.h"
 #include "InputExpressAnalysis.h"
 #include "ThermalAnalysis.h"
+#include "WaitCursor.h"
 #include "ThermoModel.h"
 #include "ThermoPerformance.h"
 #include "ThrottlingPerformance.h"
@@ -48,23 +49,6 @@ using Section = performance::equilibrium::NozzleSectionConditions;
 const char* const CHANNEL = "THERMO";
 const char* const EOL = "\r\n";
 constexpr double seaLevelPressure = 101325.0; // Pa
-
-// The wait cursor for a scope; the window's own cursor comes back however
-// the scope ends.
-class WaitCursor {
-public:
-    explicit WaitCursor(QWidget* window) : window_(window), remembered_(window->cursor())
-    {
-        window_->setCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor() { window_->setCursor(remembered_); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    QWidget* window_;
-    QCursor remembered_;
-};
 
 // The analyses of the nominal and throttled engine run against sea-level
 // ambient pressure. The user's ambient record is put back however the scope
@@ -176,7 +160,8 @@ void MainWindow::runThermodynamicAnalysis()
             if (engineDefinition->isThermalAnalysisChecked()) {
                 statusBar()->showMessage(tr("Running thermal analysis..."));
                 trace("ThermalAnalysis::setAnalysisData");
-                thermalAnalysis->setAnalysisData(chamberGeometry->chamber(), chamberGeometry->nozzle(), SI);
+                thermalAnalysis->setAnalysisData(chamberGeometry->sizedPerformance(), chamberGeometry->chamberShare(),
+                                                 chamberGeometry->nozzleShare(), SI);
             } else {
                 trace("ThermalAnalysis::reset");
                 thermalAnalysis->reset();
@@ -185,10 +170,10 @@ void MainWindow::runThermodynamicAnalysis()
             if (engineDefinition->isFeedSystemChecked()) {
                 statusBar()->showMessage(tr("Running cycle analysis..."));
                 trace("FeedSystem::setAnalysisData");
-                // The feed page keeps shares of what its cycle and estimates read;
-                // the thermal result is not read there and stays the thermal page's.
+                // The feed page keeps shares of what its cycle and estimates read,
+                // the thermal model among them (null without a thermal run).
                 feedSystem->setAnalysisData(chamberPerformance->performance, chamberGeometry->chamberShare(),
-                                            chamberGeometry->nozzleShare(), nullptr, SI);
+                                            chamberGeometry->nozzleShare(), thermalAnalysis->thermalResult(), SI);
             } else {
                 trace("FeedSystem::reset");
                 feedSystem->reset();

@@ -3028,6 +3028,244 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Copy selected rows to clipboard</source>
         <translation>Gewählte Zeilen in die Zwischenablage kopieren</translation>
     </message>
+    <message>
+        <source>Film cooling</source>
+        <translation>Filmkühlung</translation>
+    </message>
+    <message>
+        <source>Please specify initial temperature for all film coolant components!</source>
+        <translation>Bitte die Anfangstemperatur aller Filmkühlmittelkomponenten angeben!</translation>
+    </message>
+    <message>
+        <source>Regenerative cooling</source>
+        <translation>Regenerativkühlung</translation>
+    </message>
+    <message>
+        <source>Please specify initial temperature and pressure for all regenerative coolant components!</source>
+        <translation>Bitte Anfangstemperatur und -druck aller Komponenten des Regenerativkühlmittels angeben!</translation>
+    </message>
+    <message>
+        <source>Film coolant definition</source>
+        <translation>Definition des Filmkühlmittels</translation>
+    </message>
+    <message>
+        <source>Table properties not found for component %1.
+Thermal analysis may fail to converge!
+
+Are you sure you want to proceed?</source>
+        <translation>Keine Stoffwertetabelle für die Komponente %1 gefunden.
+Die thermische Analyse konvergiert möglicherweise nicht!
+
+Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Thrust chamber contour</source>
+        <translation>Kontur der Schubkammer</translation>
+    </message>
+    <message>
+        <source>Heat flux distribution</source>
+        <translation>Wärmestromverteilung</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Keine Ergebnisse vorhanden!</translation>
+    </message>
+    <message>
+        <source>Convective heat flux (avg)</source>
+        <translation>Konvektiver Wärmestrom (Mittel)</translation>
+    </message>
+    <message>
+        <source>Radiation heat flux (avg)</source>
+        <translation>Strahlungswärmestrom (Mittel)</translation>
+    </message>
+    <message>
+        <source>Total heat flux (avg)</source>
+        <translation>Gesamtwärmestrom (Mittel)</translation>
+    </message>
+    <message>
+        <source>Heat flux</source>
+        <translation>Wärmestrom</translation>
+    </message>
+    <message>
+        <source>Heat flux distribution at chamber throttle level R=%1</source>
+        <translation>Wärmestromverteilung bei Drosselgrad R=%1</translation>
+    </message>
+    <message>
+        <source>Temperature distribution</source>
+        <translation>Temperaturverteilung</translation>
+    </message>
+    <message>
+        <source>Twg, 2nd pass</source>
+        <translation>Twg, 2. Durchgang</translation>
+    </message>
+    <message>
+        <source>Twi, 2nd pass</source>
+        <translation>Twi, 2. Durchgang</translation>
+    </message>
+    <message>
+        <source>Twc, 2nd pass</source>
+        <translation>Twc, 2. Durchgang</translation>
+    </message>
+    <message>
+        <source>Tc, 2nd pass</source>
+        <translation>Tc, 2. Durchgang</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Temperature distribution at chamber throttle level R=%1</source>
+        <translation>Temperaturverteilung bei Drosselgrad R=%1</translation>
+    </message>
+    <message>
+        <source>Thermal analysis</source>
+        <translation>Thermische Analyse</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Location, mm</source>
+        <translation>Ort, mm</translation>
+    </message>
+    <message>
+        <source>Radius, mm</source>
+        <translation>Radius, mm</translation>
+    </message>
+    <message>
+        <source>Conv. heat coeff., kW/m^2-K</source>
+        <translation>Konv. Wärmeübergangskoeff., kW/m^2-K</translation>
+    </message>
+    <message>
+        <source>Conv. heat flux, kW/m^2</source>
+        <translation>Konv. Wärmestrom, kW/m^2</translation>
+    </message>
+    <message>
+        <source>Rad. heat flux, kW/m^2</source>
+        <translation>Strahl. Wärmestrom, kW/m^2</translation>
+    </message>
+    <message>
+        <source>Total heat flux, kW/m^2</source>
+        <translation>Gesamtwärmestrom, kW/m^2</translation>
+    </message>
+    <message>
+        <source>Twg, K</source>
+        <translation>Twg, K</translation>
+    </message>
+    <message>
+        <source>Twi, K</source>
+        <translation>Twi, K</translation>
+    </message>
+    <message>
+        <source>Twc, K</source>
+        <translation>Twc, K</translation>
+    </message>
+    <message>
+        <source>Tc, K</source>
+        <translation>Tc, K</translation>
+    </message>
+    <message>
+        <source>pc, MPa</source>
+        <translation>pc, MPa</translation>
+    </message>
+    <message>
+        <source>wc, m/s</source>
+        <translation>wc, m/s</translation>
+    </message>
+    <message>
+        <source>rho, kg/m^3</source>
+        <translation>rho, kg/m^3</translation>
+    </message>
+    <message>
+        <source>Location, in</source>
+        <translation>Ort, in</translation>
+    </message>
+    <message>
+        <source>Radius, in</source>
+        <translation>Radius, in</translation>
+    </message>
+    <message>
+        <source>Conv. heat coeff., Btu/(in^2-s-R)</source>
+        <translation>Konv. Wärmeübergangskoeff., Btu/(in^2-s-R)</translation>
+    </message>
+    <message>
+        <source>Conv. heat flux, Btu/(in^2-s)</source>
+        <translation>Konv. Wärmestrom, Btu/(in^2-s)</translation>
+    </message>
+    <message>
+        <source>Rad. heat flux, Btu/(in^2-s)</source>
+        <translation>Strahl. Wärmestrom, Btu/(in^2-s)</translation>
+    </message>
+    <message>
+        <source>Total heat flux, Btu/(in^2-s)</source>
+        <translation>Gesamtwärmestrom, Btu/(in^2-s)</translation>
+    </message>
+    <message>
+        <source>Twg, R</source>
+        <translation>Twg, R</translation>
+    </message>
+    <message>
+        <source>Twi, R</source>
+        <translation>Twi, R</translation>
+    </message>
+    <message>
+        <source>Twc, R</source>
+        <translation>Twc, R</translation>
+    </message>
+    <message>
+        <source>Tc, R</source>
+        <translation>Tc, R</translation>
+    </message>
+    <message>
+        <source>pc, psi</source>
+        <translation>pc, psi</translation>
+    </message>
+    <message>
+        <source>wc, ft/s</source>
+        <translation>wc, ft/s</translation>
+    </message>
+    <message>
+        <source>rho, lbm/ft^3</source>
+        <translation>rho, lbm/ft^3</translation>
+    </message>
+    <message>
+        <source>regenerative cooling, %1 flow</source>
+        <translation>Regenerativkühlung, %1 Strömung</translation>
+    </message>
+    <message>
+        <source>radiative cooling</source>
+        <translation>Strahlungskühlung</translation>
+    </message>
+    <message>
+        <source>film coolant injection</source>
+        <translation>Filmkühlmitteleinspritzung</translation>
+    </message>
+    <message>
+        <source>; film coolant injection</source>
+        <translation>; Filmkühlmitteleinspritzung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Results of steady-state thermal analysis at chamber throttle level R=%1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ergebnisse der stationären thermischen Analyse bei Drosselgrad R=%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Results of thermal analysis</source>
+        <translation>Ergebnisse der thermischen Analyse</translation>
+    </message>
+    <message>
+        <source>Nozzle throat</source>
+        <translation>Düsenhals</translation>
+    </message>
 </context>
 <context>
     <name>ThermoBatch</name>

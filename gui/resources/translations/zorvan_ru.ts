@@ -3028,6 +3028,244 @@ Do you want to save your changes?</source>
         <source>Copy selected rows to clipboard</source>
         <translation>Копировать выделенные строки в буфер обмена</translation>
     </message>
+    <message>
+        <source>Film cooling</source>
+        <translation>Плёночное охлаждение</translation>
+    </message>
+    <message>
+        <source>Please specify initial temperature for all film coolant components!</source>
+        <translation>Укажите начальную температуру всех компонентов плёночного охладителя!</translation>
+    </message>
+    <message>
+        <source>Regenerative cooling</source>
+        <translation>Регенеративное охлаждение</translation>
+    </message>
+    <message>
+        <source>Please specify initial temperature and pressure for all regenerative coolant components!</source>
+        <translation>Укажите начальные температуру и давление всех компонентов регенеративного охладителя!</translation>
+    </message>
+    <message>
+        <source>Film coolant definition</source>
+        <translation>Определение плёночного охладителя</translation>
+    </message>
+    <message>
+        <source>Table properties not found for component %1.
+Thermal analysis may fail to converge!
+
+Are you sure you want to proceed?</source>
+        <translation>Таблица свойств для компонента %1 не найдена.
+Тепловой расчёт может не сойтись!
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Thrust chamber contour</source>
+        <translation>Контур камеры</translation>
+    </message>
+    <message>
+        <source>Heat flux distribution</source>
+        <translation>Распределение теплового потока</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Результаты отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Convective heat flux (avg)</source>
+        <translation>Конвективный тепловой поток (средний)</translation>
+    </message>
+    <message>
+        <source>Radiation heat flux (avg)</source>
+        <translation>Лучистый тепловой поток (средний)</translation>
+    </message>
+    <message>
+        <source>Total heat flux (avg)</source>
+        <translation>Суммарный тепловой поток (средний)</translation>
+    </message>
+    <message>
+        <source>Heat flux</source>
+        <translation>Тепловой поток</translation>
+    </message>
+    <message>
+        <source>Heat flux distribution at chamber throttle level R=%1</source>
+        <translation>Распределение теплового потока при уровне дросселирования R=%1</translation>
+    </message>
+    <message>
+        <source>Temperature distribution</source>
+        <translation>Распределение температур</translation>
+    </message>
+    <message>
+        <source>Twg, 2nd pass</source>
+        <translation>Twg, 2-й ход</translation>
+    </message>
+    <message>
+        <source>Twi, 2nd pass</source>
+        <translation>Twi, 2-й ход</translation>
+    </message>
+    <message>
+        <source>Twc, 2nd pass</source>
+        <translation>Twc, 2-й ход</translation>
+    </message>
+    <message>
+        <source>Tc, 2nd pass</source>
+        <translation>Tc, 2-й ход</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Temperature distribution at chamber throttle level R=%1</source>
+        <translation>Распределение температур при уровне дросселирования R=%1</translation>
+    </message>
+    <message>
+        <source>Thermal analysis</source>
+        <translation>Тепловой расчёт</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1.</source>
+        <translation>Не удалось записать файл %1.</translation>
+    </message>
+    <message>
+        <source>Location, mm</source>
+        <translation>Координата, мм</translation>
+    </message>
+    <message>
+        <source>Radius, mm</source>
+        <translation>Радиус, мм</translation>
+    </message>
+    <message>
+        <source>Conv. heat coeff., kW/m^2-K</source>
+        <translation>Коэфф. конв. теплоотдачи, кВт/м^2-К</translation>
+    </message>
+    <message>
+        <source>Conv. heat flux, kW/m^2</source>
+        <translation>Конв. тепловой поток, кВт/м^2</translation>
+    </message>
+    <message>
+        <source>Rad. heat flux, kW/m^2</source>
+        <translation>Лучистый тепловой поток, кВт/м^2</translation>
+    </message>
+    <message>
+        <source>Total heat flux, kW/m^2</source>
+        <translation>Суммарный тепловой поток, кВт/м^2</translation>
+    </message>
+    <message>
+        <source>Twg, K</source>
+        <translation>Twg, К</translation>
+    </message>
+    <message>
+        <source>Twi, K</source>
+        <translation>Twi, К</translation>
+    </message>
+    <message>
+        <source>Twc, K</source>
+        <translation>Twc, К</translation>
+    </message>
+    <message>
+        <source>Tc, K</source>
+        <translation>Tc, К</translation>
+    </message>
+    <message>
+        <source>pc, MPa</source>
+        <translation>pc, МПа</translation>
+    </message>
+    <message>
+        <source>wc, m/s</source>
+        <translation>wc, м/с</translation>
+    </message>
+    <message>
+        <source>rho, kg/m^3</source>
+        <translation>rho, кг/м^3</translation>
+    </message>
+    <message>
+        <source>Location, in</source>
+        <translation>Координата, in</translation>
+    </message>
+    <message>
+        <source>Radius, in</source>
+        <translation>Радиус, in</translation>
+    </message>
+    <message>
+        <source>Conv. heat coeff., Btu/(in^2-s-R)</source>
+        <translation>Коэфф. конв. теплоотдачи, Btu/(in^2-s-R)</translation>
+    </message>
+    <message>
+        <source>Conv. heat flux, Btu/(in^2-s)</source>
+        <translation>Конв. тепловой поток, Btu/(in^2-s)</translation>
+    </message>
+    <message>
+        <source>Rad. heat flux, Btu/(in^2-s)</source>
+        <translation>Лучистый тепловой поток, Btu/(in^2-s)</translation>
+    </message>
+    <message>
+        <source>Total heat flux, Btu/(in^2-s)</source>
+        <translation>Суммарный тепловой поток, Btu/(in^2-s)</translation>
+    </message>
+    <message>
+        <source>Twg, R</source>
+        <translation>Twg, R</translation>
+    </message>
+    <message>
+        <source>Twi, R</source>
+        <translation>Twi, R</translation>
+    </message>
+    <message>
+        <source>Twc, R</source>
+        <translation>Twc, R</translation>
+    </message>
+    <message>
+        <source>Tc, R</source>
+        <translation>Tc, R</translation>
+    </message>
+    <message>
+        <source>pc, psi</source>
+        <translation>pc, psi</translation>
+    </message>
+    <message>
+        <source>wc, ft/s</source>
+        <translation>wc, ft/s</translation>
+    </message>
+    <message>
+        <source>rho, lbm/ft^3</source>
+        <translation>rho, lbm/ft^3</translation>
+    </message>
+    <message>
+        <source>regenerative cooling, %1 flow</source>
+        <translation>регенеративное охлаждение, %1 поток</translation>
+    </message>
+    <message>
+        <source>radiative cooling</source>
+        <translation>радиационное охлаждение</translation>
+    </message>
+    <message>
+        <source>film coolant injection</source>
+        <translation>подача плёночного охладителя</translation>
+    </message>
+    <message>
+        <source>; film coolant injection</source>
+        <translation>; подача плёночного охладителя</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Results of steady-state thermal analysis at chamber throttle level R=%1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Результаты стационарного теплового расчёта при уровне дросселирования R=%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Results of thermal analysis</source>
+        <translation>Результаты теплового расчёта</translation>
+    </message>
+    <message>
+        <source>Nozzle throat</source>
+        <translation>Критическое сечение</translation>
+    </message>
 </context>
 <context>
     <name>ThermoBatch</name>

@@ -1,0 +1,357 @@
+// The thermal model from the project's cooling record: sections into wall
+// cooling objects, coolants into mixtures, chains, gaps, film slots, the
+// solve and the design write-back.
+#include "ThermalModelBuild.h"
+
+#include "input/ChamberCooling.h"
+#include "input/ChannelJacketDesign.h"
+#include "input/Component.h"
+#include "input/ConvectiveCooling.h"
+#include "input/CoolingSection.h"
+#include "input/FilmSlot.h"
+#include "input/HeatTransferParameters.h"
+#include "input/Angle.h"
+#include "input/Length.h"
+#include "input/RadiationCooling.h"
+#include "input/SlotJacketDesign.h"
+#include "input/TubularJacketDesign.h"
+#include "thermal/Nozzle.h"
+#include "thermal/cooling/ChannelWallDesign.h"
+#include "thermal/cooling/CoaxialShellDesign.h"
+#include "thermal/cooling/RadiativeCooling.h"
+#include "thermal/cooling/TubularWallDesign.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "thermo/Species.h"
+#include "util/LineEnd.h"
+#include "util/Log.h"
+
+#include <cmath>
+#include <map>
+
+namespace thermalrun {
+
+using namespace thermo::input;
+namespace th = design::thermal;
+
+namespace {
+
+const char* const CHANNEL = "THERMO";
+
+// Radiation cooling over the wall no section covers.
+constexpr double gapWallThickness = 0.002;  // m
+constexpr double gapConductivity = 80.0;    // W/(m K)
+constexpr double gapEmissivity = 0.85;
+// Smaller relative film flows are left out.
+constexpr double filmThreshold = 1e-6;
+// m: a designed segment belongs to the section that starts within it.
+constexpr double locationMatch = 1e-4;
+
+[[noreturn]] void fail(const std::string& message)
+{
+    util::Log::errorf(CHANNEL, "%s%s", message.c_str(), util::EOL);
+    throw thermo::Exception(0, message);
+}
+
+// The logged text differs from the thrown one.
+[[noreturn]] void fail(const std::string& logged, const std::string& message)
+{
+    util::Log::error(CHANNEL, logged);
+    throw thermo::Exception(0, message);
+}
+
+// The components of a coolant list into a new mixture, each checked before
+// the next is added.
+template <class Record>
+std::unique_ptr<thermo::Mixture> coolantOf(const Record& record, bool film, CoolantQuestions& questions)
+{
+    const char* const kind = film ? "Film cooling" : "Regenerative cooling";
+    const std::string invalid = std::string(kind) + ": invalid coolant definition.";
+    auto mixture = std::make_unique<thermo::Mixture>(thermo::_Species::MASS);
+    for (std::size_t i = 0; i < record.getCoolantListSize(); ++i) {
+        const Component& c = record.getCoolant(i);
+        const double T = c.getT(true), p = c.getP(true);
+        const thermo::Species* species = nullptr;
+        try {
+            species = mixture->addSpecies(c.getName(), T, p, c.getMf());
+        } catch (const thermo::Exception&) {
+            fail(std::string(kind) + ": unknown species " + c.getName() + " or invalid parameters." + util::EOL,
+                 std::string(kind) + ": unknown species.");
+        }
+        // Film coolant pressures come from the chamber; only temperatures are asked for.
+        if (T == 0 || (!film && p == 0)) {
+            questions.stateMissing(film);
+            fail(invalid);
+        }
+        if (species && !species->hasMuTable() && !questions.proceedWithoutTables(film, c.getName())) fail(invalid);
+    }
+    return mixture;
+}
+
+void setWallOf(th::WallCooling& s, const CoolingSection& section)
+{
+    if (section.isLambdaSet()) {
+        s.setLambda(section.getLambda(true));
+    } else {
+        util::Log::warnf(CHANNEL, "Unknown wall thermal conductivity. Using default value 270 W/(m K).%s", util::EOL);
+        s.setLambda(defaultWallConductivity);
+    }
+    if (section.isInsulationLambdaSet() && section.isInsulationHSet()) {
+        s.setInsulationLambda(section.getInsulationLambda(true));
+        s.setInsulationH(section.getInsulationH(true));
+    } else {
+        s.setInsulationLambda(0);
+        s.setInsulationH(0);
+    }
+    if (section.isIdSet()) s.setId(section.getId());
+}
+
+template <class Jacket>
+std::unique_ptr<Jacket> jacketOf(thermo::Mixture* coolant, double mdot, bool opposite)
+{
+    return coolant ? std::make_unique<Jacket>(coolant, mdot, opposite) : std::make_unique<Jacket>(opposite);
+}
+
+void checkPositive(double value, const char* what)
+{
+    if (value == 0) fail(std::string("Regenerative cooling: invalid ") + what + ".");
+}
+
+std::unique_ptr<th::WallCooling> tubesOf(const TubularJacketDesign& t, thermo::Mixture* coolant, double mdot,
+                                         bool opposite, bool twoPass, bool design)
+{
+    auto s = jacketOf<th::TubularWallDesign>(coolant, mdot, opposite);
+    const double h = t.getH(true);
+    checkPositive(h, "tube wall thickness");
+    s->setH(h);
+    if (!design) {
+        checkPositive(t.getD(true), "tube diameter");
+        checkPositive(t.getN(), "number of tubes");
+        s->setD1(t.getD1(true));
+        if (t.isD2Set()) s->setD2(t.getD2(true));
+        if (t.isDminSet()) s->setDmin(t.getDmin(true), -1);
+        s->setN(int(t.getN()));
+    }
+    s->setHelix(t.isHelix());
+    s->setTwoPass(twoPass);
+    return s;
+}
+
+std::unique_ptr<th::WallCooling> channelsOf(const ChannelJacketDesign& c, thermo::Mixture* coolant, double mdot,
+                                            bool opposite, bool twoPass, bool design)
+{
+    auto s = jacketOf<th::ChannelWallDesign>(coolant, mdot, opposite);
+    const double h = c.getH(true);
+    checkPositive(h, "thickness of inner wall");
+    s->setH(h);
+    if (!design) {
+        if (c.getHc1(true) == 0 || c.getHc2(true) == 0) checkPositive(0, "rib height");
+        if (c.getA1(true) == 0 || c.getA2(true) == 0) checkPositive(0, "width of channel");
+        if (c.isNSet())
+            checkPositive(c.getN(), "number of channel");
+        else if (!c.isB1Set() || !c.isB2Set() || c.getB1(true) == 0 || c.getB2(true) == 0)
+            checkPositive(0, "width of rib");
+        s->setHc1(c.getHc1(true));
+        s->setHc2(c.getHc2(true));
+        if (c.isHcminSet()) s->setHcmin(c.getHcmin(true), -1);
+        s->setA1(c.getA1(true));
+        s->setA2(c.getA2(true));
+        if (c.isAminSet()) s->setAmin(c.getAmin(true), -1);
+        if (c.isNSet()) {
+            s->setN(c.getN());
+        } else {
+            s->setB1(c.getB1(true));
+            s->setB2(c.getB2(true));
+            if (c.isBminSet()) s->setBmin(c.getBmin(true), -1);
+        }
+    }
+    s->setGamma(Angle::convert(90 - c.getGamma(true), Angle::degrees, Angle::radians));
+    s->setTwoPass(twoPass);
+    return s;
+}
+
+std::unique_ptr<th::WallCooling> shellsOf(const SlotJacketDesign& c, thermo::Mixture* coolant, double mdot,
+                                          bool opposite, bool design)
+{
+    auto s = jacketOf<th::CoaxialShellDesign>(coolant, mdot, opposite);
+    const double h = c.getH(true);
+    checkPositive(h, "thickness of inner wall");
+    s->setH(h);
+    if (!design) {
+        checkPositive(c.getHc(true), "distance between shells");
+        s->setHc(c.getHc(true));
+    }
+    return s;
+}
+
+// Each section's wall cooling, in list order; the jackets fed by another
+// segment are remembered with their record for the chain pass.
+void addSections(th::Nozzle& model, const ChamberCooling& cooling, bool design, CoolantQuestions& questions,
+                 std::map<th::WallCooling*, const ConvectiveCooling*>& fed)
+{
+    for (std::size_t i = 0; i < cooling.getSectionListSize(); ++i) {
+        const CoolingSection& section = cooling.getSection(i);
+        const double x = section.getLocation(true);
+        const auto* convective = dynamic_cast<const ConvectiveCooling*>(&section);
+        bool opposite = true, twoPass = false;
+        double mdot = 0;
+        std::unique_ptr<thermo::Mixture> coolant;
+        if (convective) {
+            opposite = convective->getOppositeFlow();
+            twoPass = convective->getTwoPass();
+            if (!convective->isCoolantFromSet()) {
+                mdot = convective->getMdot();
+                coolant = coolantOf(*convective, false, questions);
+            }
+        }
+        std::unique_ptr<th::WallCooling> s;
+        if (const auto* t = dynamic_cast<const TubularJacketDesign*>(&section))
+            s = tubesOf(*t, coolant.get(), mdot, opposite, twoPass, design);
+        else if (const auto* c = dynamic_cast<const ChannelJacketDesign*>(&section))
+            s = channelsOf(*c, coolant.get(), mdot, opposite, twoPass, design);
+        else if (const auto* c = dynamic_cast<const SlotJacketDesign*>(&section))
+            s = shellsOf(*c, coolant.get(), mdot, opposite, design);
+        else if (const auto* r = dynamic_cast<const RadiationCooling*>(&section)) {
+            s = std::make_unique<th::RadiativeCooling>(r->getSurfaceEmissivity());
+            s->setH(r->getH(true));
+        } else if (coolant) {
+            fail("Unknown type of cooling segment. Please verify input parameters.");
+        } else {
+            continue;
+        }
+        setWallOf(*s, section);
+        model.addCooling(s.get(), 0, x);
+        th::WallCooling* added = s.release();
+        if (convective && convective->isCoolantFromSet()) fed[added] = convective;
+    }
+}
+
+// Every remembered jacket takes its coolant from the segment its record names.
+void connectChains(th::Nozzle& model, const std::map<th::WallCooling*, const ConvectiveCooling*>& fed)
+{
+    for (int i = 0; i < model.getNumberOfWallCoolings(); ++i) {
+        th::WallCooling* s = model.getWallCooling(i);
+        auto* jacket = dynamic_cast<th::RegenerativeCooling*>(s);
+        const auto it = fed.find(s);
+        if (!jacket || it == fed.end()) continue;
+        const std::string name = it->second->getCoolantFrom();
+        if (name.empty()) continue;
+        auto* source = dynamic_cast<th::RegenerativeCooling*>(model.getWallCooling(name));
+        if (!source) fail("Could not find regenerative cooling segment with specified ID. Please verify input parameters.");
+        jacket->connectInputTo(source);
+    }
+}
+
+void addFilmSlots(th::Nozzle& model, const ChamberCooling& cooling, CoolantQuestions& questions)
+{
+    for (std::size_t i = 0; i < cooling.getFilmSlotsListSize(); ++i) {
+        const FilmSlot& slot = cooling.getFilmSlot(i);
+        const double flow = slot.getMdot();
+        if (!(flow > filmThreshold)) continue;
+        auto coolant = coolantOf(slot, true, questions);
+        model.addFilmCoolingSlot(coolant.get(), flow, slot.getLocation(true));
+    }
+}
+
+} // namespace
+
+std::unique_ptr<th::Nozzle> buildThermalModel(design::Nozzle* contour, const ChamberCooling& cooling,
+                                              const RunOptions& options, CoolantQuestions& questions)
+{
+    const HeatTransferParameters& ht = cooling.getHeatTransferParameters();
+    auto model = std::make_unique<th::Nozzle>(contour, options.throttle, ht.isApplyBLC(), ht.getNumberOfStations(),
+                                              false);
+    switch (ht.getRelationsType()) {
+    case HeatTransferParameters::IEVLEV: model->setIevlevApproach(); break;
+    case HeatTransferParameters::BARTZ: model->setBartzApproach(); break;
+    case HeatTransferParameters::COMBINED: model->setMixedApproach(); break;
+    default: break;
+    }
+    model->setEmissivity(ht.getWallSurfaceEmissivity());
+    // Without cooling the wall is held at one temperature: no segments.
+    if (!options.cooling) return model;
+
+    if (cooling.getFilmSlotsListSize() > 0) {
+        if (!ht.isRadiationHeatTransfer())
+            fail("Film cooling can only be applied with activated radiation heat transfer calculation.");
+        if (cooling.getSectionListSize() == 0)
+            fail(std::string("Film cooling can only be applied as an complementary cooling. Please define either "
+                             "regenerative or radiation cooling.") +
+                     util::EOL,
+                 "Film cooling can only be applied as an complementary cooling. Please define either regenerative "
+                 "or radiation cooling as well.");
+    }
+    std::map<th::WallCooling*, const ConvectiveCooling*> fed;
+    addSections(*model, cooling, options.design, questions, fed);
+    connectChains(*model, fed);
+    model->fillGapsWithRadiativeCooling(gapWallThickness, gapConductivity, gapEmissivity);
+    addFilmSlots(*model, cooling, questions);
+    return model;
+}
+
+void solveThermalModel(th::Nozzle& model, const ChamberCooling& cooling, const RunOptions& options)
+{
+    const HeatTransferParameters& ht = cooling.getHeatTransferParameters();
+    if (options.cooling) {
+        model.setDesignMode(options.design);
+        model.solve(startWallTemperature, ht.getWallLayerHeight(), true, true, ht.isRadiationHeatTransfer());
+    } else {
+        model.solve(options.wallTemperature, ht.getWallLayerHeight(), false, true, ht.isRadiationHeatTransfer());
+    }
+}
+
+void writeBackDesign(const th::Nozzle& model, ChamberCooling& cooling, bool SI)
+{
+    const Length::UNITS unit = SI ? Length::mm : Length::in;
+    const auto shown = [unit](double metres) { return Length::convert(metres, Length::m, unit); };
+    for (std::size_t i = 0; i < cooling.getSectionListSize(); ++i) {
+        CoolingSection& section = cooling.getSection(i);
+        if (!dynamic_cast<ConvectiveCooling*>(&section)) continue;
+        th::RegenerativeCooling* jacket = nullptr;
+        for (int k = 0; k < model.getNumberOfWallCoolings() && !jacket; ++k) {
+            auto* s = dynamic_cast<th::RegenerativeCooling*>(model.getWallCooling(k));
+            if (s && std::fabs(s->getLocation() - section.getLocation(true)) < locationMatch) jacket = s;
+        }
+        if (!jacket) continue;
+        auto* tubes = dynamic_cast<th::TubularWallDesign*>(jacket);
+        auto* channels = dynamic_cast<th::ChannelWallDesign*>(jacket);
+        auto* shells = dynamic_cast<th::CoaxialShellDesign*>(jacket);
+        if (auto* t = dynamic_cast<TubularJacketDesign*>(&section); t && tubes) {
+            t->setD1(shown(tubes->getD1()), unit, false);
+            if (tubes->getD2() > 0)
+                t->setD2(shown(tubes->getD2()), unit, false);
+            else
+                t->deleteD2();
+            if (tubes->getDmin() > 0)
+                t->setDmin(shown(tubes->getDmin()), unit, false);
+            else
+                t->deleteDmin();
+            t->setN(tubes->getN());
+        } else if (auto* c = dynamic_cast<ChannelJacketDesign*>(&section); c && channels) {
+            c->setHc1(shown(channels->getHc1()), unit, false);
+            c->setHc2(shown(channels->getHc2()), unit, false);
+            if (channels->getHcmin() > 0)
+                c->setHcmin(shown(channels->getHcmin()), unit, false);
+            else
+                c->deleteHcmin();
+            c->setA1(shown(channels->getA1()), unit, false);
+            c->setA2(shown(channels->getA2()), unit, false);
+            if (channels->getAmin() > 0)
+                c->setAmin(shown(channels->getAmin()), unit, false);
+            else
+                c->deleteAmin();
+            c->setB1(shown(channels->getB1()), unit, false);
+            c->setB2(shown(channels->getB2()), unit, false);
+            if (channels->getBmin() > 0)
+                c->setBmin(shown(channels->getBmin()), unit, false);
+            else
+                c->deleteBmin();
+            // The design gives rib widths, not a channel count.
+            c->deleteN();
+        } else if (auto* c = dynamic_cast<SlotJacketDesign*>(&section); c && shells) {
+            c->setHc(shown(shells->getHc()), unit, false);
+        }
+    }
+}
+
+} // namespace thermalrun

@@ -1,0 +1,333 @@
+// The thermal results table from a solved model, its text, and the curves of
+// its plots.
+#include "ThermalResults.h"
+
+#include "input/Length.h"
+#include "input/Pressure.h"
+#include "input/Temperature.h"
+#include "thermal/FilmCoolingSlot.h"
+#include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+#include "thermal/cooling/RadiativeCooling.h"
+#include "thermal/cooling/RegenerativeCooling.h"
+#include "util/LineEnd.h"
+
+#include <QCoreApplication>
+#include <QPen>
+#include <QRegularExpression>
+#include <QVector>
+
+#include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_text.h>
+
+using thermo::input::Length;
+using thermo::input::Pressure;
+using thermo::input::Temperature;
+namespace th = design::thermal;
+
+QVariant ThermalResultsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0) return QVariant();
+    if (role == Qt::TextAlignmentRole) {
+        const bool comments = index.column() + 1 == columnCount();
+        return int((comments ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    }
+    return ResultsModel::data(index, role);
+}
+
+namespace thermalresults {
+
+namespace {
+
+// The page's texts, in its translation context.
+QString translated(const char* text) { return QCoreApplication::translate("ThermalAnalysis", text); }
+
+// W/m^2 per Btu/(in^2 s).
+constexpr double fluxUS = 1635339.8422406844;
+// kg/m^3 per lbm/ft^3.
+constexpr double densityUS = 16.018463373960138;
+
+// The unit conversions of the table; the library's values are SI.
+struct Units {
+    bool SI;
+    double length(double m) const { return SI ? m * 1000 : Length::convert(m, Length::m, Length::in); }
+    double flux(double W) const { return SI ? W / 1000 : W / fluxUS; }
+    double temperature(double K) const { return SI ? K : Temperature::convert(K, Temperature::K, Temperature::R); }
+    double pressure(double Pa) const { return SI ? Pa / 1e6 : Pressure::convert(Pa, Pressure::Pa, Pressure::psi); }
+    double velocity(double ms) const { return SI ? ms : Length::convert(ms, Length::m, Length::ft); }
+    double density(double kgm3) const { return SI ? kgm3 : kgm3 / densityUS; }
+};
+
+// Headers of columns 0 .. 12 in SI and U.S. units.
+const char* const headersSI[13] = {
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Location, mm"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Radius, mm"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Conv. heat coeff., kW/m^2-K"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Conv. heat flux, kW/m^2"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Rad. heat flux, kW/m^2"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Total heat flux, kW/m^2"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Twg, K"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Twi, K"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Twc, K"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Tc, K"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "pc, MPa"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "wc, m/s"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "rho, kg/m^3")};
+const char* const headersUS[13] = {
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Location, in"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Radius, in"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Conv. heat coeff., Btu/(in^2-s-R)"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Conv. heat flux, Btu/(in^2-s)"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Rad. heat flux, Btu/(in^2-s)"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Total heat flux, Btu/(in^2-s)"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Twg, R"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Twi, R"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Twc, R"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Tc, R"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "pc, psi"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "wc, ft/s"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "rho, lbm/ft^3")};
+// Tool tips of the second block's coolant columns (20 .. 24).
+const char* const coolantTips[5] = {
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Temperature of coolant-side wall surface"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Coolant temperature"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Coolant pressure"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Coolant velocity"),
+    QT_TRANSLATE_NOOP("ThermalAnalysis", "Coolant density")};
+
+bool endsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool hasTwoPassJacket(const th::Nozzle& model)
+{
+    for (int i = 0; i < model.getNumberOfWallCoolings(); ++i) {
+        auto* s = dynamic_cast<th::RegenerativeCooling*>(model.getWallCooling(i));
+        if (s && s->isTwoPass()) return true;
+    }
+    return false;
+}
+
+QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+void fillStations(const th::Nozzle& model, const Units& u, QVector<QStringList>& rows)
+{
+    const auto approach = model.getApproach();
+    for (int i = 0; i < model.getNumberOfSections(); ++i) {
+        const th::NozzleSection& s = *model.getSection(i);
+        QStringList& row = rows[i];
+        row[X] = fixed(u.length(s.getX()), u.SI ? 2 : 3);
+        row[R] = fixed(u.length(s.getR()), u.SI ? 2 : 3);
+        for (int p = 0; p < s.getPasses() && p < 2; ++p) {
+            const int o = p * SecondPass;
+            const double alpha = s.getAlphaTEffective(p, approach, u.SI);
+            row[Alpha + o] = fixed(u.SI ? alpha / 1000 : alpha, 4);
+            row[QConv + o] = fixed(u.flux(s.getQ(p, approach, th::NozzleSection::CONVECTIVE)), 4);
+            row[QRad + o] = fixed(u.flux(s.getQ(p, approach, th::NozzleSection::RADIATIVE)), 4);
+            row[QTotal + o] = fixed(u.flux(s.getQ(p, approach, th::NozzleSection::TOTAL)), 4);
+            row[Twg + o] = fixed(u.temperature(s.getTwg(p)), 2);
+        }
+    }
+}
+
+void fillSegments(const th::Nozzle& model, const Units& u, bool twoPassBlock, QVector<QStringList>& rows)
+{
+    const int last = int(rows.size()) - 1;
+    for (int n = 0; n < model.getNumberOfWallCoolings(); ++n) {
+        th::WallCooling* s = model.getWallCooling(n);
+        const int start = s->getStartIndex(), end = std::min(s->getEndIndex(), last);
+        if (start < 0 || start > end) continue;
+        if (auto* jacket = dynamic_cast<th::RegenerativeCooling*>(s)) {
+            const bool second = jacket->isTwoPass() && !endsWith(jacket->getId(), th::Nozzle::TWO_PASS_SUFFIX);
+            const int o = second && twoPassBlock ? SecondPass : 0;
+            const QString comment = QCoreApplication::translate("ThermalAnalysis", "regenerative cooling, %1 flow")
+                                        .arg(jacket->isOppositeFlow() ? QStringLiteral("opposite")
+                                                                      : QStringLiteral("direct"));
+            for (int i = start; i <= end; ++i) {
+                const int k = i - start;
+                QStringList& row = rows[i];
+                row[Twi + o] = fixed(u.temperature(jacket->getTwi(k)), 2);
+                row[Twc + o] = fixed(u.temperature(jacket->getTwc(k)), 2);
+                row[Tc + o] = fixed(u.temperature(jacket->getTc(k)), 2);
+                row[Pc + o] = fixed(u.pressure(jacket->getPc(k)), 3);
+                row[Wc + o] = fixed(u.velocity(jacket->getWc(k)), 2);
+                row[Rho + o] = fixed(u.density(jacket->getRhoc(k)), 2);
+                row[Comments + o] = comment;
+            }
+        } else if (auto* wall = dynamic_cast<th::RadiativeCooling*>(s)) {
+            for (int i = start; i <= end; ++i) {
+                const int k = i - start;
+                QStringList& row = rows[i];
+                row[Twi] = fixed(u.temperature(wall->getTwi(k)), 2);
+                row[Twc] = fixed(u.temperature(wall->getTwc(k)), 2);
+                row[Comments] = QCoreApplication::translate("ThermalAnalysis", "radiative cooling");
+                if (!twoPassBlock) continue;
+                // A radiation-cooled wall has one gas side: the mean of both passes.
+                for (int c = Alpha; c <= Twg; ++c) {
+                    double value = row[c].toDouble();
+                    if (!row[c + SecondPass].isEmpty()) value = (value + row[c + SecondPass].toDouble()) * 0.5;
+                    row[c] = fixed(value, 4);
+                    row[c + SecondPass].clear();
+                }
+            }
+        }
+    }
+}
+
+void markFilmSlots(const th::Nozzle& model, QVector<QStringList>& rows)
+{
+    for (int n = 0; n < model.getNumberOfFilmSlots(); ++n) {
+        const double x = model.getFilmSlot(n)->getLocation();
+        for (int i = 0; i < model.getNumberOfSections(); ++i) {
+            if (model.getSection(i)->getX() < x) continue;
+            QString& cell = rows[i][Comments];
+            cell = cell.isEmpty() ? QCoreApplication::translate("ThermalAnalysis", "film coolant injection") : cell + QCoreApplication::translate("ThermalAnalysis", "; film coolant injection");
+            break;
+        }
+    }
+}
+
+QString rule(int dashes) { return QStringLiteral("#") + QString(dashes, '-') + util::EOL; }
+
+} // namespace
+
+Filled fill(ResultsModel& table, const th::Nozzle* model, bool SI)
+{
+    removeAllRows(&table);
+    const char* const* headers = SI ? headersSI : headersUS;
+    for (int c = X; c <= Rho; ++c) table.setColumnHeader(c, translated(headers[c]));
+    if (table.columnCount() >= 15) table.removeColumns(Comments, table.columnCount() - 14);
+    const bool twoPass = model && hasTwoPassJacket(*model);
+    if (twoPass) {
+        for (int c = Alpha; c <= Rho; ++c) {
+            if (c >= Twc)
+                table.appendColumn(translated(headers[c]), translated(coolantTips[c - Twc]));
+            else
+                table.appendColumn(translated(headers[c]));
+        }
+        table.appendColumn(QCoreApplication::translate("ThermalAnalysis", "Comments"));
+    }
+    Filled filled;
+    filled.title = QCoreApplication::translate("ThermalAnalysis", "<b>Results of steady-state thermal analysis</b>");
+    if (!model) return filled;
+    filled.title = QCoreApplication::translate("ThermalAnalysis", "<b>Results of steady-state thermal analysis at chamber throttle level R=%1</b>")
+                       .arg(fixed(model->getThrottleValue(), 3));
+
+    const Units units{SI};
+    QStringList empty;
+    ResultsModel::emptyRow(&table, empty);
+    QVector<QStringList> rows(model->getNumberOfSections(), empty);
+    fillStations(*model, units, rows);
+    fillSegments(*model, units, twoPass, rows);
+    markFilmSlots(*model, rows);
+    for (const QStringList& row : rows) ResultsModel::appendRow(&table, row);
+    filled.dragEfficiency = fixed(1 - model->getFrictionLoss(), 6);
+    return filled;
+}
+
+QString text(const QAbstractItemModel& table, const QList<int>& rows)
+{
+    QString out = rule(163) + "#" + util::EOL;
+    out += "# " + QCoreApplication::translate("ThermalAnalysis", "Results of thermal analysis") + util::EOL;
+    const int columns = table.columnCount();
+    if (!rows.isEmpty() && columns > 0) {
+        out += rule(174);
+        QStringList headers;
+        for (int c = 0; c < columns; ++c) headers << table.headerData(c, Qt::Horizontal).toString();
+        // Long headers wrap onto further lines, 10 characters a column (30
+        // for the comments), at most seven lines.
+        for (int line = 0; line <= 6; ++line) {
+            out += "#";
+            bool more = false;
+            for (int c = 0; c < columns; ++c) {
+                const int width = c + 1 == columns ? 30 : 10;
+                out += headers[c].mid(line * width, width).rightJustified(width) + "\t ";
+                if (headers[c].size() > (line + 1) * width) more = true;
+            }
+            out += util::EOL;
+            if (!more) break;
+        }
+        out += rule(174);
+        for (int r : rows) {
+            for (int c = 0; c + 1 < columns; ++c)
+                out += fixed(table.index(r, c).data().toString().toDouble(), 4).rightJustified(10) + "\t ";
+            out += table.index(r, columns - 1).data().toString().rightJustified(30) + "\t " + util::EOL;
+        }
+    }
+    out += rule(174);
+    return out;
+}
+
+QString axisTitle(const QString& header, const QString& quantity)
+{
+    QString title = header;
+    if (!quantity.isEmpty()) title.replace(QRegularExpression("(.*),"), quantity + ",");
+    return title.replace(QRegularExpression(", (.*)$"), " [\\1]");
+}
+
+namespace {
+
+QwtPlotCurve* newCurve(const QString& title, const QVector<QPointF>& points, const QPen& pen)
+{
+    auto* curve = new QwtPlotCurve(title);
+    curve->setTitle(title);
+    curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+    curve->setPen(pen);
+    curve->setSamples(points);
+    return curve;
+}
+
+double cellNumber(const QAbstractItemModel& table, int row, int column)
+{
+    return table.index(row, column).data().toString().toDouble();
+}
+
+} // namespace
+
+void addColumnCurves(const QAbstractItemModel& table, const QString& title, int x, int y,
+                     QList<QwtPlotCurve*>& curves, const QPen& pen)
+{
+    QVector<QPointF> points;
+    const auto finish = [&] {
+        if (!points.isEmpty()) curves.append(newCurve(title, points, pen));
+        points.clear();
+    };
+    for (int r = 0; r < table.rowCount(); ++r) {
+        if (table.index(r, y).data().toString().isEmpty()) {
+            finish();
+            continue;
+        }
+        const double xr = cellNumber(table, r, x);
+        if (!points.isEmpty() && xr == points.last().x()) finish();
+        points.append(QPointF(xr, cellNumber(table, r, y)));
+    }
+    finish();
+}
+
+void addAveragedCurve(const QAbstractItemModel& table, const QString& title, int x, int y, int y2,
+                      QList<QwtPlotCurve*>& curves, const QPen& pen)
+{
+    QVector<QPointF> points;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        double value = cellNumber(table, r, y);
+        if (!table.index(r, y2).data().toString().isEmpty()) value = (value + cellNumber(table, r, y2)) / 2;
+        points.append(QPointF(cellNumber(table, r, x), value));
+    }
+    curves.append(newCurve(title, points, pen));
+}
+
+void addThroatMarker(double x, QList<QwtPlotItem*>& items)
+{
+    auto* marker = new QwtPlotMarker;
+    marker->setLabel(QwtText(QCoreApplication::translate("ThermalAnalysis", "Nozzle throat")));
+    marker->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    marker->setLabelOrientation(Qt::Vertical);
+    marker->setLineStyle(QwtPlotMarker::VLine);
+    marker->setLinePen(QPen(Qt::darkGreen, 0, Qt::DashDotLine));
+    marker->setXValue(x);
+    items.append(marker);
+}
+
+} // namespace thermalresults

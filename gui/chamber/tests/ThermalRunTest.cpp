@@ -1,0 +1,653 @@
+// The thermal run on the chamber of examples/lox-rp1.cfg: the shared cooling
+// fixture solved through the library (two-pass and single-pass tables, the
+// golden results text, radiation stations averaged over both passes, film
+// marks, drag efficiency), the fixed wall temperature, the design
+// write-back, one row per failure message, the plots by their data, Save
+// As, the shares the page keeps, and the screenshot of the results tab.
+#include "CoolingFixture.h"
+#include "GuiTest.h"
+#include "LibInterface.h"
+#include "PlotDialog.h"
+#include "ThermalAnalysis.h"
+#include "ThermalModelBuild.h"
+#include "ThermalResults.h"
+
+#include "design/Chamber.h"
+#include "design/ParabolicNozzle.h"
+#include "input/ConfigFile.h"
+#include "input/NozzleFlowOptions.h"
+#include "input/NozzleInletConditions.h"
+#include "performance/TheoreticalPerformance.h"
+#include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+#include "thermal/cooling/ChannelWallDesign.h"
+#include "thermal/cooling/TubularWallDesign.h"
+#include "thermo/Database.h"
+#include "thermo/Exception.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_text.h>
+
+#include <functional>
+#include <memory>
+
+using namespace thermo::input;
+using coolingfixture::coolant;
+using Change = std::function<void(ChamberCooling&)>;
+Q_DECLARE_METATYPE(Change)
+
+namespace {
+
+using guitest::child;
+namespace col = thermalresults;
+
+// The analysis of examples/lox-rp1.cfg in a chamber of contraction area
+// ratio 3 (the heat transfer needs a finite chamber), with transport
+// properties, and the chamber and bell nozzle sized from it (1000 kN in
+// vacuum, L* 1.1 m). It reads its own copy of the project.
+struct Engine {
+    std::shared_ptr<ConfigFile> project;
+    std::shared_ptr<performance::TheoreticalPerformance> performance;
+    std::shared_ptr<design::Chamber> chamber;
+    std::shared_ptr<design::Nozzle> nozzle;
+};
+
+Engine sizeEngine()
+{
+    Engine e;
+    e.project = std::make_shared<ConfigFile>(guitest::sourcePath("examples/lox-rp1.cfg").toUtf8().constData());
+    e.project->read();
+    e.project->getNozzleFlowOptions().setNozzleInletConditions().setContractionAreaRatio(3.0);
+    // The analysis reads the project: its deleter keeps it.
+    auto project = e.project;
+    e.performance = std::shared_ptr<performance::TheoreticalPerformance>(
+        new performance::TheoreticalPerformance(project.get(), false),
+        [project](performance::TheoreticalPerformance* p) { delete p; });
+    e.performance->solve(true);
+    e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
+    e.chamber->setThrust(1.0e6, 0);
+    e.chamber->setLstar(1.1);
+    e.chamber->calcGeometry();
+    auto bell = std::make_shared<design::ParabolicNozzle>(e.chamber);
+    bell->calcGeometry(32, 8, 1.5, 0.382, 0.8, true);
+    e.nozzle = bell;
+    return e;
+}
+
+Engine& engine()
+{
+    static Engine e;
+    return e;
+}
+
+// lox-rp1 with the shared cooling fixture, gas radiation on (film slots
+// need it) and coolant flows the engine has (the fixture's 0.75 and 0.25 of
+// the chamber flow exceed the fuel flow).
+void loadFixture()
+{
+    libInterface->loadProject(guitest::sourcePath("examples/lox-rp1.cfg").toUtf8().constData());
+    coolingfixture::buildFixture(*libInterface->config);
+    ChamberCooling& c = libInterface->config->getChamberCooling();
+    c.getHeatTransferParameters().setRadiationHeatTransfer(true);
+    dynamic_cast<ConvectiveCooling&>(c.getSection(1)).setMdot(0.2);
+    dynamic_cast<ConvectiveCooling&>(c.getSection(2)).setMdot(0.05);
+}
+
+ChamberCooling& cooling() { return libInterface->config->getChamberCooling(); }
+
+void run(ThermalAnalysis& page, bool SI = true)
+{
+    page.loadFromConfig();
+    const Engine& e = engine();
+    page.setAnalysisData(e.performance, e.chamber, e.nozzle, SI);
+}
+
+QString cell(const ThermalAnalysis& page, int row, int column)
+{
+    return page.resultsModel()->index(row, column).data().toString();
+}
+
+QString golden(const char* name)
+{
+    QFile f(guitest::sourcePath(QString("gui/chamber/tests/golden/") + name));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// Beside the screenshots, so that a changed golden can be looked at and copied.
+void keep(const char* name, const QString& text)
+{
+    QDir().mkpath(ZORVAN_BINARY_DIR "/screenshots");
+    QFile f(QString(ZORVAN_BINARY_DIR "/screenshots/") + name);
+    if (f.open(QIODevice::WriteOnly)) f.write(text.toUtf8());
+}
+
+// What a plot dialog showed.
+struct Shown {
+    QString title, x, left, right;
+    QList<QPair<QString, QVector<QPointF>>> curves;
+    QList<double> markers;
+    QStringList markerLabels;
+    double xMax = 0;
+};
+
+Shown plotOf(ThermalAnalysis& page, void (ThermalAnalysis::*slot)())
+{
+    Shown shown;
+    guitest::recorder().answerDialog([&shown](QDialog* d) {
+        auto* dialog = qobject_cast<PlotDialog*>(d);
+        if (!dialog) return int(QDialog::Rejected);
+        QwtPlot* plot = dialog->chart();
+        shown.title = plot->title().text();
+        shown.x = plot->axisTitle(QwtPlot::xBottom).text();
+        shown.left = plot->axisTitle(QwtPlot::yLeft).text();
+        shown.right = plot->axisTitle(QwtPlot::yRight).text();
+        shown.xMax = plot->axisScaleDiv(QwtPlot::xBottom).upperBound();
+        for (QwtPlotCurve* c : dialog->chartCurves()) {
+            QVector<QPointF> points;
+            for (size_t i = 0; i < c->dataSize(); ++i) points << c->sample(int(i));
+            shown.curves.append({c->title().text(), points});
+        }
+        for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotMarker)) {
+            auto* m = static_cast<QwtPlotMarker*>(item);
+            shown.markers << m->xValue();
+            shown.markerLabels << m->label().text();
+        }
+        return int(QDialog::Rejected);
+    });
+    (page.*slot)();
+    return shown;
+}
+
+QStringList curveTitles(const Shown& s)
+{
+    QStringList titles;
+    for (const auto& c : s.curves) titles << c.first;
+    return titles;
+}
+
+// Each title once, in the order of first appearance.
+QStringList distinct(QStringList titles)
+{
+    titles.removeDuplicates();
+    return titles;
+}
+
+bool waiting(const QWidget& page) { return page.cursor().shape() == Qt::WaitCursor; }
+
+} // namespace
+
+class ThermalRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void twoPassFixture();
+    void singlePassAfterTwoPass();
+    void fixedWallTemperature_data();
+    void fixedWallTemperature();
+    void designWriteBack_data();
+    void designWriteBack();
+    void failures_data();
+    void failures();
+    void plotsOfATwoPassTable();
+    void coolantCurveSplitAtRadiation();
+    void columnCurvesEndAtRepeatedX();
+    void saveAs();
+    void sharesOutliveTheLenders();
+    void withoutGeometryAsksForTheAnalysis();
+};
+
+void ThermalRunTest::initTestCase()
+{
+    thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
+    thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
+    thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
+    engine() = sizeEngine();
+}
+
+void ThermalRunTest::init()
+{
+    guitest::recorder().clear();
+    loadFixture();
+}
+
+void ThermalRunTest::twoPassFixture()
+{
+    ThermalAnalysis page(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    run(page);
+    qInfo("thermal run of the fixture (two-pass jacket): %lld ms", timer.elapsed());
+
+    const auto model = page.thermalResult();
+    QVERIFY(model);
+    QVERIFY(!waiting(page));
+    QCOMPARE(child<QTabWidget>(&page, "tabs")->currentIndex(), 2);
+    ResultsModel* table = page.resultsModel();
+    QCOMPARE(table->columnCount(), 26);
+    QCOMPARE(table->headerData(25, Qt::Horizontal).toString(), QString("Comments"));
+    QCOMPARE(table->headerData(21, Qt::Horizontal).toString(), QString("Tc, K"));
+    QCOMPARE(table->rowCount(), model->getNumberOfSections());
+    QVERIFY(child<QPushButton>(&page, "saveButton")->isEnabled());
+
+    // Radiation-cooled stations: one gas side, the mean of both passes.
+    int radiation = 0;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (!cell(page, r, col::Comments).startsWith("radiative cooling")) continue;
+        ++radiation;
+        const design::thermal::NozzleSection& s = *model->getSection(r);
+        QCOMPARE(s.getPasses(), 2);
+        // The mean of the two passes as the table showed them.
+        const auto shown = [](double v, int decimals) { return QString::number(v, 'f', decimals).toDouble(); };
+        const auto a = model->getApproach();
+        const auto total = design::thermal::NozzleSection::TOTAL;
+        const double q = (shown(s.getQ(0, a, total) / 1000, 4) + shown(s.getQ(1, a, total) / 1000, 4)) / 2;
+        QCOMPARE(cell(page, r, col::QTotal), QString::number(q, 'f', 4));
+        const double Tw = (shown(s.getTwg(0), 2) + shown(s.getTwg(1), 2)) / 2;
+        QCOMPARE(cell(page, r, col::Twg), QString::number(Tw, 'f', 4));
+        for (int c = col::Alpha + col::SecondPass; c <= col::Twg + col::SecondPass; ++c) QVERIFY(cell(page, r, c).isEmpty());
+    }
+    QVERIFY(radiation > 0);
+    // The tubes' first pass in the first block, their second pass in the second.
+    int both = 0;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (cell(page, r, col::Comments).startsWith("regenerative") &&
+            cell(page, r, col::Comments + col::SecondPass).startsWith("regenerative"))
+            ++both;
+    QVERIFY(both > 0);
+
+    // Film marks at the first station at or past each slot (20 and 200 mm).
+    for (double slot : {20.0, 200.0}) {
+        int marked = -1;
+        for (int r = 0; r < table->rowCount() && marked < 0; ++r)
+            if (cell(page, r, col::X).toDouble() >= slot - 1e-9) marked = r;
+        QVERIFY(marked >= 0);
+        QVERIFY2(cell(page, marked, col::Comments).endsWith("film coolant injection"),
+                 qPrintable(cell(page, marked, col::Comments)));
+    }
+    QCOMPARE(child<QLineEdit>(&page, "dragEfficiency")->text(),
+             QString::number(1 - model->getFrictionLoss(), 'f', 6));
+    QVERIFY(child<QLabel>(&page, "resultsHeading")->text().contains("R=1.000"));
+
+    QString text;
+    page.resultsText(text, false);
+    keep("thermal-results-fixture.txt", text);
+    QCOMPARE(text, golden("thermal-results-fixture.txt"));
+
+    page.resize(1200, 800);
+    page.show();
+    QVERIFY(guitest::saveScreenshot(&page, "thermal-results-run"));
+}
+
+void ThermalRunTest::singlePassAfterTwoPass()
+{
+    ThermalAnalysis page(nullptr);
+    run(page);
+    QCOMPARE(page.resultsModel()->columnCount(), 26);
+    dynamic_cast<ConvectiveCooling&>(cooling().getSection(1)).setTwoPass(false);
+    run(page);
+    ResultsModel* table = page.resultsModel();
+    QCOMPARE(table->columnCount(), 14);
+    QCOMPARE(table->headerData(13, Qt::Horizontal).toString(), QString("Comments"));
+    QCOMPARE(table->rowCount(), page.thermalResult()->getNumberOfSections());
+}
+
+void ThermalRunTest::fixedWallTemperature_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("SI");
+    QTest::addColumn<QString>("twg");
+    QTest::newRow("700 C") << "700" << 1 << true << "973.15";
+    QTest::newRow("empty") << "" << 0 << true << "1400.00";
+    QTest::newRow("empty, U.S.") << "" << 0 << false << "2520.00";
+}
+
+void ThermalRunTest::fixedWallTemperature()
+{
+    QFETCH(QString, text);
+    QFETCH(int, unit);
+    QFETCH(bool, SI);
+    QFETCH(QString, twg);
+    ThermalAnalysis page(nullptr);
+    page.loadFromConfig();
+    child<QRadioButton>(&page, "fixedWallTemperature")->setChecked(true);
+    child<QLineEdit>(&page, "wallTemperature")->setText(text);
+    child<QComboBox>(&page, "wallTemperatureUnit")->setCurrentIndex(unit);
+    const Engine& e = engine();
+    page.setAnalysisData(e.performance, e.chamber, e.nozzle, SI);
+    ResultsModel* table = page.resultsModel();
+    QCOMPARE(table->columnCount(), 14);
+    QVERIFY(table->rowCount() > 10);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QCOMPARE(cell(page, r, col::Twg), twg);
+        QVERIFY(cell(page, r, col::Tc).isEmpty());
+    }
+    QCOMPARE(table->headerData(0, Qt::Horizontal).toString(), SI ? QString("Location, mm") : QString("Location, in"));
+    // U.S. heat flux in Btu/(in^2 s): W/m^2 over 1635339.8422406844.
+    const auto model = page.thermalResult();
+    const auto a = model->getApproach();
+    const double q = model->getSection(3)->getQ(0, a, design::thermal::NozzleSection::CONVECTIVE);
+    QCOMPARE(cell(page, 3, col::QConv), QString::number(SI ? q / 1000 : q / 1635339.8422406844, 'f', 4));
+}
+
+void ThermalRunTest::designWriteBack_data()
+{
+    QTest::addColumn<bool>("SI");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("mm") << true << int(Length::mm) << 1000.0;
+    QTest::newRow("in") << false << int(Length::in) << 1 / 0.0254;
+}
+
+// The designed sizes into the record: the tubes' D2 designed as 0 is
+// deleted, the channels switch to rib widths.
+void ThermalRunTest::designWriteBack()
+{
+    QFETCH(bool, SI);
+    QFETCH(int, unit);
+    QFETCH(double, scale);
+    const Engine& e = engine();
+    design::thermal::Nozzle model(e.nozzle.get(), 1.0, false, 40, false);
+    auto* channels = new design::thermal::ChannelWallDesign(false);
+    channels->setHc1(0.003);
+    channels->setHc2(0.004);
+    channels->setA1(0.002);
+    channels->setA2(0.0025);
+    channels->setB1(0.001);
+    channels->setB2(0.0015);
+    model.addCooling(channels, 0, 0);
+    auto* tubes = new design::thermal::TubularWallDesign(false);
+    tubes->setD1(0.006);
+    tubes->setN(150);
+    model.addCooling(tubes, 0, 0.12);
+
+    ChamberCooling& c = cooling();
+    thermalrun::writeBackDesign(model, c, SI);
+    auto& ch = dynamic_cast<ChannelJacketDesign&>(c.getSection(0));
+    QCOMPARE(int(ch.getHc1Unit(false)), unit);
+    QVERIFY(qAbs(ch.getHc1(false) - 0.003 * scale) < 1e-9 * scale);
+    QVERIFY(qAbs(ch.getB2(false) - 0.0015 * scale) < 1e-9 * scale);
+    QVERIFY(!ch.isNSet());
+    QVERIFY(!ch.isHcminSet());
+    auto& t = dynamic_cast<TubularJacketDesign&>(c.getSection(1));
+    QCOMPARE(int(t.getDUnit(false)), unit);
+    QVERIFY(qAbs(t.getD(false) - 0.006 * scale) < 1e-9 * scale);
+    QVERIFY(!t.isD2Set());
+    QVERIFY(!t.isDminSet());
+    QCOMPARE(t.getN(), 150.0);
+    // The shells found no jacket at their location: unchanged.
+    QCOMPARE(dynamic_cast<SlotJacketDesign&>(c.getSection(2)).getHc(false), 2.5);
+}
+
+void ThermalRunTest::failures_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("prompt"); // the title of the box shown first, if any
+    auto tubes = [](ChamberCooling& c) -> TubularJacketDesign& { return dynamic_cast<TubularJacketDesign&>(c.getSection(1)); };
+    auto channels = [](ChamberCooling& c) -> ChannelJacketDesign& { return dynamic_cast<ChannelJacketDesign&>(c.getSection(0)); };
+    auto shells = [](ChamberCooling& c) -> SlotJacketDesign& { return dynamic_cast<SlotJacketDesign&>(c.getSection(2)); };
+    const QString regen = "Regenerative cooling: ";
+    QTest::newRow("film without radiation")
+        << Change([](ChamberCooling& c) { c.getHeatTransferParameters().setRadiationHeatTransfer(false); })
+        << "Film cooling can only be applied with activated radiation heat transfer calculation." << "";
+    QTest::newRow("film alone") << Change([](ChamberCooling& c) { c.clearSectionsList(); })
+                                << "Film cooling can only be applied as an complementary cooling. Please define either "
+                                   "regenerative or radiation cooling as well."
+                                << "";
+    QTest::newRow("unknown coolant") << Change([tubes](ChamberCooling& c) {
+        tubes(c).clearCoolantList();
+        tubes(c).addCoolant(coolant("XYZ(L)", 1, 300, Temperature::K, 10, Pressure::MPa));
+    }) << "Regenerative cooling: unknown species." << "";
+    QTest::newRow("coolant at 0 K") << Change([tubes](ChamberCooling& c) {
+        tubes(c).clearCoolantList();
+        tubes(c).addCoolant(coolant("RP-1", 1, 0, Temperature::K, 10, Pressure::MPa));
+    }) << "Regenerative cooling: invalid coolant definition." << "Regenerative cooling";
+    QTest::newRow("coolant at 0 Pa") << Change([tubes](ChamberCooling& c) {
+        tubes(c).clearCoolantList();
+        tubes(c).addCoolant(coolant("RP-1", 1, 300, Temperature::K, 0, Pressure::MPa));
+    }) << "Regenerative cooling: invalid coolant definition." << "Regenerative cooling";
+    QTest::newRow("coolant without tables") << Change([tubes](ChamberCooling& c) {
+        tubes(c).clearCoolantList();
+        tubes(c).addCoolant(coolant("CH3OH(L)", 1, 300, Temperature::K, 10, Pressure::MPa));
+    }) << "Regenerative cooling: invalid coolant definition." << "Coolant definition";
+    QTest::newRow("tube wall") << Change([tubes](ChamberCooling& c) { tubes(c).setH(0, Length::mm, false); })
+                               << regen + "invalid tube wall thickness." << "";
+    QTest::newRow("tube diameter") << Change([tubes](ChamberCooling& c) { tubes(c).setD(0, Length::mm, false); })
+                                   << regen + "invalid tube diameter." << "";
+    QTest::newRow("tubes") << Change([tubes](ChamberCooling& c) { tubes(c).setN(0); })
+                           << regen + "invalid number of tubes." << "";
+    QTest::newRow("channel wall") << Change([channels](ChamberCooling& c) { channels(c).setH(0, Length::mm, false); })
+                                  << regen + "invalid thickness of inner wall." << "";
+    QTest::newRow("rib height") << Change([channels](ChamberCooling& c) { channels(c).setHc2(0, Length::mm, false); })
+                                << regen + "invalid rib height." << "";
+    QTest::newRow("channel width") << Change([channels](ChamberCooling& c) { channels(c).setA1(0, Length::mm, false); })
+                                   << regen + "invalid width of channel." << "";
+    QTest::newRow("channels") << Change([channels](ChamberCooling& c) { channels(c).setN(0); })
+                              << regen + "invalid number of channel." << "";
+    QTest::newRow("rib width") << Change([channels](ChamberCooling& c) {
+        channels(c).setB1(1, Length::mm, false);
+        channels(c).setB2(0, Length::mm, false);
+    }) << regen + "invalid width of rib." << "";
+    QTest::newRow("shell wall") << Change([shells](ChamberCooling& c) { shells(c).setH(0, Length::mm, false); })
+                                << regen + "invalid thickness of inner wall." << "";
+    QTest::newRow("shell distance") << Change([shells](ChamberCooling& c) { shells(c).setHc(0, Length::mm, false); })
+                                    << regen + "invalid distance between shells." << "";
+    const QString notFound = "Could not find regenerative cooling segment with specified ID. Please verify input parameters.";
+    QTest::newRow("source unknown") << Change([channels](ChamberCooling& c) { channels(c).setCoolantFrom("nowhere"); })
+                                    << notFound << "";
+    QTest::newRow("source radiation") << Change([channels](ChamberCooling& c) {
+        c.getSection(3).setId("hot");
+        channels(c).setCoolantFrom("hot");
+    }) << notFound << "";
+    QTest::newRow("unknown film coolant") << Change([](ChamberCooling& c) {
+        c.getFilmSlot(1).clearCoolantList();
+        c.getFilmSlot(1).addCoolant(coolant("XYZ(L)", 1, 300, Temperature::K, 8, Pressure::MPa));
+    }) << "Film cooling: unknown species." << "";
+    QTest::newRow("film at 0 K") << Change([](ChamberCooling& c) {
+        c.getFilmSlot(1).clearCoolantList();
+        c.getFilmSlot(1).addCoolant(coolant("H2O(L)", 1, 0, Temperature::K, 8, Pressure::MPa));
+    }) << "Film cooling: invalid coolant definition." << "Film cooling";
+    QTest::newRow("film without tables") << Change([](ChamberCooling& c) {
+        c.getFilmSlot(1).clearCoolantList();
+        c.getFilmSlot(1).addCoolant(coolant("CH3OH(L)", 1, 300, Temperature::K, 8, Pressure::MPa));
+    }) << "Film cooling: invalid coolant definition." << "Film coolant definition";
+}
+
+// Each failure: its message, the box before it, no results, no model, the
+// cursor back.
+void ThermalRunTest::failures()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, message);
+    QFETCH(QString, prompt);
+    ThermalAnalysis page(nullptr);
+    run(page); // results of a good run first, to see them go
+    QVERIFY(page.resultsModel()->rowCount() > 0);
+    change(cooling());
+    guitest::recorder().clear();
+    guitest::recorder().answerButton(QMessageBox::No);
+    const Engine& e = engine();
+    QString caught;
+    try {
+        page.setAnalysisData(e.performance, e.chamber, e.nozzle, true);
+    } catch (const thermo::Exception& x) {
+        caught = QString::fromStdString(x.getMessage());
+        QCOMPARE(x.getType(), 0u);
+    }
+    QCOMPARE(caught, message);
+    QCOMPARE(page.resultsModel()->rowCount(), 0);
+    QVERIFY(!page.thermalResult());
+    QVERIFY(!waiting(page));
+    QVERIFY(!child<QPushButton>(&page, "saveButton")->isEnabled());
+    const auto& prompts = guitest::recorder().prompts;
+    if (prompt.isEmpty()) {
+        QVERIFY(prompts.isEmpty());
+    } else {
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(prompts[0].title, prompt);
+    }
+}
+
+void ThermalRunTest::plotsOfATwoPassTable()
+{
+    ThermalAnalysis page(nullptr);
+    run(page);
+    ResultsModel* table = page.resultsModel();
+    const int rows = table->rowCount();
+    const Shown q = plotOf(page, &ThermalAnalysis::plotQ);
+    QCOMPARE(q.title, QString("Heat flux distribution at chamber throttle level R=1"));
+    QCOMPARE(q.x, QString("Location [mm]"));
+    QCOMPARE(q.left, QString("Heat flux [kW/m^2]"));
+    QCOMPARE(q.right, QString("Radius [mm]"));
+    QCOMPARE(distinct(curveTitles(q)), QStringList({"Convective heat flux (avg)", "Radiation heat flux (avg)",
+                                          "Total heat flux (avg)", "Thrust chamber contour"}));
+    // The averaged total: the mean of both passes where the second has a value.
+    const QVector<QPointF>& total = q.curves[2].second;
+    QCOMPARE(total.size(), rows);
+    for (int r = 0; r < rows; ++r) {
+        double expected = cell(page, r, col::QTotal).toDouble();
+        const QString second = cell(page, r, col::QTotal + col::SecondPass);
+        if (!second.isEmpty()) expected = (expected + second.toDouble()) / 2;
+        QCOMPARE(total[r].y(), expected);
+        QCOMPARE(total[r].x(), cell(page, r, col::X).toDouble());
+    }
+    // The throat at Lc, in mm; both x and the radius axis end at the exit.
+    QCOMPARE(q.markers.size(), 1);
+    QCOMPARE(q.markerLabels[0], QString("Nozzle throat"));
+    QVERIFY(qAbs(q.markers[0] - engine().chamber->getLc() * 1000) < 1e-9);
+    QCOMPARE(q.xMax, cell(page, rows - 1, col::X).toDouble());
+
+    const Shown t = plotOf(page, &ThermalAnalysis::plotTw);
+    QCOMPARE(t.left, QString("Temperature [K]"));
+    QCOMPARE(t.title, QString("Temperature distribution at chamber throttle level R=1"));
+    const QStringList titles = curveTitles(t);
+    for (const char* name : {"Twg", "Twi", "Twc", "Tc", "Twg, 2nd pass", "Tc, 2nd pass", "Thrust chamber contour"})
+        QVERIFY2(titles.contains(name), name);
+}
+
+// A radiation-cooled stretch between the tubes and the shells (200 to 250
+// mm): the coolant temperature curve breaks there, the wall temperature
+// runs through.
+void ThermalRunTest::coolantCurveSplitAtRadiation()
+{
+    ChamberCooling& c = cooling();
+    dynamic_cast<ConvectiveCooling&>(c.getSection(1)).setTwoPass(false);
+    RadiationCooling& gap = c.addRadiationCoolingSection();
+    gap.setLocation(0.2, Length::m, false);
+    gap.setH(1, Length::mm, false);
+    c.sortSections();
+
+    ThermalAnalysis page(nullptr);
+    run(page);
+    QCOMPARE(page.resultsModel()->columnCount(), 14);
+    const Shown t = plotOf(page, &ThermalAnalysis::plotTw);
+    int pieces = 0, twgPoints = 0;
+    for (const auto& curve : t.curves) {
+        if (curve.first == "Twg") twgPoints += curve.second.size();
+        if (curve.first != "Tc") continue;
+        ++pieces;
+        for (const QPointF& p : curve.second) QVERIFY2(p.x() <= 200 || p.x() >= 250, qPrintable(QString::number(p.x())));
+    }
+    QVERIFY(pieces >= 2);
+    QCOMPARE(twgPoints, page.resultsModel()->rowCount());
+    const Shown q = plotOf(page, &ThermalAnalysis::plotQ);
+    QCOMPARE(distinct(curveTitles(q)), QStringList({"Convective heat flux", "Radiation heat flux", "Total heat flux",
+                                                    "Thrust chamber contour"}));
+}
+
+void ThermalRunTest::columnCurvesEndAtRepeatedX()
+{
+    ResultsModel table(true);
+    table.insertColumns(0, 3);
+    for (const QStringList& row : {QStringList{"0", "1", ""}, QStringList{"1", "2", "5"}, QStringList{"2", "3", "6"},
+                                   QStringList{"2", "4", "7"}, QStringList{"3", "5", ""}, QStringList{"4", "6", "8"}})
+        ResultsModel::appendRow(&table, row);
+    QList<QwtPlotCurve*> curves;
+    col::addColumnCurves(table, "y", 0, 1, curves, QPen());
+    QCOMPARE(curves.size(), 2); // split at the repeated x = 2
+    QCOMPARE(int(curves[0]->dataSize()), 3);
+    QCOMPARE(curves[1]->sample(0), QPointF(2, 4));
+    col::addColumnCurves(table, "z", 0, 2, curves, QPen());
+    QCOMPARE(curves.size(), 5); // 1..2, 2 (after the repeat), 4
+    QCOMPARE(int(curves[3]->dataSize()), 1);
+    qDeleteAll(curves);
+}
+
+void ThermalRunTest::saveAs()
+{
+    ThermalAnalysis page(nullptr);
+    page.saveAs();
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts[0].text, QString("Results not available!"));
+    run(page);
+    guitest::recorder().clear();
+    const QString unwritable = guitest::homeDirectory() + "/no-such-directory/thermal.txt";
+    guitest::recorder().answerFile(unwritable);
+    page.saveAs();
+    QCOMPARE(guitest::recorder().prompts.size(), 2);
+    QCOMPARE(guitest::recorder().prompts[1].text, QString("Could not write the file %1.").arg(unwritable));
+    QVERIFY(!QFile::exists(unwritable));
+
+    guitest::recorder().clear();
+    const QString path = guitest::homeDirectory() + "/thermal.txt";
+    guitest::recorder().answerFile(path);
+    page.saveAs();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString expected = "LOX/RP-1 70 bar\n\n";
+    page.resultsText(expected, false);
+    QCOMPARE(QString::fromUtf8(f.readAll()), expected);
+}
+
+// The lenders' own shares go (a new sizing on the chamber page); the page
+// and the feed page's share of the model still read what the model reads.
+void ThermalRunTest::sharesOutliveTheLenders()
+{
+    ThermalAnalysis page(nullptr);
+    page.loadFromConfig();
+    std::shared_ptr<design::thermal::Nozzle> feedShare;
+    {
+        Engine own = sizeEngine();
+        page.setAnalysisData(own.performance, own.chamber, own.nozzle, true);
+        feedShare = page.thermalResult();
+    }
+    QVERIFY(feedShare);
+    const double Lc = feedShare->getNozzle()->getChamber()->getLc();
+    QVERIFY(Lc > 0);
+    const Shown q = plotOf(page, &ThermalAnalysis::plotQ);
+    QVERIFY(qAbs(q.markers.value(0) - Lc * 1000) < 1e-9);
+    page.reset();
+    QVERIFY(!page.thermalResult());
+    QCOMPARE(feedShare->getNozzle()->getChamber()->getLc(), Lc);
+    QVERIFY(feedShare->getSection(0)->getR() > 0);
+}
+
+void ThermalRunTest::withoutGeometryAsksForTheAnalysis()
+{
+    ThermalAnalysis page(nullptr);
+    int asked = 0;
+    connect(&page, &ThermalAnalysis::runThermodynamicAnalysisSignal, [&asked] { ++asked; });
+    page.calcCooling();
+    QCOMPARE(asked, 1);
+    QVERIFY(!page.thermalResult());
+}
+
+ZORVAN_GUI_TEST_MAIN(ThermalRunTest)
+#include "ThermalRunTest.moc"
