@@ -2,6 +2,8 @@
 // its plots.
 #include "ThermalResults.h"
 
+#include "FixedWidth.h"
+
 #include "input/Length.h"
 #include "input/Pressure.h"
 #include "input/Temperature.h"
@@ -243,7 +245,7 @@ QString text(const QAbstractItemModel& table, const QList<int>& rows)
             bool more = false;
             for (int c = 0; c < columns; ++c) {
                 const int width = c + 1 == columns ? 30 : 10;
-                out += headers[c].mid(line * width, width).rightJustified(width) + "\t ";
+                out += fixedwidth::text(headers[c].mid(line * width, width), width) + "\t ";
                 if (headers[c].size() > (line + 1) * width) more = true;
             }
             out += util::EOL;
@@ -252,8 +254,8 @@ QString text(const QAbstractItemModel& table, const QList<int>& rows)
         out += rule(174);
         for (int r : rows) {
             for (int c = 0; c + 1 < columns; ++c)
-                out += fixed(table.index(r, c).data().toString().toDouble(), 4).rightJustified(10) + "\t ";
-            out += table.index(r, columns - 1).data().toString().rightJustified(30) + "\t " + util::EOL;
+                out += fixedwidth::cellNumber(table.index(r, c).data().toString(), 10, 4) + "\t ";
+            out += fixedwidth::text(table.index(r, columns - 1).data().toString(), 30) + "\t " + util::EOL;
         }
     }
     out += rule(174);
