@@ -27,7 +27,7 @@ namespace thermo {
 namespace {
 
 // Changes with the layout below, so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '2'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '3'};
 
 using properties::TransportProperties;
 using properties::TransportPropertiesCoefficients;
@@ -162,8 +162,13 @@ struct FileState {
     }
 };
 
-// The cache file read whole into memory that is mapped at once (one call
-// instead of a page fault per page of a large read buffer).
+// The cache file mapped read-only. Its pages are the file system's cached
+// copy, shared with every process that maps it: nothing is copied and no
+// fresh memory is taken (on a virtual machine the first touch of a fresh
+// page is what a start spends most of its time on). The polynomials read
+// their values in place, so the mapping lives as long as one of them. The
+// file is only ever replaced by renaming a new one over it, never rewritten
+// in place, so what is mapped stays what was checked.
 class Contents {
 public:
     explicit Contents(const std::string& path)
@@ -173,22 +178,17 @@ public:
         struct stat st{};
         if (::fstat(fd, &st) == 0 && st.st_size > 0) {
             const std::size_t size = static_cast<std::size_t>(st.st_size);
-            void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
             if (p != MAP_FAILED) {
-                data_ = static_cast<char*>(p);
-                capacity_ = size;
-                while (size_ < capacity_) {
-                    const ssize_t n = ::read(fd, data_ + size_, capacity_ - size_);
-                    if (n <= 0) break;
-                    size_ += static_cast<std::size_t>(n);
-                }
+                data_ = static_cast<const char*>(p);
+                size_ = size;
             }
         }
         ::close(fd);
     }
     ~Contents()
     {
-        if (data_) ::munmap(data_, capacity_);
+        if (data_) ::munmap(const_cast<char*>(data_), size_);
     }
     Contents(const Contents&) = delete;
     Contents& operator=(const Contents&) = delete;
@@ -196,8 +196,7 @@ public:
     std::size_t size() const { return size_; }
 
 private:
-    char* data_ = nullptr;
-    std::size_t capacity_ = 0;
+    const char* data_ = nullptr;
     std::size_t size_ = 0;
 };
 
@@ -216,6 +215,12 @@ public:
         pod<std::uint32_t>(static_cast<std::uint32_t>(v.size()));
         out.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(double));
     }
+    // Values read in place from the mapped file: aligned for their type.
+    void inPlace(const double* v, std::size_t n)
+    {
+        out.append((sizeof(double) - out.size() % sizeof(double)) % sizeof(double), '\0');
+        out.append(reinterpret_cast<const char*>(v), n * sizeof(double));
+    }
     std::string out;
 };
 
@@ -223,7 +228,8 @@ public:
 // caller then loads from the data files.
 class Reader {
 public:
-    Reader(const char* data, std::size_t size) : p_(data), end_(data + size) {}
+    // data is aligned for doubles (the start of a mapping is).
+    Reader(const char* data, std::size_t size) : begin_(data), p_(data), end_(data + size) {}
     template <class T> T pod()
     {
         T v;
@@ -244,6 +250,17 @@ public:
         need(std::size_t(n) * sizeof(double));
         std::vector<double> v(n);
         take(v.data(), n * sizeof(double));
+        return v;
+    }
+    // n doubles written by Writer::inPlace, not copied.
+    const double* inPlace(std::size_t n)
+    {
+        const std::size_t offset = static_cast<std::size_t>(p_ - begin_);
+        need((sizeof(double) - offset % sizeof(double)) % sizeof(double));
+        p_ += (sizeof(double) - offset % sizeof(double)) % sizeof(double);
+        need(n * sizeof(double));
+        const double* v = reinterpret_cast<const double*>(p_);
+        p_ += n * sizeof(double);
         return v;
     }
     bool atEnd() const { return p_ == end_; }
@@ -267,6 +284,7 @@ private:
         std::memcpy(to, p_, n);
         p_ += n;
     }
+    const char* begin_;
     const char* p_;
     const char* end_;
 };
@@ -469,11 +487,12 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
             w.pod<std::int32_t>(p->linesRead_);
             w.pod(p->getT1());
             w.pod(p->getT2());
-            const unsigned n = p->getNe() + p->getNa() + p->getNb();
-            w.pod<std::uint32_t>(n);
-            for (unsigned i = 0; i < p->getNe(); ++i) w.pod(p->getE(static_cast<int>(i)));
-            for (unsigned i = 0; i < p->getNa(); ++i) w.pod(p->getA(static_cast<int>(i)));
-            for (unsigned i = 0; i < p->getNb(); ++i) w.pod(p->getB(static_cast<int>(i)));
+            if (p->getNe() != 7 || p->getNa() != 7 || p->getNb() != 2) return;
+            double values[16];
+            for (int i = 0; i < 7; ++i) values[i] = p->getE(i);
+            for (int i = 0; i < 7; ++i) values[7 + i] = p->getA(i);
+            for (int i = 0; i < 2; ++i) values[14 + i] = p->getB(i);
+            w.inPlace(values, 16);
         }
 
         w.pod<std::uint8_t>(s->transport_ != nullptr);
@@ -512,9 +531,10 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
 
 bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::string>& files)
 {
-    const Contents data(cacheFile);
-    if (!data.data()) return false;
-    Reader r(data.data(), data.size());
+    // Shared by the polynomials that read their values from it.
+    const auto data = std::make_shared<const Contents>(cacheFile);
+    if (!data->data()) return false;
+    Reader r(data->data(), data->size());
     try {
         if (!r.bytes(MAGIC, sizeof MAGIC) || !unchanged(r, files)) return false;
     } catch (const std::exception&) {
@@ -539,7 +559,9 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             sources.push_back(std::move(s));
         }
 
-        for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
+        const std::uint32_t count = r.pod<std::uint32_t>();
+        species.reserve(count);
+        for (std::uint32_t n = count; n > 0; --n) {
             const int id = r.pod<std::int32_t>() + firstId;
             std::unique_ptr<nasa9::NASA9Species> s(new nasa9::NASA9Species(std::string(), false, false));
             s->id_ = id;
@@ -571,16 +593,16 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             }
             s->adoptFormula(formula);
 
-            for (std::uint32_t k = r.pod<std::uint32_t>(); k > 0; --k) {
-                auto p = std::make_shared<nasa9::NASA9Polynomial>();
-                p->linesRead_ = r.pod<std::int32_t>();
-                p->setT1(r.pod<double>());
-                p->setT2(r.pod<double>());
-                const unsigned count = r.pod<std::uint32_t>();
-                if (count != p->getNe() + p->getNa() + p->getNb()) throw std::runtime_error("bad interval");
-                for (unsigned i = 0; i < p->getNe(); ++i) p->setE(static_cast<int>(i), r.pod<double>());
-                for (unsigned i = 0; i < p->getNa(); ++i) p->setA(static_cast<int>(i), r.pod<double>());
-                for (unsigned i = 0; i < p->getNb(); ++i) p->setB(static_cast<int>(i), r.pod<double>());
+            const std::uint32_t intervals = r.pod<std::uint32_t>();
+            s->intervals_.reserve(intervals);
+            for (std::uint32_t k = intervals; k > 0; --k) {
+                const int linesRead = r.pod<std::int32_t>();
+                const double T1 = r.pod<double>();
+                const double T2 = r.pod<double>();
+                auto p = std::make_shared<nasa9::NASA9Polynomial>(r.inPlace(16), data);
+                p->linesRead_ = linesRead;
+                p->setT1(T1);
+                p->setT2(T2);
                 s->intervals_.push_back(std::move(p));
             }
 
@@ -618,6 +640,8 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
 
     db->clear();
     for (const Database::Source& s : sources) db->addSource(s.path.c_str(), s.kind);
+    db->species_.reserve(species.size());
+    db->names_.reserve(species.size());
     for (auto& s : species) {
         db->names_[s->getName()] = s.get();
         db->species_.push_back(std::move(s));

@@ -6,31 +6,48 @@
 
 namespace thermo {
 
-Polynomial::Polynomial(unsigned ne_, unsigned na_, unsigned nb_) : ne(ne_), na(na_), nb(nb_)
+Polynomial::Polynomial(unsigned ne_, unsigned na_, unsigned nb_)
+    : ne(ne_), na(na_), nb(nb_), own_(new double[ne_ + na_ + nb_]())
 {
-    allocate();
-    std::fill(E, E + ne + na + nb, 0.0);
+    point(own_.get());
 }
 
-Polynomial::Polynomial(const Polynomial& other) : T1(other.T1), T2(other.T2), ne(other.ne), na(other.na), nb(other.nb)
+Polynomial::Polynomial(unsigned ne_, unsigned na_, unsigned nb_, const double* values, std::shared_ptr<const void> keeper)
+    : ne(ne_), na(na_), nb(nb_), keeper_(std::move(keeper))
 {
-    allocate();
-    std::copy(other.E, other.E + ne + na + nb, E);
+    point(values);
+}
+
+Polynomial::Polynomial(const Polynomial& other)
+    : T1(other.T1), T2(other.T2), ne(other.ne), na(other.na), nb(other.nb), keeper_(other.keeper_)
+{
+    if (other.own_) {
+        own_.reset(new double[ne + na + nb]);
+        std::copy(other.E, other.E + ne + na + nb, own_.get());
+        point(own_.get());
+    } else {
+        point(other.E);
+    }
 }
 
 Polynomial::~Polynomial() = default;
 
-void Polynomial::allocate()
+void Polynomial::point(const double* values)
 {
-    unsigned n = ne + na + nb;
-    double* data = local_;
-    if (n > LOCAL) {
-        heap_.reset(new double[n]);
-        data = heap_.get();
-    }
-    E = data;
+    E = values;
     A = E + ne;
     B = A + na;
+}
+
+double* Polynomial::writable()
+{
+    if (!own_) {
+        own_.reset(new double[ne + na + nb]);
+        std::copy(E, E + ne + na + nb, own_.get());
+        point(own_.get());
+        keeper_.reset();
+    }
+    return own_.get();
 }
 
 double Polynomial::Cp0(double T) const { return Cp0_tilde(T) * constants::R; }

@@ -11,9 +11,17 @@ namespace thermo {
 // exponents, coefficients and integration constants. T2 = 0 marks a species
 // known at the single temperature T1. The concrete form reads its lines from
 // a file and evaluates the functions.
+//
+// The values (exponents, then coefficients, then constants) are either the
+// polynomial's own or read in place from storage it shares, such as the
+// database cache mapped from disk: a program then starts without copying
+// them. A setter first gives a sharing polynomial its own copy.
 class Polynomial {
 public:
     Polynomial(unsigned ne, unsigned na, unsigned nb);
+    // Reads its ne + na + nb values from `values`, which `keeper` keeps
+    // alive and unchanged.
+    Polynomial(unsigned ne, unsigned na, unsigned nb, const double* values, std::shared_ptr<const void> keeper);
     Polynomial(const Polynomial& other);
     Polynomial& operator=(const Polynomial&) = delete;
     virtual ~Polynomial();
@@ -48,9 +56,9 @@ public:
     double getE(int i) const { return E[i]; }
     double getA(int i) const { return A[i]; }
     double getB(int i) const { return B[i]; }
-    void setE(int i, double v) { E[i] = v; }
-    void setA(int i, double v) { A[i] = v; }
-    void setB(int i, double v) { B[i] = v; }
+    void setE(int i, double v) { writable()[i] = v; }
+    void setA(int i, double v) { writable()[ne + i] = v; }
+    void setB(int i, double v) { writable()[ne + na + i] = v; }
 
     // Molar functions: J/(mol K) for Cp0 and S0, J/mol for H0 and G0.
     double Cp0(double T) const;
@@ -62,18 +70,17 @@ protected:
     double T1 = 0;
     double T2 = 0;
     const unsigned ne, na, nb;
-    double* E;
-    double* A;
-    double* B;
+    const double* E;
+    const double* A;
+    const double* B;
 
 private:
-    void allocate();
+    // The values to change: the polynomial's own (copied first when shared).
+    double* writable();
+    void point(const double* values);
 
-    // The usual sizes fit beside the bounds, so an evaluation touches one
-    // block of memory.
-    static constexpr unsigned LOCAL = 16;
-    double local_[LOCAL];
-    std::unique_ptr<double[]> heap_;
+    std::unique_ptr<double[]> own_;
+    std::shared_ptr<const void> keeper_;
 };
 
 } // namespace thermo

@@ -20,6 +20,11 @@ void read(const std::string& line, std::size_t first, std::size_t last, double& 
 
 NASA9Polynomial::NASA9Polynomial() : Polynomial(7, 7, 2) {}
 
+NASA9Polynomial::NASA9Polynomial(const double* values, std::shared_ptr<const void> keeper)
+    : Polynomial(7, 7, 2, values, std::move(keeper)), linesRead_(3)
+{
+}
+
 NASA9Polynomial::NASA9Polynomial(const NASA9Polynomial& other) : Polynomial(other), linesRead_(other.linesRead_) {}
 
 NASA9Polynomial::~NASA9Polynomial() = default;
@@ -50,14 +55,14 @@ void NASA9Polynomial::loadLine1(const std::string& line)
     for (unsigned i = 0; i < 7; ++i) read(line, 24 + 5 * i, 28 + 5 * i, e[i]);
     T1 = t1;
     T2 = t2;
-    for (unsigned i = 0; i < 7; ++i) E[i] = e[i];
+    for (int i = 0; i < 7; ++i) setE(i, e[i]);
 }
 
 void NASA9Polynomial::loadLine2(const std::string& line)
 {
     double a[5];
     for (unsigned i = 0; i < 5; ++i) read(line, 1 + 16 * i, 16 + 16 * i, a[i]);
-    for (unsigned i = 0; i < 5; ++i) A[i] = a[i];
+    for (int i = 0; i < 5; ++i) setA(i, a[i]);
 }
 
 void NASA9Polynomial::loadLine3(const std::string& line)
@@ -67,10 +72,10 @@ void NASA9Polynomial::loadLine3(const std::string& line)
     read(line, 17, 32, a7);
     read(line, 49, 64, b1);
     read(line, 65, 80, b2);
-    A[5] = a6;
-    A[6] = a7;
-    B[0] = b1;
-    B[1] = b2;
+    setA(5, a6);
+    setA(6, a7);
+    setB(0, b1);
+    setB(1, b2);
 }
 
 void NASA9Polynomial::checkRange(double T) const

@@ -2,6 +2,7 @@
 
 #include "thermo/Polynomial.h"
 
+#include <memory>
 #include <string>
 
 namespace thermo {
@@ -15,6 +16,9 @@ namespace nasa9 {
 class NASA9Polynomial : public Polynomial {
 public:
     NASA9Polynomial();
+    // A complete interval reading its 16 values (exponents, coefficients,
+    // constants) in place; `keeper` keeps them alive.
+    NASA9Polynomial(const double* values, std::shared_ptr<const void> keeper);
     NASA9Polynomial(const NASA9Polynomial& other);
     ~NASA9Polynomial() override;
 

@@ -6,12 +6,15 @@
 
 #include "thermo/Database.h"
 #include "thermo/DatabaseCache.h"
+#include "thermo/Constants.h"
+#include "thermo/Polynomial.h"
 #include "thermo/Species.h"
 #include "math/interpolation/Interpolation2D.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -137,6 +140,36 @@ TEST_F(DatabaseCacheTest, ARemovedFileIsNoLongerServed)
     });
     EXPECT_TRUE(read);
     EXPECT_FALSE(Database::getInstance()->find("H2O")->isTransportPropertiesAvailable());
+}
+
+// Species from the cache read their coefficients in the mapped file: they
+// stay valid after the file is replaced or removed, and an edit changes the
+// edited species alone, never the file or another load.
+TEST_F(DatabaseCacheTest, SpeciesFromTheCacheOutliveTheFileAndKeepEditsToThemselves)
+{
+    ASSERT_TRUE(load());
+    ASSERT_FALSE(load());
+    const double h = Database::getInstance()->find("H2O")->H0(1500.0);
+    std::unique_ptr<thermo::Species> kept(Database::getInstance()->remove("H2O", false));
+    ASSERT_TRUE(kept);
+
+    thermo::Species* edited = Database::getInstance()->findForUpdate("OH");
+    const double s = edited->S0(1500.0);
+    thermo::Polynomial* p = edited->getInterval(1);
+    ASSERT_TRUE(p->contains(1500.0));
+    p->setB(1, p->getB(1) + 1.0);
+    EXPECT_NEAR(edited->S0(1500.0) - s, thermo::constants::R, 1e-9);
+
+    // The cache is replaced by a fresh load, then removed.
+    fs::remove(cache);
+    ASSERT_TRUE(load());
+    fs::remove(cache);
+    EXPECT_EQ(kept->H0(1500.0), h);
+    EXPECT_EQ(Database::getInstance()->find("OH")->S0(1500.0), s);
+    ASSERT_TRUE(load());
+    ASSERT_FALSE(load());
+    EXPECT_EQ(Database::getInstance()->find("OH")->S0(1500.0), s);
+    EXPECT_EQ(Database::getInstance()->find("H2O")->H0(1500.0), h);
 }
 
 TEST_F(DatabaseCacheTest, AnUnwritableOrDamagedCacheIsPassedOver)
