@@ -2403,6 +2403,59 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ResultsFrame</name>
+    <message>
+        <source>Zorvan %1 %2 - Engine name %3</source>
+        <translation>Zorvan %1 %2 - Triebwerksname %3</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Version 2.3.2</translation>
+    </message>
+    <message>
+        <source>Meridian Edition</source>
+        <translation>Meridian Edition</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Engine name: %1&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Triebwerksname: %1&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Engine name: %1</source>
+        <translation>Triebwerksname: %1</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Ergebnisse nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1:
+%2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;HTML files (*.htm *.html);;PDF files (*.pdf);;ODF file (*.odf);;All files (*.*)</source>
+        <translation>Textdateien (*.txt);;HTML-Dateien (*.htm *.html);;PDF-Dateien (*.pdf);;ODF-Datei (*.odf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>pdftops could not be started: %1</source>
+        <translation>pdftops konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>pdftops failed: %1</source>
+        <translation>pdftops ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The document could not be written.</source>
+        <translation>Das Dokument konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>SectionsDialog</name>
     <message>
         <source>Nozzle Stations</source>

@@ -2403,6 +2403,59 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ResultsFrame</name>
+    <message>
+        <source>Zorvan %1 %2 - Engine name %3</source>
+        <translation>Zorvan %1 %2 - Название двигателя %3</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Версия 2.3.2</translation>
+    </message>
+    <message>
+        <source>Meridian Edition</source>
+        <translation>Meridian Edition</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Engine name: %1&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Название двигателя: %1&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Engine name: %1</source>
+        <translation>Название двигателя: %1</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Результаты недоступны!</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1:
+%2</source>
+        <translation>Не удалось записать файл %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;HTML files (*.htm *.html);;PDF files (*.pdf);;ODF file (*.odf);;All files (*.*)</source>
+        <translation>Текстовые файлы (*.txt);;Файлы HTML (*.htm *.html);;Файлы PDF (*.pdf);;Файл ODF (*.odf);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>pdftops could not be started: %1</source>
+        <translation>Не удалось запустить pdftops: %1</translation>
+    </message>
+    <message>
+        <source>pdftops failed: %1</source>
+        <translation>Ошибка pdftops: %1</translation>
+    </message>
+    <message>
+        <source>The document could not be written.</source>
+        <translation>Не удалось записать документ.</translation>
+    </message>
+</context>
+<context>
     <name>SectionsDialog</name>
     <message>
         <source>Nozzle Stations</source>
