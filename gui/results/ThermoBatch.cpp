@@ -1,23 +1,434 @@
 #include "ThermoBatch.h"
 
+#include "BatchDriver.h"
+#include "GuiHelpers.h"
+#include "LibInterface.h"
+#include "MainWindow.h"
 #include "PageHeader.h"
+#include "PageHeaderStyle.h"
+#include "Prompter.h"
+#include "ResultsModel.h"
+#include "SelectorMappings.h"
+#include "SettingsStore.h"
 
+#include "input/ConfigFile.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-ThermoBatch::ThermoBatch(MainWindow* window)
+namespace {
+
+const char* const settingsGroup = "NestedAnalysis";
+constexpr int columnCount = 15;
+constexpr int densityColumn = 4;
+
+QString number(double value)
 {
-    (void)window;
+    return QString::number(value, 'f', 4);
+}
+
+} // namespace
+
+ThermoBatch::ThermoBatch(MainWindow* window)
+    : ResultsFrame(this, tr("Nested Analysis")), mainWindow(window), model(std::make_unique<ResultsModel>(false))
+{
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(createPageHeader(tr("Nested Analysis"), this));
-    layout->addWidget(createPlaceholderNote(this));
-    layout->addStretch(1);
+    auto* header = new QLabel(tr("Nested Analysis"), this);
+    header->setStyleSheet(pageHeaderStyle);
+    layout->addWidget(header);
+    layout->addSpacing(5);
+
+    auto* body = new QWidget(this);
+    auto* grid = new QGridLayout(body);
+    layout->addWidget(body, 1);
+    const char* titles[] = {QT_TR_NOOP("<b>Variable parameter</b>"), QT_TR_NOOP("<b>Start value</b>"),
+                            QT_TR_NOOP("<b>Stop value</b>"), QT_TR_NOOP("<b>Step</b>"), QT_TR_NOOP("<b>Unit</b>")};
+    for (int c = 0; c < 5; ++c) grid->addWidget(new QLabel(tr(titles[c]), body), 0, c);
+    rows[0] = new BatchParam(this, 0, tr("Component ratio"), 1, grid, 0);
+    rows[1] = new BatchParam(this, 1, tr("Chamber pressure"), 2, grid, 0);
+    rows[2] = new BatchParam(this, 2, tr("Nozzle inlet conditions"), 3, grid, 0);
+    rows[3] = new BatchParam(this, 3, tr("Nozzle exit conditions"), 4, grid, 0);
+    grid->addWidget(new QLabel(tr("Stations are designated as follows: <i>c</i> = combustion chamber, <i>t</i> = "
+                                  "nozzle throat, <i>e</i> = nozzle exit."),
+                               body),
+                    5, 0, 1, 7);
+    estimatedBox = new QCheckBox(tr("Calculate estimated delivered performance (if not checked, the theoretical "
+                                    "ideal performance is calculated)"),
+                                 body);
+    grid->addWidget(estimatedBox, 6, 0, 1, 7);
+
+    view = new QTreeView(body);
+    view->setModel(model.get());
+    view->setItemsExpandable(false);
+    view->setRootIsDecorated(false);
+    view->setSortingEnabled(false);
+    view->setAlternatingRowColors(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid->addWidget(view, 7, 0, 1, 7);
+    grid->setRowStretch(7, 1);
+    grid->setColumnStretch(5, 1);
+    grid->setColumnStretch(6, 1);
+
+    copyAllAction = new QAction(tr("Copy All"), this);
+    copyAllAction->setStatusTip(tr("Copy all available rows to clipboard"));
+    copySelectedAction = new QAction(tr("Copy Selected"), this);
+    copySelectedAction->setStatusTip(tr("Copy selected rows to clipboard"));
+
+    auto* bar = new QHBoxLayout;
+    startButton = new QPushButton(tr("Start"), body);
+    startButton->setStatusTip(tr("Start nested analysis"));
+    stopButton = new QPushButton(tr("Stop"), body);
+    stopButton->setStatusTip(tr("Stop nested analysis"));
+    stopButton->setEnabled(false);
+    progressBar = new QProgressBar(body);
+    progressBar->setRange(0, 1);
+    progressBar->setValue(0);
+    printButton = new QPushButton(tr("&Print"), body);
+    printButton->setStatusTip(tr("Print results of nested analysis"));
+    saveButton = new QPushButton(tr("&Save As..."), body);
+    saveButton->setStatusTip(tr("Save results of nested analysis"));
+    startButton->setObjectName("start");
+    stopButton->setObjectName("stop");
+    printButton->setObjectName("print");
+    saveButton->setObjectName("save");
+    bar->addWidget(startButton);
+    bar->addSpacing(5);
+    bar->addWidget(stopButton);
+    bar->addWidget(progressBar, 1);
+    bar->addSpacing(5);
+    bar->addWidget(printButton);
+    bar->addSpacing(5);
+    bar->addWidget(saveButton);
+    grid->addLayout(bar, 8, 0, 1, 7);
+
+    const char* headers[columnCount] = {"Ratio", "pc", "Nozzle inlet", "Nozzle exit", "rho", "Tc", "M", "gamma", "k",
+                                        "c*", "Is opt", "Is vac", "Cf opt", "Cf vac", "c.factor"};
+    const QString tips[columnCount] = {tr("Propellant mixture ratio"), tr("Combustion chamber pressure"),
+                                       tr("Nozzle inlet conditions"), tr("Nozzle exit conditions"),
+                                       tr("Propellant density"), tr("Combustion chamber temperature")};
+    for (int c = 0; c < columnCount; ++c) {
+        const QString text = c < 6 || c == 14 ? tr(headers[c]) : QString::fromLatin1(headers[c]);
+        model->appendColumn(text, c == 14 ? tr("Performance correction factor") : tips[c]);
+    }
+
+    driver = std::make_unique<BatchDriver>(*this, *model, *progressBar);
+    connect(driver.get(), &BatchDriver::finished, this, &ThermoBatch::finish);
+    connect(startButton, &QPushButton::clicked, this, &ThermoBatch::start);
+    connect(stopButton, &QPushButton::clicked, this, &ThermoBatch::stop);
+    connect(printButton, &QPushButton::clicked, this, &ThermoBatch::print);
+    connect(saveButton, &QPushButton::clicked, this, &ThermoBatch::save);
+    connect(copyAllAction, &QAction::triggered, this, &ThermoBatch::resultsViewCopyAll);
+    connect(copySelectedAction, &QAction::triggered, this, &ThermoBatch::resultsViewCopySelected);
+    connect(view, &QWidget::customContextMenuRequested, this, &ThermoBatch::showResultsViewContextMenu);
 }
 
-void ThermoBatch::configChanged() {}
+ThermoBatch::~ThermoBatch()
+{
+    // The runners still finishing call next() and done() on this page: they
+    // must end while it is whole.
+    driver->shutdown(queue.drop());
+}
 
-void ThermoBatch::loadSettings() {}
+void ThermoBatch::setProcessorCount(unsigned processors)
+{
+    driver->setProcessorCount(processors);
+}
 
-void ThermoBatch::saveSettings() {}
+bool ThermoBatch::isSI() const
+{
+    return mainWindow ? mainWindow->outputMetricSystem() : true;
+}
+
+void ThermoBatch::configChanged()
+{
+    const auto& project = *libInterface->config;
+    startButton->setEnabled(project.getNozzleFlowOptions().isCalculateNozzleFlow() && !driver->isRunning());
+    rows[0]->setParamDisabled(project.getPropellant().getRatioType() == thermo::input::Ratio::mixture);
+}
+
+void ThermoBatch::loadSettings()
+{
+    for (BatchParam* row : rows) row->loadSettings(settingsGroup);
+    SettingsStore store;
+    store.beginGroup(settingsGroup);
+    estimatedBox->setChecked(store.value("estimatedPerformance", false).toBool());
+}
+
+void ThermoBatch::saveSettings()
+{
+    for (BatchParam* row : rows) row->saveSettings(settingsGroup);
+    SettingsStore store;
+    store.beginGroup(settingsGroup);
+    store.setValue("estimatedPerformance", estimatedBox->isChecked());
+}
+
+// The axes from the active rows, each checked as it is read; false after a
+// warning.
+bool ThermoBatch::readAxes(batch::NestedAxes& axes)
+{
+    const auto& project = *libInterface->config;
+    axes = batch::projectAxes(project);
+    const QString title = tr("Nested analysis");
+    auto fromRow = [&](const BatchParam* row, batch::Axis& axis, const QString& message) {
+        axis = batch::Axis{row->getStart(), row->getStop(), row->getStep()};
+        if (!batch::isWrongStep(axis)) return true;
+        prompter().warning(this, title, message);
+        return false;
+    };
+    if (rows[0]->isActive() && project.getPropellant().getRatioType() != thermo::input::Ratio::mixture) {
+        if (!fromRow(rows[0], axes.ratio, tr("Please check component ratio parameters: incorrect step."))) return false;
+        axes.ratioType = enumFromIndex0to2(rows[0]->getUnit());
+    }
+    if (rows[1]->isActive()) {
+        if (!fromRow(rows[1], axes.pressure, tr("Please check chamber pressure parameters: incorrect step.")))
+            return false;
+        axes.pressureUnit = pressureUnitFromIndex(rows[1]->getUnit());
+    }
+    if (rows[2]->isActive()) {
+        axes.massFlux = axes.contraction = batch::Axis{};
+        axes.massFluxUnit = 0;
+        const int unit = rows[2]->getUnit();
+        if (unit == 2) {
+            if (!fromRow(rows[2], axes.contraction, tr("Please check nozzle inlet contraction area ratio: incorrect step.")))
+                return false;
+        } else {
+            if (!fromRow(rows[2], axes.massFlux, tr("Please check nozzle inlet mass flux parameters: incorrect step.")))
+                return false;
+            axes.massFluxUnit = enumFromIndex0to1(unit < 0 ? 0 : unit);
+        }
+    }
+    if (rows[3]->isActive()) {
+        axes.areaRatio = axes.pressureRatio = batch::Axis{};
+        if (rows[3]->getUnit() == 0) {
+            if (!fromRow(rows[3], axes.areaRatio, tr("Please check nozzle exit area ratio: incorrect step.")))
+                return false;
+        } else if (!fromRow(rows[3], axes.pressureRatio, tr("Please check nozzle pressure ratio: incorrect step."))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ThermoBatch::start()
+{
+    const QString title = tr("Nested analysis");
+    if (std::none_of(rows.begin(), rows.end(), [](const BatchParam* row) { return row->isActive(); })) {
+        prompter().warning(this, title, tr("Please specify at least one variable parameter."));
+        return;
+    }
+    // Everything is checked and asked before the previous results go, so a
+    // refused start loses nothing.
+    batch::NestedAxes axes;
+    if (!readAxes(axes)) return;
+    const std::size_t count = batch::nestedCaseCount(axes);
+    if (count == 0) {
+        prompter().warning(this, title, tr("Please specify at least one variable parameter."));
+        return;
+    }
+    if (count > batch::maxAxisValues()) {
+        prompter().warning(this, title,
+                           tr("The nested analysis would consist of more than %1 cases. Please choose larger steps.")
+                               .arg(batch::maxAxisValues()));
+        return;
+    }
+    if (count > 50 &&
+        prompter().question(this, title,
+                            tr("You are starting nested analysis which consists of %1 iterations.\nAre you sure you "
+                               "want to proceed?")
+                                .arg(count),
+                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+
+    // The runners of the last run end before new cases are queued.
+    driver->prepare();
+    clearTableModel(model.get());
+    queue.drop();
+    options.estimated = estimatedBox->isChecked();
+    options.SI = isSI();
+    options.failed = tr("Failed");
+    options.unknown = tr("unknown");
+
+    setRunning(true);
+    setColumns(axes);
+    const std::vector<ThermoBatchVariables> cases = batch::nestedCases(axes);
+    gridLevels = batch::nestedLevels(axes);
+    optimalRun = axes.ratioType == thermo::input::Ratio::optimal;
+    queue.fill(cases);
+    saveSettings();
+    addPlaceholderRows(cases);
+    driver->start(cases.size(), *libInterface->config);
+}
+
+void ThermoBatch::setColumns(const batch::NestedAxes& axes)
+{
+    const auto& project = *libInterface->config;
+    auto text = [](const char* item) { return QString::fromUtf8(item); };
+    QString ratio = axes.ratioType == thermo::input::Ratio::optimal
+                        ? tr("Optimum ratio, %1").arg(text(ratioTypeItems[0]))
+                        : tr("Ratio, %1").arg(text(ratioTypeItems[indexFromEnum0to2(axes.ratioType)]));
+    QString inlet = tr("Nozzle inlet");
+    if (axes.massFlux.start > 0)
+        inlet = tr("Nozzle inlet, %1").arg(text(massFluxUnitItems[indexFromEnum0to1(axes.massFluxUnit)]));
+    else if (axes.contraction.start > 0)
+        inlet = tr("Nozzle inlet, Ac/At");
+    QString exit, exitTip = tr("Nozzle exit conditions");
+    const auto& flow = project.getNozzleFlowOptions();
+    if (axes.areaRatio.start > 0)
+        exit = tr("Nozzle exit, Ae/At");
+    else if (axes.pressureRatio.start > 0)
+        exit = tr("Nozzle exit, pc/pt");
+    else if (flow.isNozzleExitConditionsSet() && flow.getNozzleExitConditions().isPressure())
+        exit = tr("Nozzle exit, %1")
+                   .arg(text(pressureUnitItems[pressureUnitToIndex(flow.getNozzleExitConditions().getPressureUnit(false))]));
+    else
+        exitTip.clear();
+    const bool SI = options.SI;
+    const QString headers[columnCount] = {
+        ratio, tr("pc, %1").arg(text(pressureUnitItems[pressureUnitToIndex(axes.pressureUnit)])), inlet, exit,
+        SI ? tr("rho, kg/m^3") : tr("rho, lbm/ft^3"), SI ? tr("Tc, K") : tr("Tc, R"), "M", "gamma", "k",
+        SI ? tr("c*, m/s") : tr("c*, ft/s"), tr("Is opt, s"), tr("Is vac, s"), tr("Cf opt"), tr("Cf vac"),
+        tr("c.factor")};
+    const QString tips[columnCount] = {tr("Propellant mixture ratio"), tr("Combustion chamber pressure"),
+                                       tr("Nozzle inlet conditions"), exitTip, tr("Propellant density"),
+                                       tr("Combustion chamber temperature")};
+    for (int c = 0; c < columnCount; ++c)
+        model->appendColumn(headers[c], c == 14 ? tr("Performance correction factor") : tips[c]);
+}
+
+void ThermoBatch::addPlaceholderRows(const std::vector<ThermoBatchVariables>& cases)
+{
+    const auto& flow = libInterface->config->getNozzleFlowOptions();
+    const bool exitPressure = flow.isNozzleExitConditionsSet() && flow.getNozzleExitConditions().isPressure();
+    const QString exitPressureText =
+        exitPressure ? number(flow.getNozzleExitConditions().getPressure(false)) : QString();
+    QStringList cells;
+    for (int c = 0; c < columnCount; ++c) cells << QString();
+    for (const ThermoBatchVariables& point : cases) {
+        cells[0] = point.ratioType == thermo::input::Ratio::optimal ? QString::fromUtf8(ratioTypeItems[2])
+                                                                    : number(point.ratio);
+        cells[1] = number(point.chamberPressure);
+        cells[2] = point.inletMassFlux > 0          ? number(point.inletMassFlux)
+                   : point.contractionAreaRatio > 0 ? number(point.contractionAreaRatio)
+                                                    : QString();
+        cells[3] = point.exitAreaRatio > 0       ? number(point.exitAreaRatio)
+                   : point.exitPressureRatio > 0 ? number(point.exitPressureRatio)
+                                                 : exitPressureText;
+        ResultsModel::appendRow(model.get(), cells);
+    }
+}
+
+void ThermoBatch::setRunning(bool running)
+{
+    if (running) {
+        savedCursor = cursor();
+        setCursor(Qt::WaitCursor);
+    } else {
+        setCursor(savedCursor);
+    }
+    estimatedBox->setEnabled(!running);
+    startButton->setEnabled(!running && libInterface->config->getNozzleFlowOptions().isCalculateNozzleFlow());
+    printButton->setEnabled(!running);
+    saveButton->setEnabled(!running);
+    stopButton->setEnabled(running);
+}
+
+void ThermoBatch::stop()
+{
+    driver->stop(queue.drop());
+    setCursor(savedCursor);
+}
+
+void ThermoBatch::finish()
+{
+    model->refresh();
+    setRunning(false);
+    emit runFinished();
+}
+
+bool ThermoBatch::next(BatchRunner* runner)
+{
+    ThermoBatchVariables point;
+    if (!queue.take(point)) return false;
+    runner->row = point.row;
+    batch::writeNestedCase(point, *runner->config); // a throw makes it a failed case
+    return true;
+}
+
+QStringList ThermoBatch::resultCells(BatchRunner* runner) const
+{
+    QStringList cells;
+    for (int c = 0; c < columnCount; ++c) cells << QString();
+    auto failedRow = [&] {
+        cells[densityColumn] = options.failed;
+        for (int c = densityColumn + 1; c < columnCount; ++c) cells[c] = "-";
+    };
+    if (!runner->performance) {
+        failedRow();
+        return cells;
+    }
+    try {
+        const batch::NestedResult r = batch::nestedResult(*runner->performance, options.estimated, options.SI);
+        cells[4] = r.rho > 0 ? number(r.rho) : options.unknown;
+        const double values[] = {r.Tc, r.M, r.gamma, r.k, r.cstar, r.IsOpt, r.IsVac, r.CfOpt, r.CfVac, r.factor};
+        for (int i = 0; i < 10; ++i) cells[5 + i] = number(values[i]);
+        if (r.optimized) cells[0] = number(r.ratio);
+    } catch (...) {
+        failedRow();
+    }
+    return cells;
+}
+
+void ThermoBatch::done(BatchRunner* runner)
+{
+    driver->deliver(*runner, resultCells(runner));
+}
+
+void ThermoBatch::print()
+{
+    printResults(QString());
+}
+
+void ThermoBatch::save()
+{
+    saveResults();
+}
+
+void ThermoBatch::resultsViewCopyAll()
+{
+    QString text;
+    toText(text, false);
+    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void ThermoBatch::resultsViewCopySelected()
+{
+    QString text;
+    toText(text, true);
+    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void ThermoBatch::showResultsViewContextMenu(const QPoint& point)
+{
+    QMenu menu(this);
+    menu.addAction(copyAllAction);
+    menu.addAction(copySelectedAction);
+    menu.exec(view->mapToGlobal(point));
+}

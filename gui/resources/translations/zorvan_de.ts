@@ -52,6 +52,61 @@
     </message>
 </context>
 <context>
+    <name>BatchParam</name>
+    <message>
+        <source>, mass flux</source>
+        <translation>, Massenstromdichte</translation>
+    </message>
+    <message>
+        <source>Ac/At, area ratio</source>
+        <translation>Ac/At, Flächenverhältnis</translation>
+    </message>
+    <message>
+        <source>Ae/At, area ratio</source>
+        <translation>Ae/At, Flächenverhältnis</translation>
+    </message>
+    <message>
+        <source>pc/pe, pressure ratio</source>
+        <translation>pc/pe, Druckverhältnis</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Specific impulse (Is)</source>
+        <translation>Spezifischer Impuls (Is)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Specific Impulse vs. %1</source>
+        <translation>Diagramm: spezifischer Impuls über %1</translation>
+    </message>
+    <message>
+        <source>Chamber temperature (Tc)</source>
+        <translation>Brennkammertemperatur (Tc)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Chamber temperature vs. %1</source>
+        <translation>Diagramm: Brennkammertemperatur über %1</translation>
+    </message>
+    <message>
+        <source>Characteristic velocity (c*)</source>
+        <translation>Charakteristische Geschwindigkeit (c*)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Characteristic velocity vs. %1</source>
+        <translation>Diagramm: charakteristische Geschwindigkeit über %1</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient (Cf)</source>
+        <translation>Schubbeiwert (Cf)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust coefficient vs. %1</source>
+        <translation>Diagramm: Schubbeiwert über %1</translation>
+    </message>
+</context>
+<context>
     <name>BranchesModel</name>
     <message>
         <source>Main feed branch</source>
@@ -3325,6 +3380,336 @@ Wirklich fortfahren?</translation>
     <message>
         <source>Nested Analysis</source>
         <translation>Verschachtelte Analyse</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Variable parameter&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Variabler Parameter&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Startwert&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stop value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Endwert&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Step&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Schritt&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unit&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einheit&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Component ratio</source>
+        <translation>Komponentenverhältnis</translation>
+    </message>
+    <message>
+        <source>Chamber pressure</source>
+        <translation>Brennkammerdruck</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet conditions</source>
+        <translation>Bedingungen am Düseneintritt</translation>
+    </message>
+    <message>
+        <source>Nozzle exit conditions</source>
+        <translation>Bedingungen am Düsenaustritt</translation>
+    </message>
+    <message>
+        <source>Stations are designated as follows: &lt;i&gt;c&lt;/i&gt; = combustion chamber, &lt;i&gt;t&lt;/i&gt; = nozzle throat, &lt;i&gt;e&lt;/i&gt; = nozzle exit.</source>
+        <translation>Bezeichnung der Stationen: &lt;i&gt;c&lt;/i&gt; = Brennkammer, &lt;i&gt;t&lt;/i&gt; = Düsenhals, &lt;i&gt;e&lt;/i&gt; = Düsenaustritt.</translation>
+    </message>
+    <message>
+        <source>Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)</source>
+        <translation>Geschätzte tatsächliche Leistung berechnen (sonst wird die theoretische ideale Leistung berechnet)</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all available rows to clipboard</source>
+        <translation>Alle Zeilen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Selected</source>
+        <translation>Auswahl kopieren</translation>
+    </message>
+    <message>
+        <source>Copy selected rows to clipboard</source>
+        <translation>Ausgewählte Zeilen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start nested analysis</source>
+        <translation>Parameterstudie starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop nested analysis</source>
+        <translation>Parameterstudie anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print results of nested analysis</source>
+        <translation>Ergebnisse der Parameterstudie drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save results of nested analysis</source>
+        <translation>Ergebnisse der Parameterstudie speichern</translation>
+    </message>
+    <message>
+        <source>Propellant mixture ratio</source>
+        <translation>Mischungsverhältnis der Treibstoffe</translation>
+    </message>
+    <message>
+        <source>Combustion chamber pressure</source>
+        <translation>Brennkammerdruck</translation>
+    </message>
+    <message>
+        <source>Propellant density</source>
+        <translation>Treibstoffdichte</translation>
+    </message>
+    <message>
+        <source>Combustion chamber temperature</source>
+        <translation>Brennkammertemperatur</translation>
+    </message>
+    <message>
+        <source>Performance correction factor</source>
+        <translation>Korrekturfaktor der Leistung</translation>
+    </message>
+    <message>
+        <source>Nested analysis</source>
+        <translation>Parameterstudie</translation>
+    </message>
+    <message>
+        <source>Please check component ratio parameters: incorrect step.</source>
+        <translation>Bitte die Parameter des Komponentenverhältnisses prüfen: falscher Schritt.</translation>
+    </message>
+    <message>
+        <source>Please check chamber pressure parameters: incorrect step.</source>
+        <translation>Bitte die Parameter des Brennkammerdrucks prüfen: falscher Schritt.</translation>
+    </message>
+    <message>
+        <source>Please check nozzle inlet contraction area ratio: incorrect step.</source>
+        <translation>Bitte das Kontraktionsverhältnis am Düseneintritt prüfen: falscher Schritt.</translation>
+    </message>
+    <message>
+        <source>Please check nozzle inlet mass flux parameters: incorrect step.</source>
+        <translation>Bitte die Massenstromdichte am Düseneintritt prüfen: falscher Schritt.</translation>
+    </message>
+    <message>
+        <source>Please check nozzle exit area ratio: incorrect step.</source>
+        <translation>Bitte das Flächenverhältnis am Düsenaustritt prüfen: falscher Schritt.</translation>
+    </message>
+    <message>
+        <source>Please check nozzle pressure ratio: incorrect step.</source>
+        <translation>Bitte das Druckverhältnis der Düse prüfen: falscher Schritt.</translation>
+    </message>
+    <message>
+        <source>Please specify at least one variable parameter.</source>
+        <translation>Bitte mindestens einen variablen Parameter angeben.</translation>
+    </message>
+    <message>
+        <source>The nested analysis would consist of more than %1 cases. Please choose larger steps.</source>
+        <translation>Die Parameterstudie hätte mehr als %1 Fälle. Bitte größere Schritte wählen.</translation>
+    </message>
+    <message>
+        <source>You are starting nested analysis which consists of %1 iterations.
+Are you sure you want to proceed?</source>
+        <translation>Sie starten eine Parameterstudie mit %1 Rechnungen.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Optimum ratio, %1</source>
+        <translation>Optimales Verhältnis, %1</translation>
+    </message>
+    <message>
+        <source>Ratio, %1</source>
+        <translation>Verhältnis, %1</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet</source>
+        <translation>Düseneintritt</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet, %1</source>
+        <translation>Düseneintritt, %1</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet, Ac/At</source>
+        <translation>Düseneintritt, Ac/At</translation>
+    </message>
+    <message>
+        <source>Nozzle exit, Ae/At</source>
+        <translation>Düsenaustritt, Ae/At</translation>
+    </message>
+    <message>
+        <source>Nozzle exit, pc/pt</source>
+        <translation>Düsenaustritt, pc/pt</translation>
+    </message>
+    <message>
+        <source>Nozzle exit, %1</source>
+        <translation>Düsenaustritt, %1</translation>
+    </message>
+    <message>
+        <source>pc, %1</source>
+        <translation>pc, %1</translation>
+    </message>
+    <message>
+        <source>rho, kg/m^3</source>
+        <translation>rho, kg/m^3</translation>
+    </message>
+    <message>
+        <source>rho, lbm/ft^3</source>
+        <translation>rho, lbm/ft^3</translation>
+    </message>
+    <message>
+        <source>Tc, K</source>
+        <translation>Tc, K</translation>
+    </message>
+    <message>
+        <source>Tc, R</source>
+        <translation>Tc, R</translation>
+    </message>
+    <message>
+        <source>c*, m/s</source>
+        <translation>c*, m/s</translation>
+    </message>
+    <message>
+        <source>c*, ft/s</source>
+        <translation>c*, ft/s</translation>
+    </message>
+    <message>
+        <source>Is opt, s</source>
+        <translation>Is opt, s</translation>
+    </message>
+    <message>
+        <source>Is vac, s</source>
+        <translation>Is vak, s</translation>
+    </message>
+    <message>
+        <source>Cf opt</source>
+        <translation>Cf opt</translation>
+    </message>
+    <message>
+        <source>Cf vac</source>
+        <translation>Cf vak</translation>
+    </message>
+    <message>
+        <source>c.factor</source>
+        <translation>Korr.faktor</translation>
+    </message>
+    <message>
+        <source>Results of nested analysis</source>
+        <translation>Ergebnisse der Parameterstudie</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Ergebnisse nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>Component Ratio</source>
+        <translation>Komponentenverhältnis</translation>
+    </message>
+    <message>
+        <source>Chamber Pressure</source>
+        <translation>Brennkammerdruck</translation>
+    </message>
+    <message>
+        <source>Nozzle Inlet Conditions</source>
+        <translation>Bedingungen am Düseneintritt</translation>
+    </message>
+    <message>
+        <source>Nozzle Exit Conditions</source>
+        <translation>Bedingungen am Düsenaustritt</translation>
+    </message>
+    <message>
+        <source>Specific Impulse</source>
+        <translation>Spezifischer Impuls</translation>
+    </message>
+    <message>
+        <source>Thrust Coefficient</source>
+        <translation>Schubbeiwert</translation>
+    </message>
+    <message>
+        <source>Is [s]</source>
+        <translation>Is [s]</translation>
+    </message>
+    <message>
+        <source>Cf</source>
+        <translation>Cf</translation>
+    </message>
+    <message>
+        <source>Optimum expansion</source>
+        <translation>Optimale Expansion</translation>
+    </message>
+    <message>
+        <source>Vacuum</source>
+        <translation>Vakuum</translation>
+    </message>
+    <message>
+        <source>Chamber Temperature</source>
+        <translation>Brennkammertemperatur</translation>
+    </message>
+    <message>
+        <source>Tc [K]</source>
+        <translation>Tc [K]</translation>
+    </message>
+    <message>
+        <source>Tc [R]</source>
+        <translation>Tc [R]</translation>
+    </message>
+    <message>
+        <source>Tc</source>
+        <translation>Tc</translation>
+    </message>
+    <message>
+        <source>Characteristic Velocity</source>
+        <translation>Charakteristische Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>c* [m/s]</source>
+        <translation>c* [m/s]</translation>
+    </message>
+    <message>
+        <source>c* [ft/s]</source>
+        <translation>c* [ft/s]</translation>
+    </message>
+    <message>
+        <source>c*</source>
+        <translation>c*</translation>
+    </message>
+    <message>
+        <source>%1 vs. %2</source>
+        <translation>%1 über %2</translation>
+    </message>
+    <message>
+        <source> %1=%2</source>
+        <translation> %1=%2</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,61 @@
     </message>
 </context>
 <context>
+    <name>BatchParam</name>
+    <message>
+        <source>, mass flux</source>
+        <translation>, плотность потока массы</translation>
+    </message>
+    <message>
+        <source>Ac/At, area ratio</source>
+        <translation>Ac/At, отношение площадей</translation>
+    </message>
+    <message>
+        <source>Ae/At, area ratio</source>
+        <translation>Ae/At, отношение площадей</translation>
+    </message>
+    <message>
+        <source>pc/pe, pressure ratio</source>
+        <translation>pc/pe, отношение давлений</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Specific impulse (Is)</source>
+        <translation>Удельный импульс (Is)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Specific Impulse vs. %1</source>
+        <translation>Построить график: удельный импульс от %1</translation>
+    </message>
+    <message>
+        <source>Chamber temperature (Tc)</source>
+        <translation>Температура в камере (Tc)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Chamber temperature vs. %1</source>
+        <translation>Построить график: температура в камере от %1</translation>
+    </message>
+    <message>
+        <source>Characteristic velocity (c*)</source>
+        <translation>Характеристическая скорость (c*)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Characteristic velocity vs. %1</source>
+        <translation>Построить график: характеристическая скорость от %1</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient (Cf)</source>
+        <translation>Коэффициент тяги (Cf)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust coefficient vs. %1</source>
+        <translation>Построить график: коэффициент тяги от %1</translation>
+    </message>
+</context>
+<context>
     <name>BranchesModel</name>
     <message>
         <source>Main feed branch</source>
@@ -3325,6 +3380,336 @@ Are you sure you want to proceed?</source>
     <message>
         <source>Nested Analysis</source>
         <translation>Многовариантный расчёт</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Variable parameter&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Варьируемый параметр&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Начальное значение&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stop value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Конечное значение&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Step&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Шаг&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unit&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Единица&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Component ratio</source>
+        <translation>Соотношение компонентов</translation>
+    </message>
+    <message>
+        <source>Chamber pressure</source>
+        <translation>Давление в камере</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet conditions</source>
+        <translation>Условия на входе в сопло</translation>
+    </message>
+    <message>
+        <source>Nozzle exit conditions</source>
+        <translation>Условия на срезе сопла</translation>
+    </message>
+    <message>
+        <source>Stations are designated as follows: &lt;i&gt;c&lt;/i&gt; = combustion chamber, &lt;i&gt;t&lt;/i&gt; = nozzle throat, &lt;i&gt;e&lt;/i&gt; = nozzle exit.</source>
+        <translation>Обозначения сечений: &lt;i&gt;c&lt;/i&gt; = камера сгорания, &lt;i&gt;t&lt;/i&gt; = критическое сечение, &lt;i&gt;e&lt;/i&gt; = срез сопла.</translation>
+    </message>
+    <message>
+        <source>Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)</source>
+        <translation>Рассчитать ожидаемые действительные характеристики (иначе рассчитываются теоретические идеальные)</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Копировать всё</translation>
+    </message>
+    <message>
+        <source>Copy all available rows to clipboard</source>
+        <translation>Копировать все строки в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy Selected</source>
+        <translation>Копировать выделенное</translation>
+    </message>
+    <message>
+        <source>Copy selected rows to clipboard</source>
+        <translation>Копировать выделенные строки в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Start nested analysis</source>
+        <translation>Запустить параметрический расчёт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stop nested analysis</source>
+        <translation>Остановить параметрический расчёт</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <source>Print results of nested analysis</source>
+        <translation>Печать результатов параметрического расчёта</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save results of nested analysis</source>
+        <translation>Сохранить результаты параметрического расчёта</translation>
+    </message>
+    <message>
+        <source>Propellant mixture ratio</source>
+        <translation>Соотношение компонентов топлива</translation>
+    </message>
+    <message>
+        <source>Combustion chamber pressure</source>
+        <translation>Давление в камере сгорания</translation>
+    </message>
+    <message>
+        <source>Propellant density</source>
+        <translation>Плотность топлива</translation>
+    </message>
+    <message>
+        <source>Combustion chamber temperature</source>
+        <translation>Температура в камере сгорания</translation>
+    </message>
+    <message>
+        <source>Performance correction factor</source>
+        <translation>Поправочный коэффициент характеристик</translation>
+    </message>
+    <message>
+        <source>Nested analysis</source>
+        <translation>Параметрический расчёт</translation>
+    </message>
+    <message>
+        <source>Please check component ratio parameters: incorrect step.</source>
+        <translation>Проверьте параметры соотношения компонентов: неверный шаг.</translation>
+    </message>
+    <message>
+        <source>Please check chamber pressure parameters: incorrect step.</source>
+        <translation>Проверьте параметры давления в камере: неверный шаг.</translation>
+    </message>
+    <message>
+        <source>Please check nozzle inlet contraction area ratio: incorrect step.</source>
+        <translation>Проверьте степень поджатия на входе в сопло: неверный шаг.</translation>
+    </message>
+    <message>
+        <source>Please check nozzle inlet mass flux parameters: incorrect step.</source>
+        <translation>Проверьте параметры плотности потока массы на входе в сопло: неверный шаг.</translation>
+    </message>
+    <message>
+        <source>Please check nozzle exit area ratio: incorrect step.</source>
+        <translation>Проверьте степень расширения сопла по площади: неверный шаг.</translation>
+    </message>
+    <message>
+        <source>Please check nozzle pressure ratio: incorrect step.</source>
+        <translation>Проверьте степень расширения сопла по давлению: неверный шаг.</translation>
+    </message>
+    <message>
+        <source>Please specify at least one variable parameter.</source>
+        <translation>Укажите хотя бы один варьируемый параметр.</translation>
+    </message>
+    <message>
+        <source>The nested analysis would consist of more than %1 cases. Please choose larger steps.</source>
+        <translation>Параметрический расчёт содержал бы более %1 вариантов. Выберите более крупный шаг.</translation>
+    </message>
+    <message>
+        <source>You are starting nested analysis which consists of %1 iterations.
+Are you sure you want to proceed?</source>
+        <translation>Вы запускаете параметрический расчёт из %1 вариантов.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>Optimum ratio, %1</source>
+        <translation>Оптимальное соотношение, %1</translation>
+    </message>
+    <message>
+        <source>Ratio, %1</source>
+        <translation>Соотношение, %1</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet</source>
+        <translation>Вход в сопло</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet, %1</source>
+        <translation>Вход в сопло, %1</translation>
+    </message>
+    <message>
+        <source>Nozzle inlet, Ac/At</source>
+        <translation>Вход в сопло, Ac/At</translation>
+    </message>
+    <message>
+        <source>Nozzle exit, Ae/At</source>
+        <translation>Срез сопла, Ae/At</translation>
+    </message>
+    <message>
+        <source>Nozzle exit, pc/pt</source>
+        <translation>Срез сопла, pc/pt</translation>
+    </message>
+    <message>
+        <source>Nozzle exit, %1</source>
+        <translation>Срез сопла, %1</translation>
+    </message>
+    <message>
+        <source>pc, %1</source>
+        <translation>pc, %1</translation>
+    </message>
+    <message>
+        <source>rho, kg/m^3</source>
+        <translation>rho, кг/м^3</translation>
+    </message>
+    <message>
+        <source>rho, lbm/ft^3</source>
+        <translation>rho, lbm/ft^3</translation>
+    </message>
+    <message>
+        <source>Tc, K</source>
+        <translation>Tc, K</translation>
+    </message>
+    <message>
+        <source>Tc, R</source>
+        <translation>Tc, R</translation>
+    </message>
+    <message>
+        <source>c*, m/s</source>
+        <translation>c*, м/с</translation>
+    </message>
+    <message>
+        <source>c*, ft/s</source>
+        <translation>c*, ft/s</translation>
+    </message>
+    <message>
+        <source>Is opt, s</source>
+        <translation>Is опт, с</translation>
+    </message>
+    <message>
+        <source>Is vac, s</source>
+        <translation>Is пуст, с</translation>
+    </message>
+    <message>
+        <source>Cf opt</source>
+        <translation>Cf опт</translation>
+    </message>
+    <message>
+        <source>Cf vac</source>
+        <translation>Cf пуст</translation>
+    </message>
+    <message>
+        <source>c.factor</source>
+        <translation>попр.коэф.</translation>
+    </message>
+    <message>
+        <source>Results of nested analysis</source>
+        <translation>Результаты параметрического расчёта</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Результаты недоступны!</translation>
+    </message>
+    <message>
+        <source>Component Ratio</source>
+        <translation>Соотношение компонентов</translation>
+    </message>
+    <message>
+        <source>Chamber Pressure</source>
+        <translation>Давление в камере</translation>
+    </message>
+    <message>
+        <source>Nozzle Inlet Conditions</source>
+        <translation>Условия на входе в сопло</translation>
+    </message>
+    <message>
+        <source>Nozzle Exit Conditions</source>
+        <translation>Условия на срезе сопла</translation>
+    </message>
+    <message>
+        <source>Specific Impulse</source>
+        <translation>Удельный импульс</translation>
+    </message>
+    <message>
+        <source>Thrust Coefficient</source>
+        <translation>Коэффициент тяги</translation>
+    </message>
+    <message>
+        <source>Is [s]</source>
+        <translation>Is [с]</translation>
+    </message>
+    <message>
+        <source>Cf</source>
+        <translation>Cf</translation>
+    </message>
+    <message>
+        <source>Optimum expansion</source>
+        <translation>Расчётный режим</translation>
+    </message>
+    <message>
+        <source>Vacuum</source>
+        <translation>Пустота</translation>
+    </message>
+    <message>
+        <source>Chamber Temperature</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <source>Tc [K]</source>
+        <translation>Tc [K]</translation>
+    </message>
+    <message>
+        <source>Tc [R]</source>
+        <translation>Tc [R]</translation>
+    </message>
+    <message>
+        <source>Tc</source>
+        <translation>Tc</translation>
+    </message>
+    <message>
+        <source>Characteristic Velocity</source>
+        <translation>Характеристическая скорость</translation>
+    </message>
+    <message>
+        <source>c* [m/s]</source>
+        <translation>c* [м/с]</translation>
+    </message>
+    <message>
+        <source>c* [ft/s]</source>
+        <translation>c* [ft/s]</translation>
+    </message>
+    <message>
+        <source>c*</source>
+        <translation>c*</translation>
+    </message>
+    <message>
+        <source>%1 vs. %2</source>
+        <translation>%1 от %2</translation>
+    </message>
+    <message>
+        <source> %1=%2</source>
+        <translation> %1=%2</translation>
     </message>
 </context>
 <context>

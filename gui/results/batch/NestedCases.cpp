@@ -30,11 +30,10 @@ Axis single(double value)
 }
 
 // The values of an optional level: the first axis whose start is positive,
-// else the one value "none".
-std::vector<double> level(const Axis& first, const Axis& second, bool& firstUsed)
+// else the second, else the one value "none".
+std::vector<double> level(const Axis& first, const Axis& second)
 {
-    firstUsed = first.start > 0;
-    if (firstUsed) return walkAxis(first);
+    if (first.start > 0) return walkAxis(first);
     if (second.start > 0) return walkAxis(second);
     return {ThermoBatchVariables::none};
 }
@@ -92,20 +91,24 @@ std::size_t nestedCaseCount(const NestedAxes& axes)
     return product;
 }
 
+std::array<std::vector<double>, 4> nestedLevels(const NestedAxes& axes)
+{
+    return {walkAxis(axes.ratio), walkAxis(axes.pressure), level(axes.massFlux, axes.contraction),
+            level(axes.pressureRatio, axes.areaRatio)};
+}
+
 std::vector<ThermoBatchVariables> nestedCases(const NestedAxes& axes)
 {
-    bool massFluxUsed = false, pressureRatioUsed = false;
-    const std::vector<double> ratios = walkAxis(axes.ratio);
-    const std::vector<double> pressures = walkAxis(axes.pressure);
-    const std::vector<double> inlets = level(axes.massFlux, axes.contraction, massFluxUsed);
-    const std::vector<double> exits = level(axes.pressureRatio, axes.areaRatio, pressureRatioUsed);
+    const bool massFluxUsed = axes.massFlux.start > 0;
+    const bool pressureRatioUsed = axes.pressureRatio.start > 0;
+    const auto levels = nestedLevels(axes);
 
     std::vector<ThermoBatchVariables> cases;
-    cases.reserve(ratios.size() * pressures.size() * inlets.size() * exits.size());
-    for (double ratio : ratios)
-        for (double pressure : pressures)
-            for (double inlet : inlets)
-                for (double exit : exits) {
+    cases.reserve(levels[0].size() * levels[1].size() * levels[2].size() * levels[3].size());
+    for (double ratio : levels[0])
+        for (double pressure : levels[1])
+            for (double inlet : levels[2])
+                for (double exit : levels[3]) {
                     ThermoBatchVariables point;
                     point.ratio = ratio;
                     point.ratioType = axes.ratioType;
@@ -125,6 +128,26 @@ std::vector<ThermoBatchVariables> nestedCases(const NestedAxes& axes)
                     cases.push_back(point);
                 }
     return cases;
+}
+
+std::vector<std::vector<std::size_t>> nestedCurves(const std::array<std::size_t, 4>& counts, int parameter)
+{
+    std::array<std::size_t, 4> stride{};
+    std::size_t rows = 1;
+    for (int k = 3; k >= 0; --k) {
+        stride[k] = rows;
+        rows *= counts[k];
+    }
+    std::vector<std::vector<std::size_t>> curves;
+    if (rows == 0 || parameter < 0 || parameter > 3) return curves;
+    // Every row whose parameter index is 0 starts a curve, in grid order.
+    for (std::size_t first = 0; first < rows; ++first) {
+        if ((first / stride[parameter]) % counts[parameter] != 0) continue;
+        std::vector<std::size_t> curve(counts[parameter]);
+        for (std::size_t t = 0; t < curve.size(); ++t) curve[t] = first + t * stride[parameter];
+        curves.push_back(std::move(curve));
+    }
+    return curves;
 }
 
 void writeNestedCase(const ThermoBatchVariables& point, ConfigFile& project)

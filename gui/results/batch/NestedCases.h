@@ -2,6 +2,7 @@
 
 #include "Axis.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -63,6 +64,18 @@ std::size_t nestedCaseCount(const NestedAxes& axes);
 // point without exit value). Rows count from 0 in this order. Call only
 // when nestedCaseCount is within the limit.
 std::vector<ThermoBatchVariables> nestedCases(const NestedAxes& axes);
+
+// The values of the four grid levels (ratio, chamber pressure, inlet,
+// exit) that nestedCases walks; a level without values holds "none" once.
+std::array<std::vector<double>, 4> nestedLevels(const NestedAxes& axes);
+
+// The rows of each curve of a grid with counts[k] values of level k (rows
+// in grid order, the last level fastest) plotted against level `parameter`:
+// one curve per combination of the other levels, in grid order, each the
+// rows of that combination with the parameter's values in order.
+//   counts {3, 2, 1, 1}, parameter 1 -> {0, 1} {2, 3} {4, 5}
+//   counts {3, 2, 1, 1}, parameter 0 -> {0, 2, 4} {1, 3, 5}
+std::vector<std::vector<std::size_t>> nestedCurves(const std::array<std::size_t, 4>& counts, int parameter);
 
 // Writes a case into a project copy: the chamber pressure (converted into
 // the stored unit), the ratio and its kind, the inlet's mass flux or

@@ -91,6 +91,19 @@ TEST(NestedCases, CaseCountIsTheTrueNumberAndCapped)
     EXPECT_EQ(batch::nestedCaseCount(axes), 0u);
 }
 
+TEST(NestedCases, CurvesGroupTheRowsOfEachCombinationOfTheOtherLevels)
+{
+    using Rows = std::vector<std::vector<std::size_t>>;
+    // 3 ratios x 2 pressures.
+    EXPECT_EQ(batch::nestedCurves({3, 2, 1, 1}, 1), (Rows{{0, 1}, {2, 3}, {4, 5}}));
+    EXPECT_EQ(batch::nestedCurves({3, 2, 1, 1}, 0), (Rows{{0, 2, 4}, {1, 3, 5}}));
+    // 2 x 1 x 2 x 3 against the inlet: a curve per (ratio, exit).
+    EXPECT_EQ(batch::nestedCurves({2, 1, 2, 3}, 2), (Rows{{0, 3}, {1, 4}, {2, 5}, {6, 9}, {7, 10}, {8, 11}}));
+    // Against a level of one value: one point per row.
+    EXPECT_EQ(batch::nestedCurves({1, 3, 1, 1}, 0), (Rows{{0}, {1}, {2}}));
+    EXPECT_TRUE(batch::nestedCurves({0, 3, 1, 1}, 1).empty());
+}
+
 TEST(NestedCases, WriteReplacesOnlyTheVariedValues)
 {
     auto project = batch_testing::project("examples/lox-lh2.cfg");
