@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -53,9 +54,14 @@ ThermoBatch::ThermoBatch(MainWindow* window)
     layout->addWidget(header);
     layout->addSpacing(5);
 
-    auto* body = new QWidget(this);
+    // The rows scroll rather than forcing their width on the window.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
     auto* grid = new QGridLayout(body);
-    layout->addWidget(body, 1);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
     const char* titles[] = {QT_TR_NOOP("<b>Variable parameter</b>"), QT_TR_NOOP("<b>Start value</b>"),
                             QT_TR_NOOP("<b>Stop value</b>"), QT_TR_NOOP("<b>Step</b>"), QT_TR_NOOP("<b>Unit</b>")};
     for (int c = 0; c < 5; ++c) grid->addWidget(new QLabel(tr(titles[c]), body), 0, c);
@@ -63,10 +69,11 @@ ThermoBatch::ThermoBatch(MainWindow* window)
     rows[1] = new BatchParam(this, 1, tr("Chamber pressure"), 2, grid, 0);
     rows[2] = new BatchParam(this, 2, tr("Nozzle inlet conditions"), 3, grid, 0);
     rows[3] = new BatchParam(this, 3, tr("Nozzle exit conditions"), 4, grid, 0);
-    grid->addWidget(new QLabel(tr("Stations are designated as follows: <i>c</i> = combustion chamber, <i>t</i> = "
-                                  "nozzle throat, <i>e</i> = nozzle exit."),
-                               body),
-                    5, 0, 1, 7);
+    auto* stations = new QLabel(tr("Stations are designated as follows: <i>c</i> = combustion chamber, <i>t</i> = "
+                                   "nozzle throat, <i>e</i> = nozzle exit."),
+                                body);
+    stations->setWordWrap(true);
+    grid->addWidget(stations, 5, 0, 1, 7);
     estimatedBox = new QCheckBox(tr("Calculate estimated delivered performance (if not checked, the theoretical "
                                     "ideal performance is calculated)"),
                                  body);
