@@ -507,6 +507,7 @@ bool ComponentEditor::store()
 
     const bool created = existing == nullptr;
     const QString stored = QString::fromStdString(build.species->getName());
+    emit speciesAboutToBeStored(stored);
     db->addNewSpecies(build.species.get());
     build.species.release();
     speciesName = stored;

@@ -46,6 +46,9 @@ public:
     QTreeView* propertiesView() const { return propertiesTable; }
 
 signals:
+    // Just before the form goes into the database, in place of a species of
+    // the same name when there is one: what still points at it must go.
+    void speciesAboutToBeStored(const QString& name);
     void speciesCreated();
     void speciesUpdated();
 

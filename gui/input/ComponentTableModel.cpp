@@ -1,5 +1,8 @@
 #include "ComponentTableModel.h"
 
+#include "thermo/Database.h"
+#include "thermo/Species.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -71,6 +74,14 @@ bool ComponentTableModel::removeRows(int row, int count, const QModelIndex&)
     rows.erase(rows.begin() + row, rows.begin() + last + 1);
     endRemoveRows();
     return true;
+}
+
+void ComponentTableModel::addSpecies(int position, const thermo::Species& species, const thermo::Database& database)
+{
+    int state = 0;
+    if (species.getCondensed() > 0) state = species.isLiquid() ? 1 : 2;
+    addComponent(position, species.isReactantOnly(), species.getValence() < 0 ? 1 : 2, species.getName().c_str(),
+                 species.getDescr().c_str(), state, database.isUserDefinedSpecies(&species));
 }
 
 void ComponentTableModel::addComponent(int position, bool reactantOnly, int role, const char* name,

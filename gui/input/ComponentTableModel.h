@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace thermo {
+class Database;
+class Species;
+} // namespace thermo
+
 // One species of a species list: where it stands in the database it was
 // listed from, whether it may only be a reactant, its side (1 oxidizer,
 // valence below 0; 2 fuel), its name and description, its aggregate state
@@ -60,6 +65,10 @@ public:
 
     void addComponent(int position, bool reactantOnly, int role, const char* name, const char* description, int state,
                       bool userDefined);
+    // Appends the row of a species of that database: the oxidizer side for a
+    // negative valence, else the fuel side; gaseous, liquid or solid; blue
+    // when it comes from the user files.
+    void addSpecies(int position, const thermo::Species& species, const thermo::Database& database);
     // The row record, or null for a row the table does not hold.
     ComponentModel* getComponent(int row) const;
 

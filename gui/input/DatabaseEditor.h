@@ -1,16 +1,96 @@
 #pragma once
 
+#include "DatabaseEdits.h"
+
 #include <QFrame>
 
-class MainWindow;
+#include <functional>
 
-// Thermodynamic database editor (placeholder until the editor is built).
+class ComponentEditor;
+class ComponentTableModel;
+class MainWindow;
+class QCheckBox;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QRadioButton;
+class QTreeView;
+class SpeciesSortFilterProxyModel;
+
+// The thermodynamic database editor: every species of the process-wide
+// database in a sortable, filterable list, the species editor below it, and
+// the operations on the working copy (new, edit, remove, import from a
+// thermodynamic or PROPEP file, reload) and on its files (save the user
+// files, export everything). Nothing reaches a file until the user saves;
+// the standard files beside the program are never rewritten.
 class DatabaseEditor : public QFrame {
     Q_OBJECT
 public:
     explicit DatabaseEditor(MainWindow* window);
 
+    // Run before species are deleted or replaced (reload, remove, import, an
+    // update in the species editor): the owner releases every result that
+    // may point at them.
+    void setResultsRelease(std::function<void()> release);
+
+    // Rebuilds the list from the working copy.
+    void refreshList();
     // Settings group "DatabaseEditor".
     void loadSettings();
     void saveSettings();
+    // Changes made here that no Save has written yet.
+    bool isModified() const { return edits.isModified(); }
+    // Before the program ends: asks whether to save unsaved changes (Save,
+    // Discard, Cancel); false when the user cancels or the save fails.
+    bool maybeSave();
+
+    // For tests and screenshots.
+    QTreeView* view() const { return speciesView; }
+    ComponentTableModel* model() const { return listModel; }
+    SpeciesSortFilterProxyModel* proxy() const { return proxyModel; }
+    ComponentEditor* editor() const { return componentEditor; }
+
+public slots:
+    void toggle();
+    void applyFilter();
+    void showUserDefinedSpecies(bool checked);
+    void showAllSpecies(bool checked);
+    void showBothOxidizerFuelList();
+    void showOxidizerList();
+    void showFuelList();
+    void reloadDatabase();
+    void saveDatabase();
+    void saveAsDatabase();
+    void importDatabase();
+    void removeSpecies();
+    void doubleClick(const QModelIndex& index);
+    void newSpecies();
+    void editSpecies();
+    void layoutAboutToBeChanged();
+    void layoutChanged();
+    void speciesCreated();
+    void speciesUpdated();
+
+private:
+    // Runs a change of the proxy's filters under the wait cursor.
+    void refilter(const std::function<void()>& change);
+    // The name shown in the selected row, empty without a selection.
+    QString selectedName() const;
+    void clearEditor();
+    // Writes the user files; false (after the warning) when that fails.
+    bool writeUserFiles();
+    void showModified();
+
+    DatabaseEdits edits;
+    ComponentTableModel* listModel;
+    SpeciesSortFilterProxyModel* proxyModel;
+    QTreeView* speciesView;
+    QLineEdit* filterEdit;
+    QRadioButton* fuelsButton;
+    QRadioButton* oxidizersButton;
+    QRadioButton* bothButton;
+    QRadioButton* userDefinedButton;
+    QCheckBox* productsBox;
+    QPushButton* saveButton;
+    ComponentEditor* componentEditor;
 };

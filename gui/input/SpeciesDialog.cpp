@@ -27,13 +27,6 @@ namespace {
 const char* const speciesWindowGroup = "SpeciesWindow";
 const char* const newSpeciesWindowGroup = "NewSpeciesWindow";
 
-// 0 gaseous, 1 liquid, 2 solid.
-int aggregateState(const thermo::Species& s)
-{
-    if (s.getCondensed() <= 0) return 0;
-    return s.isLiquid() ? 1 : 2;
-}
-
 } // namespace
 
 SpeciesDialog::SpeciesDialog(int kind, thermo::Database* database, QWidget* parent) : QDialog(parent)
@@ -46,8 +39,7 @@ SpeciesDialog::SpeciesDialog(int kind, thermo::Database* database, QWidget* pare
         const thermo::Species* s = db[i];
         const double valence = s->getValence();
         if ((kind == 1 && valence > 0) || (kind == 2 && valence < 0)) continue;
-        tableModel->addComponent(static_cast<int>(i), s->isReactantOnly(), valence < 0 ? 1 : 2, s->getName().c_str(),
-                                 s->getDescr().c_str(), aggregateState(*s), db.isUserDefinedSpecies(s));
+        tableModel->addSpecies(static_cast<int>(i), *s, db);
     }
 
     setWindowTitle(tr("Components"));

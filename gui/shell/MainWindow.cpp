@@ -224,6 +224,8 @@ void MainWindow::createPages()
     thermalAnalysis = new ThermalAnalysis(this);
     feedSystem = new FeedSystem(this);
     databaseEditor = new DatabaseEditor(this);
+    // No result may keep species that the editor deletes or replaces.
+    databaseEditor->setResultsRelease([this]() { clearAllResults(); });
 
     QWidget* const pages[PageCount] = {engineDefinition, propellant,      nozzleFlowModel, chamberPerformance,
                                        nestedAnalysis,   propellantAnalysis, chamberGeometry, thermalAnalysis,

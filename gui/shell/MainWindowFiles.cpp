@@ -3,6 +3,7 @@
 // since it was loaded or saved is offered for saving first.
 #include "MainWindow.h"
 
+#include "DatabaseEditor.h"
 #include "LibInterface.h"
 #include "Prompter.h"
 
@@ -149,7 +150,7 @@ bool MainWindow::maybeSave()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!maybeSave()) {
+    if (!maybeSave() || !databaseEditor->maybeSave()) {
         event->ignore();
         return;
     }

@@ -910,8 +910,174 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>DatabaseEditor</name>
     <message>
-        <source>Thermodynamic Database</source>
-        <translation>Thermodynamische Datenbank</translation>
+        <source>Thermodynamic Database Editor</source>
+        <translation>Editor der thermodynamischen Datenbank</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reload thermodynamic database</source>
+        <translation>Thermodynamische Datenbank neu laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save thermodynamic database</source>
+        <translation>Thermodynamische Datenbank speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Export thermodynamic database</source>
+        <translation>Thermodynamische Datenbank exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Import thermodynamic database</source>
+        <translation>Thermodynamische Datenbank importieren</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit selected entry</source>
+        <translation>Gewählten Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected entry from thermodynamic database</source>
+        <translation>Gewählten Eintrag aus der thermodynamischen Datenbank entfernen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Add new entry into thermodynamic database</source>
+        <translation>Neuen Eintrag in die thermodynamische Datenbank aufnehmen</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply defined filter to component list</source>
+        <translation>Den angegebenen Filter auf die Komponentenliste anwenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>fuels</source>
+        <translation>Brennstoffe</translation>
+    </message>
+    <message>
+        <source>oxidizers</source>
+        <translation>Oxidatoren</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Reload database</source>
+        <translation>Datenbank neu laden</translation>
+    </message>
+    <message>
+        <source>Any changes made since the database was last saved will be lost.
+Are you sure you want to proceed?</source>
+        <translation>Alle Änderungen seit dem letzten Speichern der Datenbank gehen verloren.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Save database</source>
+        <translation>Datenbank speichern</translation>
+    </message>
+    <message>
+        <source>Could not save database!</source>
+        <translation>Die Datenbank konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Database file will be rewritten.
+Are you sure you want to proceed?</source>
+        <translation>Die Datenbankdatei wird überschrieben.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>The thermodynamic database has been modified.
+Do you want to save your changes?</source>
+        <translation>Die thermodynamische Datenbank wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>CEA/Zorvan Database Files (*.inp);;All files (*.*)</source>
+        <translation>CEA/Zorvan-Datenbankdateien (*.inp);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>CEA/Zorvan Database Files (*.inp);;PROPEP Database Files (*.daf);;All files (*.*)</source>
+        <translation>CEA/Zorvan-Datenbankdateien (*.inp);;PROPEP-Datenbankdateien (*.daf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Could not import database %1!</source>
+        <translation>Die Datenbank %1 konnte nicht importiert werden!</translation>
+    </message>
+    <message>
+        <source>Database import</source>
+        <translation>Datenbankimport</translation>
+    </message>
+    <message>
+        <source>Remove species</source>
+        <translation>Stoff entfernen</translation>
+    </message>
+    <message>
+        <source>Selected species will be removed from the in-memory working copy of the database.
+
+Note that the persistent copy of the database will still contain the removed species until you save all changes.
+
+Are you sure you want to proceed?</source>
+        <translation>Der gewählte Stoff wird aus der Arbeitskopie der Datenbank im Speicher entfernt.
+
+Beachten Sie, dass die gespeicherte Datenbank den entfernten Stoff enthält, bis Sie alle Änderungen speichern.
+
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>User-defined species %1 has been removed from database.
+
+Note that the standard database may still contain the species with the same name which will be available after database reload or restart of the application.</source>
+        <translation>Der benutzerdefinierte Stoff %1 wurde aus der Datenbank entfernt.
+
+Beachten Sie, dass die Standarddatenbank einen Stoff desselben Namens enthalten kann, der nach dem Neuladen der Datenbank oder einem Neustart des Programms wieder verfügbar ist.</translation>
     </message>
 </context>
 <context>

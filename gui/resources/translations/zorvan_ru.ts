@@ -910,8 +910,174 @@ Are you sure you want to proceed?</source>
 <context>
     <name>DatabaseEditor</name>
     <message>
-        <source>Thermodynamic Database</source>
-        <translation>Термодинамическая база данных</translation>
+        <source>Thermodynamic Database Editor</source>
+        <translation>Редактор термодинамической базы данных</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>Reload thermodynamic database</source>
+        <translation>Перезагрузить термодинамическую базу данных</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save thermodynamic database</source>
+        <translation>Сохранить термодинамическую базу данных</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Export thermodynamic database</source>
+        <translation>Экспортировать термодинамическую базу данных</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Import thermodynamic database</source>
+        <translation>Импортировать термодинамическую базу данных</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Edit selected entry</source>
+        <translation>Изменить выбранную запись</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove selected entry from thermodynamic database</source>
+        <translation>Удалить выбранную запись из термодинамической базы данных</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Add new entry into thermodynamic database</source>
+        <translation>Добавить новую запись в термодинамическую базу данных</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Фильтр:</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>Apply defined filter to component list</source>
+        <translation>Применить заданный фильтр к списку компонентов</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>fuels</source>
+        <translation>горючие</translation>
+    </message>
+    <message>
+        <source>oxidizers</source>
+        <translation>окислители</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation>Пользовательские</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Продукты</translation>
+    </message>
+    <message>
+        <source>Reload database</source>
+        <translation>Перезагрузка базы данных</translation>
+    </message>
+    <message>
+        <source>Any changes made since the database was last saved will be lost.
+Are you sure you want to proceed?</source>
+        <translation>Все изменения, сделанные после последнего сохранения базы данных, будут потеряны.
+Вы действительно хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Save database</source>
+        <translation>Сохранение базы данных</translation>
+    </message>
+    <message>
+        <source>Could not save database!</source>
+        <translation>Не удалось сохранить базу данных!</translation>
+    </message>
+    <message>
+        <source>Database file will be rewritten.
+Are you sure you want to proceed?</source>
+        <translation>Файл базы данных будет перезаписан.
+Вы действительно хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>The thermodynamic database has been modified.
+Do you want to save your changes?</source>
+        <translation>Термодинамическая база данных была изменена.
+Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>CEA/Zorvan Database Files (*.inp);;All files (*.*)</source>
+        <translation>Файлы баз данных CEA/Zorvan (*.inp);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>CEA/Zorvan Database Files (*.inp);;PROPEP Database Files (*.daf);;All files (*.*)</source>
+        <translation>Файлы баз данных CEA/Zorvan (*.inp);;Файлы баз данных PROPEP (*.daf);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Could not import database %1!</source>
+        <translation>Не удалось импортировать базу данных %1!</translation>
+    </message>
+    <message>
+        <source>Database import</source>
+        <translation>Импорт базы данных</translation>
+    </message>
+    <message>
+        <source>Remove species</source>
+        <translation>Удаление вещества</translation>
+    </message>
+    <message>
+        <source>Selected species will be removed from the in-memory working copy of the database.
+
+Note that the persistent copy of the database will still contain the removed species until you save all changes.
+
+Are you sure you want to proceed?</source>
+        <translation>Выбранное вещество будет удалено из рабочей копии базы данных в памяти.
+
+Обратите внимание, что сохранённая база данных будет содержать удалённое вещество, пока вы не сохраните все изменения.
+
+Вы действительно хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>User-defined species %1 has been removed from database.
+
+Note that the standard database may still contain the species with the same name which will be available after database reload or restart of the application.</source>
+        <translation>Пользовательское вещество %1 удалено из базы данных.
+
+Обратите внимание, что стандартная база данных может содержать вещество с тем же именем, которое станет доступно после перезагрузки базы данных или перезапуска программы.</translation>
     </message>
 </context>
 <context>
