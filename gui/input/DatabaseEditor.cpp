@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -45,9 +46,14 @@ DatabaseEditor::DatabaseEditor(MainWindow*)
     outer->addWidget(createPageHeader(tr("Thermodynamic Database Editor"), this));
     outer->addSpacing(5);
 
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName("databaseSplitter");
-    outer->addWidget(splitter, 1);
+    // Scrolled rather than forcing its width on the window when narrow.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(splitter);
+    outer->addWidget(scroll, 1);
 
     auto* group = new QGroupBox(tr("Database"), splitter);
     auto* groupLayout = new QVBoxLayout(group);

@@ -406,7 +406,7 @@ void DatabaseEditorTest::settingsRestoredAtStart()
 void DatabaseEditorTest::importThroughThePage()
 {
     DatabaseEditor page(nullptr);
-    page.resize(900, 700);
+    page.resize(1000, 700);
     int released = 0;
     page.setResultsRelease([&released]() { ++released; });
     const QString file = thermoFile(dir.filePath("IMPORT.INP"), {"CH4"}, {"O2(L)", "N2H4(L)"});
@@ -566,7 +566,7 @@ void DatabaseEditorTest::updateInTheEditorReleasesFirst()
 void DatabaseEditorTest::saveReloadAndClosing()
 {
     DatabaseEditor page(nullptr);
-    page.resize(900, 700);
+    page.resize(1000, 700);
     int released = 0;
     page.setResultsRelease([&released]() { ++released; });
     const QByteArray userBefore = fileBytes(userFile());
