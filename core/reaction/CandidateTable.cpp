@@ -179,6 +179,7 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
     rank(s);
     flatten(s);
     for (const Entry& e : s.entries) s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);
+    makeBands(s);
     // A database changed while it was walked: the part is this table's only.
     if (thermo::Database::getRevision() == key.revision) cache.add(std::move(key), shared);
     return shared;
@@ -397,6 +398,34 @@ void CandidateTable::flatten(Shared& shared)
             intervals.push_back(in);
         }
     }
+}
+
+void CandidateTable::makeBands(Shared& s)
+{
+    std::size_t gases = 0;
+    while (gases < s.entries.size() && !s.entries[gases].condensed) ++gases;
+    std::vector<double> bounds;
+    for (std::size_t c = 0; c < gases; ++c) {
+        const Entry& e = s.entries[c];
+        if (e.ion || e.intervalCount == 0) return; // gas by gas
+        const Interval* first = s.intervals.data() + e.firstInterval;
+        bounds.push_back(GAS_EXTENSION * first->T1);
+        for (const Interval* i = first; i != first + e.intervalCount; ++i) {
+            bounds.push_back(i->T1);
+            bounds.push_back(i->T2);
+        }
+    }
+    const Shared& shared = s;
+    s.bands = GasBands(gases, std::move(bounds), [&shared](std::size_t c, double T, double* rows) {
+        const Interval* i = findGasInterval(shared, c, T);
+        if (!i) return false;
+        std::copy(i->a, i->a + 7, rows + GasBands::A0);
+        rows[GasBands::B0] = i->b0;
+        rows[GasBands::B1] = i->b1;
+        std::copy(i->h, i->h + 4, rows + GasBands::H0);
+        std::copy(i->s, i->s + 4, rows + GasBands::S0);
+        return true;
+    });
 }
 
 bool CandidateTable::evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reaction/GasBands.h"
 #include "thermo/ChemicalElement.h"
 #include "thermo/StandardState.h"
 
@@ -116,28 +117,12 @@ public:
     // The first interval of a plain or phase entry that holds T; null where
     // none does or the entry's data are not of the 9-coefficient form
     // (isFlat() false).
-    const Interval* findInterval(std::size_t c, double T) const
-    {
-        const Entry& e = s_->entries[c];
-        const Interval* i = s_->intervals.data() + e.firstInterval;
-        const Interval* end = i + e.intervalCount;
-        for (; i != end; ++i) {
-            if (i->T1 <= T && T <= i->T2) return i;
-        }
-        return nullptr;
-    }
+    const Interval* findInterval(std::size_t c, double T) const { return findInterval(*s_, c, T); }
     bool isFlat(std::size_t c) const { return s_->entries[c].intervalCount > 0; }
     // As findInterval, but a gas below its data, down to GAS_EXTENSION of its
     // lowest temperature, takes its lowest interval: NASA's program extends
     // the gas data so, and a cold nozzle exit depends on it.
-    const Interval* findGasInterval(std::size_t c, double T) const
-    {
-        if (const Interval* i = findInterval(c, T)) return i;
-        const Entry& e = s_->entries[c];
-        if (e.intervalCount == 0) return nullptr;
-        const Interval* first = s_->intervals.data() + e.firstInterval;
-        return T < first->T1 && T >= GAS_EXTENSION * first->T1 ? first : nullptr;
-    }
+    const Interval* findGasInterval(std::size_t c, double T) const { return findGasInterval(*s_, c, T); }
     static constexpr double GAS_EXTENSION = 0.8;
 
     // Cp0/R, H0/(R T), S0/R and G0/(R T) of a plain or phase entry, as the
@@ -153,6 +138,10 @@ public:
 
     // A gas that is no ion: the common case, tested without the entry.
     bool isNeutralGas(std::size_t c) const { return s_->neutralGas[c] != 0; }
+    // The polynomials of the leading entries [0, gasBands().count()) by
+    // temperature band: every gaseous candidate when all of them are neutral
+    // and of the 9-coefficient form, none otherwise.
+    const GasBands& gasBands() const { return s_->bands; }
 
     std::size_t elementCount() const { return elements_.size(); }
     const std::vector<thermo::ChemicalElement>& elements() const { return elements_; }
@@ -184,12 +173,32 @@ private:
         std::vector<double> formulaMass;
         std::vector<Interval> intervals;
         std::vector<unsigned char> neutralGas;
+        GasBands bands;
         mutable std::once_flag transportOnce;
         mutable std::unique_ptr<const TransportTable> transport;
     };
     struct SharedKey;
     class SharedCache;
 
+    static const Interval* findInterval(const Shared& s, std::size_t c, double T)
+    {
+        const Entry& e = s.entries[c];
+        const Interval* i = s.intervals.data() + e.firstInterval;
+        const Interval* end = i + e.intervalCount;
+        for (; i != end; ++i) {
+            if (i->T1 <= T && T <= i->T2) return i;
+        }
+        return nullptr;
+    }
+    static const Interval* findGasInterval(const Shared& s, std::size_t c, double T)
+    {
+        if (const Interval* i = findInterval(s, c, T)) return i;
+        const Entry& e = s.entries[c];
+        if (e.intervalCount == 0) return nullptr;
+        const Interval* first = s.intervals.data() + e.firstInterval;
+        return T < first->T1 && T >= GAS_EXTENSION * first->T1 ? first : nullptr;
+    }
+    static void makeBands(Shared& s);
     bool evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t, thermo::StandardState& out) const;
     std::shared_ptr<const Shared> makeShared() const;
     static void flatten(Shared& s);

@@ -229,6 +229,16 @@ void ReactingMixture::evaluate(std::uint32_t c, double T)
     state(F::CP_TILDE, c) = s.Cp0_tilde;
 }
 
+bool ReactingMixture::tableGases() const
+{
+    const std::size_t count = table_->gasBands().count();
+    if (count == 0 || firstCondensed_ != count) return false;
+    for (std::size_t j = 0; j < count; ++j) {
+        if (set_[j] != j) return false;
+    }
+    return true;
+}
+
 bool ReactingMixture::evaluateGases(double T)
 {
     const CandidateTable& t = *table_;
@@ -249,6 +259,17 @@ bool ReactingMixture::evaluateGases(double T)
     double* h = field(F::H_TILDE);
     double* s = field(F::S_TILDE);
     double* cp = field(F::CP_TILDE);
+    // The usual set: every gaseous candidate, all of them neutral. Inside a
+    // band of the table's gases, one flat pass over the band's coefficients.
+    if (tableGases()) {
+        if (const double* band = t.gasBands().find(T)) {
+            std::fill(temperature, temperature + firstCondensed_, T);
+            t.gasBands().evaluate(band, powers, g, h, s, cp);
+            gasesAt_ = T;
+            gasesAll_ = true;
+            return true;
+        }
+    }
     // First the intervals, then the polynomials in one branch-free pass.
     if (intervals_.size() < stride_) intervals_.resize(stride_);
     std::size_t count = 0;

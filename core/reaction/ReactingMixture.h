@@ -175,6 +175,8 @@ private:
     double functionS0_tilde(std::uint32_t c, double T);
     long position(std::uint32_t c) const;
     void add(std::uint32_t c);
+    // The gases of the set are the entries [0, n) of the table's gas bands.
+    bool tableGases() const;
     void forgetGases() { gasesAt_ = std::numeric_limits<double>::quiet_NaN(); }
     Product* object(std::uint32_t c);
     Product* placedOrObject(std::uint32_t c);

@@ -1,0 +1,77 @@
+#include "reaction/GasBands.h"
+
+#include <algorithm>
+
+namespace reaction {
+
+GasBands::GasBands(std::size_t count, std::vector<double> bounds, const IntervalAt& rows)
+    : count_(count), stride_((count + 1) & ~std::size_t(1)), bounds_(std::move(bounds))
+{
+    std::sort(bounds_.begin(), bounds_.end());
+    bounds_.erase(std::unique(bounds_.begin(), bounds_.end()), bounds_.end());
+    offsets_.assign(bounds_.size() + 1, NONE);
+    double r[ROWS];
+    // Below the first bound and above the last no gas has data.
+    for (std::size_t b = 1; b < bounds_.size(); ++b) {
+        // A temperature strictly inside the band stands for all of it.
+        const double lo = bounds_[b - 1], hi = bounds_[b];
+        const double mid = 0.5 * (lo + hi);
+        if (!(lo < mid && mid < hi)) continue;
+        const std::size_t offset = data_.size();
+        data_.resize(offset + ROWS * stride_, 0.0);
+        bool all = true;
+        for (std::size_t k = 0; k < count_ && all; ++k) {
+            all = rows(k, mid, r);
+            for (std::size_t row = 0; row < ROWS && all; ++row) data_[offset + row * stride_ + k] = r[row];
+        }
+        if (all) offsets_[b] = offset;
+        else data_.resize(offset);
+    }
+    data_.shrink_to_fit();
+}
+
+const double* GasBands::find(double T) const
+{
+    if (offsets_.empty()) return nullptr;
+    const std::size_t b = static_cast<std::size_t>(std::upper_bound(bounds_.begin(), bounds_.end(), T) - bounds_.begin());
+    if (b > 0 && !(bounds_[b - 1] < T)) return nullptr; // on a bound (or NaN)
+    return offsets_[b] == NONE ? nullptr : data_.data() + offsets_[b];
+}
+
+void GasBands::evaluate(const double* band, const thermo::TemperaturePowers& t, double* __restrict G,
+                        double* __restrict H, double* __restrict S, double* __restrict Cp) const
+{
+    const std::size_t n = stride_;
+    const double* __restrict a0 = band + A0 * n;
+    const double* __restrict a1 = band + A1 * n;
+    const double* __restrict a2 = band + A2 * n;
+    const double* __restrict a3 = band + A3 * n;
+    const double* __restrict a4 = band + A4 * n;
+    const double* __restrict a5 = band + A5 * n;
+    const double* __restrict a6 = band + A6 * n;
+    const double* __restrict b0 = band + B0 * n;
+    const double* __restrict b1 = band + B1 * n;
+    const double* __restrict h0 = band + H0 * n;
+    const double* __restrict h1 = band + H1 * n;
+    const double* __restrict h2 = band + H2 * n;
+    const double* __restrict h3 = band + H3 * n;
+    const double* __restrict s0 = band + S0 * n;
+    const double* __restrict s1 = band + S1 * n;
+    const double* __restrict s2 = band + S2 * n;
+    const double* __restrict s3 = band + S3 * n;
+    const double T = t.T, lnT = t.lnT, invT = t.invT, invT2 = t.invT2;
+    // The expressions of CandidateTable::Interval::evaluate, term for term.
+    for (std::size_t k = 0; k < count_; ++k) {
+        const double cp = (a0[k] * invT2 + a1[k] * invT) + (a2[k] + T * (a3[k] + T * (a4[k] + T * (a5[k] + T * a6[k]))));
+        const double h = (-a0[k] * invT2 + (a1[k] * lnT + b0[k]) * invT) +
+                         (a2[k] + T * (h0[k] + T * (h1[k] + T * (h2[k] + T * h3[k]))));
+        const double s = (s0[k] * invT2 - a1[k] * invT) + (a2[k] * lnT + b1[k]) +
+                         T * (a3[k] + T * (s1[k] + T * (s2[k] + T * s3[k])));
+        Cp[k] = cp;
+        H[k] = h;
+        S[k] = s;
+        G[k] = h - s;
+    }
+}
+
+} // namespace reaction
