@@ -1,23 +1,428 @@
 #include "PropellantBatch.h"
 
+#include "BatchParam.h"
+#include "BatchPropellantComponent.h"
+#include "BatchRunner.h"
+#include "GuiHelpers.h"
+#include "LibInterface.h"
+#include "MainWindow.h"
 #include "PageHeader.h"
+#include "PageHeaderStyle.h"
+#include "Prompter.h"
+#include "ResultsModel.h"
+#include "SelectorMappings.h"
+#include "SettingsStore.h"
+#include "batch/Axis.h"
+#include "batch/NestedCases.h"
 
+#include "input/CombustionChamberConditions.h"
+#include "input/ConfigFile.h"
+#include "input/NozzleFlowOptions.h"
+#include "input/Propellant.h"
+#include "performance/TheoreticalPerformance.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-PropellantBatch::PropellantBatch(MainWindow* window)
+namespace {
+
+const char* const settingsGroup = "PropellantAnalysis";
+// More cases than this are worth a question before they start.
+constexpr std::size_t questionThreshold = 50;
+
+QString fixed4(double value)
 {
-    (void)window;
+    return QString::number(value, 'f', 4);
+}
+
+thermo::input::ConfigFile& project()
+{
+    return *libInterface->config;
+}
+
+} // namespace
+
+// What start() gathers before it changes anything.
+struct PropellantBatch::Run {
+    batch::Axis ratio;
+    int ratioKind = 0;
+    std::array<batch::SpeciesSweep, batch::speciesRowCount> rows;
+};
+
+PropellantBatch::PropellantBatch(MainWindow* window)
+    : ResultsFrame(this, tr("Propellant Analysis")), mainWindow(window), resultsModel(std::make_unique<ResultsModel>(false))
+{
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createPageHeader(tr("Propellant Analysis"), this));
-    layout->addWidget(createPlaceholderNote(this));
-    layout->addStretch(1);
+    layout->addSpacing(5);
+
+    auto* body = new QWidget(this);
+    auto* grid = new QGridLayout(body);
+    layout->addWidget(body, 1);
+    const char* const titles[] = {QT_TR_NOOP("<b>Variable parameter</b>"), QT_TR_NOOP("<b>Start value</b>"),
+                                  QT_TR_NOOP("<b>Stop value</b>"), QT_TR_NOOP("<b>Step</b>"),
+                                  QT_TR_NOOP("<b>Unit/Replacement</b>")};
+    for (int c = 0; c < 5; ++c) grid->addWidget(new QLabel(tr(titles[c]), body), 0, c);
+
+    ratioRow = new BatchParam(this, 0, tr("Component ratio"), 1, grid, 0);
+    for (int k = 0; k < batch::speciesRowCount; ++k) speciesRows[k] = new BatchPropellantComponent(this, k + 2, grid);
+
+    estimatedBox = new QCheckBox(
+        tr("Calculate estimated delivered performance (if not checked, the theoretical ideal performance is "
+           "calculated)"),
+        body);
+    estimatedBox->setObjectName("estimatedPerformance");
+    grid->addWidget(estimatedBox, 6, 0, 1, 7);
+
+    resultsView = new QTreeView(body);
+    resultsView->setObjectName("resultsView");
+    resultsView->setModel(resultsModel.get());
+    resultsView->setItemsExpandable(false);
+    resultsView->setRootIsDecorated(false);
+    resultsView->setSortingEnabled(false);
+    resultsView->setAlternatingRowColors(true);
+    resultsView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    resultsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    resultsView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resultsView->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid->addWidget(resultsView, 7, 0, 1, 7);
+    grid->setRowStretch(7, 1);
+    grid->setColumnStretch(5, 1);
+
+    copyAllAction = new QAction(tr("Copy All"), this);
+    copyAllAction->setStatusTip(tr("Copy all available rows to clipboard"));
+    copySelectedAction = new QAction(tr("Copy Selected"), this);
+    copySelectedAction->setStatusTip(tr("Copy selected rows to clipboard"));
+
+    auto* buttons = new QHBoxLayout();
+    startButton = new QPushButton(tr("Start"), body);
+    startButton->setObjectName("start");
+    stopButton = new QPushButton(tr("Stop"), body);
+    stopButton->setObjectName("stop");
+    stopButton->setEnabled(false);
+    progressBar = new QProgressBar(body);
+    progressBar->setObjectName("progress");
+    progressBar->setRange(0, 1);
+    progressBar->setValue(0);
+    printButton = new QPushButton(tr("&Print"), body);
+    printButton->setObjectName("print");
+    saveButton = new QPushButton(tr("&Save As..."), body);
+    saveButton->setObjectName("saveAs");
+    buttons->addWidget(startButton);
+    buttons->addSpacing(5);
+    buttons->addWidget(stopButton);
+    buttons->addWidget(progressBar, 1);
+    buttons->addSpacing(5);
+    buttons->addWidget(printButton);
+    buttons->addSpacing(5);
+    buttons->addWidget(saveButton);
+    grid->addLayout(buttons, 8, 0, 1, 7);
+
+    // The construction headers; every run replaces them by headers with units.
+    const char* const headers[] = {"Ratio", "Species", "pc", "rho", "Tc", "M", "gamma",
+                                   "k", "c*", "Is opt", "Is vac", "Cf opt", "Cf vac", "c.factor"};
+    for (const char* header : headers) resultsModel->appendColumn(QString::fromLatin1(header), QString());
+    resultsModel->setHeaderData(0, Qt::Horizontal, tr("Propellant mixture ratio"), Qt::ToolTipRole);
+    resultsModel->setHeaderData(2, Qt::Horizontal, tr("Combustion chamber pressure"), Qt::ToolTipRole);
+    resultsModel->setHeaderData(3, Qt::Horizontal, tr("Propellant density"), Qt::ToolTipRole);
+    resultsModel->setHeaderData(13, Qt::Horizontal, tr("Performance correction factor"), Qt::ToolTipRole);
+
+    driver = std::make_unique<BatchDriver>(static_cast<Batch&>(*this), *resultsModel, *progressBar);
+    connect(driver.get(), &BatchDriver::finished, this, &PropellantBatch::finished);
+    connect(startButton, &QPushButton::clicked, this, &PropellantBatch::start);
+    connect(stopButton, &QPushButton::clicked, this, &PropellantBatch::stop);
+    connect(printButton, &QPushButton::clicked, this, &PropellantBatch::print);
+    connect(saveButton, &QPushButton::clicked, this, &PropellantBatch::save);
+    connect(copyAllAction, &QAction::triggered, this, &PropellantBatch::resultsViewCopyAll);
+    connect(copySelectedAction, &QAction::triggered, this, &PropellantBatch::resultsViewCopySelected);
+    connect(resultsView, &QTreeView::customContextMenuRequested, this, &PropellantBatch::showResultsViewContextMenu);
 }
 
-void PropellantBatch::configChanged() {}
+PropellantBatch::~PropellantBatch()
+{
+    // The runners still finishing call next and done of this page.
+    driver->shutdown(queue.drop());
+}
 
-void PropellantBatch::loadSettings() {}
+void PropellantBatch::setProcessorCount(unsigned processors)
+{
+    driver->setProcessorCount(processors);
+}
 
-void PropellantBatch::saveSettings() {}
+bool PropellantBatch::isRunning() const
+{
+    return driver->isRunning();
+}
+
+bool PropellantBatch::isMetric() const
+{
+    return mainWindow ? mainWindow->outputMetricSystem() : true;
+}
+
+void PropellantBatch::configChanged()
+{
+    if (!libInterface || !libInterface->config) return;
+    const thermo::input::Propellant& propellant = project().getPropellant();
+    // Start waits for the runners of a run that is still on.
+    startButton->setEnabled(project().getNozzleFlowOptions().isCalculateNozzleFlow() && !isRunning());
+    ratioRow->setParamDisabled(propellant.getRatioType() == thermo::input::Ratio::mixture);
+
+    bool saved = false;
+    for (const BatchPropellantComponent* row : speciesRows)
+        if (row->hasList()) saved = true;
+    if (saved) saveSettings();
+    const auto kinds = batch::speciesRowKinds(propellant);
+    for (int k = 0; k < batch::speciesRowCount; ++k) {
+        speciesRows[k]->fillComponents(propellant, kinds[k]);
+        if (kinds[k] == batch::noSpeciesRow) speciesRows[k]->disableRow();
+    }
+    if (saved) loadSettings();
+}
+
+void PropellantBatch::loadSettings()
+{
+    SettingsStore store;
+    store.beginGroup(settingsGroup);
+    ratioRow->loadSettings(store);
+    for (BatchPropellantComponent* row : speciesRows) row->loadSettings(store);
+    estimatedBox->setChecked(store.value("estimatedPerformance", false).toBool());
+    store.endGroup();
+}
+
+void PropellantBatch::saveSettings()
+{
+    SettingsStore store;
+    store.beginGroup(settingsGroup);
+    ratioRow->saveSettings(store);
+    for (const BatchPropellantComponent* row : speciesRows) row->saveSettings(store);
+    store.setValue("estimatedPerformance", estimatedBox->isChecked());
+    store.endGroup();
+}
+
+bool PropellantBatch::checkInputs(Run& run)
+{
+    const QString title = tr("Propellant analysis");
+    const auto warn = [&](const QString& text) {
+        prompter().warning(this, title, text);
+        return false;
+    };
+    bool anySpecies = false;
+    for (const BatchPropellantComponent* row : speciesRows) anySpecies = anySpecies || row->isActive();
+    if (!ratioRow->isActive() && !anySpecies) return warn(tr("Please specify at least one variable parameter."));
+
+    const thermo::input::Propellant& propellant = project().getPropellant();
+    if (ratioRow->isActive() && propellant.getRatioType() != thermo::input::Ratio::mixture) {
+        run.ratio = {ratioRow->getStart(), ratioRow->getStop(), ratioRow->getStep()};
+        run.ratioKind = enumFromIndex0to2(ratioRow->getUnit());
+        if (run.ratio.start <= 0 || run.ratio.stop <= 0) return warn(tr("Please check component ratio parameters."));
+        if (batch::isWrongStep(run.ratio))
+            return warn(tr("Please check component ratio parameters: incorrect step."));
+    } else {
+        run.ratio = {propellant.getRatio(), propellant.getRatio(), 0};
+        run.ratioKind = propellant.getRatioType();
+    }
+
+    for (int k = 0; k < batch::speciesRowCount; ++k) {
+        const BatchPropellantComponent* row = speciesRows[k];
+        if (!row->isActive()) continue;
+        const double S = row->getStart(), E = row->getStop(), H = row->getStep(), L = row->limit();
+        const QString name = row->species();
+        switch (batch::checkSpeciesRange(S, E, H, L)) {
+        case batch::SpeciesRangeFault::start:
+            return warn(tr("The start value for %1 must be in range [0;%2].").arg(name).arg(L, 0, 'f', 6));
+        case batch::SpeciesRangeFault::stop:
+            return warn(tr("The stop value for %1 must be in range [0;%2].").arg(name).arg(L, 0, 'f', 6));
+        case batch::SpeciesRangeFault::step:
+            return warn(tr("Please check parameters for %1: incorrect step.").arg(name));
+        case batch::SpeciesRangeFault::none:
+            break;
+        }
+        batch::SpeciesSweep& sweep = run.rows[k];
+        sweep.active = true;
+        sweep.species = name.toStdString();
+        sweep.replacement = row->replacement().toStdString();
+        sweep.rowKind = row->rowKind();
+        sweep.fractions = batch::walkAxis({S, E, H});
+    }
+    return true;
+}
+
+void PropellantBatch::start()
+{
+    if (isRunning() || !libInterface || !libInterface->config) return;
+    Run run;
+    if (!checkInputs(run)) return;
+    const std::size_t ratios = batch::axisLength(run.ratio);
+    const std::size_t count = batch::propellantCaseCount(ratios, run.rows);
+    if (ratios > batch::maxAxisValues() || count > batch::maxAxisValues()) {
+        prompter().warning(this, tr("Propellant analysis"),
+                           tr("The analysis would consist of more than %1 cases. Please use larger steps.")
+                               .arg(batch::maxAxisValues()));
+        return;
+    }
+    if (count > questionThreshold &&
+        prompter().question(this, tr("Propellant analysis"),
+                            tr("You are starting propellant analysis which consists of %1 cases.\nAre you sure "
+                               "you want to proceed?")
+                                .arg(count)) != QMessageBox::Yes)
+        return;
+
+    // Only now is the last run's table given up.
+    driver->prepare();
+    queue.drop();
+    clearTableModel(resultsModel.get());
+    progressBar->setValue(0);
+
+    batch::PropellantCasePlan plan = batch::propellantCases(batch::walkAxis(run.ratio), run.ratioKind, run.rows);
+    original = std::make_unique<thermo::input::Propellant>(project().getPropellant());
+    runEstimated = estimatedBox->isChecked();
+    runMetric = isMetric();
+    failedText = tr("Failed");
+    unknownText = tr("unknown");
+    ratioCount = plan.ratioCount;
+    speciesCaseCounts = plan.speciesCounts;
+    runOptimized = run.ratioKind == thermo::input::Ratio::optimal;
+
+    setRunning(true);
+    setHeaders(run);
+    appendPlaceholders(plan.cases);
+    runCases = plan.cases;
+    queue.fill(std::move(plan.cases));
+    saveSettings();
+    driver->start(runCases.size(), project());
+}
+
+void PropellantBatch::setRunning(bool running)
+{
+    if (running) {
+        savedCursor = cursor().shape();
+        setCursor(Qt::WaitCursor);
+    } else {
+        setCursor(savedCursor);
+    }
+    estimatedBox->setEnabled(!running);
+    startButton->setEnabled(!running && libInterface && libInterface->config &&
+                            project().getNozzleFlowOptions().isCalculateNozzleFlow());
+    printButton->setEnabled(!running);
+    saveButton->setEnabled(!running);
+    stopButton->setEnabled(running);
+}
+
+void PropellantBatch::setHeaders(const Run& run)
+{
+    const QString ratioKind = QString::fromUtf8(ratioTypeItems[indexFromEnum0to2(run.ratioKind)]);
+    const QString ratioHeader = run.ratioKind == thermo::input::Ratio::optimal
+                                    ? tr("Optimum ratio, %1").arg(QString::fromUtf8(ratioTypeItems[0]))
+                                    : tr("Ratio, %1").arg(ratioKind);
+    const auto& chamber = project().getCombustionChamberConditions();
+    const QString pressureUnit = QString::fromUtf8(pressureUnitItems[pressureUnitToIndex(chamber.getPressureUnit(false))]);
+    const bool SI = isMetric();
+    const QString headers[] = {ratioHeader,
+                               tr("Species, mass fraction"),
+                               tr("pc, %1").arg(pressureUnit),
+                               SI ? tr("rho, kg/m^3") : tr("rho, lbm/ft^3"),
+                               SI ? tr("Tc, K") : tr("Tc, R"),
+                               QStringLiteral("M"),
+                               QStringLiteral("gamma"),
+                               QStringLiteral("k"),
+                               SI ? tr("c*, m/s") : tr("c*, ft/s"),
+                               tr("Is opt, s"),
+                               tr("Is vac, s"),
+                               QStringLiteral("Cf opt"),
+                               QStringLiteral("Cf vac"),
+                               QStringLiteral("c.factor")};
+    for (const QString& header : headers) resultsModel->appendColumn(header, QString());
+    resultsModel->setHeaderData(0, Qt::Horizontal, tr("Propellant mixture ratio"), Qt::ToolTipRole);
+    resultsModel->setHeaderData(2, Qt::Horizontal, tr("Combustion chamber pressure"), Qt::ToolTipRole);
+    resultsModel->setHeaderData(3, Qt::Horizontal, tr("Propellant density"), Qt::ToolTipRole);
+    resultsModel->setHeaderData(13, Qt::Horizontal, tr("Performance correction factor"), Qt::ToolTipRole);
+}
+
+void PropellantBatch::appendPlaceholders(const std::vector<batch::PropellantBatchVariables>& cases)
+{
+    const auto& chamber = project().getCombustionChamberConditions();
+    const QString pressure = fixed4(chamber.getPressure(false));
+    const QString optimum = QString::fromUtf8(ratioTypeItems[2]);
+    QStringList cells;
+    ResultsModel::emptyRow(resultsModel.get(), cells);
+    for (const batch::PropellantBatchVariables& c : cases) {
+        cells[0] = c.ratioKind == thermo::input::Ratio::optimal ? optimum : fixed4(c.ratio);
+        cells[1] = c.rowKind == batch::noSpeciesRow
+                       ? tr("n.a.")
+                       : QStringLiteral("%1, %2; %3, %4")
+                             .arg(QString::fromStdString(c.species))
+                             .arg(c.massFraction, 0, 'f', 5)
+                             .arg(QString::fromStdString(c.replacement))
+                             .arg(batch::replacementFraction(*original, c), 0, 'f', 5);
+        cells[2] = pressure;
+        ResultsModel::appendRow(resultsModel.get(), cells);
+    }
+}
+
+void PropellantBatch::stop()
+{
+    driver->stop(queue.drop());
+}
+
+void PropellantBatch::finished()
+{
+    resultsModel->refresh();
+    setRunning(false);
+    emit runFinished();
+}
+
+bool PropellantBatch::next(BatchRunner* runner)
+{
+    batch::PropellantBatchVariables c;
+    if (!queue.take(c)) return false;
+    runner->row = c.id;
+    // A case that cannot be written into the copy throws here: the runner
+    // makes it a failed row.
+    batch::applyPropellantCase(runner->config->getPropellant(), *original, c);
+    return true;
+}
+
+void PropellantBatch::failed(BatchRunner*) {}
+
+void PropellantBatch::done(BatchRunner* runner)
+{
+    QStringList cells;
+    for (int c = 0; c < 14; ++c) cells << QString();
+    const auto fail = [&] {
+        cells[3] = failedText;
+        for (int c = 4; c < 14; ++c) cells[c] = QStringLiteral("-");
+    };
+    if (!runner->performance) {
+        fail();
+    } else {
+        try {
+            batch::NestedResult r;
+            try {
+                r = batch::nestedResult(*runner->performance, runEstimated, runMetric);
+            } catch (...) {
+                // Correction factors that cannot be computed count as 1: the
+                // row shows the ideal performance.
+                if (!runEstimated) throw;
+                r = batch::nestedResult(*runner->performance, false, runMetric);
+            }
+            cells[3] = r.rho > 0 ? fixed4(r.rho) : unknownText;
+            const double values[] = {r.Tc, r.M, r.gamma, r.k, r.cstar, r.IsOpt, r.IsVac, r.CfOpt, r.CfVac, r.factor};
+            for (int c = 0; c < 10; ++c) cells[4 + c] = fixed4(values[c]);
+            if (r.optimized) cells[0] = fixed4(r.ratio);
+        } catch (...) {
+            fail();
+        }
+    }
+    driver->deliver(*runner, cells);
+}

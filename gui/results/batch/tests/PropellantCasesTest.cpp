@@ -1,8 +1,8 @@
 // The propellant composition study without widgets: the rows a propellant
 // offers, the proposed and the checked ranges, the cases in table order, a
 // case written into a propellant and the rows of each plotted curve.
-#include "batch/PropellantCases.h"
-#include "batch/Axis.h"
+#include "PropellantCases.h"
+#include "Axis.h"
 
 #include "input/Component.h"
 #include "input/Exception.h"
