@@ -358,13 +358,16 @@ void PropellantBatch::appendPlaceholders(const std::vector<batch::PropellantBatc
     ResultsModel::emptyRow(resultsModel.get(), cells);
     for (const batch::PropellantBatchVariables& c : cases) {
         cells[0] = c.ratioKind == thermo::input::Ratio::optimal ? optimum : fixed4(c.ratio);
-        cells[1] = c.rowKind == batch::noSpeciesRow
-                       ? tr("n.a.")
-                       : QStringLiteral("%1, %2; %3, %4")
-                             .arg(QString::fromStdString(c.species))
-                             .arg(c.massFraction, 0, 'f', 5)
-                             .arg(QString::fromStdString(c.replacement))
-                             .arg(batch::replacementFraction(*original, c), 0, 'f', 5);
+        if (c.rowKind == batch::noSpeciesRow)
+            cells[1] = tr("n.a.");
+        else if (c.replacement.empty()) // the species alone changes
+            cells[1] = QStringLiteral("%1, %2").arg(QString::fromStdString(c.species)).arg(c.massFraction, 0, 'f', 5);
+        else
+            cells[1] = QStringLiteral("%1, %2; %3, %4")
+                           .arg(QString::fromStdString(c.species))
+                           .arg(c.massFraction, 0, 'f', 5)
+                           .arg(QString::fromStdString(c.replacement))
+                           .arg(batch::replacementFraction(*original, c), 0, 'f', 5);
         cells[2] = pressure;
         ResultsModel::appendRow(resultsModel.get(), cells);
     }

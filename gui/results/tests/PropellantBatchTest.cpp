@@ -158,6 +158,7 @@ private slots:
     void exportsAndSaving();
     void plotsByData();
     void settingsRoundTrip();
+    void optimumRatioShowsEachCasesOptimum();
 };
 
 void PropellantBatchTest::initTestCase()
@@ -663,6 +664,32 @@ void PropellantBatchTest::settingsRoundTrip()
     QVERIFY(guitest::child<QCheckBox>(&page, "estimatedPerformance")->isChecked());
     SettingsStore store;
     QCOMPARE(store.value("PropellantAnalysis/3/species").toInt(), 2);
+}
+
+void PropellantBatchTest::optimumRatioShowsEachCasesOptimum()
+{
+    libInterface->loadProject(TWO_FUELS.toUtf8().constData());
+    libInterface->config->getPropellant().setRatio(2.6, thermo::input::Ratio::optimal);
+    PropellantBatch page(nullptr);
+    page.setProcessorCount(3);
+    page.configChanged();
+    // The ratio row has no optimum kind: the project's own ratio is used.
+    setSpecies(page, 1, "RP-1", "CH4(L)");
+    setRange(page, 2, "0.6", "0.8", "0.2");
+    QSignalSpy finished(&page, &PropellantBatch::runFinished);
+    guitest::child<QPushButton>(&page, "start")->click();
+    const ResultsModel& model = page.results();
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QString("Optimum ratio, O/F"));
+    QCOMPARE(model.rowCount(), 2);
+    QVERIFY(finished.count() > 0 || finished.wait(240000));
+    for (int r = 0; r < 2; ++r) {
+        const double ratio = cell(model, r, 0).toDouble();
+        QVERIFY2(ratio > 1.5 && ratio < 4, qPrintable(cell(model, r, 0)));
+    }
+    // The ratio plot takes each case's optimum as its x.
+    const PlotCapture plot = capturePlot([&] { page.plotResults(&page, 4, -1); });
+    QCOMPARE(plot.points.size(), 2);
+    QCOMPARE(plot.points[0][0].x(), cell(model, 0, 0).toDouble());
 }
 
 ZORVAN_GUI_TEST_MAIN(PropellantBatchTest)
