@@ -177,12 +177,6 @@ double BatchPropellantComponent::limit() const
     return static_cast<const QDoubleValidator*>(startEdit->validator())->top();
 }
 
-void BatchPropellantComponent::disableRow()
-{
-    speciesBox->setEnabled(false);
-    toggle();
-}
-
 void BatchPropellantComponent::fillComponents(const thermo::input::Propellant& propellant, int rowKind)
 {
     kind = rowKind;

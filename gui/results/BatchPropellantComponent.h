@@ -30,8 +30,6 @@ public:
     // The row offers the list of propellant its kind addresses (a mixture,
     // the oxidizer, the fuel); fewer than two components leave it disabled.
     void fillComponents(const thermo::input::Propellant& propellant, int rowKind);
-    // A row the project has no list for.
-    void disableRow();
     // The sum of both chosen species' fractions in the current project
     // becomes the top of the fields, and a range that does not fit is
     // proposed anew.

@@ -183,18 +183,16 @@ void PropellantBatch::configChanged()
         if (row->hasList()) saved = true;
     if (saved) saveSettings();
     const auto kinds = batch::speciesRowKinds(propellant);
-    for (int k = 0; k < batch::speciesRowCount; ++k) {
-        speciesRows[k]->fillComponents(propellant, kinds[k]);
-        if (kinds[k] == batch::noSpeciesRow) speciesRows[k]->disableRow();
-    }
+    // A row without a list (kind none) is left disabled.
+    for (int k = 0; k < batch::speciesRowCount; ++k) speciesRows[k]->fillComponents(propellant, kinds[k]);
     if (saved) loadSettings();
 }
 
 void PropellantBatch::loadSettings()
 {
+    ratioRow->loadSettings(settingsGroup);
     SettingsStore store;
     store.beginGroup(settingsGroup);
-    ratioRow->loadSettings(store);
     for (BatchPropellantComponent* row : speciesRows) row->loadSettings(store);
     estimatedBox->setChecked(store.value("estimatedPerformance", false).toBool());
     store.endGroup();
@@ -202,9 +200,9 @@ void PropellantBatch::loadSettings()
 
 void PropellantBatch::saveSettings()
 {
+    ratioRow->saveSettings(settingsGroup);
     SettingsStore store;
     store.beginGroup(settingsGroup);
-    ratioRow->saveSettings(store);
     for (const BatchPropellantComponent* row : speciesRows) row->saveSettings(store);
     store.setValue("estimatedPerformance", estimatedBox->isChecked());
     store.endGroup();
@@ -267,7 +265,7 @@ void PropellantBatch::start()
     const std::size_t count = batch::propellantCaseCount(ratios, run.rows);
     if (ratios > batch::maxAxisValues() || count > batch::maxAxisValues()) {
         prompter().warning(this, tr("Propellant analysis"),
-                           tr("The analysis would consist of more than %1 cases. Please use larger steps.")
+                           tr("The propellant analysis would consist of more than %1 cases. Please choose larger steps.")
                                .arg(batch::maxAxisValues()));
         return;
     }

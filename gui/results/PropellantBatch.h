@@ -2,6 +2,7 @@
 
 #include "Batch.h"
 #include "BatchDriver.h"
+#include "BatchParam.h"
 #include "ResultsFrame.h"
 #include "batch/CaseQueue.h"
 #include "batch/PropellantCases.h"
@@ -14,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-class BatchParam;
 class BatchPropellantComponent;
 class MainWindow;
 class QAction;
@@ -37,7 +37,7 @@ class Propellant;
 // while its replacement takes up the difference. Every combination is one
 // case, worked off by the batch runners, each on its own project copy; each
 // finished case fills one row of the results table.
-class PropellantBatch : public QFrame, public Batch, public ResultsFrame {
+class PropellantBatch : public QFrame, public Batch, public ResultsFrame, public BatchPlots {
     Q_OBJECT
 public:
     explicit PropellantBatch(MainWindow* window);
@@ -65,6 +65,8 @@ public:
     // the mixture ratio, a species row against its species' mass fraction;
     // secondColumn -1 for a single quantity.
     void plotResults(QObject* row, int column, int secondColumn);
+    // The ratio row's Plot menu.
+    void plotQuantity(BatchParam* row, Quantity quantity) override;
 
     // Tests: the processor count the runner count follows (0: the system's).
     void setProcessorCount(unsigned processors);

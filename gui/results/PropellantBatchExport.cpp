@@ -128,6 +128,16 @@ void PropellantBatch::showResultsViewContextMenu(const QPoint& point)
     menu.exec(resultsView->viewport()->mapToGlobal(point));
 }
 
+void PropellantBatch::plotQuantity(BatchParam* row, Quantity quantity)
+{
+    switch (quantity) {
+    case SpecificImpulse: plotResults(row, 9, 10); break;
+    case ChamberTemperature: plotResults(row, 4, -1); break;
+    case CharacteristicVelocity: plotResults(row, 8, -1); break;
+    case ThrustCoefficient: plotResults(row, 11, 12); break;
+    }
+}
+
 void PropellantBatch::plotResults(QObject* row, int column, int secondColumn)
 {
     const QString pageTitle = tr("Propellant Analysis");
