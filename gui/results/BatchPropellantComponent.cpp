@@ -151,9 +151,12 @@ void BatchPropellantComponent::updateLimits()
     const int s = speciesBox->currentIndex() - 1;
     const int r = replacementBox->currentIndex() - 1;
     if (s < 0 || r < 0) {
+        // Without a replacement the species can only be taken out: one case
+        // at 0 (and no limit left over from another pair).
         startEdit->setText(QStringLiteral("0"));
         stopEdit->clear();
         stepEdit->clear();
+        setLimit(0);
         return;
     }
     const double a =

@@ -11,6 +11,7 @@
 #include "ResultsModel.h"
 #include "SettingsStore.h"
 
+#include "input/Component.h"
 #include "input/ConfigFile.h"
 #include "input/Propellant.h"
 #include "performance/EntryPoints.h"
@@ -159,6 +160,7 @@ private slots:
     void plotsByData();
     void settingsRoundTrip();
     void optimumRatioShowsEachCasesOptimum();
+    void speciesWithoutReplacementIsTakenOut();
 };
 
 void PropellantBatchTest::initTestCase()
@@ -690,6 +692,36 @@ void PropellantBatchTest::optimumRatioShowsEachCasesOptimum()
     const PlotCapture plot = capturePlot([&] { page.plotResults(&page, 4, -1); });
     QCOMPARE(plot.points.size(), 2);
     QCOMPARE(plot.points[0][0].x(), cell(model, 0, 0).toDouble());
+}
+
+void PropellantBatchTest::speciesWithoutReplacementIsTakenOut()
+{
+    libInterface->loadProject(TWO_FUELS.toUtf8().constData());
+    libInterface->config->getPropellant().addFuel(new thermo::input::Component("H2(L)", 0.0, 20.27));
+    PropellantBatch page(nullptr);
+    page.setProcessorCount(2);
+    page.configChanged();
+    // Three fuels: choosing one picks no replacement.
+    QCOMPARE(at<QComboBox>(page, 2, 0)->count(), 4);
+    at<QComboBox>(page, 2, 0)->setCurrentText("CH4(L)");
+    QCOMPARE(at<QComboBox>(page, 2, 4)->currentIndex(), 0);
+    QCOMPARE(at<QLineEdit>(page, 2, 1)->text(), QString("0"));
+    QCOMPARE(at<QLineEdit>(page, 2, 2)->text(), QString());
+    // Alone it can only be taken out.
+    at<QLineEdit>(page, 2, 2)->setText("0.2");
+    guitest::child<QPushButton>(&page, "start")->click();
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts[0].text, QString("The stop value for CH4(L) must be in range [0;0.000000]."));
+    at<QLineEdit>(page, 2, 2)->clear();
+    QVERIFY(runToEnd(page));
+    QCOMPARE(page.results().rowCount(), 1);
+    QCOMPARE(cell(page.results(), 0, 1), QString("CH4(L), 0.00000"));
+    // The fuel's fractions then sum to 0.7, which the analysis refuses: a
+    // failed row rather than a quietly renormalised fuel.
+    QCOMPARE(cell(page.results(), 0, 3), QString("Failed"));
+    // With a replacement the pair's sum is the limit.
+    at<QComboBox>(page, 2, 4)->setCurrentText("RP-1");
+    QCOMPARE(at<QLineEdit>(page, 2, 2)->text(), QString("1"));
 }
 
 ZORVAN_GUI_TEST_MAIN(PropellantBatchTest)
