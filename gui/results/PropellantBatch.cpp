@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -67,9 +68,14 @@ PropellantBatch::PropellantBatch(MainWindow* window)
     layout->addWidget(createPageHeader(tr("Propellant Analysis"), this));
     layout->addSpacing(5);
 
-    auto* body = new QWidget(this);
+    // The rows scroll rather than forcing their width on the window.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
     auto* grid = new QGridLayout(body);
-    layout->addWidget(body, 1);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
     const char* const titles[] = {QT_TR_NOOP("<b>Variable parameter</b>"), QT_TR_NOOP("<b>Start value</b>"),
                                   QT_TR_NOOP("<b>Stop value</b>"), QT_TR_NOOP("<b>Step</b>"),
                                   QT_TR_NOOP("<b>Unit/Replacement</b>")};
