@@ -107,6 +107,45 @@
     </message>
 </context>
 <context>
+    <name>BatchPropellantComponent</name>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Specific impulse (Is)</source>
+        <translation>Spezifischer Impuls (Is)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Specific Impulse vs. Species Mass Fraction</source>
+        <translation>Diagramm: spezifischer Impuls über dem Massenanteil des Stoffes</translation>
+    </message>
+    <message>
+        <source>Chamber temperature (Tc)</source>
+        <translation>Brennkammertemperatur (Tc)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Chamber temperature vs. Species Mass Fraction</source>
+        <translation>Diagramm: Brennkammertemperatur über dem Massenanteil des Stoffes</translation>
+    </message>
+    <message>
+        <source>Characteristic velocity (c*)</source>
+        <translation>Charakteristische Geschwindigkeit (c*)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Characteristic velocity vs. Species Mass Fraction</source>
+        <translation>Diagramm: charakteristische Geschwindigkeit über dem Massenanteil des Stoffes</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient (Cf)</source>
+        <translation>Schubbeiwert (Cf)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust coefficient vs. Species Mass Fraction</source>
+        <translation>Diagramm: Schubbeiwert über dem Massenanteil des Stoffes</translation>
+    </message>
+</context>
+<context>
     <name>BranchesModel</name>
     <message>
         <source>Main feed branch</source>
@@ -2488,6 +2527,260 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Propellant Analysis</source>
         <translation>Treibstoffanalyse</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Variable parameter&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Variabler Parameter&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Startwert&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stop value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Endwert&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Step&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Schrittweite&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unit/Replacement&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einheit/Ersatz&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Component ratio</source>
+        <translation>Komponentenverhältnis</translation>
+    </message>
+    <message>
+        <source>Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)</source>
+        <translation>Geschätzte reale Leistung berechnen (sonst wird die theoretische ideale Leistung berechnet)</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all available rows to clipboard</source>
+        <translation>Alle vorhandenen Zeilen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Selected</source>
+        <translation>Auswahl kopieren</translation>
+    </message>
+    <message>
+        <source>Copy selected rows to clipboard</source>
+        <translation>Ausgewählte Zeilen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Propellant mixture ratio</source>
+        <translation>Mischungsverhältnis des Treibstoffs</translation>
+    </message>
+    <message>
+        <source>Combustion chamber pressure</source>
+        <translation>Brennkammerdruck</translation>
+    </message>
+    <message>
+        <source>Propellant density</source>
+        <translation>Dichte des Treibstoffs</translation>
+    </message>
+    <message>
+        <source>Performance correction factor</source>
+        <translation>Leistungskorrekturfaktor</translation>
+    </message>
+    <message>
+        <source>Propellant analysis</source>
+        <translation>Treibstoffanalyse</translation>
+    </message>
+    <message>
+        <source>Please specify at least one variable parameter.</source>
+        <translation>Bitte geben Sie mindestens einen variablen Parameter an.</translation>
+    </message>
+    <message>
+        <source>Please check component ratio parameters.</source>
+        <translation>Bitte prüfen Sie die Parameter des Komponentenverhältnisses.</translation>
+    </message>
+    <message>
+        <source>Please check component ratio parameters: incorrect step.</source>
+        <translation>Bitte prüfen Sie die Parameter des Komponentenverhältnisses: falsche Schrittweite.</translation>
+    </message>
+    <message>
+        <source>The start value for %1 must be in range [0;%2].</source>
+        <translation>Der Startwert für %1 muss im Bereich [0;%2] liegen.</translation>
+    </message>
+    <message>
+        <source>The stop value for %1 must be in range [0;%2].</source>
+        <translation>Der Endwert für %1 muss im Bereich [0;%2] liegen.</translation>
+    </message>
+    <message>
+        <source>Please check parameters for %1: incorrect step.</source>
+        <translation>Bitte prüfen Sie die Parameter für %1: falsche Schrittweite.</translation>
+    </message>
+    <message>
+        <source>The propellant analysis would consist of more than %1 cases. Please choose larger steps.</source>
+        <translation>Die Treibstoffanalyse bestünde aus mehr als %1 Fällen. Bitte wählen Sie größere Schrittweiten.</translation>
+    </message>
+    <message>
+        <source>You are starting propellant analysis which consists of %1 cases.
+Are you sure you want to proceed?</source>
+        <translation>Sie starten eine Treibstoffanalyse mit %1 Fällen.
+Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Optimum ratio, %1</source>
+        <translation>Optimales Verhältnis, %1</translation>
+    </message>
+    <message>
+        <source>Ratio, %1</source>
+        <translation>Verhältnis, %1</translation>
+    </message>
+    <message>
+        <source>Species, mass fraction</source>
+        <translation>Stoff, Massenanteil</translation>
+    </message>
+    <message>
+        <source>pc, %1</source>
+        <translation>pc, %1</translation>
+    </message>
+    <message>
+        <source>rho, kg/m^3</source>
+        <translation>rho, kg/m^3</translation>
+    </message>
+    <message>
+        <source>rho, lbm/ft^3</source>
+        <translation>rho, lbm/ft^3</translation>
+    </message>
+    <message>
+        <source>Tc, K</source>
+        <translation>Tc, K</translation>
+    </message>
+    <message>
+        <source>Tc, R</source>
+        <translation>Tc, R</translation>
+    </message>
+    <message>
+        <source>c*, m/s</source>
+        <translation>c*, m/s</translation>
+    </message>
+    <message>
+        <source>c*, ft/s</source>
+        <translation>c*, ft/s</translation>
+    </message>
+    <message>
+        <source>Is opt, s</source>
+        <translation>Is opt, s</translation>
+    </message>
+    <message>
+        <source>Is vac, s</source>
+        <translation>Is vac, s</translation>
+    </message>
+    <message>
+        <source>n.a.</source>
+        <translation>k.A.</translation>
+    </message>
+    <message>
+        <source>Results of propellant analysis</source>
+        <translation>Ergebnisse der Treibstoffanalyse</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Keine Ergebnisse vorhanden!</translation>
+    </message>
+    <message>
+        <source>Propellant Composition</source>
+        <translation>Treibstoffzusammensetzung</translation>
+    </message>
+    <message>
+        <source>Component Ratio</source>
+        <translation>Komponentenverhältnis</translation>
+    </message>
+    <message>
+        <source>Specific Impulse</source>
+        <translation>Spezifischer Impuls</translation>
+    </message>
+    <message>
+        <source>Thrust Coefficient</source>
+        <translation>Schubbeiwert</translation>
+    </message>
+    <message>
+        <source>Is [s]</source>
+        <translation>Is [s]</translation>
+    </message>
+    <message>
+        <source>Optimum expansion</source>
+        <translation>Optimale Expansion</translation>
+    </message>
+    <message>
+        <source>Vacuum</source>
+        <translation>Vakuum</translation>
+    </message>
+    <message>
+        <source>Chamber Temperature</source>
+        <translation>Brennkammertemperatur</translation>
+    </message>
+    <message>
+        <source>Tc [K]</source>
+        <translation>Tc [K]</translation>
+    </message>
+    <message>
+        <source>Tc [R]</source>
+        <translation>Tc [R]</translation>
+    </message>
+    <message>
+        <source>Characteristic Velocity</source>
+        <translation>Charakteristische Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>c* [m/s]</source>
+        <translation>c* [m/s]</translation>
+    </message>
+    <message>
+        <source>c* [ft/s]</source>
+        <translation>c* [ft/s]</translation>
+    </message>
+    <message>
+        <source>%1 vs. %2</source>
+        <translation>%1 über %2</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1=%2</source>
+        <translation>%1=%2</translation>
+    </message>
+    <message>
+        <source>mass fraction</source>
+        <translation>Massenanteil</translation>
+    </message>
+    <message>
+        <source> %1=%2</source>
+        <translation> %1=%2</translation>
     </message>
 </context>
 <context>

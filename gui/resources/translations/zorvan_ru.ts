@@ -107,6 +107,45 @@
     </message>
 </context>
 <context>
+    <name>BatchPropellantComponent</name>
+    <message>
+        <source>Plot</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Specific impulse (Is)</source>
+        <translation>Удельный импульс (Is)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Specific Impulse vs. Species Mass Fraction</source>
+        <translation>Построить график: удельный импульс в зависимости от массовой доли вещества</translation>
+    </message>
+    <message>
+        <source>Chamber temperature (Tc)</source>
+        <translation>Температура в камере (Tc)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Chamber temperature vs. Species Mass Fraction</source>
+        <translation>Построить график: температура в камере в зависимости от массовой доли вещества</translation>
+    </message>
+    <message>
+        <source>Characteristic velocity (c*)</source>
+        <translation>Характеристическая скорость (c*)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Characteristic velocity vs. Species Mass Fraction</source>
+        <translation>Построить график: характеристическая скорость в зависимости от массовой доли вещества</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient (Cf)</source>
+        <translation>Коэффициент тяги (Cf)</translation>
+    </message>
+    <message>
+        <source>Plot diagram Thrust coefficient vs. Species Mass Fraction</source>
+        <translation>Построить график: коэффициент тяги в зависимости от массовой доли вещества</translation>
+    </message>
+</context>
+<context>
     <name>BranchesModel</name>
     <message>
         <source>Main feed branch</source>
@@ -2488,6 +2527,260 @@ Do you want to save your changes?</source>
     <message>
         <source>Propellant Analysis</source>
         <translation>Анализ топлива</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Variable parameter&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Переменный параметр&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Начальное значение&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stop value&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Конечное значение&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Step&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Шаг&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unit/Replacement&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Единица/Замена&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Component ratio</source>
+        <translation>Соотношение компонентов</translation>
+    </message>
+    <message>
+        <source>Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)</source>
+        <translation>Рассчитать ожидаемые реальные характеристики (иначе рассчитываются теоретические идеальные)</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>Копировать всё</translation>
+    </message>
+    <message>
+        <source>Copy all available rows to clipboard</source>
+        <translation>Копировать все строки в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy Selected</source>
+        <translation>Копировать выделенное</translation>
+    </message>
+    <message>
+        <source>Copy selected rows to clipboard</source>
+        <translation>Копировать выделенные строки в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Propellant mixture ratio</source>
+        <translation>Соотношение компонентов топлива</translation>
+    </message>
+    <message>
+        <source>Combustion chamber pressure</source>
+        <translation>Давление в камере сгорания</translation>
+    </message>
+    <message>
+        <source>Propellant density</source>
+        <translation>Плотность топлива</translation>
+    </message>
+    <message>
+        <source>Performance correction factor</source>
+        <translation>Коэффициент коррекции характеристик</translation>
+    </message>
+    <message>
+        <source>Propellant analysis</source>
+        <translation>Анализ топлива</translation>
+    </message>
+    <message>
+        <source>Please specify at least one variable parameter.</source>
+        <translation>Укажите хотя бы один переменный параметр.</translation>
+    </message>
+    <message>
+        <source>Please check component ratio parameters.</source>
+        <translation>Проверьте параметры соотношения компонентов.</translation>
+    </message>
+    <message>
+        <source>Please check component ratio parameters: incorrect step.</source>
+        <translation>Проверьте параметры соотношения компонентов: неверный шаг.</translation>
+    </message>
+    <message>
+        <source>The start value for %1 must be in range [0;%2].</source>
+        <translation>Начальное значение для %1 должно лежать в диапазоне [0;%2].</translation>
+    </message>
+    <message>
+        <source>The stop value for %1 must be in range [0;%2].</source>
+        <translation>Конечное значение для %1 должно лежать в диапазоне [0;%2].</translation>
+    </message>
+    <message>
+        <source>Please check parameters for %1: incorrect step.</source>
+        <translation>Проверьте параметры для %1: неверный шаг.</translation>
+    </message>
+    <message>
+        <source>The propellant analysis would consist of more than %1 cases. Please choose larger steps.</source>
+        <translation>Анализ топлива состоял бы из более чем %1 вариантов. Выберите шаги крупнее.</translation>
+    </message>
+    <message>
+        <source>You are starting propellant analysis which consists of %1 cases.
+Are you sure you want to proceed?</source>
+        <translation>Вы запускаете анализ топлива из %1 вариантов.
+Вы уверены, что хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>Optimum ratio, %1</source>
+        <translation>Оптимальное соотношение, %1</translation>
+    </message>
+    <message>
+        <source>Ratio, %1</source>
+        <translation>Соотношение, %1</translation>
+    </message>
+    <message>
+        <source>Species, mass fraction</source>
+        <translation>Вещество, массовая доля</translation>
+    </message>
+    <message>
+        <source>pc, %1</source>
+        <translation>pc, %1</translation>
+    </message>
+    <message>
+        <source>rho, kg/m^3</source>
+        <translation>rho, кг/м^3</translation>
+    </message>
+    <message>
+        <source>rho, lbm/ft^3</source>
+        <translation>rho, lbm/ft^3</translation>
+    </message>
+    <message>
+        <source>Tc, K</source>
+        <translation>Tc, K</translation>
+    </message>
+    <message>
+        <source>Tc, R</source>
+        <translation>Tc, R</translation>
+    </message>
+    <message>
+        <source>c*, m/s</source>
+        <translation>c*, м/с</translation>
+    </message>
+    <message>
+        <source>c*, ft/s</source>
+        <translation>c*, ft/s</translation>
+    </message>
+    <message>
+        <source>Is opt, s</source>
+        <translation>Is opt, с</translation>
+    </message>
+    <message>
+        <source>Is vac, s</source>
+        <translation>Is vac, с</translation>
+    </message>
+    <message>
+        <source>n.a.</source>
+        <translation>н/д</translation>
+    </message>
+    <message>
+        <source>Results of propellant analysis</source>
+        <translation>Результаты анализа топлива</translation>
+    </message>
+    <message>
+        <source>Results not available!</source>
+        <translation>Результаты отсутствуют!</translation>
+    </message>
+    <message>
+        <source>Propellant Composition</source>
+        <translation>Состав топлива</translation>
+    </message>
+    <message>
+        <source>Component Ratio</source>
+        <translation>Соотношение компонентов</translation>
+    </message>
+    <message>
+        <source>Specific Impulse</source>
+        <translation>Удельный импульс</translation>
+    </message>
+    <message>
+        <source>Thrust Coefficient</source>
+        <translation>Коэффициент тяги</translation>
+    </message>
+    <message>
+        <source>Is [s]</source>
+        <translation>Is [с]</translation>
+    </message>
+    <message>
+        <source>Optimum expansion</source>
+        <translation>Оптимальное расширение</translation>
+    </message>
+    <message>
+        <source>Vacuum</source>
+        <translation>Вакуум</translation>
+    </message>
+    <message>
+        <source>Chamber Temperature</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <source>Tc [K]</source>
+        <translation>Tc [K]</translation>
+    </message>
+    <message>
+        <source>Tc [R]</source>
+        <translation>Tc [R]</translation>
+    </message>
+    <message>
+        <source>Characteristic Velocity</source>
+        <translation>Характеристическая скорость</translation>
+    </message>
+    <message>
+        <source>c* [m/s]</source>
+        <translation>c* [м/с]</translation>
+    </message>
+    <message>
+        <source>c* [ft/s]</source>
+        <translation>c* [ft/s]</translation>
+    </message>
+    <message>
+        <source>%1 vs. %2</source>
+        <translation>%1 в зависимости от: %2</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1=%2</source>
+        <translation>%1=%2</translation>
+    </message>
+    <message>
+        <source>mass fraction</source>
+        <translation>массовая доля</translation>
+    </message>
+    <message>
+        <source> %1=%2</source>
+        <translation> %1=%2</translation>
     </message>
 </context>
 <context>
