@@ -466,6 +466,7 @@ void ComponentEditor::updateSpecies()
 
 bool ComponentEditor::store()
 {
+    if (mayStore && !mayStore()) return false;
     const QString typed = name->text();
     if (typed.isEmpty()) {
         warn(tr("Please specify component name!"));

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "ShownNumbers.h"
@@ -34,6 +35,10 @@ public:
     // The species the form was loaded from or last stored; empty for a new
     // one. The owner sets it before resetSpecies() or clearForm().
     QString speciesName;
+
+    // When set, asked before the form is stored; false stores nothing (the
+    // owner has told the user why).
+    std::function<bool()> mayStore;
 
     QString getSpeciesName() const { return speciesName; }
     void clearForm();

@@ -162,6 +162,7 @@ DatabaseEditor::DatabaseEditor(MainWindow*)
     connect(speciesView, &QTreeView::doubleClicked, this, &DatabaseEditor::doubleClick);
     connect(proxyModel, &QAbstractItemModel::layoutAboutToBeChanged, this, &DatabaseEditor::layoutAboutToBeChanged);
     connect(proxyModel, &QAbstractItemModel::layoutChanged, this, &DatabaseEditor::layoutChanged);
+    componentEditor->mayStore = [this]() { return mayChange(tr("Component editor")); };
     connect(componentEditor, &ComponentEditor::speciesAboutToBeStored, this,
             [this](const QString& name) { edits.aboutToStore(name.toStdString()); });
     connect(componentEditor, &ComponentEditor::speciesCreated, this, &DatabaseEditor::speciesCreated);
@@ -175,6 +176,20 @@ DatabaseEditor::DatabaseEditor(MainWindow*)
 void DatabaseEditor::setResultsRelease(std::function<void()> release)
 {
     edits.setBeforeChange(std::move(release));
+}
+
+void DatabaseEditor::setDatabaseInUse(std::function<bool()> query)
+{
+    edits.setInUse(std::move(query));
+}
+
+bool DatabaseEditor::mayChange(const QString& title)
+{
+    if (!edits.isInUse()) return true;
+    prompter().warning(this, title,
+                       tr("The thermodynamic database cannot be changed while a batch analysis is running.\nStop the "
+                          "analysis or wait until it ends."));
+    return false;
 }
 
 void DatabaseEditor::refilter(const std::function<void()>& change)
@@ -247,6 +262,7 @@ void DatabaseEditor::showModified()
 
 void DatabaseEditor::reloadDatabase()
 {
+    if (!mayChange(tr("Reload database"))) return;
     if (prompter().question(this, tr("Reload database"),
                             tr("Any changes made since the database was last saved will be lost.\nAre you sure you "
                                "want to proceed?")) != QMessageBox::Yes)
@@ -271,6 +287,7 @@ bool DatabaseEditor::writeUserFiles()
 
 void DatabaseEditor::saveDatabase()
 {
+    if (!mayChange(tr("Save database"))) return;
     if (prompter().question(this, tr("Save database"),
                             tr("Database file will be rewritten.\nAre you sure you want to proceed?")) !=
         QMessageBox::Yes)
@@ -285,7 +302,7 @@ bool DatabaseEditor::maybeSave()
         this, tr("Save database"),
         tr("The thermodynamic database has been modified.\nDo you want to save your changes?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save) return writeUserFiles();
+    if (answer == QMessageBox::Save) return mayChange(tr("Save database")) && writeUserFiles();
     return answer == QMessageBox::Discard;
 }
 
@@ -307,6 +324,7 @@ void DatabaseEditor::importDatabase()
         this, tr("Import"), QString(),
         tr("CEA/Zorvan Database Files (*.inp);;PROPEP Database Files (*.daf);;All files (*.*)"));
     if (path.isEmpty()) return;
+    if (!mayChange(tr("Database import"))) return;
     const QString failure = tr("Could not import database %1!").arg(path);
 
     DatabaseEdits::ImportedDatabase imported = DatabaseEdits::readImportFile(path);
@@ -329,6 +347,7 @@ void DatabaseEditor::importDatabase()
 
 void DatabaseEditor::removeSpecies()
 {
+    if (!mayChange(tr("Remove species"))) return;
     if (prompter().question(
             this, tr("Remove species"),
             tr("Selected species will be removed from the in-memory working copy of the database.\n\nNote that the "

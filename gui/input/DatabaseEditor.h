@@ -32,6 +32,10 @@ public:
     // update in the species editor): the owner releases every result that
     // may point at them.
     void setResultsRelease(std::function<void()> release);
+    // True while an analysis on other threads reads the database (a batch
+    // run): reload, remove, import, an update in the species editor and
+    // Save are refused with a message then.
+    void setDatabaseInUse(std::function<bool()> query);
 
     // Rebuilds the list from the working copy.
     void refreshList();
@@ -77,6 +81,8 @@ private:
     // The name shown in the selected row, empty without a selection.
     QString selectedName() const;
     void clearEditor();
+    // False, after telling the user, while the database is in use.
+    bool mayChange(const QString& title);
     // Writes the user files; false (after the warning) when that fails.
     bool writeUserFiles();
     void showModified();

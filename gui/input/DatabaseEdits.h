@@ -16,7 +16,8 @@ class Database;
 // removing, reloading and saving, and whether the working copy holds
 // changes no save has written. Every operation that deletes or replaces
 // species first runs the "before change" hook, which releases the results
-// that still point at them.
+// that still point at them. The caller asks isInUse() first: while a batch
+// analysis runs, nothing may change.
 class DatabaseEdits {
 public:
     struct ReleaseDatabase {
@@ -36,6 +37,10 @@ public:
 
     explicit DatabaseEdits(std::function<void()> beforeChange = {});
     void setBeforeChange(std::function<void()> hook) { beforeChange = std::move(hook); }
+    // Whether an analysis on other threads (a batch run) is reading the
+    // species: the database must not change or be saved then.
+    void setInUse(std::function<bool()> query) { inUse = std::move(query); }
+    bool isInUse() const { return inUse && inUse(); }
 
     // Reads every database file again; the working copy's changes are gone.
     void reload();
@@ -65,6 +70,7 @@ private:
     void runHook() const;
 
     std::function<void()> beforeChange;
+    std::function<bool()> inUse;
     bool modified = false;
 };
 

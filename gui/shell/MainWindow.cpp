@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "BatchDriver.h"
 #include "LibInterface.h"
 #include "Startup.h"
 #include "UpdateChecker.h"
@@ -226,6 +227,8 @@ void MainWindow::createPages()
     databaseEditor = new DatabaseEditor(this);
     // No result may keep species that the editor deletes or replaces.
     databaseEditor->setResultsRelease([this]() { clearAllResults(); });
+    // The batch runners read the species on their own threads.
+    databaseEditor->setDatabaseInUse([this]() { return nestedAnalysis->batchDriver().isRunning(); });
 
     QWidget* const pages[PageCount] = {engineDefinition, propellant,      nozzleFlowModel, chamberPerformance,
                                        nestedAnalysis,   propellantAnalysis, chamberGeometry, thermalAnalysis,

@@ -154,6 +154,7 @@ private slots:
     void removeAndEdit();
     void updateInTheEditorReleasesFirst();
     void saveReloadAndClosing();
+    void nothingChangesWhileABatchRuns();
 
     // The main window.
     void resultsReleasedBeforeSpeciesGo();
@@ -643,6 +644,52 @@ void DatabaseEditorTest::saveReloadAndClosing()
     select(page.view(), "O2(L)");
     page.editSpecies();
     guitest::saveScreenshot(&page, "database-editor");
+}
+
+void DatabaseEditorTest::nothingChangesWhileABatchRuns()
+{
+    DatabaseEditor page(nullptr);
+    bool running = true;
+    int released = 0;
+    page.setDatabaseInUse([&running]() { return running; });
+    page.setResultsRelease([&released]() { ++released; });
+    const QString text("The thermodynamic database cannot be changed while a batch analysis is running.\nStop the "
+                       "analysis or wait until it ends.");
+    const QByteArray userBefore = fileBytes(userFile());
+    const QString file = thermoFile(dir.filePath("busy.inp"), {"CH4"}, {"O2(L)"});
+
+    // Each change is refused before any question, with its own title.
+    select(page.view(), "XFUEL");
+    page.removeSpecies();
+    page.reloadDatabase();
+    guitest::recorder().answerFile(file);
+    page.importDatabase();
+    page.editSpecies();
+    page.editor()->findChild<QLineEdit*>("description")->setText("edited while running");
+    page.editor()->updateSpecies();
+    page.saveDatabase();
+    QStringList titles;
+    for (const RecordingPrompter::Prompt& p : guitest::recorder().prompts) {
+        if (p.kind == "open file") continue;
+        QCOMPARE(p.kind, QString("warning"));
+        QCOMPARE(p.text, text);
+        titles << p.title;
+    }
+    QCOMPARE(titles, QStringList({"Remove species", "Reload database", "Database import", "Component editor",
+                                  "Save database"}));
+    QCOMPARE(released, 0);
+    QCOMPARE(db().size(), 14u);
+    QVERIFY(QString::fromStdString(db().find("XFUEL")->getDescr()) != "edited while running");
+    QVERIFY(!page.isModified());
+    QCOMPARE(fileBytes(userFile()), userBefore);
+
+    // When the run has ended, the same remove goes through.
+    running = false;
+    guitest::recorder().clear();
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    page.removeSpecies();
+    QVERIFY(!db().find("XFUEL"));
+    QCOMPARE(released, 1);
 }
 
 void DatabaseEditorTest::resultsReleasedBeforeSpeciesGo()

@@ -1118,6 +1118,16 @@ Note that the standard database may still contain the species with the same name
 
 Beachten Sie, dass die Standarddatenbank einen Stoff desselben Namens enthalten kann, der nach dem Neuladen der Datenbank oder einem Neustart des Programms wieder verfügbar ist.</translation>
     </message>
+    <message>
+        <source>Component editor</source>
+        <translation>Komponenteneditor</translation>
+    </message>
+    <message>
+        <source>The thermodynamic database cannot be changed while a batch analysis is running.
+Stop the analysis or wait until it ends.</source>
+        <translation>Die thermodynamische Datenbank kann nicht geändert werden, während eine Reihenanalyse läuft.
+Beenden Sie die Analyse oder warten Sie, bis sie endet.</translation>
+    </message>
 </context>
 <context>
     <name>EngineDefForm</name>

@@ -1118,6 +1118,16 @@ Note that the standard database may still contain the species with the same name
 
 Обратите внимание, что стандартная база данных может содержать вещество с тем же именем, которое станет доступно после перезагрузки базы данных или перезапуска программы.</translation>
     </message>
+    <message>
+        <source>Component editor</source>
+        <translation>Редактор компонента</translation>
+    </message>
+    <message>
+        <source>The thermodynamic database cannot be changed while a batch analysis is running.
+Stop the analysis or wait until it ends.</source>
+        <translation>Термодинамическую базу данных нельзя изменить, пока выполняется пакетный расчёт.
+Остановите расчёт или дождитесь его окончания.</translation>
+    </message>
 </context>
 <context>
     <name>EngineDefForm</name>
