@@ -228,7 +228,8 @@ void MainWindow::createPages()
     // No result may keep species that the editor deletes or replaces.
     databaseEditor->setResultsRelease([this]() { clearAllResults(); });
     // The batch runners read the species on their own threads.
-    databaseEditor->setDatabaseInUse([this]() { return nestedAnalysis->batchDriver().isRunning(); });
+    databaseEditor->setDatabaseInUse(
+        [this]() { return nestedAnalysis->batchDriver().isRunning() || propellantAnalysis->isRunning(); });
 
     QWidget* const pages[PageCount] = {engineDefinition, propellant,      nozzleFlowModel, chamberPerformance,
                                        nestedAnalysis,   propellantAnalysis, chamberGeometry, thermalAnalysis,
