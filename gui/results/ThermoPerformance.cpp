@@ -449,18 +449,3 @@ void ThermoPerformance::showAltitudeViewContextMenu(const QPoint& point) { showC
 void ThermoPerformance::showThrottlingViewContextMenu(const QPoint& point) { showContextMenu(throttlingView, point); }
 
 void ThermoPerformance::toggle() {}
-
-void ThermoPerformance::print() {}
-void ThermoPerformance::save() {}
-void ThermoPerformance::thermoViewCopyAll() {}
-void ThermoPerformance::thermoViewCopySelected() {}
-void ThermoPerformance::thermoView2CopyAll() {}
-void ThermoPerformance::thermoView2CopySelected() {}
-void ThermoPerformance::specificViewCopyAll() {}
-void ThermoPerformance::specificViewCopySelected() {}
-void ThermoPerformance::specificView2CopyAll() {}
-void ThermoPerformance::specificView2CopySelected() {}
-void ThermoPerformance::altitudeViewCopyAll() {}
-void ThermoPerformance::altitudeViewCopySelected() {}
-void ThermoPerformance::throttlingViewCopyAll() {}
-void ThermoPerformance::throttlingViewCopySelected() {}

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPoint;
 class QPushButton;
 class QSplitter;
+class QTextDocument;
 class QTreeView;
 class QwtPlotCurve;
 class QwtPlotItem;
@@ -96,6 +97,28 @@ public:
     QPixmap altitudePlotImage(QSize size, bool transparent);
     QPixmap throttlingPlotImage(QSize size, bool transparent);
 
+    // The report body as HTML, appended to out: the reactants, Tables 1-4
+    // and the optimum-expansion line (needs an analysis); Table 5 and
+    // Table 6 (each only when it has rows).
+    void resultsHtml(QString& out);
+    void altitudeHtml(QString& out);
+    void throttlingHtml(QString& out);
+    // The six tables as fixed-width text, appended to out: all rows, or the
+    // selected ones in the order they were selected.
+    void thermoViewToText(QString& out, bool selectedOnly);
+    void thermoView2ToText(QString& out, bool selectedOnly);
+    void specificViewToText(QString& out, bool selectedOnly);
+    void specificView2ToText(QString& out, bool selectedOnly);
+    void altitudeViewToText(QString& out, bool selectedOnly);
+    void throttlingViewToText(QString& out, bool selectedOnly);
+    // The body of the text report: the reactants, Tables 1-4 and the
+    // optimum-expansion line (nothing without an analysis).
+    void toText(QString& out);
+    // Prints the report: an empty name asks for a printer, a name prints
+    // into that file (PDF; PostScript for ".ps" and ".eps"). A failure is
+    // shown in a message; false when nothing was printed.
+    bool printResults(const QString& fileName);
+
     // The shown analysis (null when there is none) and its correction
     // factors.
     std::shared_ptr<performance::TheoreticalPerformance> performance;
@@ -157,6 +180,15 @@ public slots:
     void showThrottlingViewContextMenu(const QPoint& point);
 
 private:
+    using TableWriter = void (ThermoPerformance::*)(QString&, bool);
+    void copyToClipboard(TableWriter writer, bool selectedOnly);
+    // "Zorvan Version ... - Engine name ...", the printed document's title.
+    QString reportTitle() const;
+    // After the document's text: Tables 5 and 6 (withTables) and, from two
+    // points on, their plots as pictures of the given width.
+    void appendPlots(QTextDocument& document, double width, bool withTables);
+    // The whole text report: engine name, date line, body, Tables 5 and 6.
+    void writeTextReport(QString& out, const QString& dateTime);
     QTreeView* makeView(ResultsModel* model, const char* name, const char* copyAll, const char* copySelected,
                         const char* contextMenu);
     void showContextMenu(QTreeView* view, const QPoint& point);

@@ -105,6 +105,8 @@ QPixmap renderPlot(QwtPlot& plot, QSize size, bool transparent)
     pixmap.fill(transparent ? Qt::transparent : Qt::white);
     QPainter painter(&pixmap);
     QwtPlotRenderer renderer;
+    // The pixmap's own fill shows around the canvas, not the widget's grey.
+    renderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground, true);
     renderer.render(&plot, &painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }

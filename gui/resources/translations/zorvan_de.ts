@@ -4826,6 +4826,226 @@ Molanteile</translation>
         <source>Mass fraction</source>
         <translation>Massenanteil</translation>
     </message>
+    <message>
+        <source>Propellant Specification</source>
+        <translation>Treibstoffspezifikation</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Temperature (K)</source>
+        <translation>Temperatur (K)</translation>
+    </message>
+    <message>
+        <source>Temperature (F)</source>
+        <translation>Temperatur (F)</translation>
+    </message>
+    <message>
+        <source>Mole fraction</source>
+        <translation>Molanteil</translation>
+    </message>
+    <message>
+        <source>Exploded propellant formula</source>
+        <translation>Summenformel des Treibstoffs</translation>
+    </message>
+    <message>
+        <source>O/F</source>
+        <translation>O/F</translation>
+    </message>
+    <message>
+        <source>O/F&lt;sup&gt;0&lt;/sup&gt;</source>
+        <translation>O/F&lt;sup&gt;0&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>stoichiometric</source>
+        <translation>stöchiometrisch</translation>
+    </message>
+    <message>
+        <source>&amp;alpha;&lt;sub&gt;ox&lt;/sub&gt;</source>
+        <translation>&amp;alpha;&lt;sub&gt;ox&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>oxidizer excess coefficient</source>
+        <translation>Oxidatorüberschusszahl</translation>
+    </message>
+    <message>
+        <source>Table 1. Thermodynamic properties</source>
+        <translation>Tabelle 1. Thermodynamische Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Table 2. Fractions of the combustion products</source>
+        <translation>Tabelle 2. Anteile der Verbrennungsprodukte</translation>
+    </message>
+    <message>
+        <source>Table 3. Theoretical (ideal) performance</source>
+        <translation>Tabelle 3. Theoretische (ideale) Leistung</translation>
+    </message>
+    <message>
+        <source>Table 4. Estimated delivered performance</source>
+        <translation>Tabelle 4. Geschätzte tatsächliche Leistung</translation>
+    </message>
+    <message>
+        <source>Table 5. Altitude performance</source>
+        <translation>Tabelle 5. Höhenleistung</translation>
+    </message>
+    <message>
+        <source>Table 6. Throttled chamber performance</source>
+        <translation>Tabelle 6. Leistung der gedrosselten Brennkammer</translation>
+    </message>
+    <message>
+        <source>Zorvan %1 %2 - Engine name %3</source>
+        <translation>Zorvan %1 %2 - Triebwerksname %3</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Version 2.3.2</translation>
+    </message>
+    <message>
+        <source>Meridian Edition</source>
+        <translation>Meridian Edition</translation>
+    </message>
+    <message>
+        <source>Theoretical Performance</source>
+        <translation>Theoretische Leistung</translation>
+    </message>
+    <message>
+        <source>Results of thermodynamic calculations</source>
+        <translation>Ergebnisse der thermodynamischen Rechnung</translation>
+    </message>
+    <message>
+        <source>Zorvan %1 %2</source>
+        <translation>Zorvan %1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Engine name: %1&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Triebwerksname: %1&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>Das Dokument konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Could not print the results:
+%1</source>
+        <translation>Die Ergebnisse konnten nicht gedruckt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1:
+%2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;HTML files (*.htm *.html);;PDF files (*.pdf);;ODF files (*.odt *.odf);;All files (*.*)</source>
+        <translation>Textdateien (*.txt);;HTML-Dateien (*.htm *.html);;PDF-Dateien (*.pdf);;ODF-Dateien (*.odt *.odf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Engine name: &lt;b&gt;%1&lt;/b&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Triebwerksname: &lt;b&gt;%1&lt;/b&gt;&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Effective exhaust</source>
+        <translation>Effektive Ausström-</translation>
+    </message>
+    <message>
+        <source>Specific</source>
+        <translation>Spezifischer</translation>
+    </message>
+    <message>
+        <source>Thrust</source>
+        <translation>Schub</translation>
+    </message>
+    <message>
+        <source>velocity, m/s</source>
+        <translation>geschw., m/s</translation>
+    </message>
+    <message>
+        <source>velocity, ft/s</source>
+        <translation>geschw., ft/s</translation>
+    </message>
+    <message>
+        <source>impulse, s</source>
+        <translation>Impuls, s</translation>
+    </message>
+    <message>
+        <source>coefficient</source>
+        <translation>beiwert</translation>
+    </message>
+    <message>
+        <source>kN</source>
+        <translation>kN</translation>
+    </message>
+    <message>
+        <source>lbf</source>
+        <translation>lbf</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Drossel-</translation>
+    </message>
+    <message>
+        <source>c ef (SL)</source>
+        <translation>c ef (MH)</translation>
+    </message>
+    <message>
+        <source>Is (SL)</source>
+        <translation>Is (MH)</translation>
+    </message>
+    <message>
+        <source>F (SL)</source>
+        <translation>F (MH)</translation>
+    </message>
+    <message>
+        <source>c ef (opt)</source>
+        <translation>c ef (opt)</translation>
+    </message>
+    <message>
+        <source>Is (opt)</source>
+        <translation>Is (opt)</translation>
+    </message>
+    <message>
+        <source>F (opt)</source>
+        <translation>F (opt)</translation>
+    </message>
+    <message>
+        <source>c ef (vac)</source>
+        <translation>c ef (Vak)</translation>
+    </message>
+    <message>
+        <source>Is (vac)</source>
+        <translation>Is (Vak)</translation>
+    </message>
+    <message>
+        <source>F (vac)</source>
+        <translation>F (Vak)</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>grad</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>Engine name: %1</source>
+        <translation>Triebwerksname: %1</translation>
+    </message>
 </context>
 <context>
     <name>ThermodynamicParameters</name>

@@ -4826,6 +4826,226 @@ mole fractions</source>
         <source>Mass fraction</source>
         <translation>Массовая доля</translation>
     </message>
+    <message>
+        <source>Propellant Specification</source>
+        <translation>Состав топлива</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Компонент</translation>
+    </message>
+    <message>
+        <source>Temperature (K)</source>
+        <translation>Температура (K)</translation>
+    </message>
+    <message>
+        <source>Temperature (F)</source>
+        <translation>Температура (F)</translation>
+    </message>
+    <message>
+        <source>Mole fraction</source>
+        <translation>Мольная доля</translation>
+    </message>
+    <message>
+        <source>Exploded propellant formula</source>
+        <translation>Условная формула топлива</translation>
+    </message>
+    <message>
+        <source>O/F</source>
+        <translation>O/F</translation>
+    </message>
+    <message>
+        <source>O/F&lt;sup&gt;0&lt;/sup&gt;</source>
+        <translation>O/F&lt;sup&gt;0&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>stoichiometric</source>
+        <translation>стехиометрическое</translation>
+    </message>
+    <message>
+        <source>&amp;alpha;&lt;sub&gt;ox&lt;/sub&gt;</source>
+        <translation>&amp;alpha;&lt;sub&gt;ox&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>oxidizer excess coefficient</source>
+        <translation>коэффициент избытка окислителя</translation>
+    </message>
+    <message>
+        <source>Table 1. Thermodynamic properties</source>
+        <translation>Таблица 1. Термодинамические свойства</translation>
+    </message>
+    <message>
+        <source>Table 2. Fractions of the combustion products</source>
+        <translation>Таблица 2. Доли продуктов сгорания</translation>
+    </message>
+    <message>
+        <source>Table 3. Theoretical (ideal) performance</source>
+        <translation>Таблица 3. Теоретические (идеальные) характеристики</translation>
+    </message>
+    <message>
+        <source>Table 4. Estimated delivered performance</source>
+        <translation>Таблица 4. Оценка действительных характеристик</translation>
+    </message>
+    <message>
+        <source>Table 5. Altitude performance</source>
+        <translation>Таблица 5. Высотные характеристики</translation>
+    </message>
+    <message>
+        <source>Table 6. Throttled chamber performance</source>
+        <translation>Таблица 6. Характеристики камеры при дросселировании</translation>
+    </message>
+    <message>
+        <source>Zorvan %1 %2 - Engine name %3</source>
+        <translation>Zorvan %1 %2 - Двигатель %3</translation>
+    </message>
+    <message>
+        <source>Version 2.3.2</source>
+        <translation>Версия 2.3.2</translation>
+    </message>
+    <message>
+        <source>Meridian Edition</source>
+        <translation>Meridian Edition</translation>
+    </message>
+    <message>
+        <source>Theoretical Performance</source>
+        <translation>Теоретические характеристики</translation>
+    </message>
+    <message>
+        <source>Results of thermodynamic calculations</source>
+        <translation>Результаты термодинамического расчёта</translation>
+    </message>
+    <message>
+        <source>Zorvan %1 %2</source>
+        <translation>Zorvan %1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Engine name: %1&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Двигатель: %1&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>Не удалось напечатать документ.</translation>
+    </message>
+    <message>
+        <source>Could not print the results:
+%1</source>
+        <translation>Не удалось напечатать результаты:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1:
+%2</source>
+        <translation>Не удалось записать файл %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;HTML files (*.htm *.html);;PDF files (*.pdf);;ODF files (*.odt *.odf);;All files (*.*)</source>
+        <translation>Текстовые файлы (*.txt);;Файлы HTML (*.htm *.html);;Файлы PDF (*.pdf);;Файлы ODF (*.odt *.odf);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Engine name: &lt;b&gt;%1&lt;/b&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Двигатель: &lt;b&gt;%1&lt;/b&gt;&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Effective exhaust</source>
+        <translation>Эффективная</translation>
+    </message>
+    <message>
+        <source>Specific</source>
+        <translation>Удельный</translation>
+    </message>
+    <message>
+        <source>Thrust</source>
+        <translation>Тяга</translation>
+    </message>
+    <message>
+        <source>velocity, m/s</source>
+        <translation>скорость, м/с</translation>
+    </message>
+    <message>
+        <source>velocity, ft/s</source>
+        <translation>скорость, фут/с</translation>
+    </message>
+    <message>
+        <source>impulse, s</source>
+        <translation>импульс, с</translation>
+    </message>
+    <message>
+        <source>coefficient</source>
+        <translation>коэффициент</translation>
+    </message>
+    <message>
+        <source>kN</source>
+        <translation>кН</translation>
+    </message>
+    <message>
+        <source>lbf</source>
+        <translation>фунт-с</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Степень</translation>
+    </message>
+    <message>
+        <source>c ef (SL)</source>
+        <translation>c эф (у З)</translation>
+    </message>
+    <message>
+        <source>Is (SL)</source>
+        <translation>Iу (у З)</translation>
+    </message>
+    <message>
+        <source>F (SL)</source>
+        <translation>P (у З)</translation>
+    </message>
+    <message>
+        <source>c ef (opt)</source>
+        <translation>c эф (опт)</translation>
+    </message>
+    <message>
+        <source>Is (opt)</source>
+        <translation>Iу (опт)</translation>
+    </message>
+    <message>
+        <source>F (opt)</source>
+        <translation>P (опт)</translation>
+    </message>
+    <message>
+        <source>c ef (vac)</source>
+        <translation>c эф (пуст)</translation>
+    </message>
+    <message>
+        <source>Is (vac)</source>
+        <translation>Iу (пуст)</translation>
+    </message>
+    <message>
+        <source>F (vac)</source>
+        <translation>P (пуст)</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>дроссел.</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>МПа</translation>
+    </message>
+    <message>
+        <source>Engine name: %1</source>
+        <translation>Двигатель: %1</translation>
+    </message>
 </context>
 <context>
     <name>ThermodynamicParameters</name>

@@ -2,6 +2,7 @@
 #include "PlotDialog.h"
 
 #include "PlotGeometry.h"
+#include "PostScript.h"
 #include "TemporaryTarget.h"
 #include "Version.h"
 
@@ -19,7 +20,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
@@ -35,30 +35,6 @@ QFont scaledFont(QFont font, double factor)
 {
     font.setPointSizeF(font.pointSizeF() * factor);
     return font;
-}
-
-// Converts a PDF file to PostScript (or EPS) with poppler's pdftops; the empty
-// text on success, else the converter's message.
-QString convertToPostScript(const QString& pdf, const QString& target, bool eps)
-{
-    QStringList arguments;
-    if (eps) arguments << "-eps";
-    arguments << pdf << target;
-    QProcess converter;
-    converter.start("pdftops", arguments);
-    if (!converter.waitForStarted(10000))
-        return PlotDialog::tr("pdftops could not be started: %1").arg(converter.errorString());
-    if (!converter.waitForFinished(120000)) {
-        converter.kill();
-        converter.waitForFinished(1000);
-        return PlotDialog::tr("pdftops did not finish.");
-    }
-    if (converter.exitStatus() != QProcess::NormalExit || converter.exitCode() != 0) {
-        const QString message = QString::fromLocal8Bit(converter.readAllStandardError()).trimmed();
-        return PlotDialog::tr("pdftops failed (exit code %1): %2").arg(converter.exitCode()).arg(message);
-    }
-    if (QFileInfo(target).size() == 0) return PlotDialog::tr("pdftops wrote nothing.");
-    return QString();
 }
 
 } // namespace
@@ -155,7 +131,7 @@ QString PlotDialog::exportVector(const QString& fileName, int dpi, bool colour, 
         if (!pdf.open()) return pdf.errorString();
         pdf.close();
         error = writeVector(pdf.fileName(), "pdf", dpi, colour, size, unit, fontScale);
-        if (error.isEmpty()) error = convertToPostScript(pdf.fileName(), target.path(), suffix == "eps");
+        if (error.isEmpty()) error = convertPdfToPostScript(pdf.fileName(), target.path(), suffix == "eps");
     }
     if (error.isEmpty() && !target.commit()) error = target.errorString();
     return error;

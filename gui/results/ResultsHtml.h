@@ -1,0 +1,29 @@
+#pragma once
+
+// The body of the results report as HTML: the reactants and the result
+// tables as they are shown. Every text that comes from the project or a
+// table (engine name, species names, headers, cells) is escaped, so a name
+// such as "<LOX & RP-1>" shows as written. Plain functions; the page gives
+// the translated titles.
+
+#include <QString>
+
+class QAbstractItemModel;
+struct PropellantSummary;
+
+namespace resultsHtml {
+
+// Text made safe for HTML (&, <, >, ").
+QString escape(const QString& text);
+
+// The reactants: component table (temperature in K, or °F when not SI),
+// total row, exploded formula and, for a propellant, the three ratios.
+void propellant(QString& out, const PropellantSummary& propellant, bool SI);
+// Tables 1 to 4: the title and the table; the header row only when the
+// table has rows. With breakHeaderLines (Table 2) a line break in a header
+// becomes "<br>".
+void table(QString& out, const QAbstractItemModel& model, const QString& title, bool breakHeaderLines);
+// Tables 5 and 6, all cells right-aligned; nothing for a table without rows.
+void ambientTable(QString& out, const QAbstractItemModel& model, const QString& title);
+
+} // namespace resultsHtml
