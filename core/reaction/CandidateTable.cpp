@@ -171,6 +171,10 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
     else s.candidates = s.entries.size();
     setCoefficients(s);
     const std::size_t E = elements_.size();
+    if (E <= 4) {
+        s.A4.assign(4 * s.entries.size(), 0.0);
+        for (std::size_t c = 0; c < s.entries.size(); ++c) std::copy_n(&s.A[c * E], E, &s.A4[4 * c]);
+    }
     for (std::size_t c = 0; c < s.entries.size(); ++c) {
         double M = 0;
         for (std::size_t i = 0; i < E; ++i) M += s.A[c * E + i] * elements_[i].am();

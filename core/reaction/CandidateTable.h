@@ -86,6 +86,10 @@ public:
     // The atoms of each relevant element in entry c, contiguous.
     const double* coefficients(std::size_t c) const { return &s_->A[c * elements_.size()]; }
     double coefficient(std::size_t i, std::size_t c) const { return s_->A[c * elements_.size() + i]; }
+    // With at most four elements, the atoms of entry c in four places (zeros
+    // after the last element), for sums four elements at a time; null with
+    // more elements.
+    const double* coefficients4(std::size_t c) const { return s_->A4.empty() ? nullptr : &s_->A4[4 * c]; }
     // Grams per mole of entry c from the atomic weights of its formula (as a
     // mixture computes molar masses).
     double formulaMass(std::size_t c) const { return s_->formulaMass[c]; }
@@ -170,6 +174,7 @@ private:
         std::vector<Entry> entries;
         std::size_t candidates = 0;
         std::vector<double> A;
+        std::vector<double> A4;
         std::vector<double> formulaMass;
         std::vector<Interval> intervals;
         std::vector<unsigned char> neutralGas;

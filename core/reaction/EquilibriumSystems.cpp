@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace reaction {
 
@@ -312,10 +313,82 @@ void gatherGases(const ReactingMixture& m, std::size_t elements, double shift, d
     }
 }
 
+#if defined(__GNUC__)
+// gatherGases for up to four elements with the atoms padded to four: the
+// accumulators side by side in vectors of four, each one fed by the same
+// operations in the same order as above, so the sums are the same to the
+// bit. Where the processor has AVX2, a vector is one register.
+typedef double Vector4 __attribute__((vector_size(32)));
+
+#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void gatherGases4(const ReactingMixture& m, bool entropy, double shift, double gasShift, Sums& out)
+{
+    const CandidateTable& t = m.table();
+    const std::size_t E = t.elementCount();
+    const std::size_t ng = m.getFirstCondensed();
+    const std::uint32_t* set = m.setEntries();
+    const double* N = m.field(F::N);
+    const double* LNN = m.field(F::LN_N);
+    const double* G = m.field(F::G_TILDE);
+    const double* H = m.field(F::H_TILDE);
+    const double* S = m.field(F::S_TILDE);
+    const double* CP = m.field(F::CP_TILDE);
+
+    Vector4 an = {}, anE = {}, anPSI = {}, anS = {}, aan[4] = {};
+    // {n, nE, nPSI, nEPSI} and {nE2, nCp, nS_L, nES_L_1}
+    Vector4 s1 = {}, s2 = {};
+    double snSPSI = 0;
+    for (std::size_t j = 0; j < ng; ++j) {
+        const std::uint32_t c = set[j];
+        const double n = N[c];
+        const double e = H[c] - gasShift;
+        const double L = LNN[c] + shift;
+        const double psi = G[c] + L;
+        Vector4 a;
+        std::memcpy(&a, t.coefficients4(c), sizeof a);
+        const double ne = n * e;
+        const double sl1 = entropy ? S[c] - L - 1.0 : 0.0;
+        s1 += Vector4{n, ne, n, ne} * Vector4{1.0, 1.0, psi, psi};
+        s2 += Vector4{ne, n, n, ne} * Vector4{e, CP[c] - gasShift, sl1 + 1.0, sl1};
+        if (entropy) snSPSI += n * psi * sl1;
+        const Vector4 ai = a * n;
+        an += ai;
+        anE += ai * e;
+        anPSI += ai * psi;
+        if (entropy) anS += ai * sl1;
+        aan[0] += ai[0] * a;
+        aan[1] += ai[1] * a;
+        aan[2] += ai[2] * a;
+        aan[3] += ai[3] * a;
+    }
+    out.n = s1[0];
+    out.nE = s1[1];
+    out.nPSI = s1[2];
+    out.nEPSI = s1[3];
+    out.nE2 = s2[0];
+    out.nCp = s2[1];
+    out.nS_L = entropy ? s2[2] : 0.0;
+    out.nES_L_1 = entropy ? s2[3] : 0.0;
+    out.nS_L_1_PSI = snSPSI;
+    for (std::size_t i = 0; i < E; ++i) {
+        out.an[i] = an[i];
+        out.anE[i] = anE[i];
+        out.anPSI[i] = anPSI[i];
+        out.anS_L_1[i] = anS[i];
+        for (std::size_t k = 0; k < E; ++k) out.aan[i * E + k] = k >= i ? aan[i][k] : aan[k][i];
+    }
+}
+#endif
+
 template <bool ENTROPY>
 void gatherGases(const ReactingMixture& m, double shift, double gasShift, Sums& s)
 {
     const std::size_t E = m.elSize();
+#if defined(__GNUC__)
+    if (m.table().coefficients4(0)) return gatherGases4(m, ENTROPY, shift, gasShift, s);
+#endif
     switch (E) {
     case 1: return gatherGases<1, ENTROPY>(m, E, shift, gasShift, s);
     case 2: return gatherGases<2, ENTROPY>(m, E, shift, gasShift, s);

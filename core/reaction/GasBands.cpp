@@ -38,6 +38,11 @@ const double* GasBands::find(double T) const
     return offsets_[b] == NONE ? nullptr : data_.data() + offsets_[b];
 }
 
+// Where the processor has AVX2, four gases at a time; the operations per gas
+// are the same (no fused multiply-add), so are the values.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void GasBands::evaluate(const double* band, const thermo::TemperaturePowers& t, double* __restrict G,
                         double* __restrict H, double* __restrict S, double* __restrict Cp) const
 {

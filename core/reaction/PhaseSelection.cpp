@@ -78,7 +78,8 @@ bool ReactingMixture::checkPresentCondesedPhases(double T, bool f1, bool f2, dou
     const CandidateTable& t = *table_;
     const bool allGases = evaluateGases(T);
     bool changed = false;
-    for (std::size_t pos = 0; pos < set_.size();) {
+    // Gases that are all neutral and all took T need no look.
+    for (std::size_t pos = allGases && banded_ ? firstCondensed_ : 0; pos < set_.size();) {
         const std::uint32_t q = set_[pos];
         // Gases were moved to T above; one without data there goes on like a
         // condensed product out of its range.

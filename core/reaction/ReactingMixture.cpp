@@ -246,6 +246,7 @@ bool ReactingMixture::evaluateGases(double T)
     // The Newton iteration ends on the temperature it evaluated last, and
     // the phase check after it asks for that one again. A gas moved by its
     // product object (or new in the set) has another temperature.
+    banded_ = tableGases();
     if (T == gasesAt_) {
         bool same = true;
         for (std::size_t j = 0; j < firstCondensed_ && same; ++j) {
@@ -261,7 +262,7 @@ bool ReactingMixture::evaluateGases(double T)
     double* cp = field(F::CP_TILDE);
     // The usual set: every gaseous candidate, all of them neutral. Inside a
     // band of the table's gases, one flat pass over the band's coefficients.
-    if (tableGases()) {
+    if (banded_) {
         if (const double* band = t.gasBands().find(T)) {
             std::fill(temperature, temperature + firstCondensed_, T);
             t.gasBands().evaluate(band, powers, g, h, s, cp);

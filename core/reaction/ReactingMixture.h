@@ -195,6 +195,8 @@ private:
     // gas of the set has changed since (NaN otherwise).
     double gasesAt_ = std::numeric_limits<double>::quiet_NaN();
     bool gasesAll_ = false;
+    // The set's gases were tableGases() at the last evaluateGases().
+    bool banded_ = false;
     // Scratch of evaluateGases(): each gas with the interval that holds T.
     std::vector<std::pair<std::uint32_t, const CandidateTable::Interval*>> intervals_;
 };
