@@ -99,8 +99,13 @@ thermo::Mixture* RegenerativeCooling::getCoolant()
     thermo::Mixture* upstream = input->getCoolant();
     if (!upstream) return nullptr;
     auto copy = std::make_unique<thermo::Mixture>(*upstream);
-    copy->setP(input->getCoolantOutputP());
-    copy->setTWithoutCheck(input->getCoolantOutputT());
+    // Before the upstream segment's first march (a design pass sizes the
+    // whole chain first) its outlet is not known yet: the coolant is taken
+    // as it enters the chain until the march gives the outlet.
+    if (input->getNumberOfResults() > 0) {
+        copy->setP(input->getCoolantOutputP());
+        copy->setTWithoutCheck(input->getCoolantOutputT());
+    }
     mDot = input->getMDot();
     coolant = std::move(copy);
     return coolant.get();

@@ -100,6 +100,34 @@ TEST(Solve, DesignModeKeepsTheCoolantVelocityWithinItsLimits)
                 j.getCoolantOutputT(), j.getPressureDrop() / 1e6);
 }
 
+// A jacket fed by another: the design pass sizes the downstream jacket
+// before the upstream one has marched once, from the coolant as it enters.
+TEST(Solve, DesignModeSizesAChainBeforeItsFirstMarch)
+{
+    auto& e = thermal_testing::loxLh2();
+    Nozzle m(e.nozzle.get(), false, 40, false);
+    thermo::Mixture h2;
+    h2.addSpecies("H2(L)", 30.0, 15e6, 1.0);
+    const double Lc = e.chamber->getLc();
+    auto* aft = new ChannelWallDesign(&h2, 1.0 / 7.0, true);
+    aft->setH(0.0008);
+    aft->setLambda(350);
+    aft->setId("aft");
+    m.addCooling(aft, Lc * 0.6, Lc * 0.5);
+    auto* fore = new ChannelWallDesign(true);
+    fore->setH(0.0008);
+    fore->setLambda(350);
+    m.addCooling(fore, Lc * 0.5, 0);
+    fore->connectInputTo(aft);
+    m.fillGapsWithRadiativeCooling(0.001, 50, 0.85);
+    m.setDesignMode(true);
+    m.setMixedApproach();
+    ASSERT_NO_THROW(m.solve(700, 0.05, true, false, false));
+    // The fore jacket takes the hydrogen where the aft one lets it out.
+    EXPECT_NEAR(fore->getTc(fore->getEndIndex() - fore->getStartIndex()), aft->getCoolantOutputT(), 1.0);
+    EXPECT_GT(fore->getN(), 0);
+}
+
 TEST(Solve, WallDataAreCheckedFirst)
 {
     auto& e = thermal_testing::loxLh2();

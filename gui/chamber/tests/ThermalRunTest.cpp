@@ -4,9 +4,13 @@
 // marks, drag efficiency), the fixed wall temperature, the design
 // write-back, one row per failure message, the plots by their data, Save
 // As, the shares the page keeps, and the screenshot of the results tab.
+#include "CombustionChamber.h"
 #include "CoolingFixture.h"
+#include "CoolingSectionModel.h"
+#include "FeedSystem.h"
 #include "GuiTest.h"
 #include "LibInterface.h"
+#include "MainWindow.h"
 #include "PlotDialog.h"
 #include "ThermalAnalysis.h"
 #include "ThermalModelBuild.h"
@@ -30,6 +34,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,6 +207,8 @@ private slots:
     void fixedWallTemperature();
     void designWriteBack_data();
     void designWriteBack();
+    void designRun_data();
+    void designRun();
     void failures_data();
     void failures();
     void plotsOfATwoPassTable();
@@ -210,6 +217,7 @@ private slots:
     void saveAs();
     void sharesOutliveTheLenders();
     void withoutGeometryAsksForTheAnalysis();
+    void mainWindowResizePlotAndSave();
 };
 
 void ThermalRunTest::initTestCase()
@@ -393,6 +401,42 @@ void ThermalRunTest::designWriteBack()
     QCOMPARE(t.getN(), 150.0);
     // The shells found no jacket at their location: unchanged.
     QCOMPARE(dynamic_cast<SlotJacketDesign&>(c.getSection(2)).getHc(false), 2.5);
+}
+
+void ThermalRunTest::designRun_data()
+{
+    QTest::addColumn<bool>("SI");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("mm") << true << int(Length::mm);
+    QTest::newRow("in") << false << int(Length::in);
+}
+
+// A design solve through the page: the jackets sized, their sizes in the
+// project in the units of the results, the request cleared.
+void ThermalRunTest::designRun()
+{
+    QFETCH(bool, SI);
+    QFETCH(int, unit);
+    // Straight tubes in one pass: the library sizes no helical or two-pass tubes here.
+    auto& fixtureTubes = dynamic_cast<TubularJacketDesign&>(cooling().getSection(1));
+    fixtureTubes.setHelix(false);
+    fixtureTubes.setTwoPass(false);
+    ThermalAnalysis page(nullptr);
+    page.loadFromConfig();
+    child<QCheckBox>(&page, "designJackets")->setChecked(true);
+    const Engine& e = engine();
+    page.setAnalysisData(e.performance, e.chamber, e.nozzle, SI);
+    QVERIFY(page.thermalResult());
+    QVERIFY(!child<QCheckBox>(&page, "designJackets")->isChecked());
+    auto& tubes = dynamic_cast<TubularJacketDesign&>(cooling().getSection(1));
+    QCOMPARE(int(tubes.getDUnit(false)), unit);
+    QVERIFY(tubes.getD(true) > 0);
+    auto& channels = dynamic_cast<ChannelJacketDesign&>(cooling().getSection(0));
+    QCOMPARE(int(channels.getHc1Unit(false)), unit);
+    QVERIFY(!channels.isNSet());
+    QVERIFY(channels.isB1Set());
+    // The page shows the project's new sizes.
+    QCOMPARE(page.sectionModel()->rowCount(), 6);
 }
 
 void ThermalRunTest::failures_data()
@@ -647,6 +691,54 @@ void ThermalRunTest::withoutGeometryAsksForTheAnalysis()
     page.calcCooling();
     QCOMPARE(asked, 1);
     QVERIFY(!page.thermalResult());
+}
+
+// The whole road in the main window: the analysis with chamber sizing, the
+// thermal run and the gas-generator cycle; then "Apply" on the chamber page
+// sizes anew (the pages' old objects are freed by their lender), and the
+// heat-flux plot and both reports still read what they were made from.
+void ThermalRunTest::mainWindowResizePlotAndSave()
+{
+    ConfigFile project(guitest::sourcePath("gui/feed/tests/projects/gg-cycle.cfg").toUtf8().constData());
+    project.read();
+    project.getNozzleFlowOptions().setNozzleInletConditions().setContractionAreaRatio(3.0);
+    coolingfixture::buildFixture(project);
+    ChamberCooling& c = project.getChamberCooling();
+    c.getHeatTransferParameters().setRadiationHeatTransfer(true);
+    dynamic_cast<ConvectiveCooling&>(c.getSection(1)).setMdot(0.2);
+    dynamic_cast<ConvectiveCooling&>(c.getSection(2)).setMdot(0.05);
+    const QString path = guitest::homeDirectory() + "/gg-cooled.cfg";
+    project.write(path.toUtf8().constData(), false);
+
+    libInterface->loadProject(path.toUtf8().constData());
+    auto window = std::make_unique<MainWindow>();
+    window->resize(1200, 800);
+    guitest::recorder().clear();
+    window->runThermodynamicAnalysis();
+    QVERIFY2(guitest::recorder().prompts.isEmpty(), qPrintable(guitest::recorder().prompts.value(0).text));
+    auto* thermal = window->findChild<ThermalAnalysis*>();
+    auto* feed = window->findChild<FeedSystem*>();
+    auto* chamber = window->findChild<CombustionChamber*>();
+    QVERIFY(thermal && feed && chamber);
+    QVERIFY(thermal->thermalResult());
+    QVERIFY(thermal->resultsModel()->rowCount() > 0);
+    QVERIFY(!feed->reportText().isEmpty());
+
+    chamber->apply();
+    QVERIFY2(guitest::recorder().prompts.isEmpty(), qPrintable(guitest::recorder().prompts.value(0).text));
+    const Shown q = plotOf(*thermal, &ThermalAnalysis::plotQ);
+    QVERIFY(!q.curves.isEmpty());
+    QCOMPARE(q.markers.size(), 1);
+
+    const QString thermalFile = guitest::homeDirectory() + "/thermal-report.txt";
+    const QString feedFile = guitest::homeDirectory() + "/cycle-report.txt";
+    guitest::recorder().answerFile(thermalFile);
+    thermal->saveAs();
+    guitest::recorder().answerFile(feedFile);
+    feed->saveAs();
+    QVERIFY(QFileInfo(thermalFile).size() > 1000);
+    QVERIFY(QFileInfo(feedFile).size() > 1000);
+    window.reset();
 }
 
 ZORVAN_GUI_TEST_MAIN(ThermalRunTest)
