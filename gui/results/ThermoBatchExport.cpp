@@ -2,12 +2,11 @@
 // the plots of one result column against one grid parameter.
 #include "ThermoBatch.h"
 
+#include "FixedWidth.h"
 #include "PlotDialog.h"
 #include "PlotStyles.h"
 #include "Prompter.h"
 #include "ResultsModel.h"
-
-#include "util/LineEnd.h"
 
 #include <QItemSelectionModel>
 #include <QPen>
@@ -28,9 +27,9 @@ QString cell(const QAbstractItemModel& model, int row, int column)
 
 double value(const QAbstractItemModel& model, int row, int column)
 {
-    bool ok = false;
-    const double x = cell(model, row, column).toDouble(&ok);
-    return ok ? x : 0;
+    double x = 0;
+    fixedwidth::readNumber(cell(model, row, column), x);
+    return x;
 }
 
 } // namespace
@@ -42,7 +41,7 @@ bool ThermoBatch::hasResults()
 
 void ThermoBatch::toText(QString& out, bool selectedOnly)
 {
-    const QString eol = QString::fromLatin1(util::EOL);
+    const QString& eol = fixedwidth::eol();
     const int columns = model->columnCount();
     QList<int> rowList;
     if (selectedOnly) {
@@ -56,15 +55,14 @@ void ThermoBatch::toText(QString& out, bool selectedOnly)
     out += stars;
     out += "# " + tr("Results of nested analysis") + eol;
     if (!rowList.isEmpty()) {
-        out += dashes;
-        out += "#";
+        out += dashes + "#";
+        // "%11ls " of the header cut to 10 characters.
         for (int c = 0; c < columns; ++c)
-            out += QString("%1 ").arg(model->headerData(c, Qt::Horizontal).toString().left(10), 11);
-        out += eol;
-        out += dashes;
+            out += " " + fixedwidth::cut(model->headerData(c, Qt::Horizontal).toString(), 10) + " ";
+        out += eol + dashes;
     }
     for (int r : rowList) {
-        for (int c = 0; c < columns; ++c) out += " " + QString::asprintf("%10.4f ", value(*model, r, c));
+        for (int c = 0; c < columns; ++c) out += " " + fixedwidth::cellNumber(cell(*model, r, c), 10, 4) + " ";
         out += eol;
     }
     out += stars;

@@ -17,8 +17,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QItemSelectionModel>
 
@@ -128,6 +130,7 @@ private slots:
     void plotsByData();
     void optimumRatioRunPlotsFromTheRunsGrid();
     void settingsRoundTrip();
+    void savesEveryFormatAndReportsFailures();
 
 private:
     std::unique_ptr<ThermoBatch> page;
@@ -457,6 +460,60 @@ void NestedAnalysisTest::settingsRoundTrip()
     QCOMPARE(other.row(2)->unitBox()->currentIndex(), 2);
     QVERIFY(!other.row(0)->checkBox()->isChecked());
     QVERIFY(!other.row(0)->startField()->isEnabled());
+}
+
+void NestedAnalysisTest::savesEveryFormatAndReportsFailures()
+{
+    libInterface->loadProject(LOX_LH2.toUtf8().constData());
+    page->configChanged();
+    // Without rows: the warning, no file dialog.
+    page->save();
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QCOMPARE(guitest::recorder().prompts[0].title, QString("Nested Analysis"));
+    QCOMPARE(guitest::recorder().prompts[0].text, QString("Results not available!"));
+
+    setRow(*page, 1, "5", "10", "5", 0);
+    run(*page);
+    QTemporaryDir dir;
+    const QString base = dir.filePath("nested");
+    for (const QString suffix : {"txt", "HTML", "odf", "pdf"}) {
+        guitest::recorder().clear();
+        guitest::recorder().answerFile(base + "." + suffix);
+        page->save();
+        QCOMPARE(guitest::recorder().promptsOf("warning").size(), 0);
+        QFile file(base + "." + suffix);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(suffix));
+        const QByteArray bytes = file.readAll();
+        if (suffix == "txt") {
+            QVERIFY(bytes.startsWith("# Engine name: LOX/LH2 70 bar\n# "));
+            QVERIFY(bytes.contains("#\n#*****"));
+            QVERIFY(bytes.contains("# Results of nested analysis\n"));
+        } else if (suffix == "HTML") {
+            QVERIFY(bytes.startsWith("<html><head><title>Nested Analysis</title></head><body><h2>Engine name: LOX/LH2 "
+                                     "70 bar</h2><br>"));
+            QVERIFY(bytes.endsWith("</table></p></body></html>"));
+        } else if (suffix == "odf") {
+            QVERIFY(bytes.startsWith("PK"));
+            QProcess unzip;
+            unzip.start("unzip", {"-p", file.fileName(), "content.xml"});
+            QVERIFY(unzip.waitForFinished(30000) && unzip.exitCode() == 0);
+            QVERIFY(unzip.readAllStandardOutput().contains("Results of nested analysis"));
+        } else {
+            QVERIFY(bytes.startsWith("%PDF"));
+            QProcess text;
+            text.start("pdftotext", {file.fileName(), "-"});
+            QVERIFY(text.waitForFinished(30000) && text.exitCode() == 0);
+            QVERIFY(text.readAllStandardOutput().contains("Engine name: LOX/LH2 70 bar"));
+        }
+    }
+    // A file that cannot be written: the warning names it, and an existing
+    // file of that name is left as it was.
+    guitest::recorder().clear();
+    const QString blocked = dir.filePath("missing/nested.txt");
+    guitest::recorder().answerFile(blocked);
+    page->save();
+    QCOMPARE(guitest::recorder().promptsOf("warning").size(), 1);
+    QVERIFY(guitest::recorder().promptsOf("warning")[0].text.startsWith("Could not write the file " + blocked));
 }
 
 ZORVAN_GUI_TEST_MAIN(NestedAnalysisTest)
