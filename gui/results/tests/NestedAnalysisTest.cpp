@@ -94,11 +94,15 @@ struct PlotCapture {
     QList<int> symbols;
 };
 
-void capturePlot(PlotCapture& capture)
+void capturePlot(PlotCapture& capture, const QString& screenshot = QString())
 {
-    guitest::recorder().answerDialog([&capture](QDialog* dialog) {
+    guitest::recorder().answerDialog([&capture, screenshot](QDialog* dialog) {
         auto* plot = qobject_cast<PlotDialog*>(dialog);
         if (!plot) return int(QDialog::Rejected);
+        if (!screenshot.isEmpty()) {
+            dialog->resize(800, 550);
+            guitest::saveScreenshot(dialog, screenshot);
+        }
         capture.title = dialog->windowTitle();
         for (QwtPlotCurve* curve : plot->chartCurves()) {
             QVector<QPointF> points;
@@ -396,7 +400,7 @@ void NestedAnalysisTest::plotsByData()
     QCOMPARE(byPressure.symbols[0], int(QwtSymbol::NoSymbol));
 
     PlotCapture byRatio;
-    capturePlot(byRatio);
+    capturePlot(byRatio, "nested-analysis-plot");
     page->plotResults(page->row(0), 10, 11);
     QCOMPARE(byRatio.title, QString("Specific Impulse vs. Component Ratio"));
     QCOMPARE(byRatio.points.size(), 4); // 2 optimum-expansion curves, then 2 vacuum ones
