@@ -3,24 +3,18 @@
 #include "GuiHelpers.h"
 #include "LibInterface.h"
 #include "Prompter.h"
+#include "ReportFiles.h"
 
 #include "input/ConfigFile.h"
 #include "util/LineEnd.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QSaveFile>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
-#include <QTextStream>
 
 namespace {
 
@@ -34,14 +28,18 @@ QString now()
     return QDateTime::currentDateTime().toString(Qt::TextDate);
 }
 
+QString documentTitle()
+{
+    return QCoreApplication::translate("ResultsFrame", "Zorvan %1 %2 - Engine name %3")
+        .arg(QCoreApplication::translate("ResultsFrame", "Version 2.3.2"),
+            QCoreApplication::translate("ResultsFrame", "Meridian Edition"), projectName());
+}
+
 // The results as a printed document.
 void printHtml(QPrinter& printer, const QString& html)
 {
     QTextDocument document;
-    document.setMetaInformation(QTextDocument::DocumentTitle,
-        QCoreApplication::translate("ResultsFrame", "Zorvan %1 %2 - Engine name %3")
-            .arg(QCoreApplication::translate("ResultsFrame", "Version 2.3.2"),
-                QCoreApplication::translate("ResultsFrame", "Meridian Edition"), projectName()));
+    document.setMetaInformation(QTextDocument::DocumentTitle, documentTitle());
     document.setHtml(html);
     document.print(&printer);
 }
@@ -113,60 +111,23 @@ void ResultsFrame::saveResults()
 
 QString ResultsFrame::writeResults(const QString& fileName, const QString& suffix, const QString& dateTime)
 {
-    QSaveFile file(fileName);
     if (suffix == "pdf" || suffix == "eps") {
         QString fragment;
         toHtml(fragment);
-        // The printer writes its file itself: print into a temporary file
-        // beside nothing of the user's, then move the bytes over atomically.
-        QTemporaryDir scratch;
-        if (!scratch.isValid()) return scratch.errorString();
-        const QString pdf = scratch.filePath("results.pdf");
+        QTextDocument document;
+        document.setMetaInformation(QTextDocument::DocumentTitle, documentTitle());
+        document.setHtml(printedHtml(dateTime, fragment));
         QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printHtml(printer, printedHtml(dateTime, fragment));
-        QString source = pdf;
-        if (suffix == "eps") {
-            source = scratch.filePath("results.eps");
-            QProcess converter;
-            converter.start("pdftops", { "-eps", pdf, source });
-            if (!converter.waitForStarted())
-                return QCoreApplication::translate("ResultsFrame", "pdftops could not be started: %1")
-                    .arg(converter.errorString());
-            if (!converter.waitForFinished(60000) || converter.exitCode() != 0)
-                return QCoreApplication::translate("ResultsFrame", "pdftops failed: %1")
-                    .arg(QString::fromLocal8Bit(converter.readAllStandardError()));
-        }
-        QFile produced(source);
-        if (!produced.open(QIODevice::ReadOnly)) return produced.errorString();
-        const QByteArray bytes = produced.readAll();
-        if (bytes.isEmpty()) return QCoreApplication::translate("ResultsFrame", "The document could not be written.");
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return file.errorString();
-        return file.commit() ? QString() : file.errorString();
+        return reportFiles::printToFile(document, printer, fileName);
     }
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (suffix == "odf") {
         QTextDocument document;
         QTextCursor cursor(&document);
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock();
         cursor.insertHtml(htmlDocument(dateTime));
-        // The document writer closes its device, which a QSaveFile forbids.
-        QBuffer buffer;
-        QTextDocumentWriter writer(&buffer, "odf");
-        if (!writer.write(&document) || file.write(buffer.data()) != buffer.data().size()) {
-            file.cancelWriting();
-            return file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QCoreApplication::translate("ResultsFrame", "The document could not be written.");
-        }
-    } else {
-        const QString text = suffix == "htm" || suffix == "html" ? htmlDocument(dateTime) : textDocument(dateTime);
-        if (file.write(text.toUtf8()) < 0) {
-            file.cancelWriting();
-            return file.errorString();
-        }
+        return reportFiles::writeOdf(fileName, document);
     }
-    return file.commit() ? QString() : file.errorString();
+    const bool html = suffix == "htm" || suffix == "html";
+    return reportFiles::writeText(fileName, html ? htmlDocument(dateTime) : textDocument(dateTime), false);
 }

@@ -2966,18 +2966,6 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Text files (*.txt);;HTML files (*.htm *.html);;PDF files (*.pdf);;ODF file (*.odf);;All files (*.*)</source>
         <translation>Textdateien (*.txt);;HTML-Dateien (*.htm *.html);;PDF-Dateien (*.pdf);;ODF-Datei (*.odf);;Alle Dateien (*.*)</translation>
     </message>
-    <message>
-        <source>pdftops could not be started: %1</source>
-        <translation>pdftops konnte nicht gestartet werden: %1</translation>
-    </message>
-    <message>
-        <source>pdftops failed: %1</source>
-        <translation>pdftops ist fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>The document could not be written.</source>
-        <translation>Das Dokument konnte nicht geschrieben werden.</translation>
-    </message>
 </context>
 <context>
     <name>SectionsDialog</name>

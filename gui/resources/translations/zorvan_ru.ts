@@ -2966,18 +2966,6 @@ Are you sure you want to proceed?</source>
         <source>Text files (*.txt);;HTML files (*.htm *.html);;PDF files (*.pdf);;ODF file (*.odf);;All files (*.*)</source>
         <translation>Текстовые файлы (*.txt);;Файлы HTML (*.htm *.html);;Файлы PDF (*.pdf);;Файл ODF (*.odf);;Все файлы (*.*)</translation>
     </message>
-    <message>
-        <source>pdftops could not be started: %1</source>
-        <translation>Не удалось запустить pdftops: %1</translation>
-    </message>
-    <message>
-        <source>pdftops failed: %1</source>
-        <translation>Ошибка pdftops: %1</translation>
-    </message>
-    <message>
-        <source>The document could not be written.</source>
-        <translation>Не удалось записать документ.</translation>
-    </message>
 </context>
 <context>
     <name>SectionsDialog</name>
