@@ -27,7 +27,7 @@ namespace thermo {
 namespace {
 
 // Changes with the layout below, so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '3'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '4'};
 
 using properties::TransportProperties;
 using properties::TransportPropertiesCoefficients;
@@ -263,6 +263,20 @@ public:
         p_ += n * sizeof(double);
         return v;
     }
+    // Passes over what doubles() would read; returns the count.
+    std::size_t skipDoubles()
+    {
+        const std::uint32_t n = pod<std::uint32_t>();
+        need(std::size_t(n) * sizeof(double));
+        p_ += std::size_t(n) * sizeof(double);
+        return n;
+    }
+    const char* position() const { return p_; }
+    void skip(std::size_t n)
+    {
+        need(n);
+        p_ += n;
+    }
     bool atEnd() const { return p_ == end_; }
     // True when the next bytes are these (and skips them).
     bool bytes(const char* expected, std::size_t n)
@@ -354,6 +368,49 @@ std::shared_ptr<const Table1D> readTable1D(Reader& r)
     if (x.size() != y.size() || x.empty()) throw std::runtime_error("bad table");
     return std::make_shared<const Table1D>(x.size(), x.data(), y.data());
 }
+
+// Checks the tables' layout without making them, so that a damaged file is
+// found while it can still be passed over.
+void checkTables(Reader& r)
+{
+    for (int k = 0; k < 4; ++k) {
+        if (!r.pod<std::uint8_t>()) continue;
+        const std::size_t nx = r.skipDoubles(), ny = r.skipDoubles(), nz = r.skipDoubles();
+        if (nz != nx * ny || nx == 0 || ny == 0) throw std::runtime_error("bad table");
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (!r.pod<std::uint8_t>()) continue;
+        const std::size_t nx = r.skipDoubles(), ny = r.skipDoubles();
+        if (nx != ny || nx == 0) throw std::runtime_error("bad table");
+    }
+}
+
+// A species' tables in the mapped file (checked when it was read), made on
+// first use.
+class CachedTables : public Species::DeferredTables {
+public:
+    CachedTables(const char* data, std::size_t size, std::shared_ptr<const void> keeper)
+        : data_(data), size_(size), keeper_(std::move(keeper))
+    {
+    }
+    Species::Tables make() const override
+    {
+        Reader r(data_, size_);
+        Species::Tables t;
+        t.cp = readTable2D(r);
+        t.rho = readTable2D(r);
+        t.mu = readTable2D(r);
+        t.lambda = readTable2D(r);
+        t.ts = readTable1D(r);
+        t.qs = readTable1D(r);
+        return t;
+    }
+
+private:
+    const char* data_;
+    std::size_t size_;
+    std::shared_ptr<const void> keeper_;
+};
 
 } // namespace
 
@@ -506,12 +563,15 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
             }
         }
 
-        writeTable(w, s->cp_.get());
-        writeTable(w, s->rho_.get());
-        writeTable(w, s->mu_.get());
-        writeTable(w, s->lambda_.get());
-        writeTable(w, s->ts_.get());
-        writeTable(w, s->qs_.get());
+        const Species::Tables& t = s->tables();
+        Writer tables;
+        writeTable(tables, t.cp.get());
+        writeTable(tables, t.rho.get());
+        writeTable(tables, t.mu.get());
+        writeTable(tables, t.lambda.get());
+        writeTable(tables, t.ts.get());
+        writeTable(tables, t.qs.get());
+        w.text(tables.out);
     }
 
     w.pod<std::uint32_t>(static_cast<std::uint32_t>(recording.entries().size()));
@@ -617,12 +677,14 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
                 s->interaction_ = map;
             }
 
-            s->cp_ = readTable2D(r);
-            s->rho_ = readTable2D(r);
-            s->mu_ = readTable2D(r);
-            s->lambda_ = readTable2D(r);
-            s->ts_ = readTable1D(r);
-            s->qs_ = readTable1D(r);
+            const std::uint32_t tableBytes = r.pod<std::uint32_t>();
+            const char* tables = r.position();
+            r.skip(tableBytes);
+            Reader check(tables, tableBytes);
+            checkTables(check);
+            if (!check.atEnd()) throw std::runtime_error("bad tables");
+            // Six absent tables take six bytes.
+            if (tableBytes > 6) s->deferTables(std::make_shared<const CachedTables>(tables, tableBytes, data));
             species.push_back(std::move(s));
         }
 

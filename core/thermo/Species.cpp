@@ -31,6 +31,8 @@ Species::Species(const Species& other) = default;
 
 Species::~Species() = default;
 
+Species::DeferredTables::~DeferredTables() = default;
+
 // Virtual slots.
 
 bool Species::isCompleted() const { return true; }

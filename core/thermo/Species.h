@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,24 @@ public:
     using Table2D = math::interpolation::Interpolation2D;
     using Table1D = math::interpolation::Interpolation;
     using InteractionMap = std::map<std::string, std::shared_ptr<const properties::TransportProperties>>;
+
+    // The property tables of a species.
+    struct Tables {
+        std::shared_ptr<const Table2D> cp, rho, mu, lambda;
+        std::shared_ptr<const Table1D> ts, qs;
+    };
+    // Tables kept elsewhere (the database cache mapped from disk) and made
+    // when one of them is first asked for: few analyses use any, and a
+    // start need not build them all.
+    class DeferredTables {
+    public:
+        virtual ~DeferredTables();
+        virtual Tables make() const = 0;
+
+    private:
+        friend class Species;
+        mutable std::once_flag made_;
+    };
 
     virtual ~Species();
     Species& operator=(const Species&) = delete;
@@ -196,29 +215,29 @@ public:
     void removeLambdaTable() { setLambdaTable(nullptr); }
     void removeTsTable() { setTsTable(nullptr); }
     void removeQsTable() { setQsTable(nullptr); }
-    const Table2D* getCpTable() const { return cp_.get(); }
-    const Table2D* getRhoTable() const { return rho_.get(); }
-    const Table2D* getMuTable() const { return mu_.get(); }
-    const Table2D* getLambdaTable() const { return lambda_.get(); }
-    const Table1D* getTsTable() const { return ts_.get(); }
-    const Table1D* getQsTable() const { return qs_.get(); }
-    bool hasCpTable() const { return cp_ != nullptr; }
-    bool hasRhoTable() const { return rho_ != nullptr; }
-    bool hasMuTable() const { return mu_ != nullptr; }
-    bool hasLambdaTable() const { return lambda_ != nullptr; }
-    bool hasTsTable() const { return ts_ != nullptr; }
-    bool hasQsTable() const { return qs_ != nullptr; }
+    const Table2D* getCpTable() const { return tables().cp.get(); }
+    const Table2D* getRhoTable() const { return tables().rho.get(); }
+    const Table2D* getMuTable() const { return tables().mu.get(); }
+    const Table2D* getLambdaTable() const { return tables().lambda.get(); }
+    const Table1D* getTsTable() const { return tables().ts.get(); }
+    const Table1D* getQsTable() const { return tables().qs.get(); }
+    bool hasCpTable() const { return tables().cp != nullptr; }
+    bool hasRhoTable() const { return tables().rho != nullptr; }
+    bool hasMuTable() const { return tables().mu != nullptr; }
+    bool hasLambdaTable() const { return tables().lambda != nullptr; }
+    bool hasTsTable() const { return tables().ts != nullptr; }
+    bool hasQsTable() const { return tables().qs != nullptr; }
     // The table is held and covers T (and p, unless extrapolate is set).
-    bool checkCpTable(double T) const { return check(cp_.get(), T); }
-    bool checkRhoTable(double T) const { return check(rho_.get(), T); }
-    bool checkMuTable(double T) const { return check(mu_.get(), T); }
-    bool checkLambdaTable(double T) const { return check(lambda_.get(), T); }
-    bool checkCpTable(double T, double p, bool extrapolate) const { return check(cp_.get(), T, p, extrapolate); }
-    bool checkRhoTable(double T, double p, bool extrapolate) const { return check(rho_.get(), T, p, extrapolate); }
-    bool checkMuTable(double T, double p, bool extrapolate) const { return check(mu_.get(), T, p, extrapolate); }
+    bool checkCpTable(double T) const { return check(tables().cp.get(), T); }
+    bool checkRhoTable(double T) const { return check(tables().rho.get(), T); }
+    bool checkMuTable(double T) const { return check(tables().mu.get(), T); }
+    bool checkLambdaTable(double T) const { return check(tables().lambda.get(), T); }
+    bool checkCpTable(double T, double p, bool extrapolate) const { return check(tables().cp.get(), T, p, extrapolate); }
+    bool checkRhoTable(double T, double p, bool extrapolate) const { return check(tables().rho.get(), T, p, extrapolate); }
+    bool checkMuTable(double T, double p, bool extrapolate) const { return check(tables().mu.get(), T, p, extrapolate); }
     bool checkLambdaTable(double T, double p, bool extrapolate) const
     {
-        return check(lambda_.get(), T, p, extrapolate);
+        return check(tables().lambda.get(), T, p, extrapolate);
     }
     bool checkTsTable(double p) const;
     bool checkQsTable(double T) const;
@@ -255,6 +274,10 @@ protected:
     Species();
     Species(const Species& other);
 
+    // Leaves the property tables to be made on first use.
+    void deferTables(std::shared_ptr<const DeferredTables> tables) { tables_ = TableSet(std::move(tables)); }
+    const Tables& tables() const { return tables_.get(); }
+
     // Takes the formula over and derives its element mask.
     void adoptFormula(std::shared_ptr<const ChemicalFormula> formula);
 
@@ -277,8 +300,31 @@ protected:
     std::vector<std::shared_ptr<Polynomial>> intervals_;
     std::shared_ptr<const properties::TransportProperties> transport_;
     std::shared_ptr<const InteractionMap> interaction_;
-    std::shared_ptr<const Table2D> cp_, rho_, mu_, lambda_;
-    std::shared_ptr<const Table1D> ts_, qs_;
+    // The tables, made on first use where they were deferred (thread-safe);
+    // a copy holds the made tables.
+    class TableSet {
+    public:
+        TableSet() = default;
+        explicit TableSet(std::shared_ptr<const DeferredTables> deferred) : deferred_(std::move(deferred)) {}
+        TableSet(const TableSet& other) : made_(other.get()) {}
+        TableSet& operator=(const TableSet& other) = delete;
+        TableSet& operator=(TableSet&& other) = default;
+        const Tables& get() const
+        {
+            if (deferred_) std::call_once(deferred_->made_, [this] { made_ = deferred_->make(); });
+            return made_;
+        }
+        Tables& edit()
+        {
+            get();
+            return made_;
+        }
+
+    private:
+        mutable Tables made_;
+        std::shared_ptr<const DeferredTables> deferred_;
+    };
+    TableSet tables_;
     int sourceId_ = -1;
     bool modified_ = false;
     int tableSourceId_ = -1;

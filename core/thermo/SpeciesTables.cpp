@@ -28,37 +28,37 @@ bool inRangeY(const Species::Table2D* t, double p) { return t->getMinY() <= p &&
 
 void Species::setCpTable(Table2D* t)
 {
-    cp_.reset(t);
+    tables_.edit().cp.reset(t);
     tableModified_ = true;
 }
 
 void Species::setRhoTable(Table2D* t)
 {
-    rho_.reset(t);
+    tables_.edit().rho.reset(t);
     tableModified_ = true;
 }
 
 void Species::setMuTable(Table2D* t)
 {
-    mu_.reset(t);
+    tables_.edit().mu.reset(t);
     tableModified_ = true;
 }
 
 void Species::setLambdaTable(Table2D* t)
 {
-    lambda_.reset(t);
+    tables_.edit().lambda.reset(t);
     tableModified_ = true;
 }
 
 void Species::setTsTable(Table1D* t)
 {
-    ts_.reset(t);
+    tables_.edit().ts.reset(t);
     tableModified_ = true;
 }
 
 void Species::setQsTable(Table1D* t)
 {
-    qs_.reset(t);
+    tables_.edit().qs.reset(t);
     tableModified_ = true;
 }
 
@@ -69,9 +69,9 @@ bool Species::check(const Table2D* t, double T, double p, bool extrapolate)
     return t && inRangeX(t, T) && (extrapolate || inRangeY(t, p));
 }
 
-bool Species::checkTsTable(double p) const { return ts_ && ts_->getMinX() <= p && p <= ts_->getMaxX(); }
+bool Species::checkTsTable(double p) const { return tables().ts && tables().ts->getMinX() <= p && p <= tables().ts->getMaxX(); }
 
-bool Species::checkQsTable(double T) const { return qs_ && qs_->getMinX() <= T && T <= qs_->getMaxX(); }
+bool Species::checkQsTable(double T) const { return tables().qs && tables().qs->getMinX() <= T && T <= tables().qs->getMaxX(); }
 
 double Species::interpolate(const Table2D* t, double T, double p, bool extrapolate)
 {
@@ -83,50 +83,50 @@ double Species::interpolate(const Table2D* t, double T, double p, bool extrapola
 
 double Species::getInterpolatedCp(double T, double p, bool extrapolate) const
 {
-    return interpolate(cp_.get(), T, p, extrapolate);
+    return interpolate(tables().cp.get(), T, p, extrapolate);
 }
 
 double Species::getInterpolatedRho(double T, double p, bool extrapolate) const
 {
-    return interpolate(rho_.get(), T, p, extrapolate);
+    return interpolate(tables().rho.get(), T, p, extrapolate);
 }
 
 double Species::getInterpolatedMu(double T, double p, bool extrapolate) const
 {
-    return interpolate(mu_.get(), T, p, extrapolate);
+    return interpolate(tables().mu.get(), T, p, extrapolate);
 }
 
 double Species::getInterpolatedLambda(double T, double p, bool extrapolate) const
 {
-    return interpolate(lambda_.get(), T, p, extrapolate);
+    return interpolate(tables().lambda.get(), T, p, extrapolate);
 }
 
 double Species::getInterpolatedTs(double p) const
 {
-    if (!ts_) invalidTemperature();
+    if (!tables().ts) invalidTemperature();
     // A table of one point (one pressure) holds one value everywhere.
-    if (ts_->getMinX() == ts_->getMaxX()) return ts_->getYData().front();
-    return ts_->linearInterpolation(clamp(p, ts_->getMinX(), ts_->getMaxX()));
+    if (tables().ts->getMinX() == tables().ts->getMaxX()) return tables().ts->getYData().front();
+    return tables().ts->linearInterpolation(clamp(p, tables().ts->getMinX(), tables().ts->getMaxX()));
 }
 
 double Species::getInterpolatedQs(double T) const
 {
-    if (!qs_) invalidTemperature();
-    if (qs_->getMinX() == qs_->getMaxX()) return qs_->getYData().front();
-    return qs_->linearInterpolation(clamp(T, qs_->getMinX(), qs_->getMaxX()));
+    if (!tables().qs) invalidTemperature();
+    if (tables().qs->getMinX() == tables().qs->getMaxX()) return tables().qs->getYData().front();
+    return tables().qs->linearInterpolation(clamp(T, tables().qs->getMinX(), tables().qs->getMaxX()));
 }
 
 double Species::getP(double p) const
 {
-    if (cp_ && inRangeY(cp_.get(), p)) return p;
-    if (rho_ && inRangeY(rho_.get(), p)) return p;
+    if (tables().cp && inRangeY(tables().cp.get(), p)) return p;
+    if (tables().rho && inRangeY(tables().rho.get(), p)) return p;
     throw Exception(2, "Invalid pressure");
 }
 
 double Species::getDeltaH_Cp(double T1, double T2, double p) const
 {
-    if (std::fabs(T1 - T2) < 0.1 || !cp_) return 0;
-    const Table2D& t = *cp_;
+    if (std::fabs(T1 - T2) < 0.1 || !tables().cp) return 0;
+    const Table2D& t = *tables().cp;
     if (!inRangeY(&t, p)) p = constants::p0;
     if (!inRangeX(&t, T1) || !inRangeX(&t, T2)) {
         util::Log::warnf("THERMO",
@@ -158,14 +158,14 @@ double Species::getDeltaH_rho(double T1, double T2, double p) const
     // The enthalpy of an ideal gas does not depend on pressure, and a solid
     // is taken as incompressible.
     if (!isCondensed() || !isLiquid()) return 0;
-    if (!rho_ || !inRangeX(rho_.get(), T1)) {
+    if (!tables().rho || !inRangeX(tables().rho.get(), T1)) {
         util::Log::warnf("THERMO",
                          "%s: could not calculate pressure-caused enthalpy addition for given temperature and "
                          "pressure: %7.4fK %7.4fMPa\n",
                          name_.c_str(), T2, p / 1e6);
         return 0;
     }
-    const Table2D& t = *rho_;
+    const Table2D& t = *tables().rho;
     const double Mk = getM() / 1000.0;
     const bool pInRange = inRangeY(&t, p);
     const double pd = clamp(p, t.getMinY(), t.getMaxY());

@@ -139,21 +139,21 @@ private:
 void Species::writePropertiesTo(std::string& out, int sourceId) const
 {
     if (sourceId >= 0 && sourceId != tableSourceId_) return;
-    const Table2D* grid = cp_ ? cp_.get() : rho_ ? rho_.get() : mu_ ? mu_.get() : lambda_.get();
+    const Table2D* grid = tables().cp ? tables().cp.get() : tables().rho ? tables().rho.get() : tables().mu ? tables().mu.get() : tables().lambda.get();
     std::vector<double> T, p;
     if (grid) {
         T = grid->getXData();
         p = grid->getYData();
-    } else if (ts_) {
+    } else if (tables().ts) {
         // Saturation data alone: one temperature, above every saturation
         // temperature so that none is cut back on reading.
-        p = ts_->getXData();
-        T.push_back(*std::max_element(ts_->getYData().begin(), ts_->getYData().end()));
+        p = tables().ts->getXData();
+        T.push_back(*std::max_element(tables().ts->getYData().begin(), tables().ts->getYData().end()));
     } else {
         return;
     }
 
-    const Sampler cp(cp_.get(), T, p), rho(rho_.get(), T, p), mu(mu_.get(), T, p), lambda(lambda_.get(), T, p);
+    const Sampler cp(tables().cp.get(), T, p), rho(tables().rho.get(), T, p), mu(tables().mu.get(), T, p), lambda(tables().lambda.get(), T, p);
     for (const Sampler* s : {&cp, &rho, &mu, &lambda}) {
         if (s->resampled()) {
             util::Log::warnf("THERMO",
@@ -167,7 +167,7 @@ void Species::writePropertiesTo(std::string& out, int sourceId) const
     out += speciesLine(name_, p.size(), T.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
         // Saturation temperature at this pressure and heat of vaporization there.
-        const double ts = ts_ ? getInterpolatedTs(p[i]) : 0;
+        const double ts = tables().ts ? getInterpolatedTs(p[i]) : 0;
         for (std::size_t j = 0; j < T.size(); ++j) {
             Line line;
             line.put(layout::PRESSURE, p[i] / 1e6);
@@ -176,9 +176,9 @@ void Species::writePropertiesTo(std::string& out, int sourceId) const
             if (rho.present()) line.put(layout::DENSITY, rho.at(T[j], p[i], j, i));
             if (mu.present()) line.put(layout::VISCOSITY, mu.at(T[j], p[i], j, i) * 1e6);
             if (lambda.present()) line.put(layout::CONDUCTIVITY, lambda.at(T[j], p[i], j, i) * 1e3);
-            if (j == 0 && ts_) {
+            if (j == 0 && tables().ts) {
                 line.put(layout::SATURATION_T, ts);
-                if (qs_) line.put(layout::VAPORIZATION_HEAT, getInterpolatedQs(ts) / 1000.0);
+                if (tables().qs) line.put(layout::VAPORIZATION_HEAT, getInterpolatedQs(ts) / 1000.0);
             }
             out += line.str() + "\n";
         }

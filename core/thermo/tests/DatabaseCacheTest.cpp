@@ -17,6 +17,7 @@
 #include <memory>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -152,6 +153,9 @@ TEST_F(DatabaseCacheTest, SpeciesFromTheCacheOutliveTheFileAndKeepEditsToThemsel
     const double h = Database::getInstance()->find("H2O")->H0(1500.0);
     std::unique_ptr<thermo::Species> kept(Database::getInstance()->remove("H2O", false));
     ASSERT_TRUE(kept);
+    // Its tables not yet asked for.
+    std::unique_ptr<thermo::Species> liquid(Database::getInstance()->remove("O2(L)", false));
+    ASSERT_TRUE(liquid);
 
     thermo::Species* edited = Database::getInstance()->findForUpdate("OH");
     const double s = edited->S0(1500.0);
@@ -165,11 +169,38 @@ TEST_F(DatabaseCacheTest, SpeciesFromTheCacheOutliveTheFileAndKeepEditsToThemsel
     ASSERT_TRUE(load());
     fs::remove(cache);
     EXPECT_EQ(kept->H0(1500.0), h);
+    ASSERT_TRUE(liquid->hasRhoTable());
+    EXPECT_EQ(liquid->getInterpolatedRho(90.0, 1e5, true),
+              Database::getInstance()->find("O2(L)")->getInterpolatedRho(90.0, 1e5, true));
     EXPECT_EQ(Database::getInstance()->find("OH")->S0(1500.0), s);
     ASSERT_TRUE(load());
     ASSERT_FALSE(load());
     EXPECT_EQ(Database::getInstance()->find("OH")->S0(1500.0), s);
     EXPECT_EQ(Database::getInstance()->find("H2O")->H0(1500.0), h);
+}
+
+// The tables of a species from the cache are made when first asked for,
+// once, also when many threads ask at the same time.
+TEST_F(DatabaseCacheTest, TablesFromTheCacheAreMadeOnceForManyThreads)
+{
+    ASSERT_TRUE(load());
+    const double rho = Database::getInstance()->find("H2(L)")->getInterpolatedRho(20.0, 1e6, true);
+    ASSERT_FALSE(load());
+    const thermo::Species* s = Database::getInstance()->find("H2(L)");
+    std::vector<double> seen(8, 0.0);
+    std::vector<const void*> tables(8, nullptr);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        threads.emplace_back([&, i] {
+            seen[i] = s->getInterpolatedRho(20.0, 1e6, true);
+            tables[i] = s->getRhoTable();
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], rho);
+        EXPECT_EQ(tables[i], tables[0]);
+    }
 }
 
 TEST_F(DatabaseCacheTest, AnUnwritableOrDamagedCacheIsPassedOver)
