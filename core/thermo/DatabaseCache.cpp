@@ -21,13 +21,14 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace thermo {
 
 namespace {
 
 // Changes with the layout below, so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '4'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '5'};
 
 using properties::TransportProperties;
 using properties::TransportPropertiesCoefficients;
@@ -507,6 +508,19 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
         w.pod<std::int32_t>(s.kind);
     }
 
+    // The elements' symbols once; a formula names them by their place here.
+    std::vector<std::string> symbols;
+    std::unordered_map<std::string, std::uint16_t> symbolIndex;
+    for (const auto& owned : db->species_) {
+        const ChemicalFormula& f = owned->getFormula();
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const std::string symbol = f[i].getAtom()->getName();
+            if (symbolIndex.emplace(symbol, static_cast<std::uint16_t>(symbols.size())).second) symbols.push_back(symbol);
+        }
+    }
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(symbols.size()));
+    for (const std::string& symbol : symbols) w.text(symbol);
+
     w.pod<std::uint32_t>(static_cast<std::uint32_t>(db->species_.size()));
     for (const auto& owned : db->species_) {
         const auto* s = dynamic_cast<const nasa9::NASA9Species*>(owned.get());
@@ -533,7 +547,7 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
         const ChemicalFormula& f = *s->formula_;
         w.pod<std::uint32_t>(static_cast<std::uint32_t>(f.size()));
         for (std::size_t i = 0; i < f.size(); ++i) {
-            w.text(f[i].getAtom()->getName());
+            w.pod<std::uint16_t>(symbolIndex.at(f[i].getAtom()->getName()));
             w.pod(f[i].getNumber());
         }
 
@@ -619,6 +633,13 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             sources.push_back(std::move(s));
         }
 
+        std::vector<const Atom*> atoms;
+        for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
+            const Atom* atom = ChemicalElement::getAtom(r.text().c_str());
+            if (!atom) throw std::runtime_error("unknown element");
+            atoms.push_back(atom);
+        }
+
         const std::uint32_t count = r.pod<std::uint32_t>();
         species.reserve(count);
         for (std::uint32_t n = count; n > 0; --n) {
@@ -644,11 +665,10 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
 
             auto formula = std::make_shared<ChemicalFormula>();
             for (std::uint32_t k = r.pod<std::uint32_t>(); k > 0; --k) {
-                const std::string symbol = r.text();
+                const std::uint16_t symbol = r.pod<std::uint16_t>();
                 const double number = r.pod<double>();
-                const Atom* atom = ChemicalElement::getAtom(symbol.c_str());
-                if (!atom) throw std::runtime_error("unknown element");
-                ChemicalElement e(atom, number);
+                if (symbol >= atoms.size()) throw std::runtime_error("unknown element");
+                ChemicalElement e(atoms[symbol], number);
                 formula->add(&e);
             }
             s->adoptFormula(formula);

@@ -7,19 +7,19 @@
 namespace thermo {
 
 Polynomial::Polynomial(unsigned ne_, unsigned na_, unsigned nb_)
-    : ne(ne_), na(na_), nb(nb_), own_(new double[ne_ + na_ + nb_]())
+    : own_(new double[ne_ + na_ + nb_]()), ne(ne_), na(na_), nb(nb_)
 {
     point(own_.get());
 }
 
 Polynomial::Polynomial(unsigned ne_, unsigned na_, unsigned nb_, const double* values, std::shared_ptr<const void> keeper)
-    : ne(ne_), na(na_), nb(nb_), keeper_(std::move(keeper))
+    : keeper_(std::move(keeper)), ne(ne_), na(na_), nb(nb_)
 {
     point(values);
 }
 
 Polynomial::Polynomial(const Polynomial& other)
-    : T1(other.T1), T2(other.T2), ne(other.ne), na(other.na), nb(other.nb), keeper_(other.keeper_)
+    : T1(other.T1), T2(other.T2), keeper_(other.keeper_), ne(other.ne), na(other.na), nb(other.nb)
 {
     if (other.own_) {
         own_.reset(new double[ne + na + nb]);

@@ -69,7 +69,6 @@ public:
 protected:
     double T1 = 0;
     double T2 = 0;
-    const unsigned ne, na, nb;
     const double* E;
     const double* A;
     const double* B;
@@ -81,6 +80,10 @@ private:
 
     std::unique_ptr<double[]> own_;
     std::shared_ptr<const void> keeper_;
+
+protected:
+    // Last, so that a derived class's first member fills the padding.
+    const unsigned ne, na, nb;
 };
 
 } // namespace thermo

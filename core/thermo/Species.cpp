@@ -33,6 +33,12 @@ Species::~Species() = default;
 
 Species::DeferredTables::~DeferredTables() = default;
 
+const Species::Tables& Species::TableSet::none()
+{
+    static const Tables empty;
+    return empty;
+}
+
 // Virtual slots.
 
 bool Species::isCompleted() const { return true; }

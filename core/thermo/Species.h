@@ -290,38 +290,46 @@ protected:
     std::string refCode_;
     int condensed_ = 0;
     bool liquid_ = false;
+    bool carriesElectron_ = false;
     double charge_ = 0;
     double dHf298_15_ = 0;
     double dH298_15_0_ = 0;
     double M_ = 0;
     std::shared_ptr<const ChemicalFormula> formula_;
     std::uint64_t elementMask_[2] = {0, 0};
-    bool carriesElectron_ = false;
     std::vector<std::shared_ptr<Polynomial>> intervals_;
     std::shared_ptr<const properties::TransportProperties> transport_;
     std::shared_ptr<const InteractionMap> interaction_;
     // The tables, made on first use where they were deferred (thread-safe);
-    // a copy holds the made tables.
+    // a copy holds the made tables. Most species have none: they are kept
+    // apart so that a species stays small.
     class TableSet {
     public:
         TableSet() = default;
         explicit TableSet(std::shared_ptr<const DeferredTables> deferred) : deferred_(std::move(deferred)) {}
-        TableSet(const TableSet& other) : made_(other.get()) {}
+        TableSet(const TableSet& other)
+        {
+            const Tables& t = other.get();
+            if (&t != &none()) made_ = std::make_unique<Tables>(t);
+        }
         TableSet& operator=(const TableSet& other) = delete;
         TableSet& operator=(TableSet&& other) = default;
         const Tables& get() const
         {
-            if (deferred_) std::call_once(deferred_->made_, [this] { made_ = deferred_->make(); });
-            return made_;
+            if (deferred_) std::call_once(deferred_->made_, [this] { made_ = std::make_unique<Tables>(deferred_->make()); });
+            return made_ ? *made_ : none();
         }
         Tables& edit()
         {
             get();
-            return made_;
+            if (!made_) made_ = std::make_unique<Tables>();
+            return *made_;
         }
 
     private:
-        mutable Tables made_;
+        static const Tables& none();
+
+        mutable std::unique_ptr<Tables> made_;
         std::shared_ptr<const DeferredTables> deferred_;
     };
     TableSet tables_;
