@@ -642,9 +642,11 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
 
         const std::uint32_t count = r.pod<std::uint32_t>();
         species.reserve(count);
+        std::vector<ChemicalElement> elements;
+        std::vector<ChemicalElement*> parts;
         for (std::uint32_t n = count; n > 0; --n) {
             const int id = r.pod<std::int32_t>() + firstId;
-            std::unique_ptr<nasa9::NASA9Species> s(new nasa9::NASA9Species(std::string(), false, false));
+            std::unique_ptr<nasa9::NASA9Species> s(new nasa9::NASA9Species());
             s->id_ = id;
             s->name_ = r.text();
             s->descr_ = r.text();
@@ -663,15 +665,20 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             s->singleLine_ = r.pod<std::uint8_t>() != 0;
             s->intervalsToRead_ = r.pod<std::int32_t>();
 
-            auto formula = std::make_shared<ChemicalFormula>();
+            // Made in one piece: a stored formula names each element once.
+            elements.clear();
             for (std::uint32_t k = r.pod<std::uint32_t>(); k > 0; --k) {
                 const std::uint16_t symbol = r.pod<std::uint16_t>();
                 const double number = r.pod<double>();
                 if (symbol >= atoms.size()) throw std::runtime_error("unknown element");
-                ChemicalElement e(atoms[symbol], number);
-                formula->add(&e);
+                for (const ChemicalElement& e : elements) {
+                    if (e.getAtom() == atoms[symbol]) throw std::runtime_error("bad formula");
+                }
+                elements.emplace_back(atoms[symbol], number);
             }
-            s->adoptFormula(formula);
+            parts.clear();
+            for (ChemicalElement& e : elements) parts.push_back(&e);
+            s->adoptFormula(std::make_shared<const ChemicalFormula>(parts));
 
             const std::uint32_t intervals = r.pod<std::uint32_t>();
             s->intervals_.reserve(intervals);

@@ -25,7 +25,19 @@ double checkedT(F f)
 
 } // namespace
 
-Species::Species() : formula_(std::make_shared<ChemicalFormula>()) {}
+namespace {
+
+// Every species starts with this one empty formula (formulas are immutable
+// and replaced whole), so that making a species costs no allocation for it.
+const std::shared_ptr<const ChemicalFormula>& emptyFormula()
+{
+    static const auto empty = std::make_shared<const ChemicalFormula>();
+    return empty;
+}
+
+} // namespace
+
+Species::Species() : formula_(emptyFormula()) {}
 
 Species::Species(const Species& other) = default;
 

@@ -57,6 +57,9 @@ protected:
 private:
     friend class thermo::DatabaseCache;
 
+    // An empty species for the database cache to fill in.
+    NASA9Species() : reactantOnly_(false), singleLine_(false) {}
+
     void writeFirstLine(std::string& out) const;
     void writeHeader(std::string& out) const;
     void writeIntervals(std::string& out) const;
