@@ -10,25 +10,71 @@ function(zorvan_sanitizer_environment variable)
     set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
-# zorvan_add_test(<name> <sources>... LIBS <libraries>...)
+# Tests that start threads, or drive state that threads share (the parallel
+# layer, util::Thread, the log, the database and its caches, the parallel
+# nozzle, thermal and cycle solves, batch runners), carry the CTest label
+# "threads". The ThreadSanitizer suite (./test.sh --tsan) builds only the
+# target zorvan_thread_tests, which depends on exactly these executables, and
+# runs `ctest -L threads`; the AddressSanitizer/UBSan and release suites run
+# every test. A test executable joins the threaded set when
+#   - it is made with zorvan_add_test(... THREADS ...), or
+#   - its name contains "thread", "parallel", "concurren", "batch" or
+#     "runner" (so a new batch or runner test is checked for races without
+#     anyone having to remember the keyword), or
+#   - zorvan_add_thread_test(<target>) is called for a test made otherwise
+#     (its CTest tests must then carry the label "threads" themselves).
+if(NOT TARGET zorvan_thread_tests)
+    add_custom_target(zorvan_thread_tests)
+endif()
+
+# zorvan_add_thread_test(<target>...)
+# Makes the ThreadSanitizer suite build <target>.
+function(zorvan_add_thread_test)
+    foreach(target IN LISTS ARGN)
+        add_dependencies(zorvan_thread_tests ${target})
+    endforeach()
+endfunction()
+
+# zorvan_is_thread_test(<variable> <name> <THREADS flag>)
+function(zorvan_is_thread_test variable name flag)
+    string(TOLOWER "${name}" lower)
+    if(flag OR lower MATCHES "thread|parallel|concurren|batch|runner")
+        set(${variable} TRUE PARENT_SCOPE)
+    else()
+        set(${variable} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+# zorvan_add_test(<name> <sources>... LIBS <libraries>... [THREADS])
 # One test executable per library; every GoogleTest case becomes its own CTest
-# test so that ctest -j spreads them over the cores.
+# test so that ctest -j spreads them over the cores. THREADS: its tests start
+# threads or share state between threads (see above).
 function(zorvan_add_test name)
     if(NOT ZORVAN_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "THREADS" "" "LIBS" ${ARGN})
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZORVAN_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
     zorvan_sanitizer_environment(sanitizer)
+    set(labels "")
+    zorvan_is_thread_test(threads ${name} "${ARG_THREADS}")
+    if(threads)
+        set(labels LABELS threads)
+        zorvan_add_thread_test(${name})
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         DISCOVERY_MODE PRE_TEST
+        # Listing the tests of a sanitized build on a busy machine can take
+        # longer than the default 5 s.
+        DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home"
-                   ENVIRONMENT_MODIFICATION "${sanitizer}")
+                   ENVIRONMENT_MODIFICATION "${sanitizer}"
+                   ${labels})
 endfunction()
 
 # zorvan_add_benchmark(<name> <sources>... LIBS <libraries>...)

@@ -2,7 +2,7 @@
 
 # Debian packages the build and the tests need.
 ZORVAN_PACKAGES=(
-    build-essential cmake pkg-config python3 python3-iapws python3-ezdxf
+    build-essential clang cmake pkg-config python3 python3-iapws python3-ezdxf
     libgtest-dev libbenchmark-dev
     libconfig++-dev libtbb-dev
     qtbase5-dev qtscript5-dev libqwt-qt5-dev libqt5svg5-dev poppler-utils
@@ -32,10 +32,18 @@ zorvan_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# zorvan_build <build directory> <cmake arguments>...
+# zorvan_build <build directory> <cmake arguments>... [-- <build arguments>...]
+# Configures and builds; the build arguments (e.g. --target <name>) go to
+# cmake --build.
 zorvan_build() {
     local dir="$1"
     shift
-    cmake -S . -B "$dir" "$@"
-    cmake --build "$dir" --parallel "$(zorvan_jobs)"
+    local configure=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        configure+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    cmake -S . -B "$dir" "${configure[@]}"
+    cmake --build "$dir" --parallel "$(zorvan_jobs)" "$@"
 }

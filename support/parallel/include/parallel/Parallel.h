@@ -8,8 +8,13 @@
 // Under ThreadSanitizer the tasks run on plain threads instead: oneTBB is
 // not instrumented, so the checker would not see its hand-offs and would
 // either report them or, suppressed, hide every race inside the tasks.
+// GCC says so with __SANITIZE_THREAD__, Clang through __has_feature.
 #if defined(__SANITIZE_THREAD__)
 #define ZORVAN_PARALLEL_PLAIN_THREADS 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZORVAN_PARALLEL_PLAIN_THREADS 1
+#endif
 #endif
 
 #if defined(ZORVAN_PARALLEL_PLAIN_THREADS)
