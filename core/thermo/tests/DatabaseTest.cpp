@@ -50,6 +50,14 @@ struct Sources : Database {
     using Database::getSource;
 };
 
+// The source table of any database, the shared instance included (which is
+// not a Sources, so it must not be cast to one).
+const char* sourceOf(const Database& db, int id)
+{
+    const char* (Database::*get)(int) const = &Sources::getSource;
+    return (db.*get)(id);
+}
+
 // A database directory with a standard file, a transport file and a user
 // directory holding resources/usr_thermo.inp.
 struct Files {
@@ -140,13 +148,13 @@ TEST(Database, NewSpeciesGoToTheUserFiles)
         write(dir.file("t.inp"), gas("A"));
         Database::loadDatabase(dir.file("t.inp").c_str(), true);
         Database::setUsrLocation(c.location);
-        Sources& db = static_cast<Sources&>(*Database::getInstance());
+        Database& db = *Database::getInstance();
         Species* s = newSpecies("N  new");
         db.addNewSpecies(s);
-        EXPECT_STREQ(db.getSource(s->getSourceId()), c.thermo);
+        EXPECT_STREQ(sourceOf(db, s->getSourceId()), c.thermo);
         std::string properties = std::string(c.thermo);
         properties.replace(properties.find("usr_thermo"), 10, "usr_properties");
-        EXPECT_STREQ(db.getSource(s->getTableSourceId()), properties.c_str());
+        EXPECT_STREQ(sourceOf(db, s->getTableSourceId()), properties.c_str());
         EXPECT_TRUE(db.isUserDefinedSpecies(s));
         EXPECT_FALSE(db.isUserDefinedSpecies(db.find("A")));
         EXPECT_TRUE(db.isNASA9Modified(s->getSourceId()));

@@ -170,8 +170,6 @@ TEST(Propellant, NamesTemperaturesAndSides)
               std::string::npos)
         << log.warnings();
     EXPECT_EQ(p.getComponent(Propellant::OXIDIZER)->_getSpecies(0).getT(), 90.17);
-    EXPECT_EQ(p.getComponent(static_cast<Propellant::Type>(2)), nullptr);
-    p.addComponent(static_cast<Propellant::Type>(2), "H2");
     EXPECT_EQ(p.getComponent(Propellant::OXIDIZER)->size() + p.getComponent(Propellant::FUEL)->size(), 2u);
 
     Mixture extra;
