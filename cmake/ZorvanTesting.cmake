@@ -65,11 +65,16 @@ function(zorvan_add_test name)
         # unoptimised, Clang compiles them in about 60 % of the time.
         target_compile_options(${name} PRIVATE -O0)
     endif()
+    # The properties reach the tests as one flat list, where an empty value
+    # would vanish and shift the rest: only non-empty ones are added.
+    set(properties ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home")
     zorvan_sanitizer_environment(sanitizer)
-    set(labels "")
+    if(sanitizer)
+        list(APPEND properties ENVIRONMENT_MODIFICATION "${sanitizer}")
+    endif()
     zorvan_is_thread_test(threads ${name} "${ARG_THREADS}")
     if(threads)
-        set(labels LABELS threads)
+        list(APPEND properties LABELS threads)
         zorvan_add_thread_test(${name})
     endif()
     gtest_discover_tests(${name}
@@ -78,9 +83,7 @@ function(zorvan_add_test name)
         # Listing the tests of a sanitized build on a busy machine can take
         # longer than the default 5 s.
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home"
-                   ENVIRONMENT_MODIFICATION "${sanitizer}"
-                   ${labels})
+        PROPERTIES ${properties})
 endfunction()
 
 # zorvan_add_benchmark(<name> <sources>... LIBS <libraries>...)
