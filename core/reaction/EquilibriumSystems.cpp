@@ -320,7 +320,9 @@ void gatherGases(const ReactingMixture& m, std::size_t elements, double shift, d
 // bit. Where the processor has AVX2, a vector is one register.
 typedef double Vector4 __attribute__((vector_size(32)));
 
-#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// GCC only, as GasBands::evaluate (Clang 14 emits clones' resolvers only
+// where they are called).
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void gatherGases4(const ReactingMixture& m, bool entropy, double shift, double gasShift, Sums& out)
