@@ -104,6 +104,16 @@ bool Database::isUserDefinedSpecies(const Species* s) const
     return tables && util::String::endsWith(tables, USR_PROPERTIES);
 }
 
+bool Database::isStandardFile(const char* path) const
+{
+    if (!path || !*path) return false;
+    MutexLocker lock(dbMutex);
+    auto it = sourceIds_.find(canonicalKey(path));
+    if (it == sourceIds_.end()) return false;
+    const char* source = sources_[it->second].path.c_str();
+    return !util::String::endsWith(source, USR_THERMO) && !util::String::endsWith(source, USR_PROPERTIES);
+}
+
 int Database::addSource(const char* path, int kind)
 {
     MutexLocker lock(dbMutex);

@@ -65,6 +65,9 @@ public:
     std::string getUsrLocation() const;
     // Read from, or to be saved to, a user file.
     bool isUserDefinedSpecies(const Species* s) const;
+    // Whether path names (in any spelling) a file this database has read
+    // other than the user files: a standard file, never to be rewritten.
+    bool isStandardFile(const char* path) const;
     // Registers a new or edited species and takes it over; a species of the
     // same name is replaced. New species are assigned to the user files.
     // thermo::Exception code 4 when s has an id other than the one it replaces.

@@ -162,9 +162,7 @@ DatabaseEditor::DatabaseEditor(MainWindow*)
     connect(speciesView, &QTreeView::doubleClicked, this, &DatabaseEditor::doubleClick);
     connect(proxyModel, &QAbstractItemModel::layoutAboutToBeChanged, this, &DatabaseEditor::layoutAboutToBeChanged);
     connect(proxyModel, &QAbstractItemModel::layoutChanged, this, &DatabaseEditor::layoutChanged);
-    componentEditor->mayStore = [this]() { return mayChange(tr("Component editor")); };
-    connect(componentEditor, &ComponentEditor::speciesAboutToBeStored, this,
-            [this](const QString& name) { edits.aboutToStore(name.toStdString()); });
+    guardSpeciesEditor(componentEditor, edits);
     connect(componentEditor, &ComponentEditor::speciesCreated, this, &DatabaseEditor::speciesCreated);
     connect(componentEditor, &ComponentEditor::speciesUpdated, this, &DatabaseEditor::speciesUpdated);
 
@@ -183,10 +181,19 @@ void DatabaseEditor::setDatabaseInUse(std::function<bool()> query)
     edits.setInUse(std::move(query));
 }
 
-bool DatabaseEditor::mayChange(const QString& title)
+void DatabaseEditor::guardSpeciesEditor(ComponentEditor* editor, const DatabaseEdits& edits)
+{
+    editor->mayStore = [editor, &edits]() { return mayChange(editor, edits, tr("Component editor")); };
+    connect(editor, &ComponentEditor::speciesAboutToBeStored, editor,
+            [&edits](const QString& name) { edits.aboutToStore(name.toStdString()); });
+}
+
+bool DatabaseEditor::mayChange(const QString& title) { return mayChange(this, edits, title); }
+
+bool DatabaseEditor::mayChange(QWidget* parent, const DatabaseEdits& edits, const QString& title)
 {
     if (!edits.isInUse()) return true;
-    prompter().warning(this, title,
+    prompter().warning(parent, title,
                        tr("The thermodynamic database cannot be changed while a batch analysis is running.\nStop the "
                           "analysis or wait until it ends."));
     return false;
@@ -311,6 +318,12 @@ void DatabaseEditor::saveAsDatabase()
     const QString path = prompter().saveFileName(this, tr("Save As..."), QString(),
                                                  tr("CEA/Zorvan Database Files (*.inp);;All files (*.*)"));
     if (path.isEmpty()) return;
+    if (DatabaseEdits::isStandardFile(path)) {
+        prompter().warning(this, tr("Save database"),
+                           tr("%1 is a standard database file and is never rewritten.\nChoose another file.").arg(path),
+                           QMessageBox::Close);
+        return;
+    }
     try {
         DatabaseEdits::saveAs(path);
     } catch (const std::exception&) {

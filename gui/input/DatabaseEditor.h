@@ -36,6 +36,11 @@ public:
     // run): reload, remove, import, an update in the species editor and
     // Save are refused with a message then.
     void setDatabaseInUse(std::function<bool()> query);
+    // Gives a species editor elsewhere (the propellant page's new-species
+    // dialog) the same guards as the page's own: a store is refused while
+    // edits is in use, and a species it replaces first runs edits' release.
+    // edits must outlive the editor.
+    static void guardSpeciesEditor(ComponentEditor* editor, const DatabaseEdits& edits);
 
     // Rebuilds the list from the working copy.
     void refreshList();
@@ -83,6 +88,7 @@ private:
     void clearEditor();
     // False, after telling the user, while the database is in use.
     bool mayChange(const QString& title);
+    static bool mayChange(QWidget* parent, const DatabaseEdits& edits, const QString& title);
     // Writes the user files; false (after the warning) when that fails.
     bool writeUserFiles();
     void showModified();

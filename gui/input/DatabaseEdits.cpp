@@ -98,6 +98,11 @@ void DatabaseEdits::saveAs(const QString& path)
     thermo::Database::saveDatabase(path.toUtf8().constData(), 0);
 }
 
+bool DatabaseEdits::isStandardFile(const QString& path)
+{
+    return thermo::Database::getInstance()->isStandardFile(path.toUtf8().constData());
+}
+
 RoleChoice roleChoiceFromSetting(const QString& value)
 {
     if (value == "fuelsOnly") return RoleChoice::Fuels;

@@ -62,6 +62,10 @@ public:
     // Writes the thermodynamic data of every species to path, atomically.
     // thermo::Exception when it cannot be written.
     static void saveAs(const QString& path);
+    // Whether path is one of the standard files the working copy was read
+    // from (thermodynamic, properties, transport): Save As must not replace
+    // it with the whole working copy.
+    static bool isStandardFile(const QString& path);
 
     void markModified() { modified = true; }
     bool isModified() const { return modified; }

@@ -1,4 +1,5 @@
 #include "InputPropellant.h"
+#include "DatabaseEditor.h"
 
 #include "ItemDelegates.h"
 #include "LibInterface.h"
@@ -347,6 +348,7 @@ void InputPropellant::defineSpecies(PropellantModel* model, QTreeView* view)
 {
     if (!view->isEnabled()) return;
     NewSpeciesDialog dialog(this);
+    DatabaseEditor::guardSpeciesEditor(dialog.editor(), databaseEdits);
     if (prompter().exec(&dialog) != QDialog::Accepted) return;
     appendSpecies(model, dialog.getSpeciesName());
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "DatabaseEdits.h"
 #include "ShownNumbers.h"
 
 #include <QFrame>
+
+#include <functional>
 
 class MainWindow;
 class PropellantModel;
@@ -36,6 +39,12 @@ public:
 
     // The page as plain values.
     PropellantForm form() const;
+
+    // As the database editor's: the new-species dialog releases every held
+    // result before it replaces a species, and refuses to store while a
+    // batch analysis reads the database.
+    void setResultsRelease(std::function<void()> release) { databaseEdits.setBeforeChange(std::move(release)); }
+    void setDatabaseInUse(std::function<bool()> query) { databaseEdits.setInUse(std::move(query)); }
 
     // For tests and screenshots.
     PropellantModel* oxidizerTable() const { return oxidizerModel; }
@@ -73,6 +82,7 @@ private:
     QTreeView* fuelView;
     PropellantModel* oxidizerModel;
     PropellantModel* fuelModel;
+    DatabaseEdits databaseEdits;
     QPushButton* addOxidizerButton;
     QPushButton* removeOxidizerButton;
     QPushButton* addFuelButton;

@@ -69,6 +69,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     createPages();
     expressPage = new InputExpressAnalysis(chamberPerformance->specificModel);
     expressPage->setObjectName("expressPage");
+    guardDatabaseChanges();
 
     createActions();
     createMenus();
@@ -225,16 +226,28 @@ void MainWindow::createPages()
     thermalAnalysis = new ThermalAnalysis(this);
     feedSystem = new FeedSystem(this);
     databaseEditor = new DatabaseEditor(this);
-    // No result may keep species that the editor deletes or replaces.
-    databaseEditor->setResultsRelease([this]() { clearAllResults(); });
-    // The batch runners read the species on their own threads.
-    databaseEditor->setDatabaseInUse(
-        [this]() { return nestedAnalysis->batchDriver().isRunning() || propellantAnalysis->isRunning(); });
 
     QWidget* const pages[PageCount] = {engineDefinition, propellant,      nozzleFlowModel, chamberPerformance,
                                        nestedAnalysis,   propellantAnalysis, chamberGeometry, thermalAnalysis,
                                        feedSystem,       databaseEditor};
     for (int page = 0; page < PageCount; ++page) pageIndex[page] = pageStack->addWidget(pages[page]);
+}
+
+void MainWindow::guardDatabaseChanges()
+{
+    // No result may keep species that are deleted or replaced.
+    const auto release = [this]() { clearAllResults(); };
+    // The batch runners read the species on their own threads.
+    const auto inUse = [this]() {
+        return nestedAnalysis->batchDriver().isRunning() || propellantAnalysis->isRunning();
+    };
+    databaseEditor->setResultsRelease(release);
+    databaseEditor->setDatabaseInUse(inUse);
+    // Both propellant pages define new species, the express page's too.
+    for (InputPropellant* page : {propellant, expressPage->propellantPage()}) {
+        page->setResultsRelease(release);
+        page->setDatabaseInUse(inUse);
+    }
 }
 
 void MainWindow::createToolBox()

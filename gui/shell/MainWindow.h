@@ -159,6 +159,8 @@ private:
     void createMenus();
     void createToolBars();
     void createPages();
+    // The release and in-use hooks of every place that changes the species.
+    void guardDatabaseChanges();
     void createToolBox();
     QAction* newAction(const QString& text, const char* icon, const QString& statusTip, const char* slot);
     // Shows a page from another page: top stack, tool box group, button.

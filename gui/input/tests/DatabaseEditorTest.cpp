@@ -8,6 +8,8 @@
 #include "DatabaseEditor.h"
 #include "DatabaseEdits.h"
 #include "GuiTest.h"
+#include "InputExpressAnalysis.h"
+#include "InputPropellant.h"
 #include "LibInterface.h"
 #include "MainWindow.h"
 #include "SettingsStore.h"
@@ -154,6 +156,8 @@ private slots:
     void removeAndEdit();
     void updateInTheEditorReleasesFirst();
     void saveReloadAndClosing();
+    void saveAsNeverReplacesAStandardFile_data();
+    void saveAsNeverReplacesAStandardFile();
     void nothingChangesWhileABatchRuns();
 
     // The main window.
@@ -646,6 +650,36 @@ void DatabaseEditorTest::saveReloadAndClosing()
     guitest::saveScreenshot(&page, "database-editor");
 }
 
+void DatabaseEditorTest::saveAsNeverReplacesAStandardFile_data()
+{
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("as loaded") << standardFile;
+    QTest::newRow("through ..") << QFileInfo(standardFile).absolutePath() + "/../fixture/thermo.inp";
+    QTest::newRow("through .") << QFileInfo(standardFile).absolutePath() + "/./thermo.inp";
+}
+
+void DatabaseEditorTest::saveAsNeverReplacesAStandardFile()
+{
+    QFETCH(QString, spelling);
+    DatabaseEditor page(nullptr);
+    select(page.view(), "RP-1");
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    page.removeSpecies();
+    guitest::recorder().clear();
+    guitest::recorder().answerFile(spelling);
+    page.saveAsDatabase();
+    const QList<RecordingPrompter::Prompt> warnings = guitest::recorder().promptsOf("warning");
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings[0].title, QString("Save database"));
+    QCOMPARE(warnings[0].text,
+             QString("%1 is a standard database file and is never rewritten.\nChoose another file.").arg(spelling));
+    QCOMPARE(fileBytes(standardFile), standardBytes);
+    QVERIFY(!QFile::exists(QString::fromStdString(thermo::Database::getBackupPath(standardFile.toStdString()))));
+    // The working copy keeps its change for a save elsewhere.
+    QVERIFY(page.isModified());
+    QVERIFY(!db().find("RP-1"));
+}
+
 void DatabaseEditorTest::nothingChangesWhileABatchRuns()
 {
     DatabaseEditor page(nullptr);
@@ -735,6 +769,38 @@ void DatabaseEditorTest::resultsReleasedBeforeSpeciesGo()
     page->reloadDatabase();
     QVERIFY(!results->performance);
     QCOMPARE(fileBytes(data), nasaBytes);
+
+    // A species replaced through the express page's new-species dialog
+    // releases the results first, as the editor does.
+    window->runThermodynamicAnalysis();
+    QVERIFY(results->performance);
+    auto* express = window->findChild<InputExpressAnalysis*>();
+    QVERIFY(express);
+    guitest::recorder().clear();
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    guitest::recorder().answerDialog([](QDialog* d) {
+        auto* dialog = qobject_cast<NewSpeciesDialog*>(d);
+        if (!dialog) return int(QDialog::Rejected);
+        ComponentEditor* e = dialog->editor();
+        e->findChild<QLineEdit*>("name")->setText("RP-1");
+        e->findChild<QComboBox*>("element1")->setCurrentIndex(2); // H
+        e->findChild<QLineEdit*>("number1")->setText("2");
+        e->updateSpecies();
+        return dialog->result();
+    });
+    express->propellantPage()->findChild<QPushButton*>("defineFuel")->click();
+    QCOMPARE(guitest::recorder().promptsOf("question").size(), 1);
+    QVERIFY(!results->performance);
+    QVERIFY(db().isUserDefinedSpecies(db().find("RP-1")));
+
+    // Save As onto the standard file it was loaded from is refused.
+    guitest::recorder().clear();
+    guitest::recorder().answerFile(data);
+    page->saveAsDatabase();
+    QCOMPARE(guitest::recorder().promptsOf("warning").size(), 1);
+    QCOMPARE(fileBytes(data), nasaBytes);
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    page->reloadDatabase();
 
     // Closing the window with unsaved database changes asks; Cancel keeps it open.
     select(page->view(), "RP-1");

@@ -150,6 +150,8 @@ private slots:
     void addThroughTheDialog();
     void insertAndDeleteKeys();
     void defineNewSpecies();
+    void defineGuardedLikeTheDatabaseEditor_data();
+    void defineGuardedLikeTheDatabaseEditor();
     void expressFreshPage();
     void expressStrictMessages_data();
     void expressStrictMessages();
@@ -522,6 +524,67 @@ void PropellantPagesTest::defineNewSpecies()
     QCOMPARE(column(page.fuelTable(), 0), QStringList({"RP-1", "MYFUEL"}));
     QVERIFY(thermo::Database::getInstance()->find("MYFUEL"));
     QVERIFY(guitest::recorder().promptsOf("warning").isEmpty());
+}
+
+void PropellantPagesTest::defineGuardedLikeTheDatabaseEditor_data()
+{
+    QTest::addColumn<bool>("express");
+    QTest::newRow("extended page") << false;
+    QTest::newRow("express page") << true;
+}
+
+// The new-species dialog replaces a species of the same name only after the
+// held results are released, and stores nothing while a batch analysis reads
+// the database: on both pages, the express page's own one too.
+void PropellantPagesTest::defineGuardedLikeTheDatabaseEditor()
+{
+    QFETCH(bool, express);
+    ResultsModel source(false, nullptr);
+    InputExpressAnalysis expressPage(&source);
+    InputPropellant extendedPage(nullptr, false);
+    InputPropellant& page = express ? *expressPage.propellantPage() : extendedPage;
+    page.loadFromConfig();
+    bool running = true;
+    QStringList order;
+    page.setDatabaseInUse([&running]() { return running; });
+    page.setResultsRelease([&order]() { order << "released"; });
+    const thermo::Species* before = thermo::Database::getInstance()->find("RP-1");
+    QVERIFY(before);
+    auto define = [&page, &order](const QString& name) {
+        guitest::recorder().answerDialog([name, &order](QDialog* d) {
+            auto* dialog = qobject_cast<NewSpeciesDialog*>(d);
+            if (!dialog) return int(QDialog::Rejected);
+            ComponentEditor* e = dialog->editor();
+            QObject::connect(e, &ComponentEditor::speciesUpdated, [&order]() { order << "stored"; });
+            e->findChild<QLineEdit*>("name")->setText(name);
+            e->findChild<QComboBox*>("element1")->setCurrentIndex(2); // H
+            e->findChild<QLineEdit*>("number1")->setText("2");
+            e->updateSpecies();
+            return dialog->result();
+        });
+        child<QPushButton>(&page, "defineFuel")->click();
+    };
+
+    // During a batch run: refused before the replace question, nothing released or stored.
+    define("RP-1");
+    QCOMPARE(guitest::recorder().prompts.size(), 2); // the dialog, the warning
+    const RecordingPrompter::Prompt refusal = guitest::recorder().promptsOf("warning").value(0);
+    QCOMPARE(refusal.title, QString("Component editor"));
+    QCOMPARE(refusal.text, QString("The thermodynamic database cannot be changed while a batch analysis is "
+                                   "running.\nStop the analysis or wait until it ends."));
+    QVERIFY(order.isEmpty());
+    QCOMPARE(thermo::Database::getInstance()->find("RP-1"), before);
+    QCOMPARE(column(page.fuelTable(), 0), QStringList({"RP-1"}));
+
+    // Afterwards: the replacement, asked for, is stored after the release.
+    running = false;
+    guitest::recorder().clear();
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    define("RP-1");
+    QCOMPARE(guitest::recorder().promptsOf("question").size(), 1);
+    QCOMPARE(order, QStringList({"released", "stored"}));
+    QVERIFY(thermo::Database::getInstance()->find("RP-1") != before);
+    fixture::load();
 }
 
 // ---- Express analysis page ------------------------------------------------

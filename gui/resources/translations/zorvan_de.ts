@@ -1128,6 +1128,12 @@ Stop the analysis or wait until it ends.</source>
         <translation>Die thermodynamische Datenbank kann nicht geändert werden, während eine Reihenanalyse läuft.
 Beenden Sie die Analyse oder warten Sie, bis sie endet.</translation>
     </message>
+    <message>
+        <source>%1 is a standard database file and is never rewritten.
+Choose another file.</source>
+        <translation>%1 ist eine Standard-Datenbankdatei und wird nie überschrieben.
+Wählen Sie eine andere Datei.</translation>
+    </message>
 </context>
 <context>
     <name>EngineDefForm</name>

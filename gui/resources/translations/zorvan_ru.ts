@@ -1128,6 +1128,12 @@ Stop the analysis or wait until it ends.</source>
         <translation>Термодинамическую базу данных нельзя изменить, пока выполняется пакетный расчёт.
 Остановите расчёт или дождитесь его окончания.</translation>
     </message>
+    <message>
+        <source>%1 is a standard database file and is never rewritten.
+Choose another file.</source>
+        <translation>%1 — стандартный файл базы данных, он никогда не перезаписывается.
+Выберите другой файл.</translation>
+    </message>
 </context>
 <context>
     <name>EngineDefForm</name>
