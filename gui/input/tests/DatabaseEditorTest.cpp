@@ -652,15 +652,18 @@ void DatabaseEditorTest::saveReloadAndClosing()
 
 void DatabaseEditorTest::saveAsNeverReplacesAStandardFile_data()
 {
-    QTest::addColumn<QString>("spelling");
-    QTest::newRow("as loaded") << standardFile;
-    QTest::newRow("through ..") << QFileInfo(standardFile).absolutePath() + "/../fixture/thermo.inp";
-    QTest::newRow("through .") << QFileInfo(standardFile).absolutePath() + "/./thermo.inp";
+    // Beside the standard file's folder.
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("as loaded") << "thermo.inp";
+    QTest::newRow("through ..") << "../fixture/thermo.inp";
+    QTest::newRow("through .") << "./thermo.inp";
 }
 
 void DatabaseEditorTest::saveAsNeverReplacesAStandardFile()
 {
-    QFETCH(QString, spelling);
+    QFETCH(QString, relative);
+    const QString spelling = QFileInfo(standardFile).absolutePath() + "/" + relative;
+    QCOMPARE(QFileInfo(spelling).canonicalFilePath(), QFileInfo(standardFile).canonicalFilePath());
     DatabaseEditor page(nullptr);
     select(page.view(), "RP-1");
     guitest::recorder().answerButton(QMessageBox::Yes);
