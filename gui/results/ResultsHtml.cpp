@@ -40,7 +40,7 @@ QString escape(const QString& text)
 
 void propellant(QString& out, const PropellantSummary& propellant, bool SI)
 {
-    out += "<br><p style=\"margin.top:10px;\"><b><u>" + QCoreApplication::translate("ThermoPerformance", "Propellant Specification") + "</u></b>";
+    out += "<br><p style=\"margin.top:10px;\"><b><u>" + QCoreApplication::translate("ThermoPerformance", "Propellant Definition") + "</u></b>";
     out += "<table>";
     out += "<thead><tr>" + COMPONENT_HEADER + QCoreApplication::translate("ThermoPerformance", "Component");
     for (const QString& title : {SI ? QCoreApplication::translate("ThermoPerformance", "Temperature (K)") : QCoreApplication::translate("ThermoPerformance", "Temperature (F)"), QCoreApplication::translate("ThermoPerformance", "Mass fraction"),

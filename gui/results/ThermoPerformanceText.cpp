@@ -94,7 +94,7 @@ void ThermoPerformance::throttlingViewToText(QString& out, bool selectedOnly)
 void ThermoPerformance::toText(QString& out)
 {
     if (!performance) return;
-    resultsText::propellant(out, summarizePropellant(*performance), outputSI, tr("Propellant Specification"));
+    resultsText::propellant(out, summarizePropellant(*performance), outputSI, tr("Propellant Definition"));
     const QString hashLine = "#" + fixedwidth::eol();
     thermoViewToText(out, false);
     out += hashLine;

@@ -4821,8 +4821,8 @@ Molanteile</translation>
         <translation>Massenanteil</translation>
     </message>
     <message>
-        <source>Propellant Specification</source>
-        <translation>Treibstoffspezifikation</translation>
+        <source>Propellant Definition</source>
+        <translation>Treibstoffdefinition</translation>
     </message>
     <message>
         <source>Component</source>

@@ -4821,7 +4821,7 @@ mole fractions</source>
         <translation>Массовая доля</translation>
     </message>
     <message>
-        <source>Propellant Specification</source>
+        <source>Propellant Definition</source>
         <translation>Состав топлива</translation>
     </message>
     <message>

@@ -268,11 +268,11 @@ void ResultsReportTest::propellantHeader()
     propellant.components = {{"O2(L)", 90.17, 0.8571429, 0.4285714}, {"H2(L)", 20.27, 0.1428571, 0.5714286}};
     propellant.formula = {{"O", 1.5}, {"H", 2.0}};
     QString out;
-    resultsText::propellant(out, propellant, true, "Propellant Specification");
+    resultsText::propellant(out, propellant, true, "Propellant Definition");
     QStringList l = lines(out);
     QCOMPARE(l.size(), 12);
     QCOMPARE(l[0], "#" + QString(99, '*'));
-    QCOMPARE(l[1], QString("# Propellant Specification"));
+    QCOMPARE(l[1], QString("# Propellant Definition"));
     QCOMPARE(l[3], QString("#    Component  Temp.\t       Mass\t       Mole"));
     QCOMPARE(l[4], QString("#                 [K]\t   fraction\t   fraction"));
     QCOMPARE(l[6], QString("#        O2(L)   90.2\t  0.8571429\t  0.4285714"));
@@ -287,7 +287,7 @@ void ResultsReportTest::propellantHeader()
     propellant.oxidizerExcess = 0.756;
     propellant.components = {{"N2O4", 298.15, 1, 1}};
     out.clear();
-    resultsText::propellant(out, propellant, false, "Propellant Specification");
+    resultsText::propellant(out, propellant, false, "Propellant Definition");
     l = lines(out);
     QCOMPARE(l[4], QString("#                 [F]\t   fraction\t   fraction"));
     QCOMPARE(l[6], QString("#         N2O4   77.0\t  1.0000000\t  1.0000000"));
@@ -447,7 +447,7 @@ void ResultsReportTest::pdfReport()
     for (const char* title : {"Table 1. Thermodynamic properties", "Table 2. Fractions of the combustion products",
                               "Table 3. Theoretical (ideal) performance", "Table 4. Estimated delivered performance",
                               "Table 5. Altitude performance", "Table 6. Throttled chamber performance",
-                              "Propellant Specification", "Engine name: LOX/LH2 70 bar"})
+                              "Propellant Definition", "Engine name: LOX/LH2 70 bar"})
         QVERIFY2(text.contains(title), title);
     // Table 3: c* and the vacuum column of the exhaust velocity and the
     // specific impulse.
