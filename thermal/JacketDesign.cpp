@@ -183,7 +183,12 @@ void Nozzle::designRegenerativeCoolingJackets(bool firstPass)
                               : x2 <= Lc ? s->getEndIndex()
                               : (x1 < Lc && Lc < x2) ? throatIdx
                                                      : s->getStartIndex();
-            F /= s->getSinGamma(this, sinAt, -1);
+            double sinGamma = s->getSinGamma(this, sinAt, -1);
+            // A tube bundle sized from nothing (no tubes yet) has no helix
+            // sine; the tubes the design lays fill the circumference, and
+            // their sine is 1.
+            if (dynamic_cast<TubularWallDesign*>(s) && !(sinGamma > 0 && sinGamma <= 1.0)) sinGamma = 1.0;
+            F /= sinGamma;
 
             if (auto* shell = dynamic_cast<CoaxialShellDesign*>(s)) {
                 shell->setHc(std::max(MIN_GAP, (std::sqrt(4.0 * F / M_PI + D * D) - D) / 2.0));

@@ -15,6 +15,8 @@ namespace {
 
 const char* const TOO_SMALL = "too small tube diameter or the number of tubes";
 const char* const TOO_LARGE = "too large tube diameter or the number of tubes";
+// Relative rounding of a helix sine computed from radii and diameters.
+constexpr double ROUNDING = 1e-9;
 
 [[noreturn]] void geometryError() { throw thermo::Exception(0, "Invalid tube cross-section geometry"); }
 
@@ -142,9 +144,17 @@ double TubularWallDesign::getSinGamma(Nozzle* nozzle, int i, int j)
     if (!helix) return 1.0;
     const double di = getD(nozzle, i);
     const double ri = nozzle->getSection(i)->getR();
-    if (j == -1) return n * di / (2.0 * M_PI * (ri + di / 2.0));
-    const double dBar = (di + getD(nozzle, j)) / 2.0;
-    return n * dBar / (M_PI * (ri + nozzle->getSection(j)->getR() + dBar));
+    double sine;
+    if (j == -1) {
+        sine = n * di / (2.0 * M_PI * (ri + di / 2.0));
+    } else {
+        const double dBar = (di + getD(nozzle, j)) / 2.0;
+        sine = n * dBar / (M_PI * (ri + nozzle->getSection(j)->getR() + dBar));
+    }
+    // Tubes that just fill the circumference (as the jacket design lays
+    // them, d = 2 pi r / (n - pi)) have a sine of exactly 1; rounding must
+    // not turn them into an overlapping bundle.
+    return sine > 1.0 && sine <= 1.0 + ROUNDING ? 1.0 : sine;
 }
 
 void TubularWallDesign::pair(Nozzle* nozzle, int i, int j, Shape& a, Shape& b, double& dBar)

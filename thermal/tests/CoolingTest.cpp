@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -263,6 +264,70 @@ TEST(Jackets, HelicalChannelsThroughTheThroat)
         EXPECT_NEAR(p.a, sinGamma * 2 * M_PI * (rt + 0.001) / n - 0.001, 1e-12);
         EXPECT_DOUBLE_EQ(ch->getSinGamma(&model, 0, -1), sinGamma);
     }
+}
+
+// Helical tubes are round: n tubes of outer diameter d wound on the wall of
+// radius r cover the share n d / (2 pi (r + d/2)) of the circumference at
+// their centres (the sine of the helix angle), each has the inner diameter
+// d - 2h as hydraulic diameter and the bundle the flow area n pi (d - 2h)^2 / 4.
+// Tubes that just fill the circumference, d = 2 pi r / (n - pi) (as the
+// jacket design lays them), are at sine 1, however the division rounds.
+TEST(Jackets, HelicalTubesByHand)
+{
+    LogCapture log;
+    auto& e = thermal_testing::loxLh2();
+    auto water = coolant("H2O(L)", 300, 5e6);
+    Model model(e.nozzle.get(), 40);
+    auto* tubes = new TubularWallDesign(water.get(), 0.1, false);
+    const double h = 0.0004, tw = 2 * h;
+    tubes->setH(h);
+    tubes->setHelix(true);
+    model.addCooling(tubes, e.chamber->getLcyl() / 2, 0.0);
+    model.init(700);
+    tubes->init(&model);
+    const int i = tubes->getStartIndex();
+    const double r = model.getSection(i)->getR();
+    ASSERT_NEAR(r, e.chamber->getDc() / 2, 1e-12);
+
+    struct Case {
+        int n;
+        double d;
+    };
+    auto fill = [r](int n) { return 2 * M_PI * r / (n - M_PI); };
+    // Bundles with gaps between the turns, then bundles that fill the wall.
+    std::vector<Case> cases{{60, 0.5 * fill(60)}, {120, 0.9 * fill(120)}, {30, 0.004}};
+    int roundedAbove = 0;
+    for (int n = 40; n <= 400; ++n) {
+        const double d = fill(n);
+        cases.push_back({n, d});
+        if (n * d / (2 * M_PI * (r + d / 2)) > 1.0) ++roundedAbove;
+    }
+    // The table holds bundles whose sine the plain division puts above 1.
+    EXPECT_GT(roundedAbove, 10);
+    for (const Case& c : cases) {
+        tubes->setD(c.d, c.n);
+        const double share = c.n * c.d / (2 * M_PI * (r + c.d / 2));
+        const double area = c.n * M_PI * (c.d - tw) * (c.d - tw) / 4;
+        for (int j : {-1, i + 1}) {
+            EXPECT_NEAR(tubes->getSinGamma(&model, i, j), share, 1e-12) << c.n;
+            EXPECT_LE(tubes->getSinGamma(&model, i, j), 1.0) << c.n;
+        }
+        ASSERT_NO_THROW(tubes->getFlowArea(&model, i)) << c.n;
+        EXPECT_NEAR(tubes->getFlowArea(&model, i), area, 1e-12 * area) << c.n;
+        EXPECT_NEAR(tubes->getEquivalentDiameter(&model, i), c.d - tw, 1e-12) << c.n;
+        EXPECT_EQ(tubes->getFormCoefficient(&model, i, i + 1), 1.0);
+    }
+
+    // One percent more than fill the circumference overlap: refused.
+    tubes->setD(1.01 * fill(180), 180);
+    EXPECT_GT(tubes->getSinGamma(&model, i, -1), 1.001);
+    try {
+        tubes->getFlowArea(&model, i);
+        FAIL() << "no exception";
+    } catch (const thermo::Exception& ex) {
+        EXPECT_STREQ(ex.what(), "Invalid tube cross-section geometry");
+    }
+    EXPECT_NE(log.errors().find("too large number of tubes"), std::string::npos) << log.errors();
 }
 
 TEST(Jackets, ImpossibleGeometriesAreRefused)

@@ -8,6 +8,7 @@
 #include "thermal/cooling/ChannelWallDesign.h"
 #include "thermal/cooling/Coolant.h"
 #include "thermal/cooling/RadiativeCooling.h"
+#include "thermal/cooling/TubularWallDesign.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
 
@@ -126,6 +127,80 @@ TEST(Solve, DesignModeSizesAChainBeforeItsFirstMarch)
     // The fore jacket takes the hydrogen where the aft one lets it out.
     EXPECT_NEAR(fore->getTc(fore->getEndIndex() - fore->getStartIndex()), aft->getCoolantOutputT(), 1.0);
     EXPECT_GT(fore->getN(), 0);
+}
+
+// Helical tubes designed from nothing, as the thermal page hands them over
+// in design mode (no count, no diameter), in one pass and in two. The
+// design lays n tubes of diameter dN = pi Dc / (n - pi), which just fill the
+// cylinder's circumference at their centres (n dN = pi (Dc + dN)); a flow too
+// slow for the lower velocity limit shrinks them. By hand, for n tubes of
+// outer diameter d wound on the cylinder: helix sine n d / (pi (Dc + d)),
+// hydraulic diameter d - 2h, flow area n pi (d - 2h)^2 / 4 and velocity
+// along the tubes mdot / (rho area sine).
+TEST(Solve, DesignModeSizesHelicalTubesFromNothing)
+{
+    auto& e = thermal_testing::loxLh2();
+    const double Dc = e.chamber->getDc(), Dt = e.chamber->getDt(), Lcyl = e.chamber->getLcyl();
+    struct Case {
+        bool twoPass;
+        bool shrunk; // the velocity limit shrank the tubes
+    };
+    // One pass of a seventh of the chamber flow is slow in the tubes that fill
+    // the wall; two passes share the circumference and run at twice the mass flux.
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        Nozzle m(e.nozzle.get(), false, 40, false);
+        thermo::Mixture h2;
+        h2.addSpecies("H2(L)", 30.0, 15e6, 1.0);
+        auto* tubes = new TubularWallDesign(&h2, 1.0 / 7.0, true);
+        const double h = 0.0004;
+        tubes->setH(h);
+        tubes->setLambda(350);
+        tubes->setHelix(true);
+        tubes->setTwoPass(c.twoPass);
+        tubes->setId("tubes");
+        m.addCooling(tubes, Lcyl, 0.0);
+        m.fillGapsWithRadiativeCooling(0.001, 50, 0.85);
+        m.setDesignMode(true);
+        m.setMixedApproach();
+        ASSERT_NO_THROW(m.solve(700, 0.05, true, false, false)) << c.twoPass;
+
+        const int n = tubes->getN();
+        const double d = tubes->getD1(), dN = M_PI * Dc / (n - M_PI);
+        EXPECT_GT(n, 100) << c.twoPass;
+        EXPECT_EQ(tubes->getD2(), d);
+        if (c.shrunk) {
+            EXPECT_LT(d, dN);
+            EXPECT_GT(d, 0.9 * dN);
+        } else {
+            EXPECT_NEAR(d, dN, 1e-12 * d);
+        }
+        // Both passes of a pair carry the same tubes.
+        if (c.twoPass) {
+            auto* first = dynamic_cast<TubularWallDesign*>(m.getWallCooling("tubes_pass1"));
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->getN(), n);
+            EXPECT_EQ(first->getD1(), d);
+        }
+        const double sine = n * d / (M_PI * (Dc + d));
+        const double area = n * M_PI * (d - 2 * h) * (d - 2 * h) / 4;
+        const double mdot = m.getMdot() / 7.0 * (c.twoPass ? 2 : 1);
+        for (int i = tubes->getStartIndex(); i <= tubes->getEndIndex(); ++i) {
+            const int k = i - tubes->getStartIndex();
+            ASSERT_NEAR(m.getSection(i)->getR(), Dc / 2, 1e-12);
+            EXPECT_NEAR(tubes->getSinGamma(&m, i, -1), sine, 1e-12) << i;
+            EXPECT_LE(tubes->getSinGamma(&m, i, -1), 1.0) << i;
+            EXPECT_NEAR(tubes->getEquivalentDiameter(&m, i), d - 2 * h, 1e-12) << i;
+            EXPECT_NEAR(tubes->getFlowArea(&m, i), area, 1e-12 * area) << i;
+            const double w = mdot / (tubes->getRhoc(k) * area * sine);
+            EXPECT_NEAR(tubes->getWc(k), w, 1e-9 * w) << i;
+            // Within the hydrogen's limits, the upper one scaled to the cylinder.
+            EXPECT_LE(w, 200 * Dt / Dc * 1.01) << i;
+            EXPECT_GE(w, 30 * 0.99) << i;
+        }
+        std::printf("helical tubes%s: n %d d %.3f mm (fill %.3f mm), w %.1f-%.1f m/s, outlet %.1f K\n",
+                    c.twoPass ? " (two passes)" : "", n, d * 1000, dN * 1000, tubes->getWc(0),
+                    tubes->getWc(tubes->getEndIndex() - tubes->getStartIndex()), tubes->getCoolantOutputT());
+    }
 }
 
 TEST(Solve, WallDataAreCheckedFirst)

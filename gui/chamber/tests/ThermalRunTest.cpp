@@ -47,6 +47,7 @@
 #include <qwt_plot_marker.h>
 #include <qwt_text.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -417,10 +418,7 @@ void ThermalRunTest::designRun()
 {
     QFETCH(bool, SI);
     QFETCH(int, unit);
-    // Straight tubes in one pass: the library sizes no helical or two-pass tubes here.
-    auto& fixtureTubes = dynamic_cast<TubularJacketDesign&>(cooling().getSection(1));
-    fixtureTubes.setHelix(false);
-    fixtureTubes.setTwoPass(false);
+    // The fixture's tubes: helical, in two passes.
     ThermalAnalysis page(nullptr);
     page.loadFromConfig();
     child<QCheckBox>(&page, "designJackets")->setChecked(true);
@@ -437,6 +435,17 @@ void ThermalRunTest::designRun()
     QVERIFY(channels.isB1Set());
     // The page shows the project's new sizes.
     QCOMPARE(page.sectionModel()->rowCount(), 6);
+    // The tubes fill the wall's circumference: as many as the diameter at
+    // the segment start gives, n = pi (2 r + d) / d, at the start station.
+    const std::shared_ptr<design::thermal::Nozzle> designed = page.thermalResult();
+    auto* jacket = dynamic_cast<design::thermal::TubularWallDesign*>(designed->getWallCooling("tubes-out"));
+    QVERIFY(jacket && jacket->isHelix() && jacket->isTwoPass());
+    const double r = designed->getSection(jacket->getStartIndex())->getR(), d = tubes.getD(true);
+    QVERIFY(std::fabs(M_PI * (2 * r + d) / d - tubes.getN()) < 1e-6);
+    // The designed sizes, read back from the project in its units, analyse.
+    page.setAnalysisData(e.performance, e.chamber, e.nozzle, SI);
+    QVERIFY(page.thermalResult());
+    QVERIFY(page.thermalResult() != designed);
 }
 
 void ThermalRunTest::failures_data()
