@@ -192,11 +192,18 @@ double TransitionProduct::G0_tilde(double T) const { return stateAt(T).G0_tilde;
 
 double TransitionProduct::getT(double T) const
 {
+    double taken;
+    if (!findT(T, taken)) throw thermo::Exception(1, "Invalid temperature");
+    return taken;
+}
+
+bool TransitionProduct::findT(double T, double& taken) const
+{
     if (T1_ > 0 && T2_ > 0) {
-        if (T1_ <= T && T <= T2_) return T;
-        throw thermo::Exception(1, "Invalid temperature");
+        taken = T;
+        return T1_ <= T && T <= T2_;
     }
-    return first_->getT(T);
+    return first_->findT(T, taken);
 }
 
 double TransitionProduct::getMinimalT() const { return T1_ > 0 ? T1_ : first_->getMinimalT(); }

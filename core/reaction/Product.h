@@ -165,6 +165,7 @@ public:
     Product* updateSecondPhase();
 
     double getT(double T) const override;
+    bool findT(double T, double& taken) const override;
     double getMinimalT() const override;
     double getMaximalT() const override;
     double Cp0(double T) const override;

@@ -21,11 +21,8 @@ namespace {
 // The species' temperature at 298.15 K, or its reference temperature.
 double defaultT(const Species* s)
 {
-    try {
-        return s->getT(constants::T0);
-    } catch (const Exception&) {
-        return s->getT0();
-    }
+    double T;
+    return s->findT(constants::T0, T) ? T : s->getT0();
 }
 
 } // namespace

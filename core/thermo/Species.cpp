@@ -61,15 +61,26 @@ bool Species::isIon() const { return charge_ != 0; }
 
 bool Species::isReactantOnly() const { return false; }
 
-double Species::getT(double T) const
+bool Species::findT(double T, double& taken) const
 {
-    if (findInterval(T)) return T;
-    if (checkCpTable(T)) return T;
+    taken = T;
+    if (findInterval(T)) return true;
+    if (checkCpTable(T)) return true;
     if (isSingleTemperature()) {
         double T1 = intervals_[0]->getT1();
-        if (std::fabs(T1 - T) < 1.0) return T1;
+        if (std::fabs(T1 - T) < 1.0) {
+            taken = T1;
+            return true;
+        }
     }
-    invalidTemperature();
+    return false;
+}
+
+double Species::getT(double T) const
+{
+    double taken;
+    if (!findT(T, taken)) invalidTemperature();
+    return taken;
 }
 
 double Species::getMinimalT() const

@@ -74,6 +74,9 @@ public:
     // T itself when the species may be evaluated there (or its property
     // tables cover it); see the source for the single-temperature rule.
     virtual double getT(double T) const;
+    // As getT, with false instead of the exception (taken: the temperature
+    // getT would return).
+    virtual bool findT(double T, double& taken) const;
     virtual double getMinimalT() const;
     virtual double getMaximalT() const;
     // Molecular weight, g/mol.
