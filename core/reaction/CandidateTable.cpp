@@ -184,6 +184,15 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
     flatten(s);
     for (const Entry& e : s.entries) s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);
     makeBands(s);
+    const std::size_t gases = s.bands.count();
+    for (std::uint32_t c = 0; c < gases; ++c) s.gasOrder.push_back(c);
+    if (gases > 0 && E <= 4) {
+        s.gasAtomStride = (gases + 3) / 4 * 4;
+        s.gasAtoms.assign(E * s.gasAtomStride, 0.0);
+        for (std::size_t c = 0; c < gases; ++c) {
+            for (std::size_t i = 0; i < E; ++i) s.gasAtoms[i * s.gasAtomStride + c] = s.A[c * E + i];
+        }
+    }
     // A database changed while it was walked: the part is this table's only.
     if (thermo::Database::getRevision() == key.revision) cache.add(std::move(key), shared);
     return shared;

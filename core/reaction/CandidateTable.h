@@ -146,6 +146,13 @@ public:
     // temperature band: every gaseous candidate when all of them are neutral
     // and of the 9-coefficient form, none otherwise.
     const GasBands& gasBands() const { return s_->bands; }
+    // The atoms of the banded gases by element: element i of gas c at
+    // [i * gasAtomStride() + c], the stride a multiple of four with zeros
+    // after the last gas. Null without bands or with more than four elements.
+    const double* gasAtoms() const { return s_->gasAtoms.empty() ? nullptr : s_->gasAtoms.data(); }
+    std::size_t gasAtomStride() const { return s_->gasAtomStride; }
+    // 0, 1, ..., gasBands().count() - 1: the banded gases' entries in order.
+    const std::uint32_t* gasOrder() const { return s_->gasOrder.data(); }
 
     std::size_t elementCount() const { return elements_.size(); }
     const std::vector<thermo::ChemicalElement>& elements() const { return elements_; }
@@ -179,6 +186,9 @@ private:
         std::vector<Interval> intervals;
         std::vector<unsigned char> neutralGas;
         GasBands bands;
+        std::vector<double> gasAtoms;
+        std::size_t gasAtomStride = 0;
+        std::vector<std::uint32_t> gasOrder;
         mutable std::once_flag transportOnce;
         mutable std::unique_ptr<const TransportTable> transport;
     };

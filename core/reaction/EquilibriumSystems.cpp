@@ -320,12 +320,12 @@ void gatherGases(const ReactingMixture& m, std::size_t elements, double shift, d
 // bit. Where the processor has AVX2, a vector is one register.
 typedef double Vector4 __attribute__((vector_size(32)));
 
-// GCC only, as GasBands::evaluate (Clang 14 emits clones' resolvers only
-// where they are called).
-#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void gatherGases4(const ReactingMixture& m, bool entropy, double shift, double gasShift, Sums& out)
+// The pass itself, for a problem with or without the entropy sums and with
+// four elements or fewer (the products of a fourth element are then left
+// out: they would only add zeros).
+template <bool ENTROPY, bool FOURTH>
+inline __attribute__((always_inline)) void gatherGases4Pass(const ReactingMixture& m, double shift, double gasShift,
+                                                            Sums& out)
 {
     const CandidateTable& t = m.table();
     const std::size_t E = t.elementCount();
@@ -351,19 +351,19 @@ void gatherGases4(const ReactingMixture& m, bool entropy, double shift, double g
         Vector4 a;
         std::memcpy(&a, t.coefficients4(c), sizeof a);
         const double ne = n * e;
-        const double sl1 = entropy ? S[c] - L - 1.0 : 0.0;
+        const double sl1 = ENTROPY ? S[c] - L - 1.0 : 0.0;
         s1 += Vector4{n, ne, n, ne} * Vector4{1.0, 1.0, psi, psi};
         s2 += Vector4{ne, n, n, ne} * Vector4{e, CP[c] - gasShift, sl1 + 1.0, sl1};
-        if (entropy) snSPSI += n * psi * sl1;
+        if (ENTROPY) snSPSI += n * psi * sl1;
         const Vector4 ai = a * n;
         an += ai;
         anE += ai * e;
         anPSI += ai * psi;
-        if (entropy) anS += ai * sl1;
+        if (ENTROPY) anS += ai * sl1;
         aan[0] += ai[0] * a;
         aan[1] += ai[1] * a;
         aan[2] += ai[2] * a;
-        aan[3] += ai[3] * a;
+        if (FOURTH) aan[3] += ai[3] * a;
     }
     out.n = s1[0];
     out.nE = s1[1];
@@ -371,8 +371,8 @@ void gatherGases4(const ReactingMixture& m, bool entropy, double shift, double g
     out.nEPSI = s1[3];
     out.nE2 = s2[0];
     out.nCp = s2[1];
-    out.nS_L = entropy ? s2[2] : 0.0;
-    out.nES_L_1 = entropy ? s2[3] : 0.0;
+    out.nS_L = ENTROPY ? s2[2] : 0.0;
+    out.nES_L_1 = ENTROPY ? s2[3] : 0.0;
     out.nS_L_1_PSI = snSPSI;
     for (std::size_t i = 0; i < E; ++i) {
         out.an[i] = an[i];
@@ -380,6 +380,23 @@ void gatherGases4(const ReactingMixture& m, bool entropy, double shift, double g
         out.anPSI[i] = anPSI[i];
         out.anS_L_1[i] = anS[i];
         for (std::size_t k = 0; k < E; ++k) out.aan[i * E + k] = k >= i ? aan[i][k] : aan[k][i];
+    }
+}
+
+// GCC only, as GasBands::evaluate (Clang 14 emits clones' resolvers only
+// where they are called).
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void gatherGases4(const ReactingMixture& m, bool entropy, double shift, double gasShift, Sums& out)
+{
+    const bool fourth = m.table().elementCount() == 4;
+    if (entropy) {
+        if (fourth) gatherGases4Pass<true, true>(m, shift, gasShift, out);
+        else gatherGases4Pass<true, false>(m, shift, gasShift, out);
+    } else {
+        if (fourth) gatherGases4Pass<false, true>(m, shift, gasShift, out);
+        else gatherGases4Pass<false, false>(m, shift, gasShift, out);
     }
 }
 #endif

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace reaction {
@@ -24,6 +25,63 @@ namespace {
 
 const double LN_1E8 = std::log(1e-8);
 const double LN_1E5 = std::log(1e-5);
+
+// The terms of a gas's correction of ln n other than its atoms' potentials.
+struct CorrectionTerms {
+    double energyShift; // 1 at fixed volume (U0 = H0 - RT), else 0
+    double xT;          // correction of ln T
+    double fixedL;      // log partial pressure less ln n_j
+    double x0p;         // correction of ln n at fixed pressure, else 0
+    double lnn;
+    double x0;
+};
+
+#if defined(__GNUC__)
+typedef double Vector4 __attribute__((vector_size(32)));
+using Mask4 = decltype(Vector4{} < Vector4{});
+
+// The corrections of ln n of gases [0, ng) that are the table's banded gases
+// in order (entry = place), four at a time. Each lane takes exactly the
+// operations of the scalar loop in _solve, so the corrections are the same
+// to the bit; the bounds are a largest and a smallest value, which no order
+// of comparison changes. Returns the first gas left to the scalar loop.
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+std::size_t gasCorrections4(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride, const double* pi,
+                            const double* H, const double* G, const double* LNN, const CorrectionTerms& c,
+                            double* delta, double& largest, double& lambda2)
+{
+    Vector4 big = {largest, largest, largest, largest}, small = {lambda2, lambda2, lambda2, lambda2};
+    // |v| as std::fabs gives it: the sign bit cleared.
+    constexpr long long MAGNITUDE = 0x7fffffffffffffffLL;
+    std::size_t j = 0;
+    for (; j + 4 <= ng; j += 4) {
+        Vector4 d = {}, a, h, g, lnn;
+        for (std::size_t e = 0; e < E; ++e) {
+            std::memcpy(&a, atoms + e * stride + j, sizeof a);
+            d += a * pi[e];
+        }
+        std::memcpy(&h, H + j, sizeof h);
+        std::memcpy(&g, G + j, sizeof g);
+        std::memcpy(&lnn, LNN + j, sizeof lnn);
+        d += (h - c.energyShift) * c.xT - (g + lnn + c.fixedL) + c.x0p;
+        std::memcpy(delta + j, &d, sizeof d);
+        const Vector4 y = lnn + d - c.lnn - c.x0;
+        const Mask4 above = y > LN_1E8;
+        const Vector4 ad = reinterpret_cast<Vector4>(reinterpret_cast<Mask4>(d) & MAGNITUDE);
+        big = (above & (big < ad)) ? ad : big;
+        const Vector4 q = (LN_1E5 - y) / (d - c.x0);
+        const Vector4 step = reinterpret_cast<Vector4>(reinterpret_cast<Mask4>(q) & MAGNITUDE);
+        small = (~above & (d >= 0.0) & (step < small)) ? step : small;
+    }
+    for (int k = 0; k < 4; ++k) {
+        largest = std::max(largest, big[k]);
+        lambda2 = std::min(lambda2, small[k]);
+    }
+    return j;
+}
+#endif
 
 } // namespace
 
@@ -142,10 +200,20 @@ const double* Equilibrium::_solve()
         const double* pi = x + offset;
         const double energyShift = pressure ? 0.0 : 1.0;
         const double fixedL = pressure ? -lnn_ + pi_p_ : lambda_v_;
+        // The table's banded gases in order take the four-wide pass first.
+        std::size_t first = 0;
+#if defined(__GNUC__)
+        if (t.gasAtoms() && ng == t.gasBands().count() &&
+            std::memcmp(set, t.gasOrder(), ng * sizeof(std::uint32_t)) == 0) {
+            const CorrectionTerms terms{energyShift, xT, fixedL, pressure ? x0 : 0.0, lnn_, x0};
+            first = gasCorrections4(ng, E, t.gasAtoms(), t.gasAtomStride(), pi, H, G, LNN, terms, delta, largest,
+                                    lambda2);
+        }
+#endif
         auto corrections = [&](auto elements) {
             constexpr std::size_t FIXED_E = decltype(elements)::value;
             const std::size_t n = FIXED_E ? FIXED_E : E;
-            for (std::size_t j = 0; j < ng; ++j) {
+            for (std::size_t j = first; j < ng; ++j) {
                 const std::uint32_t k = set[j];
                 const double* a = t.coefficients(k);
                 double d = 0;

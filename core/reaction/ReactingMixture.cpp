@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace reaction {
 
@@ -46,6 +47,11 @@ ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondense
       stride_(other.stride_),
       state_(other.state_)
 {
+    if (keepCondensed && keepIons) {
+        set_ = other.set_;
+        for (std::uint32_t c : set_) firstCondensed_ += table_->entry(c).condensed ? 0 : 1;
+        return;
+    }
     set_.reserve(other.set_.size());
     for (std::uint32_t c : other.set_) {
         const Entry& e = table_->entry(c);
@@ -232,11 +238,8 @@ void ReactingMixture::evaluate(std::uint32_t c, double T)
 bool ReactingMixture::tableGases() const
 {
     const std::size_t count = table_->gasBands().count();
-    if (count == 0 || firstCondensed_ != count) return false;
-    for (std::size_t j = 0; j < count; ++j) {
-        if (set_[j] != j) return false;
-    }
-    return true;
+    return count > 0 && firstCondensed_ == count &&
+           std::memcmp(set_.data(), table_->gasOrder(), count * sizeof(std::uint32_t)) == 0;
 }
 
 bool ReactingMixture::evaluateGases(double T)
