@@ -227,9 +227,13 @@ void CandidateTable::collect(Shared& shared, std::vector<Entry>& condensed) cons
     // One walk: the gases into the entries, the condensed species apart.
     const unsigned count = db.size();
     for (unsigned k = 0; k < count; ++k) {
+        // The element test first, without the species: it turns away most
+        // of the database, and a species from the database cache is made
+        // only when it passes.
+        const std::uint64_t* mask = db.getElementMask(k);
+        if ((mask[0] & ~relevant[0]) | (mask[1] & ~relevant[1])) continue;
         const Species* s = db[k];
         bool needsElectron = false;
-        // The element test first: it turns away most of the database.
         if (!admits(*s, relevant, needsElectron)) continue;
         const bool isCondensed = s->isCondensed();
         if (isCondensed && !multiphase_) continue;

@@ -46,6 +46,8 @@ const char* const USR_PROPERTIES = "resources/usr_properties.inp";
 
 } // namespace
 
+Database::DeferredSpecies::~DeferredSpecies() = default;
+
 Database::Database() = default;
 
 Database::~Database()
@@ -68,9 +70,54 @@ int Database::getNextSpeciesId()
     return ++speciesId;
 }
 
+const Species* Database::make(unsigned i) const
+{
+    std::unique_ptr<Species> s(deferred_->make(i));
+    Species* first = nullptr;
+    // Another thread may have made it meanwhile: its species is the one.
+    if (made_[i].compare_exchange_strong(first, s.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+        return s.release();
+    return first;
+}
+
+void Database::makeAll()
+{
+    MutexLocker lock(dbMutex);
+    if (!deferred_) return;
+    for (unsigned i = 0; i < deferredCount_; ++i) (*this)[i];
+    species_.clear();
+    species_.reserve(deferredCount_);
+    names_.clear();
+    names_.reserve(deferredCount_);
+    for (unsigned i = 0; i < deferredCount_; ++i) {
+        Species* s = made_[i].exchange(nullptr);
+        species_.emplace_back(s);
+        names_[s->getName()] = s;
+    }
+    made_.reset();
+    deferred_.reset();
+    deferredCount_ = 0;
+}
+
+void Database::dropSpecies()
+{
+    if (deferred_) {
+        for (unsigned i = 0; i < deferredCount_; ++i) delete made_[i].load();
+        made_.reset();
+        deferred_.reset();
+        deferredCount_ = 0;
+    }
+    names_.clear();
+    species_.clear();
+}
+
 const Species* Database::find(const std::string& name) const
 {
     MutexLocker lock(dbMutex);
+    if (deferred_) {
+        const long i = deferred_->find(name);
+        return i < 0 ? nullptr : (*this)[static_cast<unsigned>(i)];
+    }
     auto it = names_.find(name);
     return it == names_.end() ? nullptr : it->second;
 }
@@ -78,6 +125,7 @@ const Species* Database::find(const std::string& name) const
 Species* Database::findForUpdate(const std::string& name)
 {
     MutexLocker lock(dbMutex);
+    makeAll();
     changed();
     auto it = names_.find(name);
     return it == names_.end() ? nullptr : it->second;
@@ -151,6 +199,7 @@ void Database::addNewSpecies(Species* s)
     if (!s) return;
     if (s->getType() >= 0 && s->getSourceId() >= 0) return;
     MutexLocker lock(dbMutex);
+    makeAll();
     changed();
     if (s->getSourceId() < 0) s->setSourceId(addSource(usrFile(usrLocation_, USR_THERMO).c_str(), NASA9));
     if (s->getTableSourceId() < 0) {
@@ -184,6 +233,7 @@ void Database::addNewSpecies(Species* s)
 Species* Database::remove(const std::string& name, bool destroy)
 {
     MutexLocker lock(dbMutex);
+    makeAll();
     auto entry = names_.find(name);
     if (entry == names_.end()) return nullptr;
     names_.erase(entry);
@@ -210,8 +260,7 @@ void Database::clear()
 {
     MutexLocker lock(dbMutex);
     changed();
-    names_.clear();
-    species_.clear();
+    dropSpecies();
     sources_.clear();
     sourceIds_.clear();
     modified_.clear();
@@ -223,9 +272,7 @@ bool Database::isNASA9Modified(int id) const
     MutexLocker lock(dbMutex);
     auto it = modified_.find(id);
     if (it != modified_.end() && it->second) return true;
-    return std::any_of(species_.begin(), species_.end(), [id](const std::unique_ptr<Species>& s) {
-        return s->getSourceId() == id && s->isModified();
-    });
+    return anySpecies([id](const Species& s) { return s.getSourceId() == id && s.isModified(); });
 }
 
 bool Database::isPropertiesModified(int id) const
@@ -234,9 +281,7 @@ bool Database::isPropertiesModified(int id) const
     MutexLocker lock(dbMutex);
     auto it = modified_.find(id);
     if (it != modified_.end() && it->second) return true;
-    return std::any_of(species_.begin(), species_.end(), [id](const std::unique_ptr<Species>& s) {
-        return s->getTableSourceId() == id && s->isTableModified();
-    });
+    return anySpecies([id](const Species& s) { return s.getTableSourceId() == id && s.isTableModified(); });
 }
 
 namespace {
@@ -308,8 +353,7 @@ Database* Database::preloadDatabase(const char* path)
 void Database::reload()
 {
     MutexLocker lock(dbMutex);
-    names_.clear();
-    species_.clear();
+    dropSpecies();
     // Sources in the order they were first read, so that later files
     // replace and complete the species of earlier ones as before.
     const std::vector<Source> sources = sources_;
@@ -407,6 +451,7 @@ std::ifstream Database::openSource(const char* path, const char* kind)
 void Database::readSource(int sourceId, const char* kind, const std::function<void()>& read)
 {
     MutexLocker lock(dbMutex);
+    makeAll();
     changed();
     try {
         read();

@@ -5,10 +5,12 @@
 #include "util/concurrent/Mutex.h"
 
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,8 +30,26 @@ class DatabaseCache;
 // dbMutex (re-entrant) guards loading, lookups by name, edits and saving.
 // size() and operator[](index) take no lock: analyses walk the species from
 // several threads at once while nothing changes the database.
+//
+// Filled from the database cache, a database makes each species when it is
+// first asked for (by index or name): an analysis needs a few dozen of some
+// two thousand. Whatever walks, edits, loads or saves the whole database
+// first makes all of them; a species, once made, keeps its address.
 class Database {
 public:
+    // Species held but not yet made (those of the database cache).
+    class DeferredSpecies {
+    public:
+        virtual ~DeferredSpecies();
+        virtual unsigned size() const = 0;
+        // A new species for place i, as the load that was stored made it.
+        virtual Species* make(unsigned i) const = 0;
+        // The element mask the species of place i will have.
+        virtual const std::uint64_t* elementMask(unsigned i) const = 0;
+        // The place of the species of that name, or -1.
+        virtual long find(const std::string& name) const = 0;
+    };
+
     // Kinds of sources.
     enum SOURCE_TYPE {
         NASA9 = 0,      // thermodynamic file
@@ -51,9 +71,21 @@ public:
     // (the candidate products of an analysis) is kept only while it stands.
     static unsigned long getRevision() { return revision.load(std::memory_order_acquire); }
 
-    unsigned size() const { return static_cast<unsigned>(species_.size()); }
+    unsigned size() const { return deferred_ ? deferredCount_ : static_cast<unsigned>(species_.size()); }
     // The i-th species in the order added; i < size().
-    const Species* operator[](unsigned i) const { return species_[i].get(); }
+    const Species* operator[](unsigned i) const
+    {
+        if (!deferred_) return species_[i].get();
+        const Species* s = made_[i].load(std::memory_order_acquire);
+        return s ? s : make(i);
+    }
+    // The element mask of the i-th species (Species::getElementMask), read
+    // without making a species not yet made: a candidate search passes over
+    // most of the database by it.
+    const std::uint64_t* getElementMask(unsigned i) const
+    {
+        return deferred_ ? deferred_->elementMask(i) : species_[i]->getElementMask();
+    }
     // The species of exactly this name, or null.
     const Species* find(const std::string& name) const;
     Species* findForUpdate(const std::string& name);
@@ -165,11 +197,31 @@ private:
         int kind;
     };
 
+    // Makes the species of place i, once, also when several threads ask.
+    const Species* make(unsigned i) const;
+    // Makes every species not yet made and holds them all as loaded ones.
+    void makeAll();
+    // Deletes every species, made or not.
+    void dropSpecies();
+    // Walks the species in order, making them where needed.
+    template <class F> bool anySpecies(F f) const
+    {
+        for (unsigned i = 0; i < size(); ++i) {
+            if (f(*(*this)[i])) return true;
+        }
+        return false;
+    }
+
     std::vector<Source> sources_;                   // by id
     std::unordered_map<std::string, int> sourceIds_; // canonical path -> id
     std::map<int, bool> modified_;
     SpeciesMap names_;
     SpeciesList species_;
+    // While filled from the cache: the species held, and those made so far
+    // (owned here until makeAll takes them into species_).
+    std::unique_ptr<const DeferredSpecies> deferred_;
+    unsigned deferredCount_ = 0;
+    std::unique_ptr<std::atomic<Species*>[]> made_;
     std::string usrLocation_;
 
     static int speciesId;

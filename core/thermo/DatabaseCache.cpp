@@ -19,8 +19,11 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 namespace thermo {
@@ -28,7 +31,7 @@ namespace thermo {
 namespace {
 
 // Changes with the layout below, so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '5'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '6'};
 
 using properties::TransportProperties;
 using properties::TransportPropertiesCoefficients;
@@ -231,6 +234,10 @@ class Reader {
 public:
     // data is aligned for doubles (the start of a mapping is).
     Reader(const char* data, std::size_t size) : begin_(data), p_(data), end_(data + size) {}
+    // Reading from offset on (alignment still counted from data).
+    Reader(const char* data, std::size_t size, std::size_t offset) : begin_(data), p_(data + offset), end_(data + size)
+    {
+    }
     template <class T> T pod()
     {
         T v;
@@ -263,6 +270,14 @@ public:
         const double* v = reinterpret_cast<const double*>(p_);
         p_ += n * sizeof(double);
         return v;
+    }
+    // Passes over what text() would read.
+    void skipText() { skip(pod<std::uint32_t>()); }
+    // Reads text() into `to`, or passes over it when `to` is null.
+    void text(std::string* to)
+    {
+        if (to) *to = text();
+        else skipText();
     }
     // Passes over what doubles() would read; returns the count.
     std::size_t skipDoubles()
@@ -335,6 +350,11 @@ TransportProperties* readTransport(Reader& r)
     for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) t->addV(readCoefficients(r));
     for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) t->addC(readCoefficients(r));
     return t.release();
+}
+
+void skipTransport(Reader& r)
+{
+    for (int k = 0; k < 2; ++k) r.skip(std::size_t(r.pod<std::uint32_t>()) * 6 * sizeof(double));
 }
 
 void writeTable(Writer& w, const Table2D* t)
@@ -496,6 +516,7 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     const auto& recording = *static_cast<const util::Log::Recording*>(what);
     Database* db = Database::getInstance();
     util::concurrent::MutexLocker lock(Database::dbMutex);
+    db->makeAll();
 
     Writer w;
     w.out.append(MAGIC, sizeof MAGIC);
@@ -595,6 +616,23 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
         w.text(e.text);
     }
 
+    // The places of the species by name, so that a start finds a species
+    // without building an index: where two share a name, the later one
+    // (as a lookup by name gives it).
+    std::vector<std::uint32_t> order(db->species_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [db](std::uint32_t a, std::uint32_t b) {
+        return db->species_[a]->getName() < db->species_[b]->getName();
+    });
+    std::vector<std::uint32_t> unique;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const bool last = k + 1 == order.size() ||
+                          db->species_[order[k]]->getName() != db->species_[order[k + 1]]->getName();
+        if (last) unique.push_back(order[k]);
+    }
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(unique.size()));
+    for (std::uint32_t place : unique) w.pod(place);
+
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(cacheFile).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
@@ -602,6 +640,204 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     // the data files again.
     io::AtomicFile::writeWhole(cacheFile, w.out);
 }
+
+// The species of a cache file, each made from its record when first asked
+// for. Every record is checked when the file is read, so that a damaged
+// file is passed over then, and making a species later cannot fail.
+class DatabaseCache::Stored : public Database::DeferredSpecies {
+public:
+    Stored(std::shared_ptr<const Contents> data, std::vector<const Atom*> atoms, int firstId)
+        : data_(std::move(data)), atoms_(std::move(atoms)), firstId_(firstId)
+    {
+    }
+
+    // Checks the record at r's position and passes over it.
+    void add(Reader& r)
+    {
+        Place p;
+        p.offset = static_cast<std::size_t>(r.position() - data_->data());
+        record(r, nullptr, p.mask);
+        places_.push_back(p);
+    }
+    // Checks the places by name at r's position and passes over them.
+    void addOrder(Reader& r)
+    {
+        names_ = r.pod<std::uint32_t>();
+        order_ = r.position();
+        r.skip(std::size_t(names_) * sizeof(std::uint32_t));
+        std::string_view previous;
+        for (std::uint32_t k = 0; k < names_; ++k) {
+            const std::uint32_t place = placeAt(k);
+            if (place >= places_.size()) throw std::runtime_error("bad name order");
+            const std::string_view name = nameOf(place);
+            if (k > 0 && !(previous < name)) throw std::runtime_error("bad name order");
+            previous = name;
+        }
+    }
+
+    unsigned size() const override { return static_cast<unsigned>(places_.size()); }
+    Species* make(unsigned i) const override
+    {
+        std::unique_ptr<nasa9::NASA9Species> s(new nasa9::NASA9Species());
+        Reader r(data_->data(), data_->size(), places_[i].offset);
+        record(r, s.get(), nullptr);
+        return s.release();
+    }
+    const std::uint64_t* elementMask(unsigned i) const override { return places_[i].mask; }
+    long find(const std::string& name) const override
+    {
+        std::uint32_t low = 0, high = names_;
+        while (low < high) {
+            const std::uint32_t mid = low + (high - low) / 2;
+            if (nameOf(placeAt(mid)) < name) low = mid + 1;
+            else high = mid;
+        }
+        if (low < names_ && nameOf(placeAt(low)) == name) return placeAt(low);
+        return -1;
+    }
+
+private:
+    static constexpr std::uint32_t MAX_ELEMENTS = 16;
+
+    struct Place {
+        std::uint64_t mask[2] = {0, 0};
+        std::size_t offset = 0;
+    };
+
+    std::uint32_t placeAt(std::uint32_t k) const
+    {
+        std::uint32_t place;
+        std::memcpy(&place, order_ + std::size_t(k) * sizeof place, sizeof place);
+        return place;
+    }
+    // The name of a checked record: after its id.
+    std::string_view nameOf(std::uint32_t place) const
+    {
+        const char* p = data_->data() + places_[place].offset + sizeof(std::int32_t);
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        return std::string_view(p + sizeof n, n);
+    }
+
+    // One species record: read into s, or with s null only checked, its
+    // formula's atom types then set in mask.
+    void record(Reader& r, nasa9::NASA9Species* s, std::uint64_t* mask) const
+    {
+        const int id = r.pod<std::int32_t>() + firstId_;
+        r.text(s ? &s->name_ : nullptr);
+        r.text(s ? &s->descr_ : nullptr);
+        r.text(s ? &s->refCode_ : nullptr);
+        const int condensed = r.pod<std::int32_t>();
+        const bool liquid = r.pod<std::uint8_t>() != 0;
+        const double charge = r.pod<double>();
+        const double dHf298_15 = r.pod<double>();
+        const double dH298_15_0 = r.pod<double>();
+        const double M = r.pod<double>();
+        const int sourceId = r.pod<std::int32_t>();
+        const bool modified = r.pod<std::uint8_t>() != 0;
+        const int tableSourceId = r.pod<std::int32_t>();
+        const bool tableModified = r.pod<std::uint8_t>() != 0;
+        const bool reactantOnly = r.pod<std::uint8_t>() != 0;
+        const bool singleLine = r.pod<std::uint8_t>() != 0;
+        const int intervalsToRead = r.pod<std::int32_t>();
+        if (s) {
+            s->id_ = id;
+            s->condensed_ = condensed;
+            s->liquid_ = liquid;
+            s->charge_ = charge;
+            s->dHf298_15_ = dHf298_15;
+            s->dH298_15_0_ = dH298_15_0;
+            s->M_ = M;
+            s->sourceId_ = sourceId;
+            s->modified_ = modified;
+            s->tableSourceId_ = tableSourceId;
+            s->tableModified_ = tableModified;
+            s->reactantOnly_ = reactantOnly;
+            s->singleLine_ = singleLine;
+            s->intervalsToRead_ = intervalsToRead;
+        }
+
+        // A stored formula names each element once, by its place in the
+        // symbol table (a record of the data files holds at most five).
+        const Atom* kinds[MAX_ELEMENTS];
+        double numbers[MAX_ELEMENTS];
+        const std::uint32_t count = r.pod<std::uint32_t>();
+        if (count > MAX_ELEMENTS) throw std::runtime_error("bad formula");
+        for (std::uint32_t k = 0; k < count; ++k) {
+            const std::uint16_t symbol = r.pod<std::uint16_t>();
+            numbers[k] = r.pod<double>();
+            if (symbol >= atoms_.size()) throw std::runtime_error("unknown element");
+            kinds[k] = atoms_[symbol];
+            if (std::find(kinds, kinds + k, kinds[k]) != kinds + k) throw std::runtime_error("bad formula");
+            if (mask) {
+                const unsigned type = static_cast<unsigned>(kinds[k]->getType()) & 127u;
+                mask[type / 64] |= std::uint64_t(1) << (type % 64);
+            }
+        }
+        if (s) {
+            std::vector<ChemicalElement> elements;
+            elements.reserve(count);
+            for (std::uint32_t k = 0; k < count; ++k) elements.emplace_back(kinds[k], numbers[k]);
+            std::vector<ChemicalElement*> parts;
+            parts.reserve(count);
+            for (ChemicalElement& e : elements) parts.push_back(&e);
+            s->adoptFormula(std::make_shared<const ChemicalFormula>(parts));
+        }
+
+        const std::uint32_t intervals = r.pod<std::uint32_t>();
+        if (s) s->intervals_.reserve(intervals);
+        for (std::uint32_t k = intervals; k > 0; --k) {
+            const int linesRead = r.pod<std::int32_t>();
+            const double T1 = r.pod<double>();
+            const double T2 = r.pod<double>();
+            const double* values = r.inPlace(16);
+            if (!s) continue;
+            auto p = std::make_shared<nasa9::NASA9Polynomial>(values, data_);
+            p->linesRead_ = linesRead;
+            p->setT1(T1);
+            p->setT2(T2);
+            s->intervals_.push_back(std::move(p));
+        }
+
+        if (r.pod<std::uint8_t>()) {
+            if (s) s->transport_.reset(readTransport(r));
+            else skipTransport(r);
+        }
+        const std::uint32_t partners = r.pod<std::uint32_t>();
+        if (partners) {
+            auto map = s ? std::make_shared<Species::InteractionMap>() : nullptr;
+            for (std::uint32_t k = partners; k > 0; --k) {
+                if (!s) {
+                    r.skipText();
+                    skipTransport(r);
+                    continue;
+                }
+                std::string partner = r.text();
+                (*map)[partner] = std::shared_ptr<const TransportProperties>(readTransport(r));
+            }
+            if (s) s->interaction_ = map;
+        }
+
+        const std::uint32_t tableBytes = r.pod<std::uint32_t>();
+        const char* tables = r.position();
+        r.skip(tableBytes);
+        if (!s) {
+            Reader check(tables, tableBytes);
+            checkTables(check);
+            if (!check.atEnd()) throw std::runtime_error("bad tables");
+        } else if (tableBytes > 6) {
+            // Six absent tables take six bytes.
+            s->deferTables(std::make_shared<const CachedTables>(tables, tableBytes, data_));
+        }
+    }
+
+    std::shared_ptr<const Contents> data_;
+    std::vector<const Atom*> atoms_;
+    int firstId_;
+    std::vector<Place> places_;
+    const char* order_ = nullptr;
+    std::uint32_t names_ = 0;
+};
 
 bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::string>& files)
 {
@@ -620,7 +856,7 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
     Database* db = Database::getInstance();
     const int firstId = Database::speciesId;
     std::vector<util::Log::Recording::Entry> messages;
-    SpeciesList species;
+    std::unique_ptr<Stored> species;
     std::vector<Database::Source> sources;
     int idsUsed = 0;
     try {
@@ -640,80 +876,8 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             atoms.push_back(atom);
         }
 
-        const std::uint32_t count = r.pod<std::uint32_t>();
-        species.reserve(count);
-        std::vector<ChemicalElement> elements;
-        std::vector<ChemicalElement*> parts;
-        for (std::uint32_t n = count; n > 0; --n) {
-            const int id = r.pod<std::int32_t>() + firstId;
-            std::unique_ptr<nasa9::NASA9Species> s(new nasa9::NASA9Species());
-            s->id_ = id;
-            s->name_ = r.text();
-            s->descr_ = r.text();
-            s->refCode_ = r.text();
-            s->condensed_ = r.pod<std::int32_t>();
-            s->liquid_ = r.pod<std::uint8_t>() != 0;
-            s->charge_ = r.pod<double>();
-            s->dHf298_15_ = r.pod<double>();
-            s->dH298_15_0_ = r.pod<double>();
-            s->M_ = r.pod<double>();
-            s->sourceId_ = r.pod<std::int32_t>();
-            s->modified_ = r.pod<std::uint8_t>() != 0;
-            s->tableSourceId_ = r.pod<std::int32_t>();
-            s->tableModified_ = r.pod<std::uint8_t>() != 0;
-            s->reactantOnly_ = r.pod<std::uint8_t>() != 0;
-            s->singleLine_ = r.pod<std::uint8_t>() != 0;
-            s->intervalsToRead_ = r.pod<std::int32_t>();
-
-            // Made in one piece: a stored formula names each element once.
-            elements.clear();
-            for (std::uint32_t k = r.pod<std::uint32_t>(); k > 0; --k) {
-                const std::uint16_t symbol = r.pod<std::uint16_t>();
-                const double number = r.pod<double>();
-                if (symbol >= atoms.size()) throw std::runtime_error("unknown element");
-                for (const ChemicalElement& e : elements) {
-                    if (e.getAtom() == atoms[symbol]) throw std::runtime_error("bad formula");
-                }
-                elements.emplace_back(atoms[symbol], number);
-            }
-            parts.clear();
-            for (ChemicalElement& e : elements) parts.push_back(&e);
-            s->adoptFormula(std::make_shared<const ChemicalFormula>(parts));
-
-            const std::uint32_t intervals = r.pod<std::uint32_t>();
-            s->intervals_.reserve(intervals);
-            for (std::uint32_t k = intervals; k > 0; --k) {
-                const int linesRead = r.pod<std::int32_t>();
-                const double T1 = r.pod<double>();
-                const double T2 = r.pod<double>();
-                auto p = std::make_shared<nasa9::NASA9Polynomial>(r.inPlace(16), data);
-                p->linesRead_ = linesRead;
-                p->setT1(T1);
-                p->setT2(T2);
-                s->intervals_.push_back(std::move(p));
-            }
-
-            if (r.pod<std::uint8_t>()) s->transport_.reset(readTransport(r));
-            const std::uint32_t partners = r.pod<std::uint32_t>();
-            if (partners) {
-                auto map = std::make_shared<Species::InteractionMap>();
-                for (std::uint32_t k = partners; k > 0; --k) {
-                    std::string partner = r.text();
-                    (*map)[partner] = std::shared_ptr<const TransportProperties>(readTransport(r));
-                }
-                s->interaction_ = map;
-            }
-
-            const std::uint32_t tableBytes = r.pod<std::uint32_t>();
-            const char* tables = r.position();
-            r.skip(tableBytes);
-            Reader check(tables, tableBytes);
-            checkTables(check);
-            if (!check.atEnd()) throw std::runtime_error("bad tables");
-            // Six absent tables take six bytes.
-            if (tableBytes > 6) s->deferTables(std::make_shared<const CachedTables>(tables, tableBytes, data));
-            species.push_back(std::move(s));
-        }
+        species = std::make_unique<Stored>(data, std::move(atoms), firstId);
+        for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) species->add(r);
 
         for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
             util::Log::Recording::Entry e;
@@ -722,6 +886,7 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             e.text = r.text();
             messages.push_back(std::move(e));
         }
+        species->addOrder(r);
         if (!r.atEnd()) return false;
     } catch (const std::exception&) {
         return false;
@@ -729,12 +894,9 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
 
     db->clear();
     for (const Database::Source& s : sources) db->addSource(s.path.c_str(), s.kind);
-    db->species_.reserve(species.size());
-    db->names_.reserve(species.size());
-    for (auto& s : species) {
-        db->names_[s->getName()] = s.get();
-        db->species_.push_back(std::move(s));
-    }
+    db->deferredCount_ = species->size();
+    db->made_ = std::make_unique<std::atomic<Species*>[]>(species->size());
+    db->deferred_ = std::move(species);
     Database::speciesId = firstId + idsUsed;
     Database::changed();
     util::Log::replay(messages);

@@ -7,7 +7,9 @@
 namespace thermo {
 
 // A preprocessed copy of the species database, so that a program starts in
-// milliseconds instead of parsing its data files each time.
+// milliseconds instead of parsing its data files each time. A database
+// filled from it makes each species when first asked for (from the file,
+// which is mapped, not read).
 //
 // The cache file holds what one load of the singleton produced: the
 // species, the sources and the messages logged while loading. It is keyed
@@ -31,6 +33,8 @@ public:
                      const std::function<void()>& load);
 
 private:
+    class Stored;
+
     static bool read(const std::string& cacheFile, const std::vector<std::string>& files);
     static void write(const std::string& cacheFile, const std::string& head, int firstId, const void* recording);
 };

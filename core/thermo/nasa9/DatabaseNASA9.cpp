@@ -85,6 +85,7 @@ void Database::loadNASA9(std::istream& in, int sourceId)
 void Database::saveNASA9(const char* path, int sourceId)
 {
     MutexLocker lock(dbMutex);
+    makeAll();
     std::string text = fileHeader(sourceId);
     std::vector<Species*> written;
     auto selected = [sourceId](const Species& s) { return sourceId < 0 || s.getSourceId() == sourceId; };

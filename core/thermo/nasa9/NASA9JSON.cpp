@@ -110,6 +110,7 @@ using util::concurrent::MutexLocker;
 void Database::saveNASA9AsJSON(const char* path, int sourceId)
 {
     MutexLocker lock(dbMutex);
+    makeAll();
     std::string text = "{\n \"comment\":\"SIX-CHARACTER REFERENCE-DATE CODES. Generated in JSON-ready format by "
                        "Zorvan - Tool for Zorvan Suite\",\n \"species\":[";
     bool first = true;

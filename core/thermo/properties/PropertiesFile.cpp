@@ -201,6 +201,7 @@ void Database::loadProperties(std::istream& in, int sourceId)
 void Database::saveProperties(const char* path, int sourceId)
 {
     MutexLocker lock(dbMutex);
+    makeAll();
     std::string text = header();
     std::vector<Species*> written;
     for (const auto& s : species_) {

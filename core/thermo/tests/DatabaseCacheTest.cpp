@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -201,6 +203,57 @@ TEST_F(DatabaseCacheTest, TablesFromTheCacheAreMadeOnceForManyThreads)
         EXPECT_EQ(seen[i], rho);
         EXPECT_EQ(tables[i], tables[0]);
     }
+}
+
+// A database from the cache makes each species when first asked for: one
+// species per place also when many threads ask at once, the one a lookup by
+// name gives, with the element mask told before it was made; and an edit,
+// which makes the rest, leaves every species where it was.
+TEST_F(DatabaseCacheTest, SpeciesFromTheCacheAreMadeOnceWhenFirstAskedFor)
+{
+    ASSERT_TRUE(load());
+    Database& db = *Database::getInstance();
+    std::vector<std::string> names;
+    std::vector<std::uint64_t> masks;
+    for (unsigned i = 0; i < db.size(); ++i) {
+        names.push_back(db[i]->getName());
+        masks.push_back(db[i]->getElementMask()[0]);
+        masks.push_back(db[i]->getElementMask()[1]);
+    }
+    ASSERT_FALSE(load());
+    ASSERT_EQ(db.size(), names.size());
+    for (unsigned i = 0; i < db.size(); ++i) {
+        EXPECT_EQ(db.getElementMask(i)[0], masks[2 * i]) << names[i];
+        EXPECT_EQ(db.getElementMask(i)[1], masks[2 * i + 1]) << names[i];
+    }
+
+    std::vector<std::vector<const thermo::Species*>> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < seen.size(); ++t) {
+        threads.emplace_back([&, t] {
+            std::vector<const thermo::Species*>& mine = seen[t];
+            mine.assign(names.size(), nullptr);
+            // Each thread from another place, so that they meet.
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                const unsigned i = static_cast<unsigned>((k + t * 97) % names.size());
+                mine[i] = db[i];
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (unsigned i = 0; i < names.size(); ++i) {
+        for (std::size_t t = 1; t < seen.size(); ++t) ASSERT_EQ(seen[t][i], seen[0][i]) << names[i];
+        EXPECT_EQ(seen[0][i]->getName(), names[i]);
+        EXPECT_EQ(seen[0][i]->getElementMask()[0], masks[2 * i]);
+        EXPECT_EQ(seen[0][i]->getElementMask()[1], masks[2 * i + 1]);
+        EXPECT_EQ(db.find(names[i]), seen[0][i]) << names[i];
+    }
+    EXPECT_EQ(db.find("no such species"), nullptr);
+
+    ASSERT_TRUE(db.findForUpdate("OH"));
+    ASSERT_EQ(db.size(), names.size());
+    for (unsigned i = 0; i < names.size(); ++i) EXPECT_EQ(db[i], seen[0][i]) << names[i];
+    EXPECT_EQ(db.find("H2O"), seen[0][std::find(names.begin(), names.end(), "H2O") - names.begin()]);
 }
 
 TEST_F(DatabaseCacheTest, AnUnwritableOrDamagedCacheIsPassedOver)
