@@ -17,6 +17,7 @@
 #include "util/Log.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace reaction {
 
@@ -123,6 +124,61 @@ double Derivatives::getP() const { return equilibrium && !isVolumeProblem() ? eq
 
 // The derivative systems.
 
+namespace {
+
+#if defined(__GNUC__)
+typedef double Vector4 __attribute__((vector_size(32)));
+
+// The gas sums of the derivative systems for up to four elements (atoms
+// padded to four): row i of aan holds sum a_i a_q n, an sum a_i n, bT
+// -sum a_i n H~. Each lane takes the operations of the scalar pass in the
+// same order; the terms that pass skips (a gas without the element, or
+// without moles) are zeros, which leave a sum as it is, so the sums are the
+// same to the bit.
+struct GasSums4 {
+    Vector4 aan[4];
+    Vector4 an;
+    Vector4 bT;
+    double n;
+    double nH;
+};
+
+// GCC only, as GasBands::evaluate.
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void gasSums4(const CandidateTable& t, const std::uint32_t* set, std::size_t gases, const double* N, const double* H,
+              GasSums4& out)
+{
+    const bool fourth = t.elementCount() == 4;
+    Vector4 aan[4] = {}, an = {}, bT = {};
+    double sumN = 0, sumNH = 0;
+    for (std::size_t j = 0; j < gases; ++j) {
+        const std::uint32_t c = set[j];
+        const double nj = N[c];
+        if (nj == 0) continue;
+        Vector4 a;
+        std::memcpy(&a, t.coefficients4(c), sizeof a);
+        const Vector4 ai = a * nj;
+        aan[0] += ai[0] * a;
+        aan[1] += ai[1] * a;
+        aan[2] += ai[2] * a;
+        if (fourth) aan[3] += ai[3] * a;
+        an += ai;
+        bT -= ai * H[c];
+        sumN += nj;
+        sumNH += nj * H[c];
+    }
+    for (int i = 0; i < 4; ++i) out.aan[i] = aan[i];
+    out.an = an;
+    out.bT = bT;
+    out.n = sumN;
+    out.nH = sumNH;
+}
+#endif
+
+} // namespace
+
 void Derivatives::composeMatrix(LinearSystem& A, ColumnVector& bT, ColumnVector& bP) const
 {
     const ReactingMixture& m = *reactingMixture;
@@ -138,6 +194,19 @@ void Derivatives::composeMatrix(LinearSystem& A, ColumnVector& bT, ColumnVector&
     }
     // One pass over the gases: sum a_i a_j n, sum a_i n, sum a_i n H~, sum n, sum n H~.
     double sumN = 0, sumNH = 0;
+#if defined(__GNUC__)
+    if (t.coefficients4(0)) {
+        GasSums4 s;
+        gasSums4(t, set, gases, N, H, s);
+        for (std::size_t i = 0; i < E; ++i) {
+            for (std::size_t q = 0; q <= i; ++q) A(i, q) = s.aan[i][q];
+            A(i, E) = s.an[i];
+            bT[i] = s.bT[i];
+        }
+        sumN = s.n;
+        sumNH = s.nH;
+    } else
+#endif
     for (std::size_t j = 0; j < gases; ++j) {
         const std::uint32_t c = set[j];
         const double nj = N[c];
@@ -170,18 +239,20 @@ void Derivatives::composeMatrix(LinearSystem& A, ColumnVector& bT, ColumnVector&
     }
 }
 
-std::unique_ptr<ColumnVector> Derivatives::solveSystem(LinearSystem& A, ColumnVector& b) const
+bool Derivatives::solveFactored(LinearSystem& A, const ColumnVector& b, double* y)
 {
     try {
-        return std::unique_ptr<ColumnVector>(A.solve(&b, true));
+        A.solveFactored(b.data(), y, true);
+        return true;
     } catch (const math::matrix::Exception& e) {
-        if (e.getType() != 4) return nullptr;
+        if (e.getType() != 4) return false;
     }
     // Refinement did not settle: the plain solution is taken.
     try {
-        return std::unique_ptr<ColumnVector>(A.solve(&b, false));
+        A.solveFactored(b.data(), y, false);
+        return true;
     } catch (const math::matrix::Exception&) {
-        return nullptr;
+        return false;
     }
 }
 
@@ -205,13 +276,19 @@ void Derivatives::solve(bool transport)
     LinearSystem A(size);
     ColumnVector bT(size), bP(size);
     composeMatrix(A, bT, bP);
-    std::unique_ptr<ColumnVector> yT = solveSystem(A, bT);
-    std::unique_ptr<ColumnVector> yP = yT ? solveSystem(A, bP) : nullptr;
-    if (!yT || !yP) fail();
-    const ColumnVector& y = *yT;
+    // One factorisation for both right-hand sides.
+    std::vector<double> solutions(2 * size);
+    double* y = solutions.data();
+    double* yP = y + size;
+    try {
+        A.factor();
+    } catch (const math::matrix::Exception&) {
+        fail();
+    }
+    if (!solveFactored(A, bT, y) || !solveFactored(A, bP, yP)) fail();
 
     d_lnV_d_lnT = y[E] + 1.0;
-    d_lnV_d_lnp = (*yP)[E] - 1.0;
+    d_lnV_d_lnp = yP[E] - 1.0;
 
     // Heat capacity of all products at constant pressure: the frozen part
     // and the shift of the composition with temperature.

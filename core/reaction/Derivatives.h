@@ -135,8 +135,10 @@ protected:
     void composeMatrix(math::matrix::LinearSystem& A, math::matrix::ColumnVector& bT,
                        math::matrix::ColumnVector& bP) const;
     // The solution of one system, or null when it has none.
-    std::unique_ptr<math::matrix::ColumnVector> solveSystem(math::matrix::LinearSystem& A,
-                                                            math::matrix::ColumnVector& b) const;
+    // The solution of a system already factored (LinearSystem::factor())
+    // for b, into y: refined, or plain where the refinement does not settle;
+    // false when there is none.
+    static bool solveFactored(math::matrix::LinearSystem& A, const math::matrix::ColumnVector& b, double* y);
 
     // The steps of the transport calculation (see Transport.cpp).
     // Gaseous products in order: the basis (monatomic species and the

@@ -41,17 +41,20 @@ typedef double Vector4 __attribute__((vector_size(32)));
 using Mask4 = decltype(Vector4{} < Vector4{});
 
 // The corrections of ln n of gases [0, ng) that are the table's banded gases
-// in order (entry = place), four at a time. Each lane takes exactly the
-// operations of the scalar loop in _solve, so the corrections are the same
-// to the bit; the bounds are a largest and a smallest value, which no order
-// of comparison changes. Returns the first gas left to the scalar loop.
-#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-std::size_t gasCorrections4(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride, const double* pi,
-                            const double* H, const double* G, const double* LNN, const CorrectionTerms& c,
-                            double* delta, double& largest, double& lambda2)
+// in order (entry = place), four at a time, for E elements. Each lane takes
+// exactly the operations of the scalar loop in _solve, so the corrections are
+// the same to the bit; the bounds are a largest and a smallest value, which
+// no order of comparison changes. Returns the first gas left to the scalar
+// loop.
+template <std::size_t E>
+inline __attribute__((always_inline)) std::size_t
+gasCorrections4Pass(std::size_t ng, const double* atoms, std::size_t stride, const double* pi, const double* H,
+                    const double* G, const double* LNN, const CorrectionTerms& c, double* delta, double& largest,
+                    double& lambda2)
 {
+    const double energyShift = c.energyShift, xT = c.xT, fixedL = c.fixedL, x0p = c.x0p, lnn0 = c.lnn, x0 = c.x0;
+    double p[4] = {};
+    for (std::size_t e = 0; e < E; ++e) p[e] = pi[e];
     Vector4 big = {largest, largest, largest, largest}, small = {lambda2, lambda2, lambda2, lambda2};
     // |v| as std::fabs gives it: the sign bit cleared.
     constexpr long long MAGNITUDE = 0x7fffffffffffffffLL;
@@ -60,18 +63,18 @@ std::size_t gasCorrections4(std::size_t ng, std::size_t E, const double* atoms, 
         Vector4 d = {}, a, h, g, lnn;
         for (std::size_t e = 0; e < E; ++e) {
             std::memcpy(&a, atoms + e * stride + j, sizeof a);
-            d += a * pi[e];
+            d += a * p[e];
         }
         std::memcpy(&h, H + j, sizeof h);
         std::memcpy(&g, G + j, sizeof g);
         std::memcpy(&lnn, LNN + j, sizeof lnn);
-        d += (h - c.energyShift) * c.xT - (g + lnn + c.fixedL) + c.x0p;
+        d += (h - energyShift) * xT - (g + lnn + fixedL) + x0p;
         std::memcpy(delta + j, &d, sizeof d);
-        const Vector4 y = lnn + d - c.lnn - c.x0;
+        const Vector4 y = lnn + d - lnn0 - x0;
         const Mask4 above = y > LN_1E8;
         const Vector4 ad = reinterpret_cast<Vector4>(reinterpret_cast<Mask4>(d) & MAGNITUDE);
         big = (above & (big < ad)) ? ad : big;
-        const Vector4 q = (LN_1E5 - y) / (d - c.x0);
+        const Vector4 q = (LN_1E5 - y) / (d - x0);
         const Vector4 step = reinterpret_cast<Vector4>(reinterpret_cast<Mask4>(q) & MAGNITUDE);
         small = (~above & (d >= 0.0) & (step < small)) ? step : small;
     }
@@ -80,6 +83,21 @@ std::size_t gasCorrections4(std::size_t ng, std::size_t E, const double* atoms, 
         lambda2 = std::min(lambda2, small[k]);
     }
     return j;
+}
+
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+std::size_t gasCorrections4(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride, const double* pi,
+                            const double* H, const double* G, const double* LNN, const CorrectionTerms& c,
+                            double* delta, double& largest, double& lambda2)
+{
+    switch (E) {
+    case 1: return gasCorrections4Pass<1>(ng, atoms, stride, pi, H, G, LNN, c, delta, largest, lambda2);
+    case 2: return gasCorrections4Pass<2>(ng, atoms, stride, pi, H, G, LNN, c, delta, largest, lambda2);
+    case 3: return gasCorrections4Pass<3>(ng, atoms, stride, pi, H, G, LNN, c, delta, largest, lambda2);
+    default: return gasCorrections4Pass<4>(ng, atoms, stride, pi, H, G, LNN, c, delta, largest, lambda2);
+    }
 }
 #endif
 

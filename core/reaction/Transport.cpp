@@ -50,35 +50,55 @@ double eucken(double eta, double Cp, double M)
     return eta * 1e6 * R * (0.00375 + 0.00132 * (Cp / R - 2.5)) / M;
 }
 
-// Solves S x = b in place for a symmetric positive definite S (row-major
-// m x m, overwritten by its Cholesky factor); false when S is not positive
-// definite.
-bool solveSymmetricPositive(double* S, double* b, std::size_t m)
+// Two values side by side, one per matrix of a pair of systems solved in
+// step; every operation is taken lane by lane, exactly as on one value.
+struct Pair {
+    double v[2];
+    Pair times(double f) const { return Pair{v[0] * f, v[1] * f}; }
+    void add(const Pair& o)
+    {
+        v[0] += o.v[0];
+        v[1] += o.v[1];
+    }
+    void subtract(const Pair& o)
+    {
+        v[0] -= o.v[0];
+        v[1] -= o.v[1];
+    }
+};
+
+// Solves S x = b in place for two symmetric positive definite S side by side
+// (row-major m x m pairs, overwritten by their Cholesky factors); false when
+// either S is not positive definite.
+bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m)
 {
     for (std::size_t j = 0; j < m; ++j) {
-        double* rj = S + j * m;
-        double d = rj[j];
-        for (std::size_t k = 0; k < j; ++k) d -= rj[k] * rj[k];
-        if (!(d > 0)) return false;
-        d = std::sqrt(d);
+        Pair* rj = S + j * m;
+        Pair d = rj[j];
+        for (std::size_t k = 0; k < j; ++k) d.subtract(Pair{rj[k].v[0] * rj[k].v[0], rj[k].v[1] * rj[k].v[1]});
+        if (!(d.v[0] > 0) || !(d.v[1] > 0)) return false;
+        d = Pair{std::sqrt(d.v[0]), std::sqrt(d.v[1])};
         rj[j] = d;
         for (std::size_t i = j + 1; i < m; ++i) {
-            double* ri = S + i * m;
-            double s = ri[j];
-            for (std::size_t k = 0; k < j; ++k) s -= ri[k] * rj[k];
-            ri[j] = s / d;
+            Pair* ri = S + i * m;
+            Pair s = ri[j];
+            for (std::size_t k = 0; k < j; ++k) s.subtract(Pair{ri[k].v[0] * rj[k].v[0], ri[k].v[1] * rj[k].v[1]});
+            ri[j] = Pair{s.v[0] / d.v[0], s.v[1] / d.v[1]};
         }
     }
     for (std::size_t i = 0; i < m; ++i) {
-        const double* ri = S + i * m;
-        double s = b[i];
-        for (std::size_t k = 0; k < i; ++k) s -= ri[k] * b[k];
-        b[i] = s / ri[i];
+        const Pair* ri = S + i * m;
+        Pair s = b[i];
+        for (std::size_t k = 0; k < i; ++k) s.subtract(Pair{ri[k].v[0] * b[k].v[0], ri[k].v[1] * b[k].v[1]});
+        b[i] = Pair{s.v[0] / ri[i].v[0], s.v[1] / ri[i].v[1]};
     }
     for (std::size_t i = m; i-- > 0;) {
-        double s = b[i];
-        for (std::size_t k = i + 1; k < m; ++k) s -= S[k * m + i] * b[k];
-        b[i] = s / S[i * m + i];
+        Pair s = b[i];
+        for (std::size_t k = i + 1; k < m; ++k) {
+            const Pair& ski = S[k * m + i];
+            s.subtract(Pair{ski.v[0] * b[k].v[0], ski.v[1] * b[k].v[1]});
+        }
+        b[i] = Pair{s.v[0] / S[i * m + i].v[0], s.v[1] / S[i * m + i].v[1]};
     }
     return true;
 }
@@ -155,6 +175,7 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
     double total = 0;
     for (std::size_t j = 0; j < gases; ++j) total += N[set[j]];
     w.species.clear();
+    w.species.reserve(gases);
     w.counts[0] = w.counts[1] = w.counts[2] = 0;
     for (std::size_t j = 0; j < gases; ++j) {
         const TransportTable::Gas& g = tt.gas(set[j]);
@@ -366,6 +387,7 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // no part.
     std::vector<std::size_t>& P = w.participants;
     P.clear();
+    P.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         if (x[i] >= REACTING_FRACTION) P.push_back(i);
     }
@@ -378,6 +400,7 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     w.v.resize(E);
     w.isComponent.assign(n, 0);
     w.components.clear();
+    w.components.reserve(E);
     double* q = w.q.data();
     double* r = w.r.data();
     double* v = w.v.data();
@@ -417,6 +440,9 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     w.formed.clear();
     w.nu.clear();
     w.dH.clear();
+    w.formed.reserve(P.size());
+    w.nu.reserve(P.size() * nc);
+    w.dH.reserve(P.size());
     for (std::size_t s : P) {
         if (w.isComponent[s]) continue;
         const double* a = table.coefficients(w.species[s]);
@@ -464,77 +490,79 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
 
     // Resistance to diffusion of each pair of participants (from the pair
     // viscosity): K_kl = -D_kl, and on the diagonal the sum of D_kl x_l / x_k;
-    // KB the same with D = 1.
+    // KB the same with D = 1. The two matrices are carried side by side
+    // (lane 0 K, lane 1 KB) through every step below: each lane takes the
+    // operations of one matrix alone.
     const double* eta = w.eta.data();
-    w.K.assign(np * np, 0.0);
-    w.KB.assign(np * np, 0.0);
-    double* K = w.K.data();
-    double* KB = w.KB.data();
+    w.K.assign(2 * np * np, 0.0);
+    Pair* K = reinterpret_cast<Pair*>(w.K.data());
     for (std::size_t k : P) {
         const std::size_t pk = w.place[k];
+        // Only this loop adds to K[pk][pk] while k is taken: in a register.
+        double diagonal = K[pk * np + pk].v[0];
         for (std::size_t l : P) {
             const std::size_t pl = w.place[l];
             if (pl <= pk) continue;
             const double D = 5.0 * Mp[pk] * Mp[pl] / (3.3000000000000003 * eta[k * n + l] * (Mp[pk] + Mp[pl]));
-            K[pk * np + pl] = K[pl * np + pk] = -D;
-            KB[pk * np + pl] = KB[pl * np + pk] = -1.0;
-            K[pk * np + pk] += D * xp[pl];
-            K[pl * np + pl] += D * xp[pk];
+            const Pair pair{{-D, -1.0}};
+            K[pk * np + pl] = pair;
+            K[pl * np + pk] = pair;
+            diagonal += D * xp[pl];
+            K[pl * np + pl].v[0] += D * xp[pk];
         }
+        K[pk * np + pk].v[0] = diagonal;
     }
     double xSum = 0;
     for (std::size_t k = 0; k < np; ++k) xSum += xp[k];
     for (std::size_t k = 0; k < np; ++k) {
-        K[k * np + k] /= xp[k];
-        KB[k * np + k] = (xSum - xp[k]) / xp[k];
+        K[k * np + k].v[0] /= xp[k];
+        K[k * np + k].v[1] = (xSum - xp[k]) / xp[k];
     }
 
     // A_ij = sum over pairs k < l of D_kl (x_l nu_ik - x_k nu_il)(x_l nu_jk - x_k nu_jl) / (x_k x_l)
     // = nu_i K nu_j, with nu_i = -1 at the formed species (place nc + i) and
     // nu_ic at the components (places c): K[s_i][s_j] - t_j[s_i] - t_i[s_j] +
     // sum_c nu_ic t_j[c], t_i = sum_c nu_ic K[c][.]. B likewise with KB.
-    auto assemble = [&](const double* Kx, std::vector<double>& t, std::vector<double>& out) {
-        t.assign(m * np, 0.0);
-        for (std::size_t i = 0; i < m; ++i) {
-            const double* nu = &w.nu[i * nc];
-            double* ti = &t[i * np];
-            for (std::size_t d = 0; d < nc; ++d) {
-                const double f = nu[d];
-                if (f == 0) continue;
-                const double* row = Kx + d * np;
-                for (std::size_t l = 0; l < np; ++l) ti[l] += f * row[l];
-            }
+    w.t.assign(2 * m * np, 0.0);
+    Pair* t = reinterpret_cast<Pair*>(w.t.data());
+    for (std::size_t i = 0; i < m; ++i) {
+        const double* nu = &w.nu[i * nc];
+        Pair* ti = t + i * np;
+        for (std::size_t d = 0; d < nc; ++d) {
+            const double f = nu[d];
+            if (f == 0) continue;
+            const Pair* row = K + d * np;
+            for (std::size_t l = 0; l < np; ++l) ti[l].add(row[l].times(f));
         }
-        out.resize(m * m);
-        for (std::size_t i = 0; i < m; ++i) {
-            const std::size_t si = nc + i;
-            const double* nu = &w.nu[i * nc];
-            const double* ti = &t[i * np];
-            for (std::size_t j = i; j < m; ++j) {
-                const std::size_t sj = nc + j;
-                const double* tj = &t[j * np];
-                double sum = Kx[si * np + sj] - tj[si] - ti[sj];
-                for (std::size_t d = 0; d < nc; ++d) sum += nu[d] * tj[d];
-                out[i * m + j] = out[j * m + i] = sum;
-            }
-        }
-    };
-    assemble(K, w.t, w.A);
-    for (double& value : w.A) {
-        if (std::fabs(value) < 1e-6) value = 0;
     }
-    assemble(KB, w.t, w.B);
+    w.A.resize(2 * m * m);
+    Pair* AB = reinterpret_cast<Pair*>(w.A.data());
+    for (std::size_t i = 0; i < m; ++i) {
+        const std::size_t si = nc + i;
+        const double* nu = &w.nu[i * nc];
+        const Pair* ti = t + i * np;
+        for (std::size_t j = i; j < m; ++j) {
+            const std::size_t sj = nc + j;
+            const Pair* tj = t + j * np;
+            Pair sum = K[si * np + sj];
+            sum.subtract(tj[si]);
+            sum.subtract(ti[sj]);
+            for (std::size_t d = 0; d < nc; ++d) sum.add(tj[d].times(nu[d]));
+            // A's entries that rounding leaves next to zero are zero.
+            if (std::fabs(sum.v[0]) < 1e-6) sum.v[0] = 0;
+            AB[i * m + j] = AB[j * m + i] = sum;
+        }
+    }
 
     // Both matrices are symmetric positive definite.
-    w.y.assign(w.dH.begin(), w.dH.end());
-    w.z.assign(w.dH.begin(), w.dH.end());
-    if (!solveSymmetricPositive(w.A.data(), w.y.data(), m) || !solveSymmetricPositive(w.B.data(), w.z.data(), m)) {
-        return false;
-    }
+    w.y.resize(2 * m);
+    Pair* yz = reinterpret_cast<Pair*>(w.y.data());
+    for (std::size_t i = 0; i < m; ++i) yz[i] = Pair{w.dH[i], w.dH[i]};
+    if (!solveSymmetricPositive(AB, yz, m)) return false;
     double cr = 0, cpr = 0, mass = 0;
     for (std::size_t i = 0; i < m; ++i) {
-        cr += w.dH[i] * w.y[i];
-        cpr += w.dH[i] * w.z[i];
+        cr += w.dH[i] * yz[i].v[0];
+        cpr += w.dH[i] * yz[i].v[1];
     }
     for (std::size_t i = 0; i < n; ++i) mass += x[i] * w.M[i];
     Cr = Rkmol * cr;

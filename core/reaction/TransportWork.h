@@ -47,10 +47,11 @@ struct TransportWork {
     // Place of an involved species among the participants (components
     // first), their mole fractions and molar masses by place; the diffusion
     // resistances of the pairs by place, the two reaction matrices and their
-    // solutions.
+    // solutions, each the two of a kind side by side (value 2 k of one, 2 k + 1
+    // of the other).
     std::vector<std::size_t> place;
     std::vector<double> xp, Mp;
-    std::vector<double> K, KB, t, A, B, y, z;
+    std::vector<double> K, t, A, y;
 };
 
 } // namespace reaction

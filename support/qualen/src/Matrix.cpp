@@ -17,46 +17,91 @@ void Matrix::reset()
 double LinearSystem::pivotThreshold = 1e-14;
 
 LinearSystem::LinearSystem(std::size_t n)
-    : Matrix(n, n), lu_(n * n), rowScale_(n), rowOrder_(n), columnOrder_(n), scratch_(2 * n)
+    : Matrix(n, n), lu_(n * n), rowScale_(n), rowOrder_(n), columnOrder_(n), scratch_(2 * n), refinement_(2 * n)
 {
 }
 
-void LinearSystem::factorPartial(std::size_t m)
+namespace {
+
+// Partial-pivot LU of the leading m x m block of the n x n values into lu
+// (row-major m x m), for m = M fixed at compile time (the small systems of
+// the equilibrium iteration, unrolled) or any m with M = 0.
+template <std::size_t M>
+void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, double* lu, double* scale,
+                        std::size_t* rowOrder, std::size_t* columnOrder, double threshold)
 {
-    const std::size_t n = rows_;
+    const std::size_t m = M ? M : m_;
     for (std::size_t i = 0; i < m; ++i)
-        for (std::size_t j = 0; j < m; ++j) lu_[i * m + j] = values_[i * n + j];
-    // Row scales of the original rows; scratch_ holds them.
-    double* scale = scratch_.data();
+        for (std::size_t j = 0; j < m; ++j) lu[i * m + j] = values[i * n + j];
+    // Row scales of the original rows.
     for (std::size_t i = 0; i < m; ++i) {
         double largest = 0.0;
-        for (std::size_t j = 0; j < m; ++j) largest = std::max(largest, std::fabs(lu_[i * m + j]));
+        for (std::size_t j = 0; j < m; ++j) largest = std::max(largest, std::fabs(lu[i * m + j]));
         if (!(largest > 0.0)) throw Exception(3); // a zero (or NaN) row
         scale[i] = 1.0 / largest;
-        rowOrder_[i] = i;
-        columnOrder_[i] = i;
+        rowOrder[i] = i;
+        columnOrder[i] = i;
     }
     for (std::size_t k = 0; k < m; ++k) {
         std::size_t best = k;
         double bestMeasure = -1.0;
         for (std::size_t i = k; i < m; ++i) {
-            double measure = std::fabs(lu_[rowOrder_[i] * m + k]) * scale[rowOrder_[i]];
+            double measure = std::fabs(lu[rowOrder[i] * m + k]) * scale[rowOrder[i]];
             if (measure > bestMeasure) {
                 bestMeasure = measure;
                 best = i;
             }
         }
-        if (!(bestMeasure > pivotThreshold)) throw Exception(3);
-        std::swap(rowOrder_[k], rowOrder_[best]);
-        const double* pivotRow = &lu_[rowOrder_[k] * m];
+        if (!(bestMeasure > threshold)) throw Exception(3);
+        std::swap(rowOrder[k], rowOrder[best]);
+        const double* pivotRow = &lu[rowOrder[k] * m];
         const double pivot = pivotRow[k];
         for (std::size_t i = k + 1; i < m; ++i) {
-            double* row = &lu_[rowOrder_[i] * m];
+            double* row = &lu[rowOrder[i] * m];
             const double factor = row[k] / pivot;
             row[k] = factor;
             if (factor == 0.0) continue;
             for (std::size_t j = k + 1; j < m; ++j) row[j] -= factor * pivotRow[j];
         }
+    }
+}
+
+// Forward and back substitution with a partial-pivot factor of size m (M
+// as above).
+template <std::size_t M>
+void substitutePartial(const double* lu, const std::size_t* rowOrder, std::size_t m_, const double* b, double* x,
+                       double* y)
+{
+    const std::size_t m = M ? M : m_;
+    for (std::size_t k = 0; k < m; ++k) {
+        const double* row = &lu[rowOrder[k] * m];
+        double sum = b[rowOrder[k]];
+        for (std::size_t j = 0; j < k; ++j) sum -= row[j] * y[j];
+        y[k] = sum;
+    }
+    for (std::size_t k = m; k-- > 0;) {
+        const double* row = &lu[rowOrder[k] * m];
+        double sum = y[k];
+        for (std::size_t j = k + 1; j < m; ++j) sum -= row[j] * x[j];
+        x[k] = sum / row[k];
+    }
+}
+
+} // namespace
+
+void LinearSystem::factorPartial(std::size_t m)
+{
+    const double* v = values_.data();
+    double* lu = lu_.data();
+    double* scale = scratch_.data(); // the row scales
+    std::size_t* ro = rowOrder_.data();
+    std::size_t* co = columnOrder_.data();
+    switch (m) {
+    case 4: return factorPartialBlock<4>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
+    case 5: return factorPartialBlock<5>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
+    case 6: return factorPartialBlock<6>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
+    case 7: return factorPartialBlock<7>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
+    default: return factorPartialBlock<0>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
     }
 }
 
@@ -124,17 +169,12 @@ void LinearSystem::substitute(const double* b, double* x, std::size_t m, bool fu
         for (std::size_t k = 0; k < m; ++k) x[columnOrder_[k]] = y[k];
         return;
     }
-    for (std::size_t k = 0; k < m; ++k) {
-        const double* row = &lu_[rowOrder_[k] * m];
-        double sum = b[rowOrder_[k]];
-        for (std::size_t j = 0; j < k; ++j) sum -= row[j] * y[j];
-        y[k] = sum;
-    }
-    for (std::size_t k = m; k-- > 0;) {
-        const double* row = &lu_[rowOrder_[k] * m];
-        double sum = y[k];
-        for (std::size_t j = k + 1; j < m; ++j) sum -= row[j] * x[j];
-        x[k] = sum / row[k];
+    switch (m) {
+    case 4: return substitutePartial<4>(lu_.data(), rowOrder_.data(), m, b, x, y);
+    case 5: return substitutePartial<5>(lu_.data(), rowOrder_.data(), m, b, x, y);
+    case 6: return substitutePartial<6>(lu_.data(), rowOrder_.data(), m, b, x, y);
+    case 7: return substitutePartial<7>(lu_.data(), rowOrder_.data(), m, b, x, y);
+    default: return substitutePartial<0>(lu_.data(), rowOrder_.data(), m, b, x, y);
     }
 }
 
@@ -153,13 +193,24 @@ ColumnVector* LinearSystem::solveWith(ColumnVector* rhs, bool refine, bool full)
     if (full) factorFull();
     else factorPartial(n);
     auto x = std::make_unique<ColumnVector>(n);
-    const double* b = rhs->data();
-    substitute(b, x->data(), n, full);
-    for (std::size_t i = 0; i < n; ++i)
-        if (!std::isfinite(x->at(i))) throw Exception(3);
-    if (!refine) return x.release();
+    solveFactoredWith(rhs->data(), x->data(), refine, full);
+    return x.release();
+}
 
-    std::vector<double> residual(n), correction(n);
+void LinearSystem::factor() { factorFull(); }
+
+void LinearSystem::solveFactored(const double* b, double* x, bool refine) { solveFactoredWith(b, x, refine, true); }
+
+void LinearSystem::solveFactoredWith(const double* b, double* x, bool refine, bool full)
+{
+    const std::size_t n = rows_;
+    substitute(b, x, n, full);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!std::isfinite(x[i])) throw Exception(3);
+    if (!refine) return;
+
+    double* residual = refinement_.data();
+    double* correction = residual + n;
     double bNorm = 0.0;
     for (std::size_t i = 0; i < n; ++i) bNorm = std::max(bNorm, std::fabs(b[i]));
     for (int pass = 0; pass < 5; ++pass) {
@@ -167,16 +218,16 @@ ColumnVector* LinearSystem::solveWith(ColumnVector* rhs, bool refine, bool full)
         for (std::size_t i = 0; i < n; ++i) {
             long double sum = b[i];
             for (std::size_t j = 0; j < n; ++j) {
-                long double term = static_cast<long double>(values_[i * n + j]) * x->at(j);
+                long double term = static_cast<long double>(values_[i * n + j]) * x[j];
                 sum -= term;
                 scaleNorm = std::max(scaleNorm, static_cast<double>(std::fabs(term)));
             }
             residual[i] = static_cast<double>(sum);
             rNorm = std::max(rNorm, std::fabs(residual[i]));
         }
-        if (rNorm <= 1e-10 * scaleNorm || rNorm == 0.0) return x.release();
-        substitute(residual.data(), correction.data(), n, full);
-        for (std::size_t i = 0; i < n; ++i) x->set(i, x->at(i) + correction[i]);
+        if (rNorm <= 1e-10 * scaleNorm || rNorm == 0.0) return;
+        substitute(residual, correction, n, full);
+        for (std::size_t i = 0; i < n; ++i) x[i] = x[i] + correction[i];
     }
     throw Exception(4);
 }

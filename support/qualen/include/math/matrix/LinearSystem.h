@@ -43,17 +43,26 @@ public:
     // x and b may be the same array.
     void solveInto(const double* b, double* x, std::size_t m = 0);
 
+    // Full-pivot LU once for several right-hand sides: factor(), then
+    // solveFactored() for each, which gives what solve(rhs, refine) gives,
+    // into x (n values, not aliasing b) and allocating nothing.
+    void factor();
+    void solveFactored(const double* b, double* x, bool refine);
+
 private:
     void factorPartial(std::size_t m);
     void factorFull();
     void substitute(const double* b, double* x, std::size_t m, bool full) const;
     ColumnVector* solveWith(ColumnVector* rhs, bool refine, bool full);
+    void solveFactoredWith(const double* b, double* x, bool refine, bool full);
 
     std::vector<double> lu_;
     std::vector<double> rowScale_;
     std::vector<std::size_t> rowOrder_;
     std::vector<std::size_t> columnOrder_;
     std::vector<double> scratch_;
+    // The residual and the correction of the refinement.
+    std::vector<double> refinement_;
 };
 
 } // namespace matrix
