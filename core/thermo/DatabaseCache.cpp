@@ -651,6 +651,9 @@ public:
     {
     }
 
+    // Room for n records; a damaged count (more than the file could hold)
+    // is found by the reads that follow.
+    void reserve(std::uint32_t n) { places_.reserve(std::min<std::size_t>(n, data_->size() / MIN_RECORD)); }
     // Checks the record at r's position and passes over it.
     void add(Reader& r)
     {
@@ -698,6 +701,8 @@ public:
 
 private:
     static constexpr std::uint32_t MAX_ELEMENTS = 16;
+    // The fewest bytes a record takes.
+    static constexpr std::size_t MIN_RECORD = 64;
 
     struct Place {
         std::uint64_t mask[2] = {0, 0};
@@ -877,7 +882,9 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
         }
 
         species = std::make_unique<Stored>(data, std::move(atoms), firstId);
-        for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) species->add(r);
+        const std::uint32_t count = r.pod<std::uint32_t>();
+        species->reserve(count);
+        for (std::uint32_t n = count; n > 0; --n) species->add(r);
 
         for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
             util::Log::Recording::Entry e;
