@@ -31,7 +31,7 @@ namespace thermo {
 namespace {
 
 // Changes with the layout below, so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '6'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '7'};
 
 using properties::TransportProperties;
 using properties::TransportPropertiesCoefficients;
@@ -206,6 +206,13 @@ private:
 
 // --- the layout --------------------------------------------------------------
 
+// Where a species' record lies in the file and the atom types of its
+// formula (as Species::getElementMask gives them).
+struct StoredPlace {
+    std::uint64_t mask[2];
+    std::uint64_t offset;
+};
+
 class Writer {
 public:
     template <class T> void pod(const T& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
@@ -222,9 +229,10 @@ public:
     // Values read in place from the mapped file: aligned for their type.
     void inPlace(const double* v, std::size_t n)
     {
-        out.append((sizeof(double) - out.size() % sizeof(double)) % sizeof(double), '\0');
+        align();
         out.append(reinterpret_cast<const char*>(v), n * sizeof(double));
     }
+    void align() { out.append((sizeof(double) - out.size() % sizeof(double)) % sizeof(double), '\0'); }
     std::string out;
 };
 
@@ -261,15 +269,15 @@ public:
         return v;
     }
     // n doubles written by Writer::inPlace, not copied.
-    const double* inPlace(std::size_t n)
+    const double* inPlace(std::size_t n) { return reinterpret_cast<const double*>(aligned(n * sizeof(double))); }
+    // n bytes after the padding of Writer::align, not copied.
+    const char* aligned(std::size_t n)
     {
         const std::size_t offset = static_cast<std::size_t>(p_ - begin_);
-        need((sizeof(double) - offset % sizeof(double)) % sizeof(double));
-        p_ += (sizeof(double) - offset % sizeof(double)) % sizeof(double);
-        need(n * sizeof(double));
-        const double* v = reinterpret_cast<const double*>(p_);
-        p_ += n * sizeof(double);
-        return v;
+        skip((sizeof(double) - offset % sizeof(double)) % sizeof(double));
+        const char* at = p_;
+        skip(n);
+        return at;
     }
     // Passes over what text() would read.
     void skipText() { skip(pod<std::uint32_t>()); }
@@ -543,7 +551,13 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     for (const std::string& symbol : symbols) w.text(symbol);
 
     w.pod<std::uint32_t>(static_cast<std::uint32_t>(db->species_.size()));
+    // The records' length (filled in after them), so that a start finds the
+    // table of places behind them at once.
+    const std::size_t lengthAt = w.out.size();
+    w.pod<std::uint64_t>(0);
+    std::vector<StoredPlace> places;
     for (const auto& owned : db->species_) {
+        places.push_back({{owned->getElementMask()[0], owned->getElementMask()[1]}, w.out.size()});
         const auto* s = dynamic_cast<const nasa9::NASA9Species*>(owned.get());
         // Only what the data files make can be stored.
         if (!s) return;
@@ -609,12 +623,20 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
         w.text(tables.out);
     }
 
+    const std::uint64_t length = w.out.size() - lengthAt - sizeof length;
+    std::memcpy(&w.out[lengthAt], &length, sizeof length);
+
     w.pod<std::uint32_t>(static_cast<std::uint32_t>(recording.entries().size()));
     for (const auto& e : recording.entries()) {
         w.text(e.channel);
         w.pod<std::int32_t>(e.level);
         w.text(e.text);
     }
+
+    // Where each species' record is and which elements it holds, read in
+    // place by a start.
+    w.align();
+    for (const StoredPlace& p : places) w.pod(p);
 
     // The places of the species by name, so that a start finds a species
     // without building an index: where two share a name, the later one
@@ -651,34 +673,44 @@ public:
     {
     }
 
-    // Room for n records; a damaged count (more than the file could hold)
-    // is found by the reads that follow.
-    void reserve(std::uint32_t n) { places_.reserve(std::min<std::size_t>(n, data_->size() / MIN_RECORD)); }
-    // Checks the record at r's position and passes over it.
-    void add(Reader& r)
+    // The table of the count places at r's position, read in place.
+    void setPlaces(Reader& r, std::uint32_t count)
     {
-        Place p;
-        p.offset = static_cast<std::size_t>(r.position() - data_->data());
-        record(r, nullptr, p.mask);
-        places_.push_back(p);
+        places_ = reinterpret_cast<const StoredPlace*>(r.aligned(std::size_t(count) * sizeof(StoredPlace)));
+        count_ = count;
     }
-    // Checks the places by name at r's position and passes over them.
-    void addOrder(Reader& r)
+    // Checks every record, from r's position on, against its place.
+    void check(Reader& r) const
+    {
+        for (std::uint32_t i = 0; i < count_; ++i) {
+            if (static_cast<std::uint64_t>(r.position() - data_->data()) != places_[i].offset)
+                throw std::runtime_error("bad place");
+            std::uint64_t mask[2] = {0, 0};
+            record(r, nullptr, mask);
+            if (mask[0] != places_[i].mask[0] || mask[1] != places_[i].mask[1]) throw std::runtime_error("bad place");
+        }
+    }
+    // The places by name at r's position.
+    void setOrder(Reader& r)
     {
         names_ = r.pod<std::uint32_t>();
         order_ = r.position();
         r.skip(std::size_t(names_) * sizeof(std::uint32_t));
+    }
+    // Checks the places by name (after the records: they hold the names).
+    void checkOrder() const
+    {
         std::string_view previous;
         for (std::uint32_t k = 0; k < names_; ++k) {
             const std::uint32_t place = placeAt(k);
-            if (place >= places_.size()) throw std::runtime_error("bad name order");
+            if (place >= count_) throw std::runtime_error("bad name order");
             const std::string_view name = nameOf(place);
             if (k > 0 && !(previous < name)) throw std::runtime_error("bad name order");
             previous = name;
         }
     }
 
-    unsigned size() const override { return static_cast<unsigned>(places_.size()); }
+    unsigned size() const override { return count_; }
     Species* make(unsigned i) const override
     {
         std::unique_ptr<nasa9::NASA9Species> s(new nasa9::NASA9Species());
@@ -701,13 +733,6 @@ public:
 
 private:
     static constexpr std::uint32_t MAX_ELEMENTS = 16;
-    // The fewest bytes a record takes.
-    static constexpr std::size_t MIN_RECORD = 64;
-
-    struct Place {
-        std::uint64_t mask[2] = {0, 0};
-        std::size_t offset = 0;
-    };
 
     std::uint32_t placeAt(std::uint32_t k) const
     {
@@ -839,7 +864,9 @@ private:
     std::shared_ptr<const Contents> data_;
     std::vector<const Atom*> atoms_;
     int firstId_;
-    std::vector<Place> places_;
+    // In the mapped file; checked against the records before any use.
+    const StoredPlace* places_ = nullptr;
+    std::uint32_t count_ = 0;
     const char* order_ = nullptr;
     std::uint32_t names_ = 0;
 };
@@ -883,8 +910,9 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
 
         species = std::make_unique<Stored>(data, std::move(atoms), firstId);
         const std::uint32_t count = r.pod<std::uint32_t>();
-        species->reserve(count);
-        for (std::uint32_t n = count; n > 0; --n) species->add(r);
+        const std::uint64_t length = r.pod<std::uint64_t>();
+        const std::size_t recordsAt = static_cast<std::size_t>(r.position() - data->data());
+        r.skip(length);
 
         for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
             util::Log::Recording::Entry e;
@@ -893,8 +921,13 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             e.text = r.text();
             messages.push_back(std::move(e));
         }
-        species->addOrder(r);
+        species->setPlaces(r, count);
+        species->setOrder(r);
         if (!r.atEnd()) return false;
+        Reader records(data->data(), recordsAt + length, recordsAt);
+        species->check(records);
+        if (!records.atEnd()) return false;
+        species->checkOrder();
     } catch (const std::exception&) {
         return false;
     }

@@ -265,14 +265,17 @@ TEST_F(DatabaseCacheTest, AnUnwritableOrDamagedCacheIsPassedOver)
     EXPECT_TRUE(load());
     EXPECT_EQ(snapshot(), plain);
 
-    // A cache cut short is read as no cache.
+    // A damaged cache is read as no cache: cut short, or its last entry
+    // (the place of the last species by name) pointing past the species.
     fs::remove(dir / "cache");
     ASSERT_TRUE(load());
     const std::string whole = readFile(cache);
-    std::ofstream(cache, std::ios::binary) << whole.substr(0, whole.size() / 2);
-    EXPECT_TRUE(load());
-    EXPECT_EQ(snapshot(), plain);
-    EXPECT_FALSE(load());
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 4) + "\xff\xff\xff\xff"}) {
+        std::ofstream(cache, std::ios::binary | std::ios::trunc) << damaged;
+        EXPECT_TRUE(load());
+        EXPECT_EQ(snapshot(), plain);
+        EXPECT_FALSE(load());
+    }
 }
 
 } // namespace
