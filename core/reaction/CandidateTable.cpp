@@ -13,6 +13,7 @@
 #include "util/String.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <mutex>
 #include <numeric>
@@ -106,6 +107,20 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
 
     shared_ = makeShared();
     s_ = shared_.get();
+
+    const std::size_t E = elements_.size();
+    traceLimits_.assign(s_->entries.size(), 0.0);
+    for (std::size_t c = 0; c < s_->entries.size(); ++c) {
+        if (s_->entries[c].condensed) continue;
+        double limit = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < E; ++i) {
+            const double a = std::fabs(s_->A[c * E + i]);
+            if (a == 0) continue;
+            limit = bAtoms_[i] > 0 ? std::min(limit, 1e-30 * bAtoms_[i] / a) : 0.0;
+            if (limit == 0) break;
+        }
+        traceLimits_[c] = std::isfinite(limit) ? limit : 0.0;
+    }
 }
 
 // The key of the shared part: everything collect() and the steps after it

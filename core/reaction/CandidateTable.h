@@ -161,6 +161,11 @@ public:
     double bAtoms(std::size_t i) const { return bAtoms_[i]; }
     double maxBMass() const { return maxBMass_; }
     double maxBAtoms() const { return maxBAtoms_; }
+    // Per entry, the amount below which a gas holds less than 1e-30 of every
+    // element it carries: its terms in the Newton system's sums are then far
+    // below their rounding. Zero (never below) for condensed entries and for
+    // a gas of an element without amount (the electron).
+    const double* traceLimits() const { return traceLimits_.data(); }
 
     const thermo::Mixture& reactants() const { return *reactants_; }
     // Molar mass of the reactants, kg/mol.
@@ -235,6 +240,7 @@ private:
     std::vector<double> bAtoms_;
     double maxBMass_ = 0;
     double maxBAtoms_ = 0;
+    std::vector<double> traceLimits_;
     std::shared_ptr<const Shared> shared_;
     const Shared* s_ = nullptr; // shared_.get()
 };

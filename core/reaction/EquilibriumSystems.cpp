@@ -238,6 +238,7 @@ struct Sums {
     double* anS_L_1;
     double* anCondensed;
     double* aan; // E x E
+    std::uint32_t* active; // room for every gas
 };
 
 // The sums over the gases for E elements (E > 0 fixed at compile time, or
@@ -316,8 +317,12 @@ void gatherGases(const ReactingMixture& m, std::size_t elements, double shift, d
 #if defined(__GNUC__)
 // gatherGases for up to four elements with the atoms padded to four: the
 // accumulators side by side in vectors of four, each one fed by the same
-// operations in the same order as above, so the sums are the same to the
-// bit. Where the processor has AVX2, a vector is one register.
+// operations in the same order as above. Where the processor has AVX2, a
+// vector is one register. A trace gas (below CandidateTable::traceLimits(),
+// less than 1e-30 of each of its elements) is left out: its terms lie some
+// fourteen orders below the rounding of the sums they would join. (That
+// holds exactly only where a sum is no smaller than its share of the trace's
+// element; the results of the examples are the same to the bit either way.)
 typedef double Vector4 __attribute__((vector_size(32)));
 
 // The pass itself, for a problem with or without the entropy sums and with
@@ -338,12 +343,22 @@ inline __attribute__((always_inline)) void gatherGases4Pass(const ReactingMixtur
     const double* S = m.field(F::S_TILDE);
     const double* CP = m.field(F::CP_TILDE);
 
+    // The gases that are no traces (a NaN amount stays, to fail the solve).
+    const double* limit = t.traceLimits();
+    std::uint32_t* active = out.active;
+    std::size_t count = 0;
+    for (std::size_t j = 0; j < ng; ++j) {
+        const std::uint32_t c = set[j];
+        active[count] = c;
+        count += !(N[c] < limit[c]);
+    }
+
     Vector4 an = {}, anE = {}, anPSI = {}, anS = {}, aan[4] = {};
     // {n, nE, nPSI, nEPSI} and {nE2, nCp, nS_L, nES_L_1}
     Vector4 s1 = {}, s2 = {};
     double snSPSI = 0;
-    for (std::size_t j = 0; j < ng; ++j) {
-        const std::uint32_t c = set[j];
+    for (std::size_t j = 0; j < count; ++j) {
+        const std::uint32_t c = active[j];
         const double n = N[c];
         const double e = H[c] - gasShift;
         const double L = LNN[c] + shift;
@@ -459,6 +474,7 @@ Sums sumsIn(NewtonWorkspace& w, std::size_t E)
     s.anS_L_1 = p + 3 * E;
     s.anCondensed = p + 4 * E;
     s.aan = w.aan.data();
+    s.active = w.active.data();
     return s;
 }
 

@@ -99,6 +99,48 @@ std::size_t gasCorrections4(std::size_t ng, std::size_t E, const double* atoms, 
     default: return gasCorrections4Pass<4>(ng, atoms, stride, pi, H, G, LNN, c, delta, largest, lambda2);
     }
 }
+
+// The step of the banded gases' ln n (entry = place), four at a time, then
+// their amounts; the same operations per gas as the scalar loop.
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void stepGases4(std::size_t ng, double lambda, const double* delta, double* LNN, double* N)
+{
+    std::size_t j = 0;
+    for (; j + 4 <= ng; j += 4) {
+        Vector4 d, l;
+        std::memcpy(&d, delta + j, sizeof d);
+        std::memcpy(&l, LNN + j, sizeof l);
+        l += lambda * d;
+        std::memcpy(LNN + j, &l, sizeof l);
+    }
+    for (; j < ng; ++j) LNN[j] += lambda * delta[j];
+    for (j = 0; j < ng; ++j) N[j] = std::exp(LNN[j]);
+}
+
+// No banded gas changes its amount by more than the tolerance of the total:
+// the scalar test of _solve four gases at a time.
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+bool gasesSettled4(std::size_t ng, const double* N, const double* delta, double total, double tol)
+{
+    constexpr long long MAGNITUDE = 0x7fffffffffffffffLL;
+    std::size_t j = 0;
+    for (; j + 4 <= ng; j += 4) {
+        Vector4 n, d;
+        std::memcpy(&n, N + j, sizeof n);
+        std::memcpy(&d, delta + j, sizeof d);
+        const Vector4 ad = reinterpret_cast<Vector4>(reinterpret_cast<Mask4>(d) & MAGNITUDE);
+        const Mask4 moved = n * ad / total > tol;
+        if (moved[0] | moved[1] | moved[2] | moved[3]) return false;
+    }
+    for (; j < ng; ++j) {
+        if (N[j] * std::fabs(delta[j]) / total > tol) return false;
+    }
+    return true;
+}
 #endif
 
 } // namespace
@@ -218,11 +260,12 @@ const double* Equilibrium::_solve()
         const double* pi = x + offset;
         const double energyShift = pressure ? 0.0 : 1.0;
         const double fixedL = pressure ? -lnn_ + pi_p_ : lambda_v_;
-        // The table's banded gases in order take the four-wide pass first.
+        // The table's banded gases in order take the four-wide passes.
         std::size_t first = 0;
 #if defined(__GNUC__)
-        if (t.gasAtoms() && ng == t.gasBands().count() &&
-            std::memcmp(set, t.gasOrder(), ng * sizeof(std::uint32_t)) == 0) {
+        const bool banded = t.gasAtoms() && ng == t.gasBands().count() &&
+                            std::memcmp(set, t.gasOrder(), ng * sizeof(std::uint32_t)) == 0;
+        if (banded) {
             const CorrectionTerms terms{energyShift, xT, fixedL, pressure ? x0 : 0.0, lnn_, x0};
             first = gasCorrections4(ng, E, t.gasAtoms(), t.gasAtomStride(), pi, H, G, LNN, terms, delta, largest,
                                     lambda2);
@@ -262,6 +305,11 @@ const double* Equilibrium::_solve()
         } else {
             n_ = 0;
         }
+#if defined(__GNUC__)
+        if (banded && pressure) {
+            stepGases4(ng, lambda, delta, LNN, N);
+        } else
+#endif
         for (std::size_t j = 0; j < ng; ++j) {
             const std::uint32_t k = set[j];
             LNN[k] += lambda * delta[j];
@@ -278,6 +326,11 @@ const double* Equilibrium::_solve()
         }
 
         // Convergence tests.
+#if defined(__GNUC__)
+        if (banded) {
+            converged = converged && gasesSettled4(ng, N, delta, total, tol);
+        } else
+#endif
         for (std::size_t j = 0; j < ng && converged; ++j) {
             if (N[set[j]] * std::fabs(delta[j]) / total > tol) converged = false;
         }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct NewtonWorkspace {
         if (elementSums.size() < 6 * elements) elementSums.assign(6 * elements, 0.0);
         if (aan.size() < elements * elements) aan.assign(elements * elements, 0.0);
         if (delta.size() < products) delta.assign(products, 0.0);
+        if (active.size() < products) active.assign(products, 0);
     }
     // Coefficient (row, column) of the system.
     double& A(std::size_t row, std::size_t column) { return (*system)(row, column); }
@@ -37,6 +39,8 @@ struct NewtonWorkspace {
     // Correction of ln n of each gas (or of n of each condensed product), by
     // set position.
     std::vector<double> delta;
+    // The gases that are no traces, by entry (the Newton sums' scratch).
+    std::vector<std::uint32_t> active;
 
     // Temperatures and Gibbs energies of the latest iterations, oldest first,
     // for the oscillation handling.

@@ -182,12 +182,16 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
         if (g.monatomic || g.electron) w.species.push_back(set[j]);
     }
     w.nBasis = w.species.size();
+    // Each gas's mole fraction once, for every band.
+    w.fraction.resize(gases);
+    double* fraction = w.fraction.data();
+    for (std::size_t j = 0; j < gases; ++j) fraction[j] = N[set[j]] / total;
     for (int b = 1; b <= levels; ++b) {
         for (std::size_t j = 0; j < gases; ++j) {
             const std::uint32_t c = set[j];
             const TransportTable::Gas& g = tt.gas(c);
             if (g.monatomic || g.electron) continue;
-            const double y = N[c] / total;
+            const double y = fraction[j];
             const bool taken = (levels == 1 || b == 1) ? y >= limits[0] : (limits[b - 1] <= y && y < limits[b - 2]);
             if (!taken) continue;
             w.species.push_back(c);

@@ -11,6 +11,8 @@ namespace reaction {
 struct TransportWork {
     // The involved gases (candidate entries), the basis first.
     std::vector<std::uint32_t> species;
+    // Mole fraction of each gas of the set, by place.
+    std::vector<double> fraction;
     std::size_t nBasis = 0;
     // Gases taken per band of mole fraction.
     std::size_t counts[3] = {0, 0, 0};

@@ -25,7 +25,9 @@ namespace {
 
 // Partial-pivot LU of the leading m x m block of the n x n values into lu
 // (row-major m x m), for m = M fixed at compile time (the small systems of
-// the equilibrium iteration, unrolled) or any m with M = 0.
+// the equilibrium iteration, unrolled) or any m with M = 0. The pivot rows
+// are swapped in place (with their scales); rowOrder[k] is the original row
+// now at k.
 template <std::size_t M>
 void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, double* lu, double* scale,
                         std::size_t* rowOrder, std::size_t* columnOrder, double threshold)
@@ -46,18 +48,22 @@ void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, dou
         std::size_t best = k;
         double bestMeasure = -1.0;
         for (std::size_t i = k; i < m; ++i) {
-            double measure = std::fabs(lu[rowOrder[i] * m + k]) * scale[rowOrder[i]];
+            double measure = std::fabs(lu[i * m + k]) * scale[i];
             if (measure > bestMeasure) {
                 bestMeasure = measure;
                 best = i;
             }
         }
         if (!(bestMeasure > threshold)) throw Exception(3);
-        std::swap(rowOrder[k], rowOrder[best]);
-        const double* pivotRow = &lu[rowOrder[k] * m];
+        if (best != k) {
+            for (std::size_t j = 0; j < m; ++j) std::swap(lu[k * m + j], lu[best * m + j]);
+            std::swap(scale[k], scale[best]);
+            std::swap(rowOrder[k], rowOrder[best]);
+        }
+        const double* pivotRow = &lu[k * m];
         const double pivot = pivotRow[k];
         for (std::size_t i = k + 1; i < m; ++i) {
-            double* row = &lu[rowOrder[i] * m];
+            double* row = &lu[i * m];
             const double factor = row[k] / pivot;
             row[k] = factor;
             if (factor == 0.0) continue;
@@ -67,20 +73,20 @@ void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, dou
 }
 
 // Forward and back substitution with a partial-pivot factor of size m (M
-// as above).
+// as above); b is read in the pivot order.
 template <std::size_t M>
 void substitutePartial(const double* lu, const std::size_t* rowOrder, std::size_t m_, const double* b, double* x,
                        double* y)
 {
     const std::size_t m = M ? M : m_;
     for (std::size_t k = 0; k < m; ++k) {
-        const double* row = &lu[rowOrder[k] * m];
+        const double* row = &lu[k * m];
         double sum = b[rowOrder[k]];
         for (std::size_t j = 0; j < k; ++j) sum -= row[j] * y[j];
         y[k] = sum;
     }
     for (std::size_t k = m; k-- > 0;) {
-        const double* row = &lu[rowOrder[k] * m];
+        const double* row = &lu[k * m];
         double sum = y[k];
         for (std::size_t j = k + 1; j < m; ++j) sum -= row[j] * x[j];
         x[k] = sum / row[k];
