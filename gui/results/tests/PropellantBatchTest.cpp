@@ -6,6 +6,7 @@
 // the plots by their data and screenshots.
 #include "GuiTest.h"
 #include "LibInterface.h"
+#include "MainWindow.h"
 #include "PlotDialog.h"
 #include "PropellantBatch.h"
 #include "ResultsModel.h"
@@ -161,6 +162,7 @@ private slots:
     void settingsRoundTrip();
     void optimumRatioShowsEachCasesOptimum();
     void speciesWithoutReplacementIsTakenOut();
+    void usUnitsFollowTheMainWindow();
 };
 
 void PropellantBatchTest::initTestCase()
@@ -722,6 +724,30 @@ void PropellantBatchTest::speciesWithoutReplacementIsTakenOut()
     // With a replacement the pair's sum is the limit.
     at<QComboBox>(page, 2, 4)->setCurrentText("RP-1");
     QCOMPARE(at<QLineEdit>(page, 2, 2)->text(), QString("1"));
+}
+
+void PropellantBatchTest::usUnitsFollowTheMainWindow()
+{
+    {
+        SettingsStore store;
+        store.setValue("outputMetricSystem", false);
+    }
+    MainWindow window;
+    QVERIFY(!window.outputMetricSystem());
+    libInterface->loadProject(LOX_LH2.toUtf8().constData());
+    PropellantBatch page(&window);
+    page.setProcessorCount(2);
+    page.configChanged();
+    setRatioRange(page, "6", "6", "0");
+    QVERIFY(runToEnd(page));
+    const ResultsModel& model = page.results();
+    QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QString("rho, lbm/ft^3"));
+    QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QString("Tc, R"));
+    QCOMPARE(model.headerData(8, Qt::Horizontal).toString(), QString("c*, ft/s"));
+    expectRelative(cell(model, 0, 4).toDouble(), 3485.02 * 1.8, 5e-4, "Tc in R");
+    expectRelative(cell(model, 0, 8).toDouble(), 2304.6 / 0.3048, 5e-4, "c* in ft/s");
+    const PlotCapture plot = capturePlot([&] { page.plotResults(&page, 4, -1); });
+    QCOMPARE(plot.yTitle, QString("Tc [R]"));
 }
 
 ZORVAN_GUI_TEST_MAIN(PropellantBatchTest)
