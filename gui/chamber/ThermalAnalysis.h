@@ -79,7 +79,7 @@ public:
     // For tests: the segment list, the current row and the results table.
     CoolingSectionTableModel* sectionModel() const { return sections; }
     int currentSectionRow() const { return currentRow; }
-    ResultsModel* resultsModel() const { return results; }
+    ResultsModel* resultsModel() const { return results.get(); }
 
 signals:
     void runThermodynamicAnalysisSignal();
@@ -166,7 +166,8 @@ private:
     bool SI = true;
 
     CoolingSectionTableModel* sections;
-    ResultsModel* results;
+    // A results model takes no parent: the page owns it.
+    std::unique_ptr<ResultsModel> results;
     std::unique_ptr<ShownNumbers> shown;
     // Spin box values loaded with more digits than they show, written back
     // while the spin box still shows them.

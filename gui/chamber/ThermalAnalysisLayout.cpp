@@ -96,7 +96,10 @@ void setUpListView(QTreeView* view, QAbstractItemModel* model, int fontHeight)
     view->setRootIsDecorated(false);
     view->setAlternatingRowColors(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setItemDelegate(new SpeciesItemDelegate(fontHeight));
+    // A view does not own its delegates: the view is their parent.
+    auto* delegate = new SpeciesItemDelegate(fontHeight);
+    delegate->setParent(view);
+    view->setItemDelegate(delegate);
 }
 
 // A tab's contents in a scroll area without frame, so that the page never
@@ -146,7 +149,7 @@ ThermalAnalysis::Row ThermalAnalysis::valueRow(QWidget* parent, const QString& l
 ThermalAnalysis::ThermalAnalysis(MainWindow* window) : window(window), shown(std::make_unique<ShownNumbers>())
 {
     sections = new CoolingSectionTableModel(this);
-    results = new ThermalResultsModel(this);
+    results = std::make_unique<ThermalResultsModel>();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -208,8 +211,10 @@ ThermalAnalysis::ThermalAnalysis(MainWindow* window) : window(window), shown(std
 
 ThermalAnalysis::~ThermalAnalysis()
 {
-    // The held model goes first; the views and models go with the frame.
+    // The held model goes first; the results model leaves its view before
+    // it goes, and the other views and models go with the frame.
     thermalModel.reset();
+    resultsView->setModel(nullptr);
 }
 
 QWidget* ThermalAnalysis::buildLengthBox(int box)
@@ -637,8 +642,12 @@ QWidget* ThermalAnalysis::buildCoolantTable(CoolantTable& table, const char* nam
     table.view = new QTreeView(box);
     table.view->setObjectName(QString(name) + "View");
     setUpListView(table.view, table.model, fontMetrics().height());
-    table.view->setItemDelegateForColumn(3, new UnitsDelegate(temperatureUnitItems, temperatureUnitItemsCount));
-    table.view->setItemDelegateForColumn(5, new UnitsDelegate(pressureUnitItems, pressureUnitItemsCount));
+    auto* temperatureUnits = new UnitsDelegate(temperatureUnitItems, temperatureUnitItemsCount);
+    temperatureUnits->setParent(table.view);
+    table.view->setItemDelegateForColumn(3, temperatureUnits);
+    auto* pressureUnits = new UnitsDelegate(pressureUnitItems, pressureUnitItemsCount);
+    pressureUnits->setParent(table.view);
+    table.view->setItemDelegateForColumn(5, pressureUnits);
     table.view->header()->setSectionResizeMode(QHeaderView::Stretch);
     table.view->setMinimumHeight(100);
     layout->addWidget(table.view);
@@ -690,7 +699,7 @@ QWidget* ThermalAnalysis::buildResultsTab()
     }
     resultsView = new QTreeView(tab);
     resultsView->setObjectName("resultsView");
-    resultsView->setModel(results);
+    resultsView->setModel(results.get());
     resultsView->setItemsExpandable(false);
     resultsView->setRootIsDecorated(false);
     resultsView->setSortingEnabled(false);

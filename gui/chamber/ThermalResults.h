@@ -23,7 +23,7 @@ class Nozzle;
 // column.
 class ThermalResultsModel : public ResultsModel {
 public:
-    explicit ThermalResultsModel(QObject* parent = nullptr) : ResultsModel(true, parent) {}
+    ThermalResultsModel() : ResultsModel(true) {}
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
 

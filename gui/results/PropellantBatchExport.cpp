@@ -188,7 +188,7 @@ void PropellantBatch::plotResults(QObject* row, int column, int secondColumn)
         const QString title = makeCurves(names[set], columns[set], setCurves, ordinal);
         if (set == 0) xTitle = title;
         for (int k = 0; k < setCurves.size(); ++k) {
-            QPen pen(QColor(plotCurveColors[k % plotCurveColorCount]));
+            QPen pen{QColor(plotCurveColors[k % plotCurveColorCount])};
             pen.setWidth(1);
             pen.setCapStyle(Qt::SquareCap);
             pen.setJoinStyle(Qt::BevelJoin);

@@ -5,6 +5,13 @@
 #include <string>
 
 namespace design {
+// The flow network (flownet/Exception.h) has a class of this name too. The
+// inline namespace keeps callers writing design::Exception while giving this
+// one its own link-time name: without it the two classes' type information
+// and vtables share one symbol, which the dynamic linker binds to either
+// library's copy in a program that loads both (the desktop program), so a
+// handler for one class would also take the other.
+inline namespace tovel {
 
 // Failures of chamber sizing and nozzle contours. The code tells the caller
 // what went wrong; the message says it in words a user can act on.
@@ -30,4 +37,5 @@ public:
     ~Exception() override = default;
 };
 
+} // namespace tovel
 } // namespace design
