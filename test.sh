@@ -6,8 +6,18 @@
 #                         files (label "data", no compiled code)
 #   ./test.sh --tsan      ThreadSanitizer in build-tsan/, the tests labelled
 #                         "threads" (see cmake/ZorvanTesting.cmake)
+#   ./test.sh --sanitize-gui
+#                         The desktop program's run road under AddressSanitizer
+#                         and UBSan in build-asan/ (the thermal and feed pages:
+#                         runs, re-size, plot, both reports), then the two
+#                         estimates and the thermal run without widgets under
+#                         ThreadSanitizer in build-tsan/; builds only these
+#                         test programs and what they link
 # The sanitizer builds leave out the desktop program and the benchmarks: Qt's
 # widgets are not instrumented, and the libraries under test are the same.
+# --sanitize-gui adds the few GUI test programs that drive the pages over
+# objects they share; it uses the trees of --sanitize and --tsan, so after
+# them it builds little more than the GUI libraries.
 # They are built by Clang at -O1 with line tables only: assertions stay on,
 # the reports keep file and line, and Clang compiles an instrumented source in
 # about half of GCC's time (the release build stays with GCC, so the code is
@@ -35,8 +45,22 @@ case "${1:-}" in
                 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_odr_violation=1" ;;
     --tsan) dir=build-tsan; args=("${checked[@]}" -DZORVAN_TSAN=ON)
             targets=(--target zorvan_thread_tests); select=(--label-regex '^threads$') ;;
+    --sanitize-gui)
+        # LeakSanitizer's reports inside Qt are suppressed in cmake/lsan.supp
+        # (each line says why); everything else fails the run.
+        export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_odr_violation=1"
+        zorvan_install_packages
+        zorvan_build build-asan "${checked[@]}" -DZORVAN_SANITIZE=ON -DZORVAN_BUILD_GUI=ON \
+            -- --target gui_thermal_run_test gui_feed_cycle_test
+        ctest --test-dir build-asan --output-on-failure --parallel "$(zorvan_jobs)" \
+            --tests-regex '^gui_(thermal_run|feed_cycle)_test$'
+        zorvan_build build-tsan "${checked[@]}" -DZORVAN_TSAN=ON -DZORVAN_BUILD_GUI=ON \
+            -- --target feed_estimates_tests thermal_run_tests
+        ctest --test-dir build-tsan --output-on-failure --parallel "$(zorvan_jobs)" \
+            --tests-regex '^(FeedFixtures/CycleEstimates|ThermalRun)\.'
+        exit 0 ;;
     "") ;;
-    *) echo "usage: $0 [--sanitize | --tsan]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--sanitize | --tsan | --sanitize-gui]" >&2; exit 2 ;;
 esac
 
 zorvan_install_packages

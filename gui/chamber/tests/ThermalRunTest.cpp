@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -706,6 +707,12 @@ void ThermalRunTest::withoutGeometryAsksForTheAnalysis()
 // thermal run and the gas-generator cycle; then "Apply" on the chamber page
 // sizes anew (the pages' old objects are freed by their lender), and the
 // heat-flux plot and both reports still read what they were made from.
+// The road of a user through the main window: the analysis runs both pages
+// (the thermal run and the feed page's cycle with its estimates and report),
+// "Apply" on the chamber page re-sizes the chamber with a longer L*, then the
+// heat flux is plotted and both reports are saved. The pages must go on
+// reading the chamber and nozzle they were given, which only their shares
+// keep; the sanitized build of this test shows that nothing freed is read.
 void ThermalRunTest::mainWindowResizePlotAndSave()
 {
     ConfigFile project(guitest::sourcePath("gui/feed/tests/projects/gg-cycle.cfg").toUtf8().constData());
@@ -731,13 +738,33 @@ void ThermalRunTest::mainWindowResizePlotAndSave()
     QVERIFY(thermal && feed && chamber);
     QVERIFY(thermal->thermalResult());
     QVERIFY(thermal->resultsModel()->rowCount() > 0);
-    QVERIFY(!feed->reportText().isEmpty());
+    // The feed page solved the cycle and both estimates on the same chamber.
+    QVERIFY(feed->cycleResult());
+    QVERIFY(feed->performanceEstimate());
+    const QString cycleReport = feed->reportText();
+    QVERIFY2(cycleReport.startsWith("Propellant Feed Subsystem"), qPrintable(cycleReport.left(80)));
+    QVERIFY(cycleReport.contains("Engine performance estimation"));
+    QVERIFY(cycleReport.contains("Engine dry mass estimation"));
 
+    const std::weak_ptr<design::Chamber> oldChamber = chamber->chamberShare();
+    const std::weak_ptr<design::Nozzle> oldNozzle = chamber->nozzleShare();
+    const double oldLc = oldChamber.lock()->getLc();
+
+    // A longer chamber: the chamber page lets go of the one both pages read.
+    auto* lstar = child<QLineEdit>(chamber, "lengthEdit");
+    QVERIFY(child<QRadioButton>(chamber, "lstarRadio")->isChecked());
+    lstar->setText(QString::number(lstar->text().toDouble() * 1.5));
     chamber->apply();
     QVERIFY2(guitest::recorder().prompts.isEmpty(), qPrintable(guitest::recorder().prompts.value(0).text));
+    QVERIFY(chamber->chamberShare() != oldChamber.lock());
+    QVERIFY(chamber->chamberShare()->getLc() > oldLc * 1.2);
+    QVERIFY(!oldChamber.expired() && !oldNozzle.expired());
+
+    // The thermal page plots its own run: the throat of the chamber it solved.
     const Shown q = plotOf(*thermal, &ThermalAnalysis::plotQ);
     QVERIFY(!q.curves.isEmpty());
     QCOMPARE(q.markers.size(), 1);
+    QCOMPARE(q.markers[0], oldLc * 1000);
 
     const QString thermalFile = guitest::homeDirectory() + "/thermal-report.txt";
     const QString feedFile = guitest::homeDirectory() + "/cycle-report.txt";
@@ -745,9 +772,26 @@ void ThermalRunTest::mainWindowResizePlotAndSave()
     thermal->saveAs();
     guitest::recorder().answerFile(feedFile);
     feed->saveAs();
-    QVERIFY(QFileInfo(thermalFile).size() > 1000);
-    QVERIFY(QFileInfo(feedFile).size() > 1000);
+    QVERIFY(guitest::recorder().promptsOf("warning").isEmpty());
+    // Each file holds its page's report to the last line.
+    const auto lastLine = [](const QString& text) {
+        const QStringList lines = text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QString("(empty)") : lines.last().trimmed();
+    };
+    const auto fileText = [](const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QString thermalText;
+    thermal->resultsText(thermalText, false);
+    QVERIFY(fileText(thermalFile).contains(lastLine(thermalText)));
+    const QString saved = fileText(feedFile);
+    QVERIFY(saved.contains(lastLine(cycleReport)));
+    QVERIFY(saved.contains("Engine dry mass estimation"));
+
+    // Nothing else holds the old chamber: it goes with the pages.
     window.reset();
+    QVERIFY(oldChamber.expired() && oldNozzle.expired());
 }
 
 ZORVAN_GUI_TEST_MAIN(ThermalRunTest)

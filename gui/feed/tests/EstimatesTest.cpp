@@ -1,0 +1,103 @@
+// The engine performance and dry-mass estimates side by side (runEstimates,
+// through the parallel layer), without widgets: on the gas-generator and the
+// staged-combustion fixtures they give, run after run, exactly what each
+// gives alone. The ThreadSanitizer build runs this program to show that the
+// two tasks share nothing they write.
+
+#include "CycleBuild.h"
+#include "CycleEstimates.h"
+#include "cycledesign/MassEstimation.h"
+#include "design/Chamber.h"
+#include "design/ParabolicNozzle.h"
+#include "flownet/EngineCycle.h"
+#include "input/ConfigFile.h"
+#include "performance/TheoreticalPerformance.h"
+#include "thermo/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using thermo::input::ConfigFile;
+
+void loadDatabases()
+{
+    static const bool loaded = [] {
+        thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
+        thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
+        thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
+        return true;
+    }();
+    (void)loaded;
+}
+
+// A fixture project of the feed page, its analysis, the chamber and bell
+// nozzle sized from it as the chamber page leaves them (1000 kN in vacuum,
+// L* 1.1 m, 80 % bell), and its solved cycle.
+struct Engine {
+    std::unique_ptr<ConfigFile> project;
+    std::shared_ptr<performance::TheoreticalPerformance> performance;
+    std::shared_ptr<design::Chamber> chamber;
+    std::shared_ptr<design::Nozzle> nozzle;
+    std::unique_ptr<design::EngineCycle> cycle;
+
+    feedcycle::EstimateInputs inputs() const { return {project.get(), performance.get(), nozzle.get(), cycle.get()}; }
+};
+
+Engine solved(const std::string& name)
+{
+    loadDatabases();
+    Engine e;
+    const std::string path = std::string(ZORVAN_SOURCE_DIR "/gui/feed/tests/projects/") + name;
+    e.project = std::make_unique<ConfigFile>(path.c_str());
+    e.project->read();
+    e.performance = std::make_shared<performance::TheoreticalPerformance>(e.project.get(), false);
+    e.performance->solve(false);
+    e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
+    e.chamber->setThrust(1.0e6, 0);
+    e.chamber->setLstar(1.1);
+    e.chamber->calcGeometry();
+    auto bell = std::make_shared<design::ParabolicNozzle>(e.chamber);
+    bell->calcGeometry(32, 8, 1.5, 0.382, 0.8, true);
+    e.nozzle = bell;
+    e.cycle = feedcycle::buildAndSolveCycle(*e.project, *e.nozzle);
+    return e;
+}
+
+class CycleEstimates : public testing::TestWithParam<const char*> {};
+
+TEST_P(CycleEstimates, SideBySideGiveWhatEachGivesAlone)
+{
+    const Engine e = solved(GetParam());
+    ASSERT_TRUE(e.cycle);
+    ASSERT_TRUE(e.cycle->isConverged());
+
+    const feedcycle::EnginePerformanceEstimate alone = feedcycle::estimatePerformance(e.inputs());
+    const std::unique_ptr<design::MassEstimation> massAlone = feedcycle::estimateDryMass(e.inputs());
+    ASSERT_TRUE(massAlone);
+    const double total = massAlone->getMass(design::MassEstimation::TOTAL, false);
+    EXPECT_GT(total, 100);
+    EXPECT_GT(alone[feedcycle::EnginePerformanceEstimate::ENGINE_IS_VAC], 2500);
+
+    // Several rounds, so that the two tasks meet at different points.
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const feedcycle::Estimates both = feedcycle::runEstimates(e.inputs());
+        ASSERT_FALSE(both.performanceFailed);
+        ASSERT_FALSE(both.massFailed);
+        ASSERT_TRUE(both.performance && both.mass);
+        EXPECT_EQ(both.performance->value, alone.value);
+        EXPECT_EQ(both.mass->getMass(design::MassEstimation::TOTAL, false), total);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FeedFixtures, CycleEstimates, testing::Values("gg-cycle.cfg", "sc-cycle.cfg"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2) == "gg" ? std::string("GasGenerator")
+                                                                                 : std::string("StagedCombustion");
+                         });
+
+} // namespace
