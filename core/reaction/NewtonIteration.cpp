@@ -5,6 +5,7 @@
 #include "reaction/Equilibrium.h"
 
 #include "math/matrix/Exception.h"
+#include "reaction/ExpBatch.h"
 #include "reaction/NewtonWorkspace.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
@@ -100,12 +101,12 @@ std::size_t gasCorrections4(std::size_t ng, std::size_t E, const double* atoms, 
     }
 }
 
-// The step of the banded gases' ln n (entry = place), four at a time, then
-// their amounts; the same operations per gas as the scalar loop.
+// The step of the banded gases' ln n (entry = place), four at a time; the
+// same operations per gas as the scalar loop.
 #if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void stepGases4(std::size_t ng, double lambda, const double* delta, double* LNN, double* N)
+void stepGases4(std::size_t ng, double lambda, const double* delta, double* LNN)
 {
     std::size_t j = 0;
     for (; j + 4 <= ng; j += 4) {
@@ -116,7 +117,6 @@ void stepGases4(std::size_t ng, double lambda, const double* delta, double* LNN,
         std::memcpy(LNN + j, &l, sizeof l);
     }
     for (; j < ng; ++j) LNN[j] += lambda * delta[j];
-    for (j = 0; j < ng; ++j) N[j] = std::exp(LNN[j]);
 }
 
 // No banded gas changes its amount by more than the tolerance of the total:
@@ -307,7 +307,8 @@ const double* Equilibrium::_solve()
         }
 #if defined(__GNUC__)
         if (banded && pressure) {
-            stepGases4(ng, lambda, delta, LNN, N);
+            stepGases4(ng, lambda, delta, LNN);
+            expBatch(ng, LNN, N);
         } else
 #endif
         for (std::size_t j = 0; j < ng; ++j) {
