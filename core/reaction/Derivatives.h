@@ -168,7 +168,6 @@ private:
     mutable std::unique_ptr<thermo::GasMixture> gasMixture;
     // The merged product of each condensed place, or null.
     std::vector<QuasiProduct*> merged;
-    std::unique_ptr<TransportWork> work;
 
     double T = 0;
     double p = 0;

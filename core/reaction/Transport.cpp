@@ -120,8 +120,10 @@ void Derivatives::calculateTransportProperties(double T_, bool reacting)
                           util::EOL);
         throw thermo::Exception(1, "Invalid temperature");
     }
-    if (!work) work = std::make_unique<TransportWork>();
-    TransportWork& w = *work;
+    // The storage of this thread's calculations: the analyses of a run make
+    // many derivatives, and each would otherwise allocate all of it anew.
+    static thread_local TransportWork work;
+    TransportWork& w = work;
 
     getInvolvedSpecies(w, LIMITS, 3);
     prepareData(w, Tt);
@@ -231,6 +233,15 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     w.electron.resize(n);
     if (w.position.size() < table.entryCount()) w.position.assign(table.entryCount(), -1);
     for (std::size_t i = 0; i < n; ++i) w.position[w.species[i]] = static_cast<int>(i);
+    // The places go back to -1 however this ends: the storage serves the
+    // thread's next calculation.
+    struct Unplace {
+        TransportWork& w;
+        ~Unplace()
+        {
+            for (std::uint32_t c : w.species) w.position[c] = -1;
+        }
+    } unplace{w};
 
     bool charged = false;
     const thermo::TemperaturePowers powers(T_);
@@ -247,7 +258,6 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
         } else {
             thermo::StandardState s;
             if (!table.evaluate(c, powers, s)) {
-                for (std::uint32_t e : w.species) w.position[e] = -1;
                 throw thermo::Exception(1, "Invalid temperature");
             }
             w.Cp[i] = R * s.Cp0_tilde;
@@ -265,7 +275,6 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
             }
         }
     }
-    for (std::uint32_t c : w.species) w.position[c] = -1;
 
     // Charged particles: Coulomb collisions screened at the Debye length.
     double E = 0, lnLambda = 1;

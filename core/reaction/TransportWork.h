@@ -6,8 +6,9 @@
 
 namespace reaction {
 
-// The storage of one transport calculation of a Derivatives, kept between
-// calls so that a repeated calculation allocates nothing new.
+// The storage of a transport calculation, kept between calls (one per
+// thread) so that a repeated calculation allocates nothing new. Between
+// calls every entry of `position` is -1.
 struct TransportWork {
     // The involved gases (candidate entries), the basis first.
     std::vector<std::uint32_t> species;

@@ -9,6 +9,7 @@
 #include "reaction/TransportWork.h"
 #include "thermo/Constants.h"
 #include "thermo/Database.h"
+#include "thermo/Exception.h"
 #include "thermo/GasMixture.h"
 #include "thermo/Mixture.h"
 #include "thermo/Propellant.h"
@@ -267,6 +268,38 @@ TEST(Transport, ChargedLithiumFluorineAgreesWithCea)
         EXPECT_NEAR(d.getCfr(), s.Cfr * 0.1, 1e-3 * s.Cfr * 0.1);
         EXPECT_NEAR(d.getCeql(), s.Ceql * 0.1, 1e-3 * s.Ceql * 0.1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The calculations of a thread share their storage: one that fails part-way
+// (a temperature beyond the products' data) leaves nothing behind that
+// changes the next one, of fewer products of the same propellant.
+TEST(Transport, AFailedCalculationLeavesTheNextOneAlone)
+{
+    loadWithTransport();
+    auto p = propellant(2.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    Equilibrium chamber(*p, true, false);
+    chamber.setPH(70 * BAR, p->H());
+    chamber.solve();
+    Equilibrium exit(chamber);
+    exit.setPT(0.1 * BAR, 1200.0);
+    exit.solve();
+    Derivatives dExit(&exit);
+    dExit.solve(true);
+    const double V = dExit.getV(), Ceql = dExit.getCeql(), Cpeql = dExit.getCpeql();
+
+    Derivatives dChamber(&chamber);
+    dChamber.solve(false);
+    testing_support::LogCapture log;
+    EXPECT_THROW(dChamber.calculateTransportProperties(1e5, true), thermo::Exception);
+
+    dExit.calculateTransportProperties(0, true);
+    EXPECT_EQ(dExit.getV(), V);
+    EXPECT_EQ(dExit.getCeql(), Ceql);
+    EXPECT_EQ(dExit.getCpeql(), Cpeql);
 }
 
 } // namespace
