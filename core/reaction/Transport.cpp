@@ -179,26 +179,35 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
     w.species.clear();
     w.species.reserve(gases);
     w.counts[0] = w.counts[1] = w.counts[2] = 0;
+    // One pass: the basis (monatomic gases and the electron) in place, each
+    // gas's mole fraction once and its band (1 to levels, 0 for none).
+    w.fraction.resize(gases);
+    w.band.resize(gases);
+    double* fraction = w.fraction.data();
+    unsigned char* band = w.band.data();
     for (std::size_t j = 0; j < gases; ++j) {
-        const TransportTable::Gas& g = tt.gas(set[j]);
-        if (g.monatomic || g.electron) w.species.push_back(set[j]);
+        const std::uint32_t c = set[j];
+        const TransportTable::Gas& g = tt.gas(c);
+        fraction[j] = N[c] / total;
+        band[j] = 0;
+        if (g.monatomic || g.electron) {
+            w.species.push_back(c);
+            continue;
+        }
+        const double y = fraction[j];
+        int b = y >= limits[0] ? 1 : 0;
+        for (int k = 2; k <= levels && b == 0; ++k) {
+            if (limits[k - 1] <= y && y < limits[k - 2]) b = k;
+        }
+        band[j] = static_cast<unsigned char>(b);
+        if (b > 0) ++w.counts[b - 1];
     }
     w.nBasis = w.species.size();
-    // Each gas's mole fraction once, for every band.
-    w.fraction.resize(gases);
-    double* fraction = w.fraction.data();
-    for (std::size_t j = 0; j < gases; ++j) fraction[j] = N[set[j]] / total;
-    for (int b = 1; b <= levels; ++b) {
-        for (std::size_t j = 0; j < gases; ++j) {
-            const std::uint32_t c = set[j];
-            const TransportTable::Gas& g = tt.gas(c);
-            if (g.monatomic || g.electron) continue;
-            const double y = fraction[j];
-            const bool taken = (levels == 1 || b == 1) ? y >= limits[0] : (limits[b - 1] <= y && y < limits[b - 2]);
-            if (!taken) continue;
-            w.species.push_back(c);
-            ++w.counts[b - 1];
-        }
+    // The bands after the basis, each in the order of the set.
+    std::size_t next[3] = {w.nBasis, w.nBasis + w.counts[0], w.nBasis + w.counts[0] + w.counts[1]};
+    w.species.resize(next[2] + w.counts[2]);
+    for (std::size_t j = 0; j < gases; ++j) {
+        if (band[j] > 0) w.species[next[band[j] - 1]++] = set[j];
     }
 
     const std::size_t n = w.species.size();

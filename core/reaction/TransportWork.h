@@ -12,8 +12,10 @@ namespace reaction {
 struct TransportWork {
     // The involved gases (candidate entries), the basis first.
     std::vector<std::uint32_t> species;
-    // Mole fraction of each gas of the set, by place.
+    // Mole fraction of each gas of the set and its band (1 to 3, 0 for
+    // none), by place.
     std::vector<double> fraction;
+    std::vector<unsigned char> band;
     std::size_t nBasis = 0;
     // Gases taken per band of mole fraction.
     std::size_t counts[3] = {0, 0, 0};
