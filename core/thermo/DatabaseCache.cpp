@@ -31,7 +31,14 @@ namespace thermo {
 namespace {
 
 // Changes with the layout below, so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '7'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '8'};
+
+// After the magic: the length of the rest of the file and the digest of all
+// of it but the species' records, each of which has a digest of its own,
+// checked when the species is made. So a start reads only the few pages it
+// uses: on a virtual machine the first touch of each page of a mapping costs
+// more than the digest of its bytes.
+constexpr std::size_t SEAL = sizeof(std::uint64_t) + 16;
 
 using properties::TransportProperties;
 using properties::TransportPropertiesCoefficients;
@@ -114,6 +121,27 @@ bool hashFile(Hash& hash, const std::string& path)
     return ok;
 }
 
+// The digest of a cache file of size bytes but for its records, which lie
+// from recordsAt on for length bytes.
+std::string sealDigest(const char* data, std::size_t size, std::size_t recordsAt, std::size_t length)
+{
+    const std::size_t from = sizeof MAGIC + SEAL;
+    Hash hash;
+    hash.add(data + from, recordsAt - from);
+    hash.add(data + recordsAt + length, size - recordsAt - length);
+    return hash.digest();
+}
+
+// The digest of one species' record.
+std::uint64_t recordDigest(const char* data, std::size_t n)
+{
+    Hash hash;
+    hash.add(data, n);
+    std::uint64_t d;
+    std::memcpy(&d, hash.digest().data(), sizeof d);
+    return d;
+}
+
 // The bytes of a file as a digest ("missing" when it cannot be read).
 std::string contentDigest(const std::string& path)
 {
@@ -182,7 +210,7 @@ public:
         struct stat st{};
         if (::fstat(fd, &st) == 0 && st.st_size > 0) {
             const std::size_t size = static_cast<std::size_t>(st.st_size);
-            void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
             if (p != MAP_FAILED) {
                 data_ = static_cast<const char*>(p);
                 size_ = size;
@@ -206,11 +234,13 @@ private:
 
 // --- the layout --------------------------------------------------------------
 
-// Where a species' record lies in the file and the atom types of its
-// formula (as Species::getElementMask gives them).
+// Where a species' record lies in the file, the atom types of its formula
+// (as Species::getElementMask gives them) and the digest of its bytes.
 struct StoredPlace {
     std::uint64_t mask[2];
     std::uint64_t offset;
+    std::uint64_t size;
+    std::uint64_t digest;
 };
 
 class Writer {
@@ -279,22 +309,6 @@ public:
         skip(n);
         return at;
     }
-    // Passes over what text() would read.
-    void skipText() { skip(pod<std::uint32_t>()); }
-    // Reads text() into `to`, or passes over it when `to` is null.
-    void text(std::string* to)
-    {
-        if (to) *to = text();
-        else skipText();
-    }
-    // Passes over what doubles() would read; returns the count.
-    std::size_t skipDoubles()
-    {
-        const std::uint32_t n = pod<std::uint32_t>();
-        need(std::size_t(n) * sizeof(double));
-        p_ += std::size_t(n) * sizeof(double);
-        return n;
-    }
     const char* position() const { return p_; }
     void skip(std::size_t n)
     {
@@ -360,11 +374,6 @@ TransportProperties* readTransport(Reader& r)
     return t.release();
 }
 
-void skipTransport(Reader& r)
-{
-    for (int k = 0; k < 2; ++k) r.skip(std::size_t(r.pod<std::uint32_t>()) * 6 * sizeof(double));
-}
-
 void writeTable(Writer& w, const Table2D* t)
 {
     w.pod<std::uint8_t>(t != nullptr);
@@ -398,24 +407,7 @@ std::shared_ptr<const Table1D> readTable1D(Reader& r)
     return std::make_shared<const Table1D>(x.size(), x.data(), y.data());
 }
 
-// Checks the tables' layout without making them, so that a damaged file is
-// found while it can still be passed over.
-void checkTables(Reader& r)
-{
-    for (int k = 0; k < 4; ++k) {
-        if (!r.pod<std::uint8_t>()) continue;
-        const std::size_t nx = r.skipDoubles(), ny = r.skipDoubles(), nz = r.skipDoubles();
-        if (nz != nx * ny || nx == 0 || ny == 0) throw std::runtime_error("bad table");
-    }
-    for (int k = 0; k < 2; ++k) {
-        if (!r.pod<std::uint8_t>()) continue;
-        const std::size_t nx = r.skipDoubles(), ny = r.skipDoubles();
-        if (nx != ny || nx == 0) throw std::runtime_error("bad table");
-    }
-}
-
-// A species' tables in the mapped file (checked when it was read), made on
-// first use.
+// A species' tables in the mapped file, made on first use.
 class CachedTables : public Species::DeferredTables {
 public:
     CachedTables(const char* data, std::size_t size, std::shared_ptr<const void> keeper)
@@ -528,6 +520,7 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
 
     Writer w;
     w.out.append(MAGIC, sizeof MAGIC);
+    w.out.append(SEAL, '\0'); // filled in when the rest is written
     w.out += head;
     w.pod<std::int32_t>(Database::speciesId - firstId);
 
@@ -557,7 +550,7 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     w.pod<std::uint64_t>(0);
     std::vector<StoredPlace> places;
     for (const auto& owned : db->species_) {
-        places.push_back({{owned->getElementMask()[0], owned->getElementMask()[1]}, w.out.size()});
+        places.push_back({{owned->getElementMask()[0], owned->getElementMask()[1]}, w.out.size(), 0, 0});
         const auto* s = dynamic_cast<const nasa9::NASA9Species*>(owned.get());
         // Only what the data files make can be stored.
         if (!s) return;
@@ -621,6 +614,10 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
         writeTable(tables, t.ts.get());
         writeTable(tables, t.qs.get());
         w.text(tables.out);
+
+        StoredPlace& place = places.back();
+        place.size = w.out.size() - place.offset;
+        place.digest = recordDigest(w.out.data() + place.offset, place.size);
     }
 
     const std::uint64_t length = w.out.size() - lengthAt - sizeof length;
@@ -655,6 +652,12 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     w.pod<std::uint32_t>(static_cast<std::uint32_t>(unique.size()));
     for (std::uint32_t place : unique) w.pod(place);
 
+    // The seal: the length of what follows it and its digest.
+    const std::uint64_t rest = w.out.size() - sizeof MAGIC - SEAL;
+    std::memcpy(&w.out[sizeof MAGIC], &rest, sizeof rest);
+    const std::string digest = sealDigest(w.out.data(), w.out.size(), lengthAt + sizeof length, length);
+    std::memcpy(&w.out[sizeof MAGIC + sizeof rest], digest.data(), digest.size());
+
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::path(cacheFile).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
@@ -664,31 +667,32 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
 }
 
 // The species of a cache file, each made from its record when first asked
-// for. Every record is checked when the file is read, so that a damaged
-// file is passed over then, and making a species later cannot fail.
+// for. All but the records is checked against the file's digest when it is
+// read, so that a damaged file is passed over then; a record is checked
+// against its own digest when its species is made, and a damaged one then
+// fails the request (and removes the file).
 class DatabaseCache::Stored : public Database::DeferredSpecies {
 public:
-    Stored(std::shared_ptr<const Contents> data, std::vector<const Atom*> atoms, int firstId)
-        : data_(std::move(data)), atoms_(std::move(atoms)), firstId_(firstId)
+    Stored(std::shared_ptr<const Contents> data, std::string path, std::vector<const Atom*> atoms, int firstId,
+           std::size_t recordsAt, std::size_t length)
+        : data_(std::move(data)), path_(std::move(path)), atoms_(std::move(atoms)), firstId_(firstId),
+          recordsAt_(recordsAt), recordsEnd_(recordsAt + length)
     {
     }
 
-    // The table of the count places at r's position, read in place.
-    void setPlaces(Reader& r, std::uint32_t count)
+    // The table of the count places at r's position, read in place; false
+    // when a place lies outside the records.
+    bool setPlaces(Reader& r, std::uint32_t count)
     {
         places_ = reinterpret_cast<const StoredPlace*>(r.aligned(std::size_t(count) * sizeof(StoredPlace)));
         count_ = count;
-    }
-    // Checks every record, from r's position on, against its place.
-    void check(Reader& r) const
-    {
-        for (std::uint32_t i = 0; i < count_; ++i) {
-            if (static_cast<std::uint64_t>(r.position() - data_->data()) != places_[i].offset)
-                throw std::runtime_error("bad place");
-            std::uint64_t mask[2] = {0, 0};
-            record(r, nullptr, mask);
-            if (mask[0] != places_[i].mask[0] || mask[1] != places_[i].mask[1]) throw std::runtime_error("bad place");
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const StoredPlace& p = places_[i];
+            if (p.offset < recordsAt_ || p.offset > recordsEnd_ || p.size > recordsEnd_ - p.offset ||
+                p.size < sizeof(std::int32_t) + sizeof(std::uint32_t))
+                return false;
         }
+        return true;
     }
     // The places by name at r's position.
     void setOrder(Reader& r)
@@ -697,25 +701,19 @@ public:
         order_ = r.position();
         r.skip(std::size_t(names_) * sizeof(std::uint32_t));
     }
-    // Checks the places by name (after the records: they hold the names).
-    void checkOrder() const
-    {
-        std::string_view previous;
-        for (std::uint32_t k = 0; k < names_; ++k) {
-            const std::uint32_t place = placeAt(k);
-            if (place >= count_) throw std::runtime_error("bad name order");
-            const std::string_view name = nameOf(place);
-            if (k > 0 && !(previous < name)) throw std::runtime_error("bad name order");
-            previous = name;
-        }
-    }
-
     unsigned size() const override { return count_; }
     Species* make(unsigned i) const override
     {
+        const StoredPlace& place = places_[i];
+        if (recordDigest(data_->data() + place.offset, place.size) != place.digest) {
+            // Removed, so that the next start reads the data files.
+            ::unlink(path_.c_str());
+            throw std::runtime_error("the database cache " + path_ +
+                                     " is damaged; it is made anew from the data files at the next start");
+        }
         std::unique_ptr<nasa9::NASA9Species> s(new nasa9::NASA9Species());
-        Reader r(data_->data(), data_->size(), places_[i].offset);
-        record(r, s.get(), nullptr);
+        Reader r(data_->data(), place.offset + place.size, place.offset);
+        record(r, s.get());
         return s.release();
     }
     const std::uint64_t* elementMask(unsigned i) const override { return places_[i].mask; }
@@ -740,131 +738,94 @@ private:
         std::memcpy(&place, order_ + std::size_t(k) * sizeof place, sizeof place);
         return place;
     }
-    // The name of a checked record: after its id.
+    // The name of a record: after its id (its bytes unchecked until the
+    // species is made, so its length is kept within the record).
     std::string_view nameOf(std::uint32_t place) const
     {
-        const char* p = data_->data() + places_[place].offset + sizeof(std::int32_t);
+        const StoredPlace& at = places_[place];
+        const char* p = data_->data() + at.offset + sizeof(std::int32_t);
         std::uint32_t n;
         std::memcpy(&n, p, sizeof n);
-        return std::string_view(p + sizeof n, n);
+        const std::size_t room = at.size - sizeof(std::int32_t) - sizeof n;
+        return std::string_view(p + sizeof n, std::min<std::size_t>(n, room));
     }
 
-    // One species record: read into s, or with s null only checked, its
-    // formula's atom types then set in mask.
-    void record(Reader& r, nasa9::NASA9Species* s, std::uint64_t* mask) const
+    // One species record, read into s.
+    void record(Reader& r, nasa9::NASA9Species* s) const
     {
-        const int id = r.pod<std::int32_t>() + firstId_;
-        r.text(s ? &s->name_ : nullptr);
-        r.text(s ? &s->descr_ : nullptr);
-        r.text(s ? &s->refCode_ : nullptr);
-        const int condensed = r.pod<std::int32_t>();
-        const bool liquid = r.pod<std::uint8_t>() != 0;
-        const double charge = r.pod<double>();
-        const double dHf298_15 = r.pod<double>();
-        const double dH298_15_0 = r.pod<double>();
-        const double M = r.pod<double>();
-        const int sourceId = r.pod<std::int32_t>();
-        const bool modified = r.pod<std::uint8_t>() != 0;
-        const int tableSourceId = r.pod<std::int32_t>();
-        const bool tableModified = r.pod<std::uint8_t>() != 0;
-        const bool reactantOnly = r.pod<std::uint8_t>() != 0;
-        const bool singleLine = r.pod<std::uint8_t>() != 0;
-        const int intervalsToRead = r.pod<std::int32_t>();
-        if (s) {
-            s->id_ = id;
-            s->condensed_ = condensed;
-            s->liquid_ = liquid;
-            s->charge_ = charge;
-            s->dHf298_15_ = dHf298_15;
-            s->dH298_15_0_ = dH298_15_0;
-            s->M_ = M;
-            s->sourceId_ = sourceId;
-            s->modified_ = modified;
-            s->tableSourceId_ = tableSourceId;
-            s->tableModified_ = tableModified;
-            s->reactantOnly_ = reactantOnly;
-            s->singleLine_ = singleLine;
-            s->intervalsToRead_ = intervalsToRead;
-        }
+        s->id_ = r.pod<std::int32_t>() + firstId_;
+        s->name_ = r.text();
+        s->descr_ = r.text();
+        s->refCode_ = r.text();
+        s->condensed_ = r.pod<std::int32_t>();
+        s->liquid_ = r.pod<std::uint8_t>() != 0;
+        s->charge_ = r.pod<double>();
+        s->dHf298_15_ = r.pod<double>();
+        s->dH298_15_0_ = r.pod<double>();
+        s->M_ = r.pod<double>();
+        s->sourceId_ = r.pod<std::int32_t>();
+        s->modified_ = r.pod<std::uint8_t>() != 0;
+        s->tableSourceId_ = r.pod<std::int32_t>();
+        s->tableModified_ = r.pod<std::uint8_t>() != 0;
+        s->reactantOnly_ = r.pod<std::uint8_t>() != 0;
+        s->singleLine_ = r.pod<std::uint8_t>() != 0;
+        s->intervalsToRead_ = r.pod<std::int32_t>();
 
         // A stored formula names each element once, by its place in the
         // symbol table (a record of the data files holds at most five).
-        const Atom* kinds[MAX_ELEMENTS];
-        double numbers[MAX_ELEMENTS];
         const std::uint32_t count = r.pod<std::uint32_t>();
         if (count > MAX_ELEMENTS) throw std::runtime_error("bad formula");
+        std::vector<ChemicalElement> elements;
+        elements.reserve(count);
         for (std::uint32_t k = 0; k < count; ++k) {
             const std::uint16_t symbol = r.pod<std::uint16_t>();
-            numbers[k] = r.pod<double>();
+            const double number = r.pod<double>();
             if (symbol >= atoms_.size()) throw std::runtime_error("unknown element");
-            kinds[k] = atoms_[symbol];
-            if (std::find(kinds, kinds + k, kinds[k]) != kinds + k) throw std::runtime_error("bad formula");
-            if (mask) {
-                const unsigned type = static_cast<unsigned>(kinds[k]->getType()) & 127u;
-                mask[type / 64] |= std::uint64_t(1) << (type % 64);
-            }
+            elements.emplace_back(atoms_[symbol], number);
         }
-        if (s) {
-            std::vector<ChemicalElement> elements;
-            elements.reserve(count);
-            for (std::uint32_t k = 0; k < count; ++k) elements.emplace_back(kinds[k], numbers[k]);
-            std::vector<ChemicalElement*> parts;
-            parts.reserve(count);
-            for (ChemicalElement& e : elements) parts.push_back(&e);
-            s->adoptFormula(std::make_shared<const ChemicalFormula>(parts));
-        }
+        std::vector<ChemicalElement*> parts;
+        parts.reserve(count);
+        for (ChemicalElement& e : elements) parts.push_back(&e);
+        s->adoptFormula(std::make_shared<const ChemicalFormula>(parts));
 
         const std::uint32_t intervals = r.pod<std::uint32_t>();
-        if (s) s->intervals_.reserve(intervals);
+        s->intervals_.reserve(intervals);
         for (std::uint32_t k = intervals; k > 0; --k) {
             const int linesRead = r.pod<std::int32_t>();
             const double T1 = r.pod<double>();
             const double T2 = r.pod<double>();
-            const double* values = r.inPlace(16);
-            if (!s) continue;
-            auto p = std::make_shared<nasa9::NASA9Polynomial>(values, data_);
+            auto p = std::make_shared<nasa9::NASA9Polynomial>(r.inPlace(16), data_);
             p->linesRead_ = linesRead;
             p->setT1(T1);
             p->setT2(T2);
             s->intervals_.push_back(std::move(p));
         }
 
-        if (r.pod<std::uint8_t>()) {
-            if (s) s->transport_.reset(readTransport(r));
-            else skipTransport(r);
-        }
+        if (r.pod<std::uint8_t>()) s->transport_.reset(readTransport(r));
         const std::uint32_t partners = r.pod<std::uint32_t>();
         if (partners) {
-            auto map = s ? std::make_shared<Species::InteractionMap>() : nullptr;
+            auto map = std::make_shared<Species::InteractionMap>();
             for (std::uint32_t k = partners; k > 0; --k) {
-                if (!s) {
-                    r.skipText();
-                    skipTransport(r);
-                    continue;
-                }
                 std::string partner = r.text();
                 (*map)[partner] = std::shared_ptr<const TransportProperties>(readTransport(r));
             }
-            if (s) s->interaction_ = map;
+            s->interaction_ = map;
         }
 
         const std::uint32_t tableBytes = r.pod<std::uint32_t>();
         const char* tables = r.position();
         r.skip(tableBytes);
-        if (!s) {
-            Reader check(tables, tableBytes);
-            checkTables(check);
-            if (!check.atEnd()) throw std::runtime_error("bad tables");
-        } else if (tableBytes > 6) {
-            // Six absent tables take six bytes.
-            s->deferTables(std::make_shared<const CachedTables>(tables, tableBytes, data_));
-        }
+        // Six absent tables take six bytes.
+        if (tableBytes > 6) s->deferTables(std::make_shared<const CachedTables>(tables, tableBytes, data_));
     }
 
     std::shared_ptr<const Contents> data_;
+    std::string path_;
     std::vector<const Atom*> atoms_;
     int firstId_;
-    // In the mapped file; checked against the records before any use.
+    std::size_t recordsAt_;
+    std::size_t recordsEnd_;
+    // In the mapped file (covered by its digest).
     const StoredPlace* places_ = nullptr;
     std::uint32_t count_ = 0;
     const char* order_ = nullptr;
@@ -878,7 +839,10 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
     if (!data->data()) return false;
     Reader r(data->data(), data->size());
     try {
-        if (!r.bytes(MAGIC, sizeof MAGIC) || !unchanged(r, files)) return false;
+        if (!r.bytes(MAGIC, sizeof MAGIC)) return false;
+        if (r.pod<std::uint64_t>() != static_cast<std::uint64_t>(data->size() - sizeof MAGIC - SEAL)) return false;
+        r.skip(16); // the digest, checked below
+        if (!unchanged(r, files)) return false;
     } catch (const std::exception&) {
         return false;
     }
@@ -908,11 +872,16 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             atoms.push_back(atom);
         }
 
-        species = std::make_unique<Stored>(data, std::move(atoms), firstId);
         const std::uint32_t count = r.pod<std::uint32_t>();
         const std::uint64_t length = r.pod<std::uint64_t>();
         const std::size_t recordsAt = static_cast<std::size_t>(r.position() - data->data());
         r.skip(length);
+        // All read so far and all that follows the records is what was
+        // written (each record is checked when its species is made).
+        if (sealDigest(data->data(), data->size(), recordsAt, length) !=
+            std::string(data->data() + sizeof MAGIC + sizeof(std::uint64_t), 16))
+            return false;
+        species = std::make_unique<Stored>(data, cacheFile, std::move(atoms), firstId, recordsAt, length);
 
         for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
             util::Log::Recording::Entry e;
@@ -921,13 +890,9 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             e.text = r.text();
             messages.push_back(std::move(e));
         }
-        species->setPlaces(r, count);
+        if (!species->setPlaces(r, count)) return false;
         species->setOrder(r);
         if (!r.atEnd()) return false;
-        Reader records(data->data(), recordsAt + length, recordsAt);
-        species->check(records);
-        if (!records.atEnd()) return false;
-        species->checkOrder();
     } catch (const std::exception&) {
         return false;
     }

@@ -20,7 +20,10 @@ namespace thermo {
 // or user, makes a new load; it is never served stale, and a start does not
 // read the data files. It is written whole or not at all (a
 // temporary file renamed over it), and a cache that cannot be read or
-// written is passed over: the data files are read as without it.
+// written is passed over: the data files are read as without it. A start
+// checks all of it but the species' records; a record is checked when its
+// species is first made, and a damaged one fails that request and removes
+// the cache, so that the next start reads the data files.
 class DatabaseCache {
 public:
     // Fills the singleton as `load` would: from cacheFile when it holds the

@@ -279,3 +279,35 @@ TEST_F(DatabaseCacheTest, AnUnwritableOrDamagedCacheIsPassedOver)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatabaseCacheTest, ADamagedSpeciesRecordFailsItsRequestAndTheNextStartReadsTheFiles)
+{
+    ASSERT_TRUE(load());
+    const std::string plain = snapshot();
+    // One byte of a solid's record (its description, after its name)
+    // changed: the start still comes from the cache, which only reads a
+    // record when its species is first asked for.
+    std::string bytes = readFile(cache);
+    const std::string name("\x05\0\0\0C(gr)", 9);
+    const std::size_t at = bytes.find(name);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(at, bytes.rfind(name));
+    bytes[at + name.size() + 6] ^= 0x20;
+    std::ofstream(cache, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_FALSE(load());
+    EXPECT_NE(Database::getInstance()->find("O2"), nullptr);
+    try {
+        Database::getInstance()->find("C(gr)");
+        ADD_FAILURE() << "a damaged record made a species";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("is damaged"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(cache));
+    EXPECT_TRUE(load());
+    EXPECT_EQ(snapshot(), plain);
+    EXPECT_FALSE(load());
+}
+
+} // namespace
