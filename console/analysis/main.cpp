@@ -102,7 +102,8 @@ int main(int argc, char** argv)
         std::printf("%sFailed %s%s", bannerText().c_str(), e.what(), util::EOL);
         return 1;
     }
-    auto* fileLogger = new util::FileLogger(logBase, 10240);
+    // Flushed at warnings and by Log::finalize at the end of the run.
+    auto* fileLogger = new util::FileLogger(logBase, 10240, false);
     fileLogger->setWarn(10240, false);
     util::Log::createLog("ROOT")->addLogger(new util::ConsoleLogger());
     util::Log::createLog("THERMO")->addLogger(new util::ConsoleLogger())->addLogger(fileLogger);

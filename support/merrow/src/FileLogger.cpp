@@ -31,10 +31,10 @@ void FileLogger::Sink::append(const std::string& text)
         if (!file) return;
     }
     size += std::fwrite(text.data(), 1, text.size(), file);
-    std::fflush(file);
 }
 
-FileLogger::FileLogger(const std::string& basePath, std::size_t limit)
+FileLogger::FileLogger(const std::string& basePath, std::size_t limit, bool flushEachLine)
+    : flushEachLine_(flushEachLine)
 {
     main_.path = basePath + ".log";
     main_.limit = limit;
@@ -49,8 +49,10 @@ FileLogger::~FileLogger()
 
 void FileLogger::write(Level level, const std::string& text)
 {
+    const bool warning = level == WARN || level == ERROR;
     main_.append(text);
-    if (warnEnabled_ && (level == WARN || level == ERROR)) warn_.append(text);
+    if (warnEnabled_ && warning) warn_.append(text);
+    if (flushEachLine_ || warning) flush();
 }
 
 void FileLogger::flush()

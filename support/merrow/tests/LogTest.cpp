@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -112,6 +113,29 @@ TEST_F(LogTest, FileLoggerRotatesAtItsLimit)
     EXPECT_EQ(b, "0123456789");
     std::remove((base + ".log").c_str());
     std::remove((base + ".log.1").c_str());
+}
+
+TEST_F(LogTest, AFileLoggerFlushedAtItsEndWritesWarningsAtOnce)
+{
+    const std::string path = ::testing::TempDir() + "merrow_buffered_" + std::to_string(::getpid()) + ".log";
+    std::remove(path.c_str());
+    const auto onDisk = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    {
+        util::FileLogger logger(path.substr(0, path.size() - 4), 10240, false);
+        logger.write(util::Logger::INFO, "table\n");
+        EXPECT_EQ(onDisk(), "");
+        logger.write(util::Logger::WARN, "warning\n");
+        EXPECT_EQ(onDisk(), "table\nwarning\n");
+        logger.write(util::Logger::INFO, "more\n");
+        logger.flush();
+        EXPECT_EQ(onDisk(), "table\nwarning\nmore\n");
+        logger.write(util::Logger::INFO, "last\n");
+    }
+    EXPECT_EQ(onDisk(), "table\nwarning\nmore\nlast\n");
+    std::remove(path.c_str());
 }
 
 } // namespace

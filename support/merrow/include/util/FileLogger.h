@@ -12,12 +12,17 @@ namespace util {
 // (replacing an older one) and a new file is started, so the disk use stays
 // below twice the limit and the newest lines are always at hand.
 //
+// Each message is on disk when write() returns; with flushEachLine false,
+// only warnings and errors are, and the rest when the logger is flushed or
+// closed (a program that writes many lines in one run and flushes its logs
+// at its end saves a system call per line).
+//
 // setWarn(limit, flag) additionally keeps warnings and errors in
 // "<base>.warn.log" with its own limit; with flag true that file is rotated
 // like the main one, with false it is truncated when full.
 class FileLogger : public Logger {
 public:
-    FileLogger(const std::string& basePath, std::size_t limit = 10240);
+    FileLogger(const std::string& basePath, std::size_t limit = 10240, bool flushEachLine = true);
     ~FileLogger() override;
     FileLogger(const FileLogger&) = delete;
     FileLogger& operator=(const FileLogger&) = delete;
@@ -41,6 +46,7 @@ private:
     Sink main_;
     Sink warn_;
     bool warnEnabled_ = false;
+    bool flushEachLine_;
 };
 
 } // namespace util
