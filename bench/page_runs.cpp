@@ -1,0 +1,143 @@
+// The desktop program's design runs as its pages make them, without widgets,
+// on the pages' test fixtures: the thermal run of the cooling fixture on the
+// chamber of examples/lox-rp1.cfg (contraction area ratio 3, 1000 kN in
+// vacuum, L* 1.1 m, 80 % bell; channels, two-pass helical tubes, coaxial
+// shells, a radiation-cooled wall, two film slots, gas radiation, 150
+// stations), and the engine cycle of the feed page's gas-generator and
+// staged-combustion fixtures built from their feed records and solved, then
+// the performance and dry-mass estimates side by side. The analysis and the
+// sizing are made once, outside the timed loop.
+#include "../gui/chamber/tests/CoolingFixture.h"
+#include "CycleBuild.h"
+#include "CycleEstimates.h"
+#include "ThermalModelBuild.h"
+#include "cycledesign/MassEstimation.h"
+#include "design/Chamber.h"
+#include "design/ParabolicNozzle.h"
+#include "flownet/EngineCycle.h"
+#include "input/ConvectiveCooling.h"
+#include "input/NozzleFlowOptions.h"
+#include "input/NozzleInletConditions.h"
+#include "performance/TheoreticalPerformance.h"
+#include "thermal/Nozzle.h"
+#include "thermo/Database.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using thermo::input::ConfigFile;
+
+void loadDatabases()
+{
+    static const bool loaded = [] {
+        thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
+        thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
+        thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
+        return true;
+    }();
+    (void)loaded;
+}
+
+// A project, its analysis and the chamber and bell nozzle sized from it as
+// the chamber page leaves them.
+struct Engine {
+    std::unique_ptr<ConfigFile> project;
+    std::shared_ptr<performance::TheoreticalPerformance> performance;
+    std::shared_ptr<design::Chamber> chamber;
+    std::shared_ptr<design::Nozzle> nozzle;
+};
+
+void size(Engine& e, bool transport)
+{
+    e.performance = std::make_shared<performance::TheoreticalPerformance>(e.project.get(), false);
+    e.performance->solve(transport);
+    e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
+    e.chamber->setThrust(1.0e6, 0);
+    e.chamber->setLstar(1.1);
+    e.chamber->calcGeometry();
+    auto bell = std::make_shared<design::ParabolicNozzle>(e.chamber);
+    bell->calcGeometry(32, 8, 1.5, 0.382, 0.8, true);
+    e.nozzle = bell;
+}
+
+// The fixture raises none of the coolant questions.
+struct NoQuestions : thermalrun::CoolantQuestions {
+    bool asked = false;
+    void stateMissing(bool) override { asked = true; }
+    bool proceedWithoutTables(bool, const std::string&) override
+    {
+        asked = true;
+        return false;
+    }
+};
+
+void ThermalRunOfTheCoolingFixture(benchmark::State& state)
+{
+    loadDatabases();
+    Engine e;
+    e.project = std::make_unique<ConfigFile>(ZORVAN_SOURCE_DIR "/examples/lox-rp1.cfg");
+    e.project->read();
+    e.project->getNozzleFlowOptions().setNozzleInletConditions().setContractionAreaRatio(3.0);
+    coolingfixture::buildFixture(*e.project);
+    thermo::input::ChamberCooling& cooling = e.project->getChamberCooling();
+    cooling.getHeatTransferParameters().setRadiationHeatTransfer(true);
+    dynamic_cast<thermo::input::ConvectiveCooling&>(cooling.getSection(1)).setMdot(0.2);
+    dynamic_cast<thermo::input::ConvectiveCooling&>(cooling.getSection(2)).setMdot(0.05);
+    size(e, true);
+    const thermalrun::RunOptions options;
+    for (auto _ : state) {
+        NoQuestions questions;
+        auto model = thermalrun::buildThermalModel(e.nozzle.get(), cooling, options, questions);
+        thermalrun::solveThermalModel(*model, cooling, options);
+        if (questions.asked) state.SkipWithError("the fixture raised a coolant question");
+        benchmark::DoNotOptimize(model->getFrictionLoss());
+    }
+}
+BENCHMARK(ThermalRunOfTheCoolingFixture)->Unit(benchmark::kMillisecond);
+
+Engine feedFixture(const char* name)
+{
+    loadDatabases();
+    Engine e;
+    e.project = std::make_unique<ConfigFile>((std::string(ZORVAN_SOURCE_DIR "/gui/feed/tests/projects/") + name).c_str());
+    e.project->read();
+    size(e, false);
+    return e;
+}
+
+// Range 0: the gas-generator fixture, 1: the staged-combustion one.
+const char* fixtureOf(const benchmark::State& state) { return state.range(0) == 0 ? "gg-cycle.cfg" : "sc-cycle.cfg"; }
+
+void CycleSolveOfTheFeedFixture(benchmark::State& state)
+{
+    const Engine e = feedFixture(fixtureOf(state));
+    for (auto _ : state) {
+        auto cycle = feedcycle::buildAndSolveCycle(*e.project, *e.nozzle);
+        if (!cycle || !cycle->isConverged()) state.SkipWithError("the cycle did not balance");
+        benchmark::DoNotOptimize(cycle.get());
+    }
+}
+BENCHMARK(CycleSolveOfTheFeedFixture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void EstimatesOfTheFeedFixture(benchmark::State& state)
+{
+    const Engine e = feedFixture(fixtureOf(state));
+    const auto cycle = feedcycle::buildAndSolveCycle(*e.project, *e.nozzle);
+    if (!cycle) {
+        state.SkipWithError("no cycle");
+        return;
+    }
+    const feedcycle::EstimateInputs inputs{e.project.get(), e.performance.get(), e.nozzle.get(), cycle.get()};
+    for (auto _ : state) {
+        feedcycle::Estimates both = feedcycle::runEstimates(inputs);
+        if (both.performanceFailed || both.massFailed) state.SkipWithError("an estimate failed");
+        benchmark::DoNotOptimize(both.mass.get());
+    }
+}
+BENCHMARK(EstimatesOfTheFeedFixture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
