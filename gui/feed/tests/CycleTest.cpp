@@ -296,6 +296,53 @@ void CycleTest::configurationMessages_data()
            })
         << "Improperly configured engine cycle.\n\nFull-flow staged combustion needs gas generator/preburner #2 "
            "(oxidizer-rich #1 and fuel-rich #2).";
+    QTest::newRow("full flow without preburner #1")
+        << "sc-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) {
+               t.setCycle(TurbopumpFeedSystem::FULL_FLOW_STAGED_COMBUSTION);
+               t.setGG2(new GasGeneratorParameters(t.getGG1()));
+               t.deleteGG1();
+           })
+        << "Improperly configured engine cycle.\n\nFull-flow staged combustion needs gas generator/preburner #1 "
+           "(oxidizer-rich #1 and fuel-rich #2).";
+    QTest::newRow("full flow without the fuel preburner branch")
+        << "sc-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) {
+               t.setCycle(TurbopumpFeedSystem::FULL_FLOW_STAGED_COMBUSTION);
+               t.deleteFuelGGBranch1();
+           })
+        << improper + "- oxidizer main feed branch\n- fuel main feed branch\n- fuel preburner feed branch #1\n"
+                      "- oxidizer preburner feed branch #1";
+    QTest::newRow("staged combustion without the fuel preburner branch")
+        << "sc-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) { t.deleteFuelGGBranch1(); })
+        << improper + "- oxidizer main feed branch\n- fuel main feed branch\n- fuel preburner feed branch #1";
+    QTest::newRow("two oxidizer-rich preburners without the fuel branch #2")
+        << "sc-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) { t.setGG2(new GasGeneratorParameters(t.getGG1())); })
+        << improper + "- oxidizer main feed branch\n- fuel main feed branch\n- oxidizer preburner feed branch #1 "
+                      "with assigned relative mass flow rate\n- fuel preburner feed branch #1\n- fuel preburner "
+                      "feed branch #2";
+    QTest::newRow("preburner #2 without Tmax")
+        << "sc-cycle.cfg"
+        << Change([](TurbopumpFeedSystem& t) {
+               t.setGG2(new GasGeneratorParameters(t.getGG1()));
+               t.getGG2().deleteTmax();
+           })
+        << "Improperly configured fuel feed subsystem.\n\nGas generator/preburner (#2) temperature Tmax has to be "
+           "specified.";
+    QTest::newRow("gas generator without Tmax")
+        << "gg-cycle.cfg" << Change([](TurbopumpFeedSystem& t) { t.getGG1().deleteTmax(); })
+        << "Improperly configured fuel feed subsystem.\n\nGas generator/preburner (#1) temperature Tmax has to be "
+           "specified.";
+    // The pressurized record replaces the turbopump record: nothing after it
+    // reads t.
+    QTest::newRow("pressurized feed")
+        << "gg-cycle.cfg"
+        << Change([](TurbopumpFeedSystem&) {
+               project().getPropellantFeedSystem().setPressurizedFeedSystem(PressurizedFeedSystem::BY_STORED_GAS);
+           })
+        << "Improperly configured fuel feed subsystem.\n\nPressurized feed system is not supported in this version.";
 }
 
 void CycleTest::configurationMessages()
