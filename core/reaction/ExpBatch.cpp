@@ -191,11 +191,16 @@ __attribute__((target("avx2,fma"))) void expFour(std::size_t n, const double* x,
         __m256d tmp = _mm256_fmadd_pd(p1, r2, t1);
         tmp = _mm256_fmadd_pd(_mm256_mul_pd(r2, r2), p2, tmp);
         const __m256d scale = _mm256_castsi256_pd(bits);
-        _mm256_storeu_pd(y + j, _mm256_fmadd_pd(scale, tmp, scale));
         const int mask = _mm256_movemask_pd(plain);
-        if (mask != 0xf) {
+        if (mask == 0xf) {
+            _mm256_storeu_pd(y + j, _mm256_fmadd_pd(scale, tmp, scale));
+        } else {
+            // From the values read (y may be x itself).
+            alignas(32) double in[4];
+            _mm256_store_pd(in, v);
+            _mm256_storeu_pd(y + j, _mm256_fmadd_pd(scale, tmp, scale));
             for (int k = 0; k < 4; ++k) {
-                if (!(mask & (1 << k))) y[j + k] = std::exp(x[j + k]);
+                if (!(mask & (1 << k))) y[j + k] = std::exp(in[k]);
             }
         }
     }
@@ -227,7 +232,12 @@ bool agrees()
 
 bool vectorized()
 {
-    static const bool ok = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && agrees();
+    // The processor's features first: the first call may come before the
+    // constructors that read them have run (a static link orders them freely).
+    static const bool ok = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && agrees();
+    }();
     return ok;
 }
 

@@ -4,7 +4,8 @@
 
 namespace reaction {
 
-// y[j] = exp(x[j]) for j in [0, n), each value the one std::exp gives.
+// y[j] = exp(x[j]) for j in [0, n), each value the one std::exp gives; y may
+// be x itself.
 //
 // The amounts of all gases follow from their ln n in every Newton step; on a
 // processor with AVX2 and FMA, under GNU's C library, four are taken at a

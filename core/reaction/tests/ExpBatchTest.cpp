@@ -44,6 +44,14 @@ TEST(ExpBatch, ValuesOutsideThePlainRangeAndShortRuns)
     expectStdExp(odd);
     // Runs shorter than four and not a multiple of four.
     for (std::size_t n = 0; n < 8; ++n) expectStdExp(std::vector<double>(odd.end() - static_cast<long>(n), odd.end()));
+
+    // In place.
+    std::vector<double> y = odd;
+    reaction::expBatch(y.size(), y.data(), y.data());
+    for (std::size_t j = 0; j < odd.size(); ++j) {
+        const double e = std::exp(odd[j]);
+        EXPECT_EQ(0, std::memcmp(&e, &y[j], sizeof e)) << "in place, exp(" << odd[j] << ")";
+    }
 }
 
 } // namespace
