@@ -1,5 +1,6 @@
 #include "reaction/ExpBatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -207,25 +208,33 @@ __attribute__((target("avx2,fma"))) void expFour(std::size_t n, const double* x,
     for (; j < n; ++j) y[j] = std::exp(x[j]);
 }
 
-// The four-wide path against std::exp: every table entry at several
-// remainders, and a sweep over the range of ln n.
+// The i-th value of the check below: every table entry at several
+// remainders, then a sweep over the range of ln n.
+double probe(std::size_t i, std::size_t count)
+{
+    if (i < 128 * 8) {
+        const int k = static_cast<int>(i / 8), q = static_cast<int>(i % 8);
+        return (k + (q - 3.5) / 8.0) * 0x1.62e42fefa39efp-8 - 37.0 * (q + 1);
+    }
+    const double t = static_cast<double>(i) / count;
+    return -760.0 + 780.0 * t + 1e-3 * static_cast<double>(i % 97);
+}
+
+// The four-wide path against std::exp, a few hundred values at a time on
+// the stack (static arrays would be twenty fresh pages for every program
+// start that runs an equilibrium).
 bool agrees()
 {
-    constexpr std::size_t COUNT = 128 * 8 + 4000;
-    static double x[COUNT], y[COUNT];
-    std::size_t i = 0;
-    for (int k = 0; k < 128; ++k) {
-        for (int q = 0; q < 8; ++q) x[i++] = (k + (q - 3.5) / 8.0) * 0x1.62e42fefa39efp-8 - 37.0 * (q + 1);
-    }
-    while (i < COUNT) {
-        const double t = static_cast<double>(i) / COUNT;
-        x[i] = -760.0 + 780.0 * t + 1e-3 * static_cast<double>(i % 97);
-        ++i;
-    }
-    expFour(COUNT, x, y);
-    for (std::size_t j = 0; j < COUNT; ++j) {
-        const double e = std::exp(x[j]);
-        if (std::memcmp(&e, &y[j], sizeof e) != 0) return false;
+    constexpr std::size_t COUNT = 128 * 8 + 4000, CHUNK = 256;
+    double x[CHUNK], y[CHUNK];
+    for (std::size_t from = 0; from < COUNT; from += CHUNK) {
+        const std::size_t n = std::min(CHUNK, COUNT - from);
+        for (std::size_t j = 0; j < n; ++j) x[j] = probe(from + j, COUNT);
+        expFour(n, x, y);
+        for (std::size_t j = 0; j < n; ++j) {
+            const double e = std::exp(x[j]);
+            if (std::memcmp(&e, &y[j], sizeof e) != 0) return false;
+        }
     }
     return true;
 }

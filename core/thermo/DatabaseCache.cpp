@@ -106,16 +106,19 @@ bool hashFile(Hash& hash, const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    static thread_local char buffer[1 << 16];
+    // Taken when a file is hashed, not kept per thread: a thread-local
+    // buffer is part of every thread's start, the program's first included.
+    constexpr std::size_t SIZE = 1 << 16;
+    const std::unique_ptr<char[]> buffer(new char[SIZE]);
     bool ok = true;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(fd, buffer.get(), SIZE);
         if (n < 0) {
             ok = false;
             break;
         }
         if (n == 0) break;
-        hash.add(buffer, static_cast<std::size_t>(n));
+        hash.add(buffer.get(), static_cast<std::size_t>(n));
     }
     ::close(fd);
     return ok;
