@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -43,7 +44,10 @@ TEST(Report, TwoSegmentModelInSiAndUsUnits)
         LogCapture log;
         m.print(flags);
         const std::string golden = read(std::string(ZORVAN_SOURCE_DIR) + "/thermal/tests/golden/" + file);
-        std::ofstream(file, std::ios::binary) << log.info(); // beside the test, for review
+        // For review beside the screenshots of the build, never in the
+        // directory the program happens to be started from.
+        std::filesystem::create_directories(ZORVAN_BINARY_DIR "/screenshots");
+        std::ofstream(std::string(ZORVAN_BINARY_DIR "/screenshots/thermal-") + file, std::ios::binary) << log.info();
         EXPECT_EQ(log.info(), golden) << file;
     }
 }
