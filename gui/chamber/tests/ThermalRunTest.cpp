@@ -703,10 +703,6 @@ void ThermalRunTest::withoutGeometryAsksForTheAnalysis()
     QVERIFY(!page.thermalResult());
 }
 
-// The whole road in the main window: the analysis with chamber sizing, the
-// thermal run and the gas-generator cycle; then "Apply" on the chamber page
-// sizes anew (the pages' old objects are freed by their lender), and the
-// heat-flux plot and both reports still read what they were made from.
 // The road of a user through the main window: the analysis runs both pages
 // (the thermal run and the feed page's cycle with its estimates and report),
 // "Apply" on the chamber page re-sizes the chamber with a longer L*, then the
