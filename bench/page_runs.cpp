@@ -8,19 +8,14 @@
 // the performance and dry-mass estimates side by side. The analysis and the
 // sizing are made once, outside the timed loop.
 #include "../gui/chamber/tests/CoolingFixture.h"
+#include "../gui/chamber/tests/SizedEngine.h"
 #include "CycleBuild.h"
 #include "CycleEstimates.h"
 #include "ThermalModelBuild.h"
 #include "cycledesign/MassEstimation.h"
-#include "design/Chamber.h"
-#include "design/ParabolicNozzle.h"
 #include "flownet/EngineCycle.h"
-#include "input/ConvectiveCooling.h"
-#include "input/NozzleFlowOptions.h"
-#include "input/NozzleInletConditions.h"
 #include "performance/TheoreticalPerformance.h"
 #include "thermal/Nozzle.h"
-#include "thermo/Database.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,17 +25,6 @@
 namespace {
 
 using thermo::input::ConfigFile;
-
-void loadDatabases()
-{
-    static const bool loaded = [] {
-        thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
-        thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
-        thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
-        return true;
-    }();
-    (void)loaded;
-}
 
 // A project, its analysis and the chamber and bell nozzle sized from it as
 // the chamber page leaves them.
@@ -55,13 +39,9 @@ void size(Engine& e, bool transport)
 {
     e.performance = std::make_shared<performance::TheoreticalPerformance>(e.project.get(), false);
     e.performance->solve(transport);
-    e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
-    e.chamber->setThrust(1.0e6, 0);
-    e.chamber->setLstar(1.1);
-    e.chamber->calcGeometry();
-    auto bell = std::make_shared<design::ParabolicNozzle>(e.chamber);
-    bell->calcGeometry(32, 8, 1.5, 0.382, 0.8, true);
-    e.nozzle = bell;
+    sizedengine::Sized sized = sizedengine::sizeAsThePageLeavesIt(e.performance.get());
+    e.chamber = sized.chamber;
+    e.nozzle = sized.nozzle;
 }
 
 // The fixture raises none of the coolant questions.
@@ -77,16 +57,12 @@ struct NoQuestions : thermalrun::CoolantQuestions {
 
 void ThermalRunOfTheCoolingFixture(benchmark::State& state)
 {
-    loadDatabases();
+    sizedengine::loadDatabases();
     Engine e;
     e.project = std::make_unique<ConfigFile>(ZORVAN_SOURCE_DIR "/examples/lox-rp1.cfg");
     e.project->read();
-    e.project->getNozzleFlowOptions().setNozzleInletConditions().setContractionAreaRatio(3.0);
-    coolingfixture::buildFixture(*e.project);
+    coolingfixture::buildRunFixture(*e.project);
     thermo::input::ChamberCooling& cooling = e.project->getChamberCooling();
-    cooling.getHeatTransferParameters().setRadiationHeatTransfer(true);
-    dynamic_cast<thermo::input::ConvectiveCooling&>(cooling.getSection(1)).setMdot(0.2);
-    dynamic_cast<thermo::input::ConvectiveCooling&>(cooling.getSection(2)).setMdot(0.05);
     size(e, true);
     const thermalrun::RunOptions options;
     for (auto _ : state) {
@@ -101,7 +77,7 @@ BENCHMARK(ThermalRunOfTheCoolingFixture)->Unit(benchmark::kMillisecond);
 
 Engine feedFixture(const char* name)
 {
-    loadDatabases();
+    sizedengine::loadDatabases();
     Engine e;
     e.project = std::make_unique<ConfigFile>((std::string(ZORVAN_SOURCE_DIR "/gui/feed/tests/projects/") + name).c_str());
     e.project->read();

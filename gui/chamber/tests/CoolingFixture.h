@@ -9,8 +9,11 @@
 #include "input/ChannelJacketDesign.h"
 #include "input/Component.h"
 #include "input/ConfigFile.h"
+#include "input/ConvectiveCooling.h"
 #include "input/FilmSlot.h"
 #include "input/HeatTransferParameters.h"
+#include "input/NozzleFlowOptions.h"
+#include "input/NozzleInletConditions.h"
 #include "input/RadiationCooling.h"
 #include "input/SlotJacketDesign.h"
 #include "input/TubularJacketDesign.h"
@@ -91,6 +94,20 @@ inline void buildFixture(ConfigFile& config)
     second.setLocation(0.2, Length::m, false);
     second.setMdot(0.02);
     second.addCoolant(coolant("H2O(L)", 1, 300, Temperature::K, 8, Pressure::MPa));
+}
+
+// The project the thermal runs without widgets solve: examples/lox-rp1.cfg
+// read into the given project, in a chamber of contraction area ratio 3 (the
+// heat transfer needs a finite chamber), with the fixture, gas radiation on
+// and coolant flows the engine has.
+inline void buildRunFixture(ConfigFile& config)
+{
+    config.getNozzleFlowOptions().setNozzleInletConditions().setContractionAreaRatio(3.0);
+    buildFixture(config);
+    ChamberCooling& cooling = config.getChamberCooling();
+    cooling.getHeatTransferParameters().setRadiationHeatTransfer(true);
+    dynamic_cast<ConvectiveCooling&>(cooling.getSection(1)).setMdot(0.2);
+    dynamic_cast<ConvectiveCooling&>(cooling.getSection(2)).setMdot(0.05);
 }
 
 } // namespace coolingfixture

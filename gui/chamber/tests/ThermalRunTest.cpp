@@ -12,6 +12,7 @@
 #include "LibInterface.h"
 #include "MainWindow.h"
 #include "PlotDialog.h"
+#include "SizedEngine.h"
 #include "ThermalAnalysis.h"
 #include "ThermalModelBuild.h"
 #include "ThermalResults.h"
@@ -85,13 +86,9 @@ Engine sizeEngine()
         new performance::TheoreticalPerformance(project.get(), false),
         [project](performance::TheoreticalPerformance* p) { delete p; });
     e.performance->solve(true);
-    e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
-    e.chamber->setThrust(1.0e6, 0);
-    e.chamber->setLstar(1.1);
-    e.chamber->calcGeometry();
-    auto bell = std::make_shared<design::ParabolicNozzle>(e.chamber);
-    bell->calcGeometry(32, 8, 1.5, 0.382, 0.8, true);
-    e.nozzle = bell;
+    sizedengine::Sized sized = sizedengine::sizeAsThePageLeavesIt(e.performance.get());
+    e.chamber = sized.chamber;
+    e.nozzle = sized.nozzle;
     return e;
 }
 

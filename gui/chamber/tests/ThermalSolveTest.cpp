@@ -7,12 +7,8 @@
 // the tasks share nothing they write.
 
 #include "CoolingFixture.h"
+#include "SizedEngine.h"
 #include "ThermalModelBuild.h"
-#include "design/Chamber.h"
-#include "design/ParabolicNozzle.h"
-#include "input/ConvectiveCooling.h"
-#include "input/NozzleFlowOptions.h"
-#include "input/NozzleInletConditions.h"
 #include "performance/TheoreticalPerformance.h"
 #include "thermal/Nozzle.h"
 #include "thermal/NozzleSection.h"
@@ -51,27 +47,16 @@ struct Engine {
 
 Engine sized()
 {
-    thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
-    thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
-    thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
+    sizedengine::loadDatabases();
     Engine e;
     e.project = std::make_unique<ConfigFile>(ZORVAN_SOURCE_DIR "/examples/lox-rp1.cfg");
     e.project->read();
-    e.project->getNozzleFlowOptions().setNozzleInletConditions().setContractionAreaRatio(3.0);
-    coolingfixture::buildFixture(*e.project);
-    ChamberCooling& c = e.project->getChamberCooling();
-    c.getHeatTransferParameters().setRadiationHeatTransfer(true);
-    dynamic_cast<ConvectiveCooling&>(c.getSection(1)).setMdot(0.2);
-    dynamic_cast<ConvectiveCooling&>(c.getSection(2)).setMdot(0.05);
+    coolingfixture::buildRunFixture(*e.project);
     e.performance = std::make_shared<performance::TheoreticalPerformance>(e.project.get(), false);
     e.performance->solve(true);
-    e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
-    e.chamber->setThrust(1.0e6, 0);
-    e.chamber->setLstar(1.1);
-    e.chamber->calcGeometry();
-    auto bell = std::make_shared<design::ParabolicNozzle>(e.chamber);
-    bell->calcGeometry(32, 8, 1.5, 0.382, 0.8, true);
-    e.nozzle = bell;
+    sizedengine::Sized sized = sizedengine::sizeAsThePageLeavesIt(e.performance.get());
+    e.chamber = sized.chamber;
+    e.nozzle = sized.nozzle;
     return e;
 }
 

@@ -10,6 +10,7 @@
 #include "FeedSystem.h"
 #include "GuiTest.h"
 #include "LibInterface.h"
+#include "../../chamber/tests/SizedEngine.h"
 #include "cycledesign/MassEstimation.h"
 #include "design/Chamber.h"
 #include "design/ParabolicNozzle.h"
@@ -59,13 +60,9 @@ Engine size(ConfigFile& project)
     Engine e;
     e.performance = std::make_shared<performance::TheoreticalPerformance>(&project, false);
     e.performance->solve(false);
-    e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
-    e.chamber->setThrust(1.0e6, 0);
-    e.chamber->setLstar(1.1);
-    e.chamber->calcGeometry();
-    auto bell = std::make_shared<design::ParabolicNozzle>(e.chamber);
-    bell->calcGeometry(32, 8, 1.5, 0.382, 0.8, true);
-    e.nozzle = bell;
+    sizedengine::Sized sized = sizedengine::sizeAsThePageLeavesIt(e.performance.get());
+    e.chamber = sized.chamber;
+    e.nozzle = sized.nozzle;
     return e;
 }
 

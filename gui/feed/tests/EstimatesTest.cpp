@@ -6,6 +6,7 @@
 
 #include "CycleBuild.h"
 #include "CycleEstimates.h"
+#include "../../chamber/tests/SizedEngine.h"
 #include "cycledesign/MassEstimation.h"
 #include "design/Chamber.h"
 #include "design/ParabolicNozzle.h"
@@ -23,17 +24,6 @@ namespace {
 
 using thermo::input::ConfigFile;
 
-void loadDatabases()
-{
-    static const bool loaded = [] {
-        thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
-        thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
-        thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
-        return true;
-    }();
-    (void)loaded;
-}
-
 // A fixture project of the feed page, its analysis, the chamber and bell
 // nozzle sized from it as the chamber page leaves them (1000 kN in vacuum,
 // L* 1.1 m, 80 % bell), and its solved cycle.
@@ -49,20 +39,16 @@ struct Engine {
 
 Engine solved(const std::string& name)
 {
-    loadDatabases();
+    sizedengine::loadDatabases();
     Engine e;
     const std::string path = std::string(ZORVAN_SOURCE_DIR "/gui/feed/tests/projects/") + name;
     e.project = std::make_unique<ConfigFile>(path.c_str());
     e.project->read();
     e.performance = std::make_shared<performance::TheoreticalPerformance>(e.project.get(), false);
     e.performance->solve(false);
-    e.chamber = std::make_shared<design::Chamber>(e.performance.get(), nullptr);
-    e.chamber->setThrust(1.0e6, 0);
-    e.chamber->setLstar(1.1);
-    e.chamber->calcGeometry();
-    auto bell = std::make_shared<design::ParabolicNozzle>(e.chamber);
-    bell->calcGeometry(32, 8, 1.5, 0.382, 0.8, true);
-    e.nozzle = bell;
+    sizedengine::Sized sized = sizedengine::sizeAsThePageLeavesIt(e.performance.get());
+    e.chamber = sized.chamber;
+    e.nozzle = sized.nozzle;
     e.cycle = feedcycle::buildAndSolveCycle(*e.project, *e.nozzle);
     return e;
 }
