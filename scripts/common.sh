@@ -2,7 +2,7 @@
 
 # Debian packages the build and the tests need.
 ZORVAN_PACKAGES=(
-    build-essential clang cmake pkg-config python3 python3-iapws python3-ezdxf
+    build-essential clang cmake ninja-build pkg-config python3 python3-iapws python3-ezdxf
     libgtest-dev libbenchmark-dev
     libconfig++-dev libtbb-dev
     qtbase5-dev qtscript5-dev libqwt-qt5-dev libqt5svg5-dev poppler-utils
@@ -44,6 +44,11 @@ zorvan_build() {
         shift
     done
     [ $# -gt 0 ] && shift
-    cmake -S . -B "$dir" "${configure[@]}"
+    # Ninja where the tree is new: it starts compiling at once and keeps every
+    # core busy across targets, and costs far less CPU of its own than make. A
+    # tree made earlier keeps its generator (CMake refuses to switch).
+    local generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S . -B "$dir" "${generator[@]}" "${configure[@]}"
     cmake --build "$dir" --parallel "$(zorvan_jobs)" "$@"
 }
