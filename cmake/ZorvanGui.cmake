@@ -25,6 +25,8 @@ function(zorvan_add_gui_test name)
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} zorvan_gui_testing)
+    # Unoptimised like the other test programs (see zorvan_add_test).
+    target_compile_options(${name} PRIVATE -O0)
     target_compile_definitions(${name} PRIVATE
         ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZORVAN_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")

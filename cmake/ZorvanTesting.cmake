@@ -59,12 +59,10 @@ function(zorvan_add_test name)
     target_compile_definitions(${name} PRIVATE
         ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZORVAN_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
-    if(ZORVAN_SANITIZE OR ZORVAN_TSAN)
-        # The test sources are most of a sanitized build's compile time and
-        # little of its run time (the libraries they call keep their -O1):
-        # unoptimised, Clang compiles them in about 60 % of the time.
-        target_compile_options(${name} PRIVATE -O0)
-    endif()
+    # The test sources are much of a build's compile time and little of its
+    # run time (the libraries they call keep their optimisation): unoptimised,
+    # GCC compiles them in about 75 % and Clang in about 60 % of the time.
+    target_compile_options(${name} PRIVATE -O0)
     # The properties reach the tests as one flat list, where an empty value
     # would vanish and shift the rest: only non-empty ones are added.
     set(properties ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home")
