@@ -57,7 +57,7 @@ case "${1:-}" in
         zorvan_build build-tsan "${checked[@]}" -DZORVAN_TSAN=ON -DZORVAN_BUILD_GUI=ON \
             -- --target feed_estimates_tests thermal_run_tests
         ctest --test-dir build-tsan --output-on-failure --parallel "$(zorvan_jobs)" \
-            --tests-regex '^(FeedFixtures/CycleEstimates|ThermalRun)\.'
+            --tests-regex '^(feed_estimates_tests|thermal_run_tests)\.'
         exit 0 ;;
     "") ;;
     *) echo "usage: $0 [--sanitize | --tsan | --sanitize-gui]" >&2; exit 2 ;;

@@ -75,11 +75,33 @@ function(zorvan_add_test name)
         list(APPEND properties LABELS threads)
         zorvan_add_thread_test(${name})
     endif()
+    if(ZORVAN_SANITIZE OR ZORVAN_TSAN)
+        # A sanitized process takes a good part of a second to start, as long
+        # as many a test: the program runs as one GoogleTest shard per test
+        # source, <name>.<i>of<n>, which together run each of its tests once
+        # and still keep the cores busy.
+        set(sources ${ARG_UNPARSED_ARGUMENTS})
+        list(FILTER sources INCLUDE REGEX "\\.cpp$")
+        list(LENGTH sources shards)
+        if(shards EQUAL 0)
+            set(shards 1)
+        endif()
+        math(EXPR last "${shards} - 1")
+        foreach(shard RANGE ${last})
+            set(test ${name}.${shard}of${shards})
+            add_test(NAME ${test} COMMAND ${name})
+            set_tests_properties(${test} PROPERTIES
+                WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${properties})
+            set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+                         GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard})
+        endforeach()
+        return()
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         DISCOVERY_MODE PRE_TEST
-        # Listing the tests of a sanitized build on a busy machine can take
-        # longer than the default 5 s.
+        # Listing the tests on a busy machine can take longer than the
+        # default 5 s.
         DISCOVERY_TIMEOUT 60
         PROPERTIES ${properties})
 endfunction()
