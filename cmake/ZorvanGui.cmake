@@ -36,5 +36,9 @@ function(zorvan_add_gui_test name)
                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                          ENVIRONMENT_MODIFICATION "${sanitizer}"
                          TIMEOUT ${ARG_TIMEOUT}
-                         LABELS gui)
+                         LABELS gui
+                         # Seconds each, where most other tests take a
+                         # fraction of one: started first so that none of
+                         # them is the last to finish.
+                         COST 10)
 endfunction()
