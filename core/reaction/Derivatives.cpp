@@ -10,6 +10,7 @@
 #include "reaction/Equilibrium.h"
 #include "reaction/ReactingMixture.h"
 #include "reaction/TransportWork.h"
+#include "reaction/VectorClones.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/GasMixture.h"
@@ -143,10 +144,7 @@ struct GasSums4 {
     double nH;
 };
 
-// GCC only, as GasBands::evaluate.
-#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+ZORVAN_AVX2_CLONES
 void gasSums4(const CandidateTable& t, const std::uint32_t* set, std::size_t gases, const double* N, const double* H,
               GasSums4& out)
 {

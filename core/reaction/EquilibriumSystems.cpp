@@ -5,6 +5,7 @@
 
 #include "math/matrix/Exception.h"
 #include "reaction/NewtonWorkspace.h"
+#include "reaction/VectorClones.h"
 #include "thermo/Constants.h"
 
 #include <algorithm>
@@ -398,11 +399,7 @@ inline __attribute__((always_inline)) void gatherGases4Pass(const ReactingMixtur
     }
 }
 
-// GCC only, as GasBands::evaluate (Clang 14 emits clones' resolvers only
-// where they are called).
-#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+ZORVAN_AVX2_CLONES
 void gatherGases4(const ReactingMixture& m, bool entropy, double shift, double gasShift, Sums& out)
 {
     const bool fourth = m.table().elementCount() == 4;

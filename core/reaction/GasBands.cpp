@@ -1,4 +1,5 @@
 #include "reaction/GasBands.h"
+#include "reaction/VectorClones.h"
 
 #include <algorithm>
 
@@ -39,14 +40,8 @@ const double* GasBands::find(double T) const
 }
 
 // Where the processor has AVX2, four gases at a time; the operations per gas
-// are the same (no fused multiply-add), so are the values. Not under Clang
-// (the sanitizer builds): Clang 14 emits the resolver of a function with
-// clones only in a source that calls it, so this definition would export no
-// symbol.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && \
-    !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+// are the same (no fused multiply-add), so are the values.
+ZORVAN_AVX2_CLONES
 void GasBands::evaluate(const double* band, const thermo::TemperaturePowers& t, double* __restrict G,
                         double* __restrict H, double* __restrict S, double* __restrict Cp) const
 {

@@ -7,6 +7,7 @@
 #include "math/matrix/Exception.h"
 #include "reaction/ExpBatch.h"
 #include "reaction/NewtonWorkspace.h"
+#include "reaction/VectorClones.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "util/LineEnd.h"
@@ -86,9 +87,7 @@ gasCorrections4Pass(std::size_t ng, const double* atoms, std::size_t stride, con
     return j;
 }
 
-#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+ZORVAN_AVX2_CLONES
 std::size_t gasCorrections4(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride, const double* pi,
                             const double* H, const double* G, const double* LNN, const CorrectionTerms& c,
                             double* delta, double& largest, double& lambda2)
@@ -103,9 +102,7 @@ std::size_t gasCorrections4(std::size_t ng, std::size_t E, const double* atoms, 
 
 // The step of the banded gases' ln n (entry = place), four at a time; the
 // same operations per gas as the scalar loop.
-#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+ZORVAN_AVX2_CLONES
 void stepGases4(std::size_t ng, double lambda, const double* delta, double* LNN)
 {
     std::size_t j = 0;
@@ -121,9 +118,7 @@ void stepGases4(std::size_t ng, double lambda, const double* delta, double* LNN)
 
 // No banded gas changes its amount by more than the tolerance of the total:
 // the scalar test of _solve four gases at a time.
-#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+ZORVAN_AVX2_CLONES
 bool gasesSettled4(std::size_t ng, const double* N, const double* delta, double total, double tol)
 {
     constexpr long long MAGNITUDE = 0x7fffffffffffffffLL;

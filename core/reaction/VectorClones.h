@@ -1,0 +1,13 @@
+#pragma once
+
+// ZORVAN_AVX2_CLONES before a hot loop's function gives it an AVX2 copy
+// beside the default one, chosen at load by the processor. GCC only: Clang 14
+// emits a clone's resolver only where the function is called, so other
+// sources could not link it; and not in sanitized builds, whose
+// instrumentation the clones would only duplicate.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(__SANITIZE_THREAD__)
+#define ZORVAN_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define ZORVAN_AVX2_CLONES
+#endif
