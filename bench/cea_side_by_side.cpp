@@ -1,11 +1,15 @@
 // One whole analysis through run(ConfigFile*) beside NASA's CEA on the same
-// problem, in one run on the same machine: liquid oxygen with liquid
-// hydrogen (O/F 6) and with RP-1 (O/F 2.6) at 70 bar, Ae/At 40, shifting
-// equilibrium, transport properties at every station (as the analysis
-// computes them by default). The time shown is ours; the counters give
-// CEA's time per problem (its own entry point called from a small Python
-// driver through Debian's rocketcea, without the driver's own overhead) and
-// the ratio. Without rocketcea only our side runs.
+// problem, in one run on the same machine: the shipped projects of liquid
+// oxygen with liquid hydrogen (70 bar, O/F 6, Ae/At 40), with RP-1 (70 bar,
+// O/F 2.6, Ae/At 40) and with liquid methane (150 bar, O/F 3.5, Ae/At 40), and
+// of nitrogen tetroxide with monomethylhydrazine (10 bar, O/F 2, Ae/At 100):
+// shifting equilibrium at the chamber, the throat and the exit, transport
+// properties at each (as the analysis computes them by default). CEA gets
+// the same reactants (the same thermo.inp records at the same temperatures)
+// and the same stations, with its transport data. The time shown is ours;
+// the counters give CEA's time per problem (its own entry point called from
+// a small Python driver through Debian's rocketcea, without the driver's
+// own overhead) and the ratio. Without rocketcea only our side runs.
 #include "Propellants.h"
 #include "input/ConfigFile.h"
 #include "performance/EntryPoints.h"
@@ -35,13 +39,28 @@ struct CeaTime {
     double vacuumImpulse = 0; // m/s
 };
 
+// The problem as CEA gets it: reactants by their thermo.inp names and
+// temperatures, chamber pressure and area ratio.
+struct CeaProblem {
+    const char* oxidizer;
+    double oxidizerT; // K
+    const char* fuel;
+    double fuelT; // K
+    double ratio; // O/F
+    double pressure; // bar
+    double areaRatio;
+};
+
 // CEA's time per problem from the driver; not available without rocketcea
 // (or Debian's Python, where rocketcea lives).
-CeaTime ceaTime(const char* fuel, double ratio)
+CeaTime ceaTime(const CeaProblem& p)
 {
     CeaTime t;
-    const std::string command = std::string("/usr/bin/python3 ") + ZORVAN_SOURCE_DIR + "/bench/cea_driver.py " + fuel +
-                                " " + std::to_string(ratio) + " 2000 2>/dev/null";
+    char arguments[256];
+    std::snprintf(arguments, sizeof arguments, " '%s' %.6g '%s' %.6g %.6g %.6g %.6g 2000", p.oxidizer, p.oxidizerT,
+                  p.fuel, p.fuelT, p.ratio, p.pressure, p.areaRatio);
+    const std::string command =
+        std::string("/usr/bin/python3 ") + ZORVAN_SOURCE_DIR + "/bench/cea_driver.py" + arguments + " 2>/dev/null";
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return t;
     char line[256] = {};
@@ -51,7 +70,7 @@ CeaTime ceaTime(const char* fuel, double ratio)
     return t;
 }
 
-void RunBesideCea(benchmark::State& state, const char* project, const char* ceaFuel, double ratio)
+void RunBesideCea(benchmark::State& state, const char* project, CeaProblem problem)
 {
     bench::loadOnce();
     thermo::input::ConfigFile config((std::string(ZORVAN_SOURCE_DIR) + "/examples/" + project).c_str());
@@ -78,7 +97,7 @@ void RunBesideCea(benchmark::State& state, const char* project, const char* ceaF
         ours = std::min(ours, (cpuSeconds() - start) / ROUNDS);
     }
 
-    const CeaTime cea = ceaTime(ceaFuel, ratio);
+    const CeaTime cea = ceaTime(problem);
     state.counters["zorvan_us"] = ours * 1e6;
     if (!cea.available) {
         state.SetLabel("CEA not available (rocketcea missing): our side only");
@@ -88,7 +107,18 @@ void RunBesideCea(benchmark::State& state, const char* project, const char* ceaF
     state.counters["ratio"] = ours / cea.seconds;
     state.counters["ivac_diff_ppm"] = (ivac / cea.vacuumImpulse - 1) * 1e6;
 }
-BENCHMARK_CAPTURE(RunBesideCea, O2_H2, "lox-lh2.cfg", "LH2", 6.0)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK_CAPTURE(RunBesideCea, O2_RP1, "lox-rp1.cfg", "RP-1", 2.6)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK_CAPTURE(RunBesideCea, O2_H2, "lox-lh2.cfg", CeaProblem{"O2(L)", 90.17, "H2(L)", 20.27, 6.0, 70, 40})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+BENCHMARK_CAPTURE(RunBesideCea, O2_RP1, "lox-rp1.cfg", CeaProblem{"O2(L)", 90.17, "RP-1", 298.15, 2.6, 70, 40})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000);
+BENCHMARK_CAPTURE(RunBesideCea, N2O4_MMH, "n2o4-mmh.cfg",
+                  CeaProblem{"N2O4(L)", 298.15, "CH6N2(L)", 298.15, 2.0, 10, 100})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000);
+BENCHMARK_CAPTURE(RunBesideCea, O2_CH4, "lox-ch4-ffsc.cfg", CeaProblem{"O2(L)", 90.17, "CH4(L)", 111.64, 3.5, 150, 40})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000);
 
 } // namespace
