@@ -6,7 +6,7 @@ ZORVAN_PACKAGES=(
     libgtest-dev libbenchmark-dev
     libconfig++-dev libtbb-dev
     qtbase5-dev qtscript5-dev libqwt-qt5-dev libqt5svg5-dev poppler-utils
-    qttools5-dev qttools5-dev-tools qttranslations5-l10n fonts-dejavu-core xvfb unzip
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n fonts-dejavu-core fonts-noto-mono xvfb unzip
 )
 
 zorvan_install_packages() {

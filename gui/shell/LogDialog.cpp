@@ -1,5 +1,6 @@
 #include "LogDialog.h"
 
+#include "FixedPitchFont.h"
 #include "LibInterface.h"
 #include "Prompter.h"
 #include "SettingsStore.h"
@@ -8,8 +9,6 @@
 #include "util/BufferLogger.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -25,26 +24,13 @@
 
 namespace {
 
-// The desktop's fixed-pitch font; where the platform names none (a bare X
-// server, the offscreen platform), a monospace family.
-QFont fixedFont()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!QFontInfo(font).fixedPitch()) {
-        font.setFamily("monospace");
-        font.setStyleHint(QFont::TypeWriter);
-        font.setFixedPitch(true);
-    }
-    return font;
-}
-
-QTextEdit* newLogView(QTabWidget* tabs, const QString& title)
+QTextEdit* newLogView(QTabWidget* tabs, const QString& title, const QFont& font)
 {
     auto* page = new QWidget(tabs);
     auto* layout = new QVBoxLayout(page);
     auto* view = new QTextEdit(page);
     view->setReadOnly(true);
-    view->setFont(fixedFont());
+    view->setFont(font);
     layout->addWidget(view, 1);
     tabs->addTab(page, title);
     return view;
@@ -73,11 +59,12 @@ LogDialog::LogDialog(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
-    infoText = newLogView(tabs, tr("Info"));
+    const QFont font = fixedPitchFont();
+    infoText = newLogView(tabs, tr("Info"), font);
     infoText->setObjectName("info");
-    warningsText = newLogView(tabs, tr("Warnings"));
+    warningsText = newLogView(tabs, tr("Warnings"), font);
     warningsText->setObjectName("warnings");
-    errorsText = newLogView(tabs, tr("Errors"));
+    errorsText = newLogView(tabs, tr("Errors"), font);
     errorsText->setObjectName("errors");
     layout->addWidget(tabs, 1);
 

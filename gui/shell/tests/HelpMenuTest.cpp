@@ -12,6 +12,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
@@ -22,6 +25,7 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 // Records what the desktop was asked to open.
@@ -101,7 +105,16 @@ void HelpMenuTest::logShowsEachBufferAndRefreshes()
     QCOMPARE(dialog.warningsView()->toPlainText(), QString("Equilibrium: 3 restarts at the exit\n"));
     QCOMPARE(dialog.errorsView()->toPlainText(), QString());
     QVERIFY(dialog.infoView()->isReadOnly());
-    QVERIFY(QFontInfo(dialog.infoView()->font()).fixedPitch());
+    // The log lines up in columns: every glyph advances alike, and where an
+    // installed family is fixed-pitch to Qt, the view uses one of those.
+    const QFont font = dialog.infoView()->font();
+    const QFontMetricsF metrics(font);
+    QCOMPARE(metrics.horizontalAdvance("iiiiiiiiii"), metrics.horizontalAdvance("MMMMMMMMMM"));
+    QCOMPARE(metrics.horizontalAdvance("i.i.i"), metrics.horizontalAdvance("MWMWM"));
+    const QFontDatabase database;
+    const QStringList families = database.families();
+    if (std::any_of(families.begin(), families.end(), [&](const QString& f) { return database.isFixedPitch(f); }))
+        QVERIFY2(QFontInfo(font).fixedPitch(), qPrintable(QFontInfo(font).family()));
 
     // The view is a copy until refreshed; texts are UTF-8.
     log(util::Logger::ERROR, "Could not open \xc3\xa4 file\n");
