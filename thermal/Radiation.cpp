@@ -47,6 +47,26 @@ double planck(double T, double w)
     return 0.003742 * v * v * v / std::expm1(1.44 * w / T);
 }
 
+double bandIntegral(double T, double lo, double hi)
+{
+    const double h = (hi - lo) / (INTERIOR + 1);
+    // exp(1.44 w / T) at equally spaced w is a geometric sequence, so the
+    // denominator of each point follows from the previous one by a multiply
+    // and an add, expm1(a + d) = expm1(a) e^d + expm1(d), instead of a call of
+    // expm1 per point: over the hundred steps the rounding this adds stays
+    // within a few units of the last digit.
+    const double d = 1.44 * h / T;
+    const double q = std::exp(d), q1 = std::expm1(d);
+    double m = std::expm1(1.44 * lo / T);
+    double I = (planck(T, lo) + planck(T, hi)) / 2;
+    for (int j = 1; j <= INTERIOR; ++j) {
+        m = m * q + q1;
+        const double v = (lo + j * h) / 1000.0;
+        I += 0.003742 * v * v * v / m;
+    }
+    return I * h;
+}
+
 double speciesEmissivity(double T, double T4, double pp, double L, double scale, const double table[][6], int rows)
 {
     double E = 0;
@@ -55,10 +75,7 @@ double speciesEmissivity(double T, double T4, double pp, double L, double scale,
         const double dw = (s + 1) * A * std::sqrt(T / 1000.0) + (1 - s) * B;
         const double lo = s < 1 ? w0 - dw / 2 : w0 - dw + B;
         const double hi = s < 1 ? w0 + dw / 2 : w0 + B;
-        const double h = (hi - lo) / (INTERIOR + 1);
-        double I = (planck(T, lo) + planck(T, hi)) / 2;
-        for (int j = 1; j <= INTERIOR; ++j) I += planck(T, lo + j * h);
-        I *= h;
+        const double I = bandIntegral(T, lo, hi);
         const double a = 1.0 - std::exp(-S * 3000.0 * pp * L / (1000.0 * dw * T));
         E += I * a;
     }

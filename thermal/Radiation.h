@@ -20,6 +20,9 @@ constexpr double SIGMA = 5.670373e-8; // W/(m^2 K^4)
 
 // The Planck term 0.003742 (w/1000)^3 / (exp(1.44 w / T) - 1), w in 1/cm.
 double planck(double T, double w);
+// The band integral of the Planck term over [lo, hi] (1/cm) by the
+// trapezoidal rule on 100 equal steps.
+double bandIntegral(double T, double lo, double hi);
 // Emissivity of one species at temperature T (T4 = T^4), partial pressure
 // pp (Pa) and beam length L (m) from its band table; scale multiplies it.
 double speciesEmissivity(double T, double T4, double pp, double L, double scale, const double table[][6], int rows);

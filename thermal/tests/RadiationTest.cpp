@@ -50,6 +50,30 @@ TEST(Radiation, OneWideBandIsTheWholePlanckSpectrum)
     EXPECT_NEAR(planck(1000, 2000), 0.003742 * 8 / std::expm1(2.88), 1e-15);
 }
 
+TEST(Radiation, BandIntegralIsTheTrapezoidalSumOfThePlanckTerm)
+{
+    // Every band of every table, from a cold wall to a hot core: the hot
+    // water bands reach below zero wavenumber, where the denominator passes
+    // through zero.
+    struct Table {
+        const double (*rows)[6];
+        int n;
+    };
+    const Table tables[] = {{H2O, 5}, {OH, 2}, {CO2, 3}, {CO, 2}, {H2, 1}, {NO, 2}};
+    for (const Table& t : tables)
+        for (int r = 0; r < t.n; ++r)
+            for (double T : {300.0, 700.0, 1234.5, 2000.0, 3000.0, 3700.0}) {
+                const double w0 = t.rows[r][1], B = t.rows[r][3], A = t.rows[r][4], s = t.rows[r][5];
+                const double dw = (s + 1) * A * std::sqrt(T / 1000.0) + (1 - s) * B;
+                const double lo = s < 1 ? w0 - dw / 2 : w0 - dw + B, hi = s < 1 ? w0 + dw / 2 : w0 + B;
+                const double h = (hi - lo) / 100;
+                double sum = (planck(T, lo) + planck(T, hi)) / 2;
+                for (int j = 1; j <= 99; ++j) sum += planck(T, lo + j * h);
+                const double I = bandIntegral(T, lo, hi);
+                EXPECT_NEAR(I / (sum * h), 1.0, 1e-12) << w0 << " at " << T;
+            }
+}
+
 TEST(Radiation, WaterAgainstLeckner)
 {
     // Pure water at 1 bar over 1 m.
