@@ -231,6 +231,12 @@ private:
     // Shared with the memo of the core stagnation parameters.
     std::shared_ptr<const StagnationParameters> wallLayerSp;
     std::unique_ptr<performance::equilibrium::NozzleSectionConditions> section;
+    // The products of the section as the gas that radiates, and their
+    // emissivity at the section's temperature over the beam length
+    // gasEmissivityL: the section does not change, so they are made once.
+    std::unique_ptr<thermo::Mixture> radiatingGas;
+    double gasEmissivity = 0;
+    double gasEmissivityL = 0;
     int passes;
     std::vector<Pass> passState;
     double x;

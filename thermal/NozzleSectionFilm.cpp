@@ -373,19 +373,28 @@ double NozzleSection::getROmega0(double T, double w) { return radiation::planck(
 void NozzleSection::calculateRadiativeHeatFlux(double L, double factor, double ew, bool filmOn)
 {
     const double Tg = section->getT(), pg = section->getP();
-    std::unique_ptr<thermo::Mixture> gas;
-    if (auto* frozen = dynamic_cast<performance::frozen::NozzleSectionConditions*>(section.get())) {
-        gas.reset(frozen->getResultingMixture());
-    } else {
-        std::unique_ptr<reaction::ReactingMixture> rm(section->getReaction()->copyReactingMixture(true, true));
-        gas.reset(rm->copyResultingMixture());
-    }
     const double Tg4 = Tg * Tg * Tg * Tg;
-    const double eg = getEmissivity(Tg, Tg4, pg, L, *gas);
+    // The gas of the station and its emissivity at its own temperature stay
+    // the same from pass to pass: made on the first pass, only the
+    // absorptivity at the wall follows the wall temperatures.
+    if (!radiatingGas) {
+        if (auto* frozen = dynamic_cast<performance::frozen::NozzleSectionConditions*>(section.get())) {
+            radiatingGas.reset(frozen->getResultingMixture());
+        } else {
+            std::unique_ptr<reaction::ReactingMixture> rm(section->getReaction()->copyReactingMixture(true, true));
+            radiatingGas.reset(rm->copyResultingMixture());
+        }
+        gasEmissivityL = std::nan("");
+    }
+    if (!(L == gasEmissivityL)) {
+        gasEmissivity = getEmissivity(Tg, Tg4, pg, L, *radiatingGas);
+        gasEmissivityL = L;
+    }
+    const double eg = gasEmissivity;
     for (int i = 0; i < passes; ++i) {
         Pass& s = at(i);
         const double Tw = s.Twg, Tw4 = Tw * Tw * Tw * Tw;
-        const double ag = getEmissivity(Tw, Tw4, pg, L, *gas);
+        const double ag = getEmissivity(Tw, Tw4, pg, L, *radiatingGas);
         double q = ew / (1.0 - (1.0 - ag) * (1.0 - ew)) * factor * radiation::SIGMA * (eg * Tg4 - ag * Tw4);
         if (filmOn) {
             const double wl = film && film->size() > 0 ? getMassFraction(film.get(), true) : 0.0;

@@ -1,5 +1,6 @@
 #include "thermal/Radiation.h"
 
+#include "reaction/VectorClones.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
@@ -28,6 +29,8 @@ namespace {
 // Interior points of the trapezoidal band integral: a fixed count, not one
 // that depends on how the last step rounds.
 constexpr int INTERIOR = 99;
+// Points of the band integral taken side by side.
+constexpr int LANES = 4;
 
 struct Band {
     const char* name;
@@ -47,24 +50,34 @@ double planck(double T, double w)
     return 0.003742 * v * v * v / std::expm1(1.44 * w / T);
 }
 
-double bandIntegral(double T, double lo, double hi)
+ZORVAN_AVX2_CLONES double bandIntegral(double T, double lo, double hi)
 {
     const double h = (hi - lo) / (INTERIOR + 1);
     // exp(1.44 w / T) at equally spaced w is a geometric sequence, so the
-    // denominator of each point follows from the previous one by a multiply
+    // denominator of each point follows from an earlier one by a multiply
     // and an add, expm1(a + d) = expm1(a) e^d + expm1(d), instead of a call of
-    // expm1 per point: over the hundred steps the rounding this adds stays
-    // within a few units of the last digit.
+    // expm1 per point. Four interleaved sequences, each four points apart,
+    // keep the processor's vector lanes busy; over their 25 steps the
+    // rounding this adds stays within a few units of the last digit.
     const double d = 1.44 * h / T;
     const double q = std::exp(d), q1 = std::expm1(d);
-    double m = std::expm1(1.44 * lo / T);
-    double I = (planck(T, lo) + planck(T, hi)) / 2;
-    for (int j = 1; j <= INTERIOR; ++j) {
-        m = m * q + q1;
-        const double v = (lo + j * h) / 1000.0;
-        I += 0.003742 * v * v * v / m;
+    const double q4 = std::exp(4 * d), q41 = std::expm1(4 * d);
+    double m[LANES], sum[LANES] = {};
+    m[0] = std::expm1(1.44 * lo / T) * q + q1;
+    for (int k = 1; k < LANES; ++k) m[k] = m[k - 1] * q + q1;
+    auto add = [&](int j, int k) {
+        const double v = (lo + (j + k) * h) / 1000.0;
+        sum[k] += 0.003742 * v * v * v / m[k];
+    };
+    // Points 1 .. 96 in whole groups, then 97 .. 99.
+    int j = 1;
+    for (; j + LANES - 1 <= INTERIOR; j += LANES) {
+        for (int k = 0; k < LANES; ++k) add(j, k);
+        for (int k = 0; k < LANES; ++k) m[k] = m[k] * q4 + q41;
     }
-    return I * h;
+    for (int k = 0; j + k <= INTERIOR; ++k) add(j, k);
+    const double ends = (planck(T, lo) + planck(T, hi)) / 2;
+    return (ends + ((sum[0] + sum[1]) + (sum[2] + sum[3]))) * h;
 }
 
 double speciesEmissivity(double T, double T4, double pp, double L, double scale, const double table[][6], int rows)

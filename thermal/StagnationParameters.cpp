@@ -12,10 +12,10 @@
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
 #include "util/LineEnd.h"
-#include "util/Number.h"
 #include "util/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace design {
@@ -98,6 +98,7 @@ void StagnationParameters::init(bool blc)
     H = injector->getH();
     Hspec = injector->getHspec();
     reference.reset();
+    frozenProducts.reset();
     if (T > FROZEN_T) {
         const reaction::Equilibrium* end = streamEquilibrium(Chamber::CHAMBER_END);
         reference = std::make_unique<reaction::Equilibrium>(*end);
@@ -137,12 +138,21 @@ StagnationParameters::StagnationParameters(const StagnationParameters& core, the
 std::shared_ptr<const StagnationParameters> StagnationParameters::getLayerParameters(thermo::Mixture& m)
 {
     m.checkFractions(false);
+    // Each fraction and temperature to six significant digits, as "%.6g"
+    // writes them; to_chars does that without the locale and the parsing of
+    // a format.
     std::string key;
+    auto append = [&key](double v, char end) {
+        char digits[32];
+        key += '|';
+        key.append(digits, std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 6).ptr);
+        if (end) key += end;
+    };
     for (unsigned i = 0; i < m.size(); ++i) {
         const thermo::_Species& c = m._getSpecies(int(i));
         key += c.getSpecies()->getName();
-        key += util::number::format("|%.6g", m.getMassFraction(int(i)));
-        key += util::number::format("|%.6g;", c.getT());
+        append(m.getMassFraction(int(i)), 0);
+        append(c.getT(), ';');
     }
     auto& slot = layerMemo[key];
     if (!slot) slot = std::shared_ptr<const StagnationParameters>(new StagnationParameters(*this, &m));
@@ -160,6 +170,7 @@ void StagnationParameters::initLayer(thermo::Mixture* m)
 {
     if (!m) throw thermo::Exception(0, "Could not run thermal analysis: no near-wall mixture");
     const double p1 = pEnd;
+    frozenProducts.reset();
     layer = std::make_unique<thermo::Mixture>(*m);
     layer->setP(p1);
     const double Hm = layer->H();
@@ -275,8 +286,21 @@ double StagnationParameters::getHspec(double t) const
         return hotEnthalpy[t] = e->getHspec();
     }
     const reaction::Equilibrium* source = reference ? reference.get() : streamEquilibrium(Chamber::INJECTOR);
-    std::unique_ptr<reaction::ReactingMixture> rm(source->copyReactingMixture(true, true));
-    std::unique_ptr<thermo::Mixture> m(rm->copyResultingMixture());
+    auto products = [source] {
+        std::unique_ptr<reaction::ReactingMixture> rm(source->copyReactingMixture(true, true));
+        return std::unique_ptr<thermo::Mixture>(rm->copyResultingMixture());
+    };
+    // The wall-side relations ask this at every station and pass: the frozen
+    // products are copied once and only set to each temperature. setT sets
+    // every component or throws, so a failed attempt leaves nothing behind
+    // that the next one does not overwrite.
+    if (!frozenProducts) frozenProducts = products();
+    try {
+        frozenProducts->setT(t);
+        return frozenProducts->H() / frozenProducts->mm();
+    } catch (const thermo::Exception&) {
+    }
+    std::unique_ptr<thermo::Mixture> m = products();
     try {
         m->setT(t);
     } catch (const thermo::Exception&) {

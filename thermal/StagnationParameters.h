@@ -155,6 +155,9 @@ private:
     // Memos: the gas enthalpy above the frozen limit by temperature, the
     // layer parameters by composition.
     mutable std::map<double, double> hotEnthalpy;
+    // The products of the composition frozen below the limit, made on the
+    // first enthalpy asked there and set to each temperature asked.
+    mutable std::unique_ptr<thermo::Mixture> frozenProducts;
     std::map<std::string, std::shared_ptr<const StagnationParameters>> layerMemo;
     std::unique_ptr<performance::TheoreticalPerformance> ownPerformance;
     performance::TheoreticalPerformance* performance = nullptr;

@@ -4,6 +4,7 @@
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
 #include "thermo/Species.h"
+#include "thermo/properties/TransportProperties.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
@@ -40,12 +41,24 @@ double fromTable(const Table* t, double T, double p, Check check, Get get)
     return get(Tc, pc, true);
 }
 
+// Whether the species' transport sets hold T (viscosity or conductivity),
+// so that asking for the value does not throw. The species' own data are
+// looked up before they are asked: a liquid coolant is mostly outside its
+// gas polynomials and transport sets and is read from its tables, and a
+// throw and a catch per property and step would cost more than the march.
+bool transportHolds(const Species& s, double T, bool viscosity)
+{
+    const thermo::properties::TransportProperties* t = s.getTransportProperties();
+    if (!t) return false;
+    const std::size_t n = viscosity ? t->sizeV() : t->sizeC();
+    for (std::size_t i = 0; i < n; ++i)
+        if ((viscosity ? t->getVSet(i) : t->getCSet(i)).contains(T)) return true;
+    return false;
+}
+
 double speciesCp(const Species& s, double T, double p, Context c)
 {
-    try {
-        return 1000.0 * s.Cp0(T) / s.getM();
-    } catch (const thermo::Exception&) {
-    }
+    if (s.findInterval(T)) return 1000.0 * s.Cp0(T) / s.getM();
     const double v = fromTable(
         s.getCpTable(), T, p, [&](double t, double q) { return s.checkCpTable(t, q, false); },
         [&](double t, double q, bool e) { return s.getInterpolatedCp(t, q, e); });
@@ -55,10 +68,7 @@ double speciesCp(const Species& s, double T, double p, Context c)
 
 double speciesMu(const Species& s, double T, double p, Context c)
 {
-    try {
-        return s.getViscosity(T);
-    } catch (const thermo::Exception&) {
-    }
+    if (transportHolds(s, T, true)) return s.getViscosity(T);
     const double v = fromTable(
         s.getMuTable(), T, p, [&](double t, double q) { return s.checkMuTable(t, q, false); },
         [&](double t, double q, bool e) { return s.getInterpolatedMu(t, q, e); });
@@ -68,10 +78,7 @@ double speciesMu(const Species& s, double T, double p, Context c)
 
 double speciesLambda(const Species& s, double T, double p, Context c)
 {
-    try {
-        return s.getConductivity(T);
-    } catch (const thermo::Exception&) {
-    }
+    if (transportHolds(s, T, false)) return s.getConductivity(T);
     const double v = fromTable(
         s.getLambdaTable(), T, p, [&](double t, double q) { return s.checkLambdaTable(t, q, false); },
         [&](double t, double q, bool e) { return s.getInterpolatedLambda(t, q, e); });

@@ -10,6 +10,7 @@
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
 #include "thermo/Species.h"
+#include "thermo/properties/TransportProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,58 @@ TEST(Coolant, WaterCoefficientIsDittusBoelterFromThePropertyTables)
     // Roughness only raises it.
     jacket.setHrg(2e-5);
     EXPECT_GT(jacket.getHeatTransferCoefficient(de, area, 350, 300, 5e6, mdot, 1.0), alpha);
+}
+
+TEST(Coolant, OwnDataWhereTheyHoldTheTemperatureElseTheTables)
+{
+    // The species' own polynomials and transport sets answer inside their
+    // intervals, their ends included; outside, the property tables do.
+    for (const char* name : {"H2(L)", "H2", "H2O(L)", "CH4(L)", "RP-1"}) {
+        auto m = coolant(name, 0, 0);
+        const thermo::Species& s = *m->getSpecies(0);
+        std::vector<double> Ts = {25, 90, 300, 600, 1500};
+        for (unsigned i = 0; i < s.getIntervalSize(); ++i)
+            for (double T : {s.getInterval(i)->getT1(), s.getInterval(i)->getT2()})
+                for (double d : {-1e-9, 0.0, 1e-9}) Ts.push_back(T * (1 + d));
+        if (const auto* t = s.getTransportProperties()) {
+            for (std::size_t i = 0; i < t->sizeV(); ++i)
+                for (double T : {t->getVSet(i).getT1(), t->getVSet(i).getT2()})
+                    for (double d : {-1e-9, 0.0, 1e-9}) Ts.push_back(T * (1 + d));
+            for (std::size_t i = 0; i < t->sizeC(); ++i)
+                for (double T : {t->getCSet(i).getT1(), t->getCSet(i).getT2()})
+                    for (double d : {-1e-9, 0.0, 1e-9}) Ts.push_back(T * (1 + d));
+        }
+        const double p = 5e6;
+        for (double T : Ts) {
+            // What each source gives: the species' own data throw outside.
+            auto own = [](auto f) {
+                try {
+                    return f();
+                } catch (const thermo::Exception&) {
+                    return std::nan("");
+                }
+            };
+            const double cp = own([&] { return 1000 * s.Cp0(T) / s.getM(); });
+            const double mu = own([&] { return s.getViscosity(T); });
+            const double k = own([&] { return s.getConductivity(T); });
+            using coolant::Context;
+            if (!std::isnan(cp))
+                EXPECT_EQ(coolant::heatCapacity(*m, T, p, Context::MARCH), cp) << name << " " << T;
+            else if (s.getCpTable() && s.checkCpTable(T, p, false))
+                EXPECT_EQ(coolant::heatCapacity(*m, T, p, Context::MARCH),
+                          1000 * s.getInterpolatedCp(T, p, false) / s.getM())
+                    << name << " " << T;
+            if (!std::isnan(mu))
+                EXPECT_EQ(coolant::viscosity(*m, T, p, Context::MARCH), mu) << name << " " << T;
+            else if (s.getMuTable() && s.checkMuTable(T, p, false))
+                EXPECT_EQ(coolant::viscosity(*m, T, p, Context::MARCH), s.getInterpolatedMu(T, p, false))
+                    << name << " " << T;
+            if (!std::isnan(k))
+                EXPECT_EQ(coolant::conductivity(*m, T, p), k) << name << " " << T;
+            else if (s.getLambdaTable() && s.checkLambdaTable(T, p, false))
+                EXPECT_EQ(coolant::conductivity(*m, T, p), s.getInterpolatedLambda(T, p, false)) << name << " " << T;
+        }
+    }
 }
 
 TEST(Coolant, CorrelationByCoolant)

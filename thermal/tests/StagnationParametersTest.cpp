@@ -97,4 +97,44 @@ TEST(StagnationParameters, GasEnthalpyIsContinuousAcrossTheFrozenLimit)
     EXPECT_NEAR(sp.getHspec(end->getT()), end->getHspec(), 1e-4 * std::fabs(end->getHspec()));
 }
 
+TEST(StagnationParameters, FrozenGasEnthalpyDoesNotDependOnWhatWasAskedBefore)
+{
+    auto& e = thermal_testing::loxLh2();
+    // Each temperature on a fresh object against the same temperature asked
+    // after others, down to one below the products' data (taken at 200 K).
+    const double Ts[] = {800.0, 300.0, 1499.0, 150.0, 800.0, 1600.0, 250.0};
+    StagnationParameters asked(e.nozzle.get(), false);
+    for (double T : Ts) {
+        StagnationParameters fresh(e.nozzle.get(), false);
+        EXPECT_EQ(asked.getHspec(T), fresh.getHspec(T)) << T;
+    }
+    StagnationParameters fresh(e.nozzle.get(), false);
+    EXPECT_EQ(fresh.getHspec(150.0), fresh.getHspec(200.0));
+}
+
+TEST(StagnationParameters, LayerParametersAreSharedBySixDigitsOfCompositionAndTemperature)
+{
+    auto& e = thermal_testing::loxLh2();
+    StagnationParameters core(e.nozzle.get(), false);
+    auto layer = [](double hydrogen, double T) {
+        thermo::Mixture m;
+        m.addSpecies("H2", T, hydrogen);
+        m.addSpecies("H2O", T, 1.0 - hydrogen);
+        return m;
+    };
+    thermo::Mixture a = layer(0.4, 900.0);
+    const auto first = core.getLayerParameters(a);
+    struct Case {
+        double hydrogen, T;
+        bool shared;
+    };
+    const Case cases[] = {{0.4 + 1e-8, 900.0, true},  {0.4, 900.0 + 1e-5, true}, {0.40001, 900.0, false},
+                          {0.4, 900.01, false}};
+    for (const Case& c : cases) {
+        thermo::Mixture m = layer(c.hydrogen, c.T);
+        EXPECT_EQ(core.getLayerParameters(m) == first, c.shared) << c.hydrogen << " " << c.T;
+    }
+    EXPECT_NEAR(first->getT(), 900.0, 300.0);
+}
+
 } // namespace
