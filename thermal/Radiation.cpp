@@ -29,8 +29,10 @@ namespace {
 // Interior points of the trapezoidal band integral: a fixed count, not one
 // that depends on how the last step rounds.
 constexpr int INTERIOR = 99;
-// Points of the band integral taken side by side.
+// Points of the band integral taken side by side, as one vector of the
+// compiler's (a vector register with AVX2, two without).
 constexpr int LANES = 4;
+using Lanes = double __attribute__((vector_size(LANES * sizeof(double))));
 
 struct Band {
     const char* name;
@@ -57,25 +59,26 @@ ZORVAN_AVX2_CLONES double bandIntegral(double T, double lo, double hi)
     // denominator of each point follows from an earlier one by a multiply
     // and an add, expm1(a + d) = expm1(a) e^d + expm1(d), instead of a call of
     // expm1 per point. Four interleaved sequences, each four points apart,
-    // keep the processor's vector lanes busy; over their 25 steps the
-    // rounding this adds stays within a few units of the last digit.
+    // fill the processor's vector lanes; over their 25 steps the rounding
+    // this adds stays within a few units of the last digit.
     const double d = 1.44 * h / T;
     const double q = std::exp(d), q1 = std::expm1(d);
-    const double q4 = std::exp(4 * d), q41 = std::expm1(4 * d);
-    double m[LANES], sum[LANES] = {};
+    const double q4 = std::exp(LANES * d), q41 = std::expm1(LANES * d);
+    constexpr double C = 0.003742 / 1e9; // the Planck term's factor, w in 1/cm
+    Lanes m, j = {1, 2, 3, 4}, sum = {0, 0, 0, 0};
     m[0] = std::expm1(1.44 * lo / T) * q + q1;
     for (int k = 1; k < LANES; ++k) m[k] = m[k - 1] * q + q1;
-    auto add = [&](int j, int k) {
-        const double v = (lo + (j + k) * h) / 1000.0;
-        sum[k] += 0.003742 * v * v * v / m[k];
-    };
     // Points 1 .. 96 in whole groups, then 97 .. 99.
-    int j = 1;
-    for (; j + LANES - 1 <= INTERIOR; j += LANES) {
-        for (int k = 0; k < LANES; ++k) add(j, k);
-        for (int k = 0; k < LANES; ++k) m[k] = m[k] * q4 + q41;
+    for (int group = 0; group < INTERIOR / LANES; ++group) {
+        const Lanes w = lo + j * h;
+        sum += C * w * w * w / m;
+        m = m * q4 + q41;
+        j += LANES;
     }
-    for (int k = 0; j + k <= INTERIOR; ++k) add(j, k);
+    for (int k = 0; k < INTERIOR % LANES; ++k) {
+        const double w = lo + j[k] * h;
+        sum[k] += C * w * w * w / m[k];
+    }
     const double ends = (planck(T, lo) + planck(T, hi)) / 2;
     return (ends + ((sum[0] + sum[1]) + (sum[2] + sum[3]))) * h;
 }
