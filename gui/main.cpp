@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     try {
         options.parse(argc, argv);
         attachLoggers(options, dataDirectory);
+        reportIgnoredArguments(options, stdout);
 
         MyApplication application(argc, argv);
         nameApplication(application);

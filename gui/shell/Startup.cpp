@@ -40,7 +40,6 @@ StartupOptions::StartupOptions(const std::string& resourcesDirectory, const std:
 
 void StartupOptions::parse(int argc, const char* const* argv)
 {
-    argumentCount_ = argc;
     line_.parse(argc, argv);
 }
 
@@ -48,8 +47,15 @@ std::string StartupOptions::projectPath() const
 {
     if (!input.getValue().empty()) return input.getValue();
     const std::vector<std::string>& arguments = line_.getArguments();
-    if (argumentCount_ == 2 && arguments.size() == 1) return arguments.front();
+    if (arguments.size() == 1) return arguments.front();
     return std::string();
+}
+
+std::vector<std::string> StartupOptions::ignoredArguments() const
+{
+    const std::vector<std::string>& arguments = line_.getArguments();
+    if (input.getValue().empty() && arguments.size() == 1) return {};
+    return arguments;
 }
 
 std::string prepareDataDirectory()
@@ -66,6 +72,17 @@ std::string prepareDataDirectory()
 bool consoleLogRequested(const StartupOptions& options)
 {
     return options.console.getValue() == "true";
+}
+
+void reportIgnoredArguments(const StartupOptions& options, std::FILE* console)
+{
+    const bool shownByTheLog = consoleLogRequested(options);
+    for (const std::string& argument : options.ignoredArguments()) {
+        const std::string line = "ignored argument " + argument + util::EOL;
+        util::Log::warn("ROOT", line);
+        if (!shownByTheLog) std::fputs(line.c_str(), console);
+    }
+    std::fflush(console);
 }
 
 void attachLoggers(const StartupOptions& options, const std::string& dataDirectory)

@@ -5,7 +5,9 @@
 
 #include <QTranslator>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 class QApplication;
 
@@ -22,10 +24,15 @@ public:
     void parse(int argc, const char* const* argv);
     void parse(int argc, char** argv) { parse(argc, const_cast<const char* const*>(argv)); }
 
-    // The project to open: "input" when given; else the one argument of a
-    // command line that holds nothing else (an option alone is no project);
-    // else empty, for a new project.
+    // The project to open: "input" when given; else the one argument that
+    // is no option, whatever options stand beside it; else empty, for a new
+    // project.
     std::string projectPath() const;
+
+    // The arguments that are no options and that projectPath() does not
+    // take: all of them beside "input", and all of two or more without it
+    // (which of them was meant is not guessed).
+    std::vector<std::string> ignoredArguments() const;
 
     util::TOption<std::string> input;
     util::TOption<std::string> language;
@@ -33,7 +40,6 @@ public:
 
 private:
     util::CommandLine line_;
-    int argumentCount_ = 0;
 };
 
 // The per-user data directory with its "resources" and "log" folders made,
@@ -42,6 +48,11 @@ std::string prepareDataDirectory();
 
 // Whether the console option asks for a console log: exactly "true".
 bool consoleLogRequested(const StartupOptions& options);
+
+// Says "ignored argument <argument>" for each ignored argument, as a warning
+// on "ROOT" and on `console` (unless the console log already shows the
+// warnings), so that no argument is dropped unseen.
+void reportIgnoredArguments(const StartupOptions& options, std::FILE* console);
 
 // Attaches the loggers to "ROOT": the library interface's buffer, a file
 // "<data>/log/gui.log" and, when the console option is exactly "true", the

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,13 +21,15 @@
 namespace {
 
 // Parses a command line given as words after the program name.
-std::string projectPathOf(const std::vector<const char*>& words, std::string* console = nullptr)
+std::string projectPathOf(const std::vector<const char*>& words, std::string* console = nullptr,
+                          std::vector<std::string>* ignored = nullptr)
 {
     std::vector<const char*> argv{"Zorvan"};
     argv.insert(argv.end(), words.begin(), words.end());
     StartupOptions options("/standard", "/user");
     options.parse(int(argv.size()), argv.data());
     if (console) *console = consoleLogRequested(options) ? "console" : "";
+    if (ignored) *ignored = options.ignoredArguments();
     return options.projectPath();
 }
 
@@ -62,6 +65,8 @@ private slots:
     void init();
     void commandLine_data();
     void commandLine();
+    void ignoredArgumentsAreReported_data();
+    void ignoredArgumentsAreReported();
     void optionDefaults();
     void projectFromTheCommandLine();
     void unreadableProject();
@@ -93,17 +98,27 @@ void StartupTest::commandLine_data()
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("project");
     QTest::addColumn<bool>("console");
-    QTest::newRow("no argument") << QStringList() << "" << false;
-    QTest::newRow("one file") << QStringList({"engine.cfg"}) << "engine.cfg" << false;
-    QTest::newRow("input and more") << QStringList({"--input", "a.cfg", "b.cfg", "c.cfg"}) << "a.cfg" << false;
-    QTest::newRow("short input") << QStringList({"-i", "a.cfg"}) << "a.cfg" << false;
-    QTest::newRow("two files") << QStringList({"a.cfg", "b.cfg"}) << "" << false;
-    QTest::newRow("console alone") << QStringList({"--console"}) << "" << false;
-    QTest::newRow("console true") << QStringList({"--console", "true"}) << "" << true;
-    QTest::newRow("console true and file") << QStringList({"-c=true", "engine.cfg"}) << "" << true;
-    QTest::newRow("console True") << QStringList({"--console", "True"}) << "" << false;
-    QTest::newRow("console 1") << QStringList({"--console=1"}) << "" << false;
-    QTest::newRow("language alone") << QStringList({"--language=de"}) << "" << false;
+    QTest::addColumn<QStringList>("ignored");
+    const QStringList none;
+    QTest::newRow("no argument") << none << "" << false << none;
+    QTest::newRow("one file") << QStringList({"engine.cfg"}) << "engine.cfg" << false << none;
+    QTest::newRow("input and more") << QStringList({"--input", "a.cfg", "b.cfg", "c.cfg"}) << "a.cfg" << false
+                                    << QStringList({"b.cfg", "c.cfg"});
+    QTest::newRow("short input") << QStringList({"-i", "a.cfg"}) << "a.cfg" << false << none;
+    QTest::newRow("two files") << QStringList({"a.cfg", "b.cfg"}) << "" << false << QStringList({"a.cfg", "b.cfg"});
+    QTest::newRow("console alone") << QStringList({"--console"}) << "" << false << none;
+    QTest::newRow("console true") << QStringList({"--console", "true"}) << "" << true << none;
+    QTest::newRow("console true and file") << QStringList({"-c=true", "engine.cfg"}) << "engine.cfg" << true << none;
+    QTest::newRow("console True") << QStringList({"--console", "True"}) << "" << false << none;
+    QTest::newRow("console 1") << QStringList({"--console=1"}) << "" << false << none;
+    QTest::newRow("language alone") << QStringList({"--language=de"}) << "" << false << none;
+    // A path beside options is the project, before or after them.
+    QTest::newRow("language then file") << QStringList({"--language", "de", "examples/lox-rp1.cfg"})
+                                        << "examples/lox-rp1.cfg" << false << none;
+    QTest::newRow("file then language") << QStringList({"engine.cfg", "-lang", "ru", "-tp", "/x/trans.inp"})
+                                        << "engine.cfg" << false << none;
+    QTest::newRow("language and two files") << QStringList({"--language=ru", "a.cfg", "b.cfg"}) << "" << false
+                                            << QStringList({"a.cfg", "b.cfg"});
 }
 
 void StartupTest::commandLine()
@@ -111,13 +126,55 @@ void StartupTest::commandLine()
     QFETCH(QStringList, words);
     QFETCH(QString, project);
     QFETCH(bool, console);
+    QFETCH(QStringList, ignored);
     std::vector<std::string> texts;
     for (const QString& word : words) texts.push_back(word.toStdString());
     std::vector<const char*> argv;
     for (const std::string& text : texts) argv.push_back(text.c_str());
     std::string consoleLog;
-    QCOMPARE(QString::fromStdString(projectPathOf(argv, &consoleLog)), project);
+    std::vector<std::string> notTaken;
+    QCOMPARE(QString::fromStdString(projectPathOf(argv, &consoleLog, &notTaken)), project);
     QCOMPARE(!consoleLog.empty(), console);
+    QStringList notTakenTexts;
+    for (const std::string& argument : notTaken) notTakenTexts << QString::fromStdString(argument);
+    QCOMPARE(notTakenTexts, ignored);
+}
+
+void StartupTest::ignoredArgumentsAreReported_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("console");
+    QTest::newRow("beside input") << QStringList({"--input", "a.cfg", "b.cfg"}) << "ignored argument b.cfg\n";
+    QTest::newRow("two files") << QStringList({"--language", "de", "a.cfg", "b.cfg"})
+                               << "ignored argument a.cfg\nignored argument b.cfg\n";
+    // The console log prints the warnings itself: no second copy.
+    QTest::newRow("console log") << QStringList({"-c", "true", "a.cfg", "b.cfg"}) << "";
+    QTest::newRow("one file") << QStringList({"--language", "de", "a.cfg"}) << "";
+}
+
+void StartupTest::ignoredArgumentsAreReported()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, console);
+    std::vector<std::string> texts{"Zorvan"};
+    for (const QString& word : words) texts.push_back(word.toStdString());
+    std::vector<const char*> argv;
+    for (const std::string& text : texts) argv.push_back(text.c_str());
+    StartupOptions options("/standard", "/user");
+    options.parse(int(argv.size()), argv.data());
+
+    std::FILE* out = std::tmpfile();
+    QVERIFY(out);
+    reportIgnoredArguments(options, out);
+    std::rewind(out);
+    char buffer[256] = {};
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, out);
+    std::fclose(out);
+    QCOMPARE(QString::fromUtf8(buffer, int(n)), console);
+    const QString warnings = QString::fromStdString(libInterface->logger->getWarn());
+    for (const std::string& argument : options.ignoredArguments())
+        QVERIFY2(warnings.contains(QString::fromStdString("ignored argument " + argument + "\n")), qPrintable(warnings));
+    if (options.ignoredArguments().empty()) QCOMPARE(warnings, QString());
 }
 
 void StartupTest::optionDefaults()
