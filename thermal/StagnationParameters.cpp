@@ -268,9 +268,19 @@ reaction::Derivatives* StagnationParameters::getMixtureDerivatives(reaction::Rea
 
 double StagnationParameters::getHspec(double t) const
 {
+    // The stations ask again for temperatures asked before (the passes of a
+    // two-pass segment share a wall, a converged station keeps its wall
+    // temperature): each is computed once.
+    auto known = enthalpies.find(t);
+    if (known != enthalpies.end()) return known->second;
+    const double h = enthalpyAt(t);
+    enthalpies.emplace(t, h);
+    return h;
+}
+
+double StagnationParameters::enthalpyAt(double t) const
+{
     if (t > FROZEN_T) {
-        auto known = hotEnthalpy.find(t);
-        if (known != hotEnthalpy.end()) return known->second;
         // The gas in equilibrium at t: a layer's own mixture, never the core
         // gas in its place (the enthalpy would jump at the frozen limit).
         std::unique_ptr<reaction::Equilibrium> e;
@@ -283,7 +293,7 @@ double StagnationParameters::getHspec(double t) const
             e->setPT(end->getP(), t);
         }
         e->solve(false);
-        return hotEnthalpy[t] = e->getHspec();
+        return e->getHspec();
     }
     const reaction::Equilibrium* source = reference ? reference.get() : streamEquilibrium(Chamber::INJECTOR);
     auto products = [source] {

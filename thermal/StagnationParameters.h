@@ -121,6 +121,8 @@ private:
     void referenceTransport();
     // wmax, Re and mu1000.
     void finish();
+    // getHspec(T) without its memo.
+    double enthalpyAt(double T) const;
     reaction::Equilibrium* streamEquilibrium(int station) const;
     reaction::Derivatives* streamDerivatives(int station) const;
 
@@ -152,9 +154,9 @@ private:
     // The near-wall layer's mixture at the chamber-end pressure (null for
     // the chamber's own gas).
     std::unique_ptr<thermo::Mixture> layer;
-    // Memos: the gas enthalpy above the frozen limit by temperature, the
-    // layer parameters by composition.
-    mutable std::map<double, double> hotEnthalpy;
+    // Memos: the gas enthalpy by temperature, the layer parameters by
+    // composition.
+    mutable std::map<double, double> enthalpies;
     // The products of the composition frozen below the limit, made on the
     // first enthalpy asked there and set to each temperature asked.
     mutable std::unique_ptr<thermo::Mixture> frozenProducts;
