@@ -308,16 +308,20 @@ void Derivatives::solve(bool transport)
         mGas += t.entry(c).M * nj;
     }
     double mass = mGas;
-    Cpz_spec = 0;
+    // The condensed phase's own heat capacity: what its particles hold as
+    // they cool, without the heat of the condensation or reaction that
+    // changes their amount (that heat goes to the gas).
+    double CpCondensed = 0, condensedMass = 0;
     for (std::size_t c = 0; c < nc; ++c) {
         const double nc_ = condensedN(c), Mc = t.entry(set[gases + c]).M;
         const double Hc = R * m.T(gases + c) * condensedH0_tilde(c);
-        const double cp = nc_ * R * condensedCp0_tilde(c) + Hc * y[E + 1 + c] / Ts;
-        CpTot += cp;
-        Cpz_spec += cp / Mc;
+        const double sensible = nc_ * R * condensedCp0_tilde(c);
+        CpTot += sensible + Hc * y[E + 1 + c] / Ts;
+        CpCondensed += sensible;
+        condensedMass += Mc * nc_;
         mass += Mc * nc_;
     }
-    Cpz_spec *= 1000.0;
+    Cpz_spec = condensedMass > 0 ? 1000.0 * CpCondensed / condensedMass : 0.0;
 
     const double CvTot = CpTot + ng * R * d_lnV_d_lnT * d_lnV_d_lnT / d_lnV_d_lnp;
     gamma = CpTot / CvTot;

@@ -94,6 +94,9 @@ public:
     double getR_spec() const { return R_spec; }
     // Mass fraction of condensed products.
     double getZ() const { return Z; }
+    // Specific heat of the condensed products, J/(kg K) of condensate: the
+    // heat their particles give up per kelvin at fixed amounts (0 without
+    // condensed products).
     double getCpz_spec() const { return Cpz_spec; }
     // 1/K, 1/Pa, 1/K.
     double getAlpha_p() const { return alpha_p; }

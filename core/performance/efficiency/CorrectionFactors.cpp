@@ -191,20 +191,45 @@ double CorrectionFactors::getMultiphaseEfficiency() const
     const equilibrium::Chamber& chamber = chamberOf(*performance);
     const equilibrium::NozzleSectionConditions& exit = exitOf(*performance);
     // Condensed products stay in equilibrium up to the freezing point.
-    const reaction::Derivatives* reference = nullptr;
-    if (const auto* frozen = dynamic_cast<const frozen::Chamber*>(&chamber))
-        reference = frozen->getEquilibriumSection()->getDerivatives();
-    else
-        reference = exit.getDerivatives();
-    if (!reference) notCalculated();
+    const equilibrium::NozzleSectionConditions* reference = &exit;
+    if (const auto* frozen = dynamic_cast<const frozen::Chamber*>(&chamber)) reference = frozen->getEquilibriumSection();
+    const reaction::Derivatives* derivatives = reference ? reference->getDerivatives() : nullptr;
+    if (!derivatives) notCalculated();
 
-    const double Z = reference->getZ();
+    const double Z = derivatives->getZ();
     if (Z == 0) return 1.0;
-    const double T0 = chamber.getReaction(equilibrium::Chamber::INJECTOR)->getT();
+    // The particles lag behind the gas in temperature from where they
+    // exist: the injector for products that condense in the chamber, else
+    // the first chamber station or, at the latest, the reference section
+    // that carries them. Products that first condense in the expansion
+    // (water in a cold nozzle) hand their heat of condensation to the gas
+    // and keep none from the chamber.
+    double Ttop = reference->getT();
+    for (const equilibrium::Chamber::CHAMBER_STATION station :
+         {equilibrium::Chamber::INJECTOR, equilibrium::Chamber::CHAMBER_END, equilibrium::Chamber::THROAT}) {
+        const reaction::Derivatives* d = chamber.getDerivatives(station);
+        if (d && d->getZ() > 0) {
+            Ttop = chamber.getReaction(station)->getT();
+            break;
+        }
+    }
     const double Te = exit.getT(), We = exit.getW();
-    const double cz = reference->getCpz_spec();
-    // Velocity and thermal lag of the particles.
-    return 0.5 * (1.58 * (1.0 - Z * cz * (T0 - Te * (1.0 + std::log(T0 / Te))) / (We * We)) + 0.42 * (1.0 - Z / 2.0));
+    const double cz = derivatives->getCpz_spec();
+    // Velocity and thermal lag of the particles. The heat the particles keep
+    // instead of handing it to the gas between Ttop and Te could have given
+    // the work cz (Ttop - Te (1 + ln(Ttop / Te))) per kg of condensate,
+    // never negative; over the jet's kinetic energy We^2 / 2, halved, it is
+    // the share of impulse lost.
+    const double thermalLag = Z * cz * (Ttop - Te * (1.0 + std::log(Ttop / Te))) / (We * We);
+    const double factor = 0.5 * (1.58 * (1.0 - thermalLag) + 0.42 * (1.0 - Z / 2.0));
+    if (!(factor > 0 && factor <= 1)) {
+        util::Log::errorf(CHANNEL,
+                          "Could not estimate the two-phase efficiency: a condensed mass fraction of %.4f at %.1f K "
+                          "gives %g, outside (0, 1]. Give the nozzle efficiency in the efficiency factors.%s",
+                          Z, reference->getT(), factor, util::EOL);
+        throw thermo::Exception(0, "Could not estimate the two-phase efficiency");
+    }
+    return factor;
 }
 
 } // namespace efficiency

@@ -57,8 +57,10 @@ public:
     // The friction loss at area ratio x (pulled into the table before its
     // square root is taken) and y (pulled into the table).
     double getFrictionEfficiency(double x, double y) const;
-    // The loss of a flow carrying condensed products; exactly 1 without
-    // them.
+    // The loss of a flow carrying condensed products (the lag of their
+    // particles behind the gas in velocity and temperature); exactly 1
+    // without them. An estimate outside (0, 1] is logged on "THERMO" and
+    // thrown as thermo::Exception code 0.
     double getMultiphaseEfficiency() const;
 
 private:

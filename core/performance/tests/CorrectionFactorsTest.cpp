@@ -8,6 +8,8 @@
 #include "performance/TheoreticalPerformance.h"
 #include "performance/efficiency/CorrectionFactors.h"
 #include "performance/efficiency/CorrectionTables.h"
+#include "performance/equilibrium/Chamber.h"
+#include "performance/equilibrium/NozzleSectionConditions.h"
 #include "reaction/Derivatives.h"
 #include "thermo/Exception.h"
 
@@ -203,6 +205,44 @@ TEST(CorrectionFactors, CondensedProductsCostImpulse)
         EXPECT_GT(f, 0.8);
         previous = f;
     }
+}
+
+// Water condenses only at the end of the expansion of decomposed hydrogen
+// peroxide: the droplets never were in the chamber, so they keep none of its
+// heat, and the heat capacity they carry is that of liquid water (not the
+// heat of condensation, which the equilibrium expansion gives to the gas).
+// The two-phase factor is then a small velocity-lag loss, and the nozzle
+// and overall efficiencies stay fractions.
+TEST(CorrectionFactors, WaterCondensingInTheNozzleIsASmallLoss)
+{
+    Analysis a = solved("h2o2-sc.cfg");
+    const reaction::Derivatives& exit = *a.performance->getNozzleExitSection().getDerivatives();
+    ASSERT_EQ(a.performance->getChamber()->getDerivatives(0)->getZ(), 0.0);
+    const double Z = exit.getZ();
+    ASSERT_GT(Z, 0.0);
+    EXPECT_NEAR(exit.getCpz_spec(), 4180.0, 100.0);
+    const double f = a.factors->getMultiphaseEfficiency();
+    EXPECT_LT(f, 1.0);
+    EXPECT_GE(f, 1.0 - Z / 2.0);
+    EXPECT_GT(a.factors->getNozzleEfficiency(), 0.95);
+    EXPECT_LE(a.factors->getNozzleEfficiency(), 1.0);
+    EXPECT_GT(a.factors->getOverallEfficiency(), 0.9);
+}
+
+// Carbon formed in the chamber cools with the gas all the way from the
+// injector: its heat capacity is that of graphite, and the loss grows with
+// the amount that lags.
+TEST(CorrectionFactors, CondensedProductsFromTheChamberLagFromTheInjector)
+{
+    Analysis a = solved("lox-rp1.cfg", [](ConfigFile& p) { atAlpha(p, 0.25); });
+    ASSERT_GT(a.performance->getChamber()->getDerivatives(0)->getZ(), 0.0);
+    const reaction::Derivatives& exit = *a.performance->getNozzleExitSection().getDerivatives();
+    // Graphite at 850 K holds about 1.6 kJ/(kg K).
+    EXPECT_NEAR(exit.getCpz_spec(), 1600.0, 250.0);
+    const double Z = exit.getZ();
+    // Below the velocity-lag share alone: the thermal lag from the injector
+    // costs impulse as well.
+    EXPECT_LT(a.factors->getMultiphaseEfficiency(), 0.5 * (1.58 + 0.42 * (1.0 - Z / 2.0)));
 }
 
 // Factors of an analysis without nozzle flow have no nozzle to estimate.

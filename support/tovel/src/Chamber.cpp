@@ -136,6 +136,13 @@ void Chamber::size(double areaRatio, double nozzleEfficiency)
     const double chamberEfficiency = factors ? factors->getChamberEfficiency() : 1.0;
     const double impulseEfficiency =
         nozzleEfficiency > 0 ? nozzleEfficiency * chamberEfficiency : (factors ? factors->getOverallEfficiency() : 1.0);
+    // An efficiency outside (0, 1] is no loss estimate: say so rather than
+    // size a chamber that makes no thrust.
+    if (!(chamberEfficiency > 0 && chamberEfficiency <= 1))
+        invalid("The chamber (reaction) efficiency is " + text(chamberEfficiency) + ", not a fraction in (0, 1]");
+    if (!(impulseEfficiency > 0 && impulseEfficiency <= 1))
+        invalid("The overall efficiency is " + text(impulseEfficiency) +
+                ", not a fraction in (0, 1]: check the efficiency factors");
     const double cstar = cstarTheory * chamberEfficiency;
     const double eps = exit->getFr();
     const double isVac = exit->getIs_v(0) * impulseEfficiency;
@@ -147,6 +154,7 @@ void Chamber::size(double areaRatio, double nozzleEfficiency)
     case BY_THRUST: {
         ambient = givenPa;
         // Impulse at the ambient pressure per unit mass flow.
+        if (!(isVac > 0)) invalid("The nozzle exit gives no vacuum specific impulse (" + text(isVac) + " m/s)");
         const double is = isVac - ambient * eps * cstar / pc;
         if (!(is > 0))
             invalid("The nozzle gives no thrust at an ambient pressure of " + text(ambient) +

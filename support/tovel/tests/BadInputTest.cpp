@@ -4,6 +4,9 @@
 #include "design/Exception.h"
 #include "design/MocNozzle.h"
 #include "design/ParabolicNozzle.h"
+#include "input/EfficiencyFactors.h"
+#include "input/NozzleFlowOptions.h"
+#include "performance/efficiency/CorrectionFactors.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,20 @@ TEST(BadInputTest, EachBadInputGivesItsError)
          E::INVALID_INPUT, "too large for the contraction"},
         {"thrust impossible at that ambient pressure",
          [] { auto c = fresh(); c.setThrust(1e5, 5e6); c.calcGeometry(); }, E::INVALID_INPUT, "no thrust"},
+        // A loss estimate that is no fraction is named, not taken for a
+        // nozzle without thrust.
+        {"negative nozzle efficiency",
+         [] {
+             auto& tp = tovel_testing::solved("lox-lh2 negative nozzle efficiency", "lox-lh2.cfg",
+                                              [](thermo::input::ConfigFile& p) {
+                                                  p.getNozzleFlowOptions().setEfficiencyFactors().setNozzleEfficiency(-0.5);
+                                              });
+             performance::efficiency::CorrectionFactors factors(&tp);
+             design::Chamber c(&tp, &factors);
+             c.setThrust(1e5, 0);
+             c.calcGeometry();
+         },
+         E::INVALID_INPUT, "overall efficiency is -0."},
         {"cone angle 0", [] { design::ConicalNozzle n(sized()); n.calcGeometry(0, 0.382); }, E::INVALID_INPUT,
          "Cone half angle must lie between 0 and 90"},
         {"cone angle 90", [] { design::ConicalNozzle n(sized()); n.calcGeometry(90, 0.382); }, E::INVALID_INPUT,
