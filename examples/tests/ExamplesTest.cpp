@@ -1,0 +1,217 @@
+// Every example project, run as a new user runs it: through the console
+// program and through the design pages' road without widgets (the analysis,
+// the chamber sizing, the thermal run where the project has cooling records,
+// the cycle solve where it has a turbopump feed system). Each run succeeds,
+// every efficiency factor is a fraction in (0, 1], and the delivered vacuum
+// impulse lies below the ideal one. The examples are found by listing the
+// folder, so a new example is covered by adding its file.
+#include "ChamberGeometryForm.h"
+#include "ChamberSizing.h"
+#include "CycleBuild.h"
+#include "ThermalModelBuild.h"
+
+#include "design/Chamber.h"
+#include "design/Nozzle.h"
+#include "flownet/EngineCycle.h"
+#include "input/ChamberCooling.h"
+#include "input/ConfigFile.h"
+#include "input/EngineSize.h"
+#include "input/PropellantFeedSystem.h"
+#include "performance/EntryPoints.h"
+#include "performance/TheoreticalPerformance.h"
+#include "performance/efficiency/CorrectionFactors.h"
+#include "performance/equilibrium/NozzleSectionConditions.h"
+#include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+#include "thermo/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using performance::TheoreticalPerformance;
+using performance::efficiency::CorrectionFactors;
+using thermo::input::ConfigFile;
+
+std::vector<std::string> examples()
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(ZORVAN_SOURCE_DIR "/examples"))
+        if (e.path().extension() == ".cfg") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string pathOf(const std::string& name) { return std::string(ZORVAN_SOURCE_DIR "/examples/") + name; }
+
+void loadDatabases()
+{
+    static const bool loaded = [] {
+        thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
+        thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
+        thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
+        return true;
+    }();
+    (void)loaded;
+}
+
+// What a program printed on its standard output and error, and its status.
+struct Output {
+    std::string text;
+    int status = -1;
+};
+
+Output runProgram(const std::string& command)
+{
+    Output out;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.text.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+// The vacuum column of the "Specific impulse (by mass)" row of the console
+// table under the given title; NaN when the table or the value is missing.
+double vacuumImpulse(const std::string& text, const std::string& title)
+{
+    const std::size_t table = text.find(title);
+    if (table == std::string::npos) return std::nan("");
+    const std::string label = "Specific impulse (by mass)";
+    const std::size_t row = text.find(label, table);
+    if (row == std::string::npos) return std::nan("");
+    std::istringstream line(text.substr(row + label.size(), text.find('\n', row) - row - label.size()));
+    std::vector<std::string> cells;
+    for (std::string cell; line >> cell;) cells.push_back(cell);
+    // The last cell is the unit; the vacuum value stands before it.
+    if (cells.size() < 2) return std::nan("");
+    try {
+        return std::stod(cells[cells.size() - 2]);
+    } catch (const std::exception&) {
+        return std::nan("");
+    }
+}
+
+// A factor is a fraction of the ideal: above 0, at most 1.
+void expectFraction(const char* name, double value)
+{
+    EXPECT_TRUE(value > 0 && value <= 1) << name << " = " << value;
+}
+
+// The coolant questions as a user answers them: a regenerative coolant has
+// its state and property tables; a gas film (hydrogen) has no liquid tables,
+// and the run goes on without them.
+struct Answers : thermalrun::CoolantQuestions {
+    void stateMissing(bool film) override { ADD_FAILURE() << (film ? "film" : "coolant") << " state missing"; }
+    bool proceedWithoutTables(bool film, const std::string& component) override
+    {
+        EXPECT_TRUE(film) << "no property tables for the coolant " << component;
+        return true;
+    }
+};
+
+class Example : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() { loadDatabases(); }
+};
+
+TEST_P(Example, RunsThroughTheConsole)
+{
+    const fs::path output = fs::path(testing::TempDir()) / ("console-" + GetParam());
+    fs::create_directories(output);
+    const Output out = runProgram(std::string("'") + ZORVAN_CONSOLE + "' --input '" + pathOf(GetParam()) +
+                                  "' --performance --output '" + output.string() + "'");
+    ASSERT_EQ(out.status, 0) << out.text;
+    const double ideal = vacuumImpulse(out.text, "Theoretical (ideal) performance");
+    const double delivered = vacuumImpulse(out.text, "Estimated delivered performance");
+    EXPECT_GT(delivered, 0) << out.text;
+    EXPECT_LT(delivered, ideal) << out.text;
+}
+
+TEST_P(Example, RunsThroughThePages)
+{
+    ConfigFile project(pathOf(GetParam()).c_str());
+    project.read();
+
+    // The analysis, as "Start analysis" runs it.
+    std::string failure;
+    const std::shared_ptr<TheoreticalPerformance> analysis(::run(&project, &failure),
+                                                           [](TheoreticalPerformance* p) { deletePerformance(p); });
+    ASSERT_TRUE(analysis) << failure;
+    const performance::equilibrium::NozzleSectionConditions* exit = analysis->getExitSection();
+    ASSERT_TRUE(exit) << "no nozzle exit";
+
+    CorrectionFactors factors(analysis.get());
+    expectFraction("reaction efficiency", factors.getReactionEfficiency());
+    expectFraction("divergence efficiency", factors.getDivergenceEfficiency());
+    expectFraction("friction efficiency", factors.getFrictionEfficiency());
+    expectFraction("two-phase efficiency", factors.getMultiphaseEfficiency());
+    expectFraction("nozzle efficiency", factors.getNozzleEfficiency());
+    expectFraction("overall efficiency", factors.getOverallEfficiency());
+    const double idealVacuum = exit->getIs_v(0);
+    EXPECT_LT(idealVacuum * factors.getOverallEfficiency(), idealVacuum);
+
+    const thermo::input::EngineSize& size = project.getEngineSize();
+    if (!size.isThrustSet() && !size.isMdotSet() && !size.isThroatDSet()) return;
+
+    // The chamber page's sizing.
+    const ChamberGeometryForm form = ChamberGeometryForm::fromProject(project);
+    const chambersizing::Result sized = chambersizing::size(analysis, &factors, project, form);
+    ASSERT_TRUE(sized.chamber && sized.nozzle);
+    EXPECT_GT(sized.Is, 0);
+    EXPECT_LT(sized.Is, idealVacuum);
+    EXPECT_GT(sized.thrustVac, 0);
+
+    // The thermal page's run.
+    if (project.isChamberCooling()) {
+        Answers questions;
+        const thermalrun::RunOptions options;
+        const thermo::input::ChamberCooling& cooling = project.getChamberCooling();
+        const std::unique_ptr<design::thermal::Nozzle> model =
+            thermalrun::buildThermalModel(sized.nozzle.get(), cooling, options, questions);
+        thermalrun::solveThermalModel(*model, cooling, options);
+        ASSERT_GT(model->getNumberOfSections(), 0);
+        for (int i = 0; i < model->getNumberOfSections(); ++i) {
+            const design::thermal::NozzleSection& s = *model->getSection(i);
+            for (int pass = 0; pass < s.getPasses(); ++pass) {
+                const double q = s.getQ(pass, model->getApproach(), design::thermal::NozzleSection::TOTAL);
+                ASSERT_TRUE(std::isfinite(q) && q > 0) << "station " << i << ": heat flux " << q;
+                ASSERT_TRUE(s.getTwg(pass) > 0 && s.getTwg(pass) < s.getT0()) << "station " << i;
+            }
+        }
+    }
+
+    // The feed page's cycle.
+    if (project.getPropellantFeedSystem().isTurbopumpFeedSystemSet()) {
+        const std::unique_ptr<design::EngineCycle> cycle = feedcycle::buildAndSolveCycle(project, *sized.nozzle);
+        ASSERT_TRUE(cycle);
+        EXPECT_TRUE(cycle->isConverged());
+    }
+}
+
+std::string testName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = fs::path(info.param).stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Example, ::testing::ValuesIn(examples()), testName);
+
+} // namespace
