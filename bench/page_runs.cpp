@@ -1,19 +1,19 @@
-// The desktop program's design runs as its pages make them, without widgets,
-// on the pages' test fixtures: the thermal run of the cooling fixture on the
-// chamber of examples/lox-rp1.cfg (contraction area ratio 3, 1000 kN in
-// vacuum, L* 1.1 m, 80 % bell; channels, two-pass helical tubes, coaxial
-// shells, a radiation-cooled wall, two film slots, gas radiation, 150
-// stations), and the engine cycle of the feed page's gas-generator and
-// staged-combustion fixtures built from their feed records and solved, then
-// the performance and dry-mass estimates side by side. The analysis and the
-// sizing are made once, outside the timed loop.
-#include "../gui/chamber/tests/CoolingFixture.h"
+// The desktop program's design runs as its pages make them, without widgets:
+// the thermal run of the cooled example examples/lox-lh2-regen.cfg (copper
+// channels cooled by hydrogen, a hydrogen film, a radiation-cooled skirt, gas
+// radiation, 120 stations) on its chamber sized as the pages' tests size it
+// (1000 kN in vacuum, L* 1.1 m, 80 % bell), and the engine cycle of the feed
+// page's gas-generator and staged-combustion fixtures built from their feed
+// records and solved, then the performance and dry-mass estimates side by
+// side. The analysis and the sizing are made once, outside the timed loop.
 #include "../gui/chamber/tests/SizedEngine.h"
 #include "CycleBuild.h"
 #include "CycleEstimates.h"
 #include "ThermalModelBuild.h"
 #include "cycledesign/MassEstimation.h"
 #include "flownet/EngineCycle.h"
+#include "input/ChamberCooling.h"
+#include "input/ConfigFile.h"
 #include "performance/TheoreticalPerformance.h"
 #include "thermal/Nozzle.h"
 
@@ -44,36 +44,32 @@ void size(Engine& e, bool transport)
     e.nozzle = sized.nozzle;
 }
 
-// The fixture raises none of the coolant questions.
-struct NoQuestions : thermalrun::CoolantQuestions {
-    bool asked = false;
-    void stateMissing(bool) override { asked = true; }
-    bool proceedWithoutTables(bool, const std::string&) override
-    {
-        asked = true;
-        return false;
-    }
+// The example's coolants all have their states; its film is hydrogen gas,
+// which has no liquid property tables, and the user goes on without them.
+struct Answers : thermalrun::CoolantQuestions {
+    bool missing = false;
+    void stateMissing(bool) override { missing = true; }
+    bool proceedWithoutTables(bool, const std::string&) override { return true; }
 };
 
-void ThermalRunOfTheCoolingFixture(benchmark::State& state)
+void ThermalRunOfTheCooledExample(benchmark::State& state)
 {
     sizedengine::loadDatabases();
     Engine e;
-    e.project = std::make_unique<ConfigFile>(ZORVAN_SOURCE_DIR "/examples/lox-rp1.cfg");
+    e.project = std::make_unique<ConfigFile>(ZORVAN_SOURCE_DIR "/examples/lox-lh2-regen.cfg");
     e.project->read();
-    coolingfixture::buildRunFixture(*e.project);
     thermo::input::ChamberCooling& cooling = e.project->getChamberCooling();
     size(e, true);
     const thermalrun::RunOptions options;
     for (auto _ : state) {
-        NoQuestions questions;
-        auto model = thermalrun::buildThermalModel(e.nozzle.get(), cooling, options, questions);
+        Answers answers;
+        auto model = thermalrun::buildThermalModel(e.nozzle.get(), cooling, options, answers);
         thermalrun::solveThermalModel(*model, cooling, options);
-        if (questions.asked) state.SkipWithError("the fixture raised a coolant question");
+        if (answers.missing) state.SkipWithError("the example lacks a coolant state");
         benchmark::DoNotOptimize(model->getFrictionLoss());
     }
 }
-BENCHMARK(ThermalRunOfTheCoolingFixture)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThermalRunOfTheCooledExample)->Unit(benchmark::kMillisecond);
 
 Engine feedFixture(const char* name)
 {

@@ -1,4 +1,5 @@
-// The thermal run of the page's cooling fixture without widgets: the
+// The thermal run without widgets, of the page's cooling fixture (three
+// coolant chains) and of the cooled example examples/lox-lh2-regen.cfg: the
 // regenerative chains and the radiation-cooled wall are solved side by side
 // in every pass (through the parallel layer), and the performance tables
 // behind the gas side in parallel too. Solved again and again on the same
@@ -25,19 +26,17 @@ namespace {
 using namespace thermo::input;
 using design::thermal::NozzleSection;
 
-// The coolant questions never come up for the fixture.
-struct NoQuestions : thermalrun::CoolantQuestions {
+// The coolants all have their states; only a gas film (the example's
+// hydrogen) has no liquid property tables, and the run goes on without them.
+struct Answers : thermalrun::CoolantQuestions {
     void stateMissing(bool) override { ADD_FAILURE() << "coolant state missing"; }
-    bool proceedWithoutTables(bool, const std::string& component) override
+    bool proceedWithoutTables(bool film, const std::string& component) override
     {
-        ADD_FAILURE() << "no tables for " << component;
-        return false;
+        EXPECT_TRUE(film) << "no tables for the coolant " << component;
+        return true;
     }
 };
 
-// examples/lox-rp1.cfg in a chamber of contraction area ratio 3 with the
-// page's cooling fixture (gas radiation on, coolant flows the engine has),
-// and the chamber and bell nozzle sized from it as in the page's tests.
 struct Engine {
     std::unique_ptr<ConfigFile> project;
     std::shared_ptr<performance::TheoreticalPerformance> performance;
@@ -45,13 +44,15 @@ struct Engine {
     std::shared_ptr<design::Nozzle> nozzle;
 };
 
-Engine sized()
+// The example project, changed by `edit` when given, and the chamber and
+// bell nozzle sized from it as in the page's tests.
+Engine sized(const char* example, void (*edit)(ConfigFile&))
 {
     sizedengine::loadDatabases();
     Engine e;
-    e.project = std::make_unique<ConfigFile>(ZORVAN_SOURCE_DIR "/examples/lox-rp1.cfg");
+    e.project = std::make_unique<ConfigFile>((std::string(ZORVAN_SOURCE_DIR "/examples/") + example).c_str());
     e.project->read();
-    coolingfixture::buildRunFixture(*e.project);
+    if (edit) edit(*e.project);
     e.performance = std::make_shared<performance::TheoreticalPerformance>(e.project.get(), false);
     e.performance->solve(true);
     sizedengine::Sized sized = sizedengine::sizeAsThePageLeavesIt(e.performance.get());
@@ -64,7 +65,7 @@ Engine sized()
 // the friction loss.
 std::vector<double> solve(const Engine& e)
 {
-    NoQuestions questions;
+    Answers questions;
     const thermalrun::RunOptions options;
     const ChamberCooling& cooling = e.project->getChamberCooling();
     auto model = thermalrun::buildThermalModel(e.nozzle.get(), cooling, options, questions);
@@ -80,14 +81,27 @@ std::vector<double> solve(const Engine& e)
     return numbers;
 }
 
-TEST(ThermalRun, CoolingFixtureSolvesTheSameEveryTime)
+TEST(ThermalRun, SolvesTheSameEveryTime)
 {
-    const Engine e = sized();
-    const std::vector<double> first = solve(e);
-    ASSERT_GT(first.size(), 200u);
-    for (int round = 1; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        EXPECT_EQ(solve(e), first);
+    struct Case {
+        const char* name;
+        const char* example;
+        void (*edit)(ConfigFile&);
+    };
+    // The fixture on lox-rp1 in a chamber of contraction area ratio 3 (gas
+    // radiation on, coolant flows the engine has); the cooled example as it
+    // ships.
+    const Case cases[] = {{"cooling fixture", "lox-rp1.cfg", coolingfixture::buildRunFixture},
+                          {"cooled example", "lox-lh2-regen.cfg", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Engine e = sized(c.example, c.edit);
+        const std::vector<double> first = solve(e);
+        ASSERT_GT(first.size(), 200u);
+        for (int round = 1; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            EXPECT_EQ(solve(e), first);
+        }
     }
 }
 
