@@ -10,6 +10,7 @@
 #include "reaction/Derivatives.h"
 #include "thermal/Convection.h"
 #include "thermal/NozzleSectionCoolantLayer.h"
+#include "thermal/Radiation.h"
 #include "thermal/StagnationParameters.h"
 #include "thermo/Mixture.h"
 #include "util/LineEnd.h"

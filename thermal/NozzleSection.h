@@ -20,6 +20,9 @@ namespace thermal {
 
 class StagnationParameters;
 struct NozzleSectionCoolantLayer;
+namespace radiation {
+class RadiatingGas;
+}
 
 // One station of the thermal model's grid along the chamber and nozzle wall:
 // the local hot-gas state (pressure, velocity, Prandtl number, isentropic
@@ -234,7 +237,7 @@ private:
     // The products of the section as the gas that radiates, and their
     // emissivity at the section's temperature over the beam length
     // gasEmissivityL: the section does not change, so they are made once.
-    std::unique_ptr<thermo::Mixture> radiatingGas;
+    std::unique_ptr<radiation::RadiatingGas> radiatingGas;
     double gasEmissivity = 0;
     double gasEmissivityL = 0;
     int passes;

@@ -378,23 +378,25 @@ void NozzleSection::calculateRadiativeHeatFlux(double L, double factor, double e
     // the same from pass to pass: made on the first pass, only the
     // absorptivity at the wall follows the wall temperatures.
     if (!radiatingGas) {
+        std::unique_ptr<thermo::Mixture> gas;
         if (auto* frozen = dynamic_cast<performance::frozen::NozzleSectionConditions*>(section.get())) {
-            radiatingGas.reset(frozen->getResultingMixture());
+            gas.reset(frozen->getResultingMixture());
         } else {
             std::unique_ptr<reaction::ReactingMixture> rm(section->getReaction()->copyReactingMixture(true, true));
-            radiatingGas.reset(rm->copyResultingMixture());
+            gas.reset(rm->copyResultingMixture());
         }
+        radiatingGas = std::make_unique<radiation::RadiatingGas>(*gas);
         gasEmissivityL = std::nan("");
     }
     if (!(L == gasEmissivityL)) {
-        gasEmissivity = getEmissivity(Tg, Tg4, pg, L, *radiatingGas);
+        gasEmissivity = radiatingGas->emissivity(Tg, Tg4, pg, L);
         gasEmissivityL = L;
     }
     const double eg = gasEmissivity;
     for (int i = 0; i < passes; ++i) {
         Pass& s = at(i);
         const double Tw = s.Twg, Tw4 = Tw * Tw * Tw * Tw;
-        const double ag = getEmissivity(Tw, Tw4, pg, L, *radiatingGas);
+        const double ag = radiatingGas->emissivity(Tw, Tw4, pg, L);
         double q = ew / (1.0 - (1.0 - ag) * (1.0 - ew)) * factor * radiation::SIGMA * (eg * Tg4 - ag * Tw4);
         if (filmOn) {
             const double wl = film && film->size() > 0 ? getMassFraction(film.get(), true) : 0.0;

@@ -34,12 +34,7 @@ constexpr int INTERIOR = 99;
 constexpr int LANES = 4;
 using Lanes = double __attribute__((vector_size(LANES * sizeof(double))));
 
-struct Band {
-    const char* name;
-    const double (*table)[6];
-    int rows;
-    double scale;
-};
+using Band = RadiatingGas::Band;
 
 const Band BANDS[] = {{"H2O", H2O, 5, 1.09}, {"OH", OH, 2, 1.0}, {"CO2", CO2, 3, 1.0},
                       {"CO", CO, 2, 1.0},    {"H2", H2, 1, 1.0}, {"NO", NO, 2, 1.0}};
@@ -98,33 +93,48 @@ double speciesEmissivity(double T, double T4, double pp, double L, double scale,
     return scale * 10000.0 * E / (SIGMA * T4);
 }
 
-double mixtureEmissivity(double T, double T4, double p, double L, thermo::Mixture& m)
+RadiatingGas::RadiatingGas(thermo::Mixture& m)
 {
-    if (m.size() == 0) return 0;
-    double eps = 0, pOther = 0, rxOther = 0;
     for (unsigned i = 0; i < m.size(); ++i) {
         const thermo::Species* s = m.getSpecies(int(i));
         if (s->isCondensed() || s->isIon()) continue;
         const double x = m.getMolarFraction(int(i));
         if (x < 1e-6) continue;
-        bool known = false;
+        const Band* known = nullptr;
         for (const Band& b : BANDS)
             if (s->getName() == b.name) {
-                eps += speciesEmissivity(T, T4, x * p, L, b.scale, b.table, b.rows);
-                known = true;
+                known = &b;
                 break;
             }
-        if (!known) {
-            pOther += x * p;
-            rxOther += x * s->getR();
-        }
+        if (known)
+            radiating.push_back({known, x});
+        else
+            others.push_back({x, s->getR()});
     }
-    if (eps == 0 && pOther > 0) {
+}
+
+double RadiatingGas::emissivity(double T, double T4, double p, double L) const
+{
+    double eps = 0;
+    for (const Radiating& r : radiating)
+        eps += speciesEmissivity(T, T4, r.x * p, L, r.band->scale, r.band->table, r.band->rows);
+    if (eps != 0) return eps;
+    double pOther = 0, rxOther = 0;
+    for (const Other& o : others) {
+        pOther += o.x * p;
+        rxOther += o.x * o.R;
+    }
+    if (pOther > 0) {
         const thermo::Species* water = thermo::Database::getInstance()->find("H2O");
         if (!water) throw thermo::Exception(0, "Gas radiation needs the species H2O in the database");
         return speciesEmissivity(T, T4, water->getR() * pOther / rxOther, L, 0.95, H2O, 5);
     }
     return eps;
+}
+
+double mixtureEmissivity(double T, double T4, double p, double L, thermo::Mixture& m)
+{
+    return RadiatingGas(m).emissivity(T, T4, p, L);
 }
 
 } // namespace radiation

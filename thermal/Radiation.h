@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace thermo {
 class Mixture;
 }
@@ -30,6 +32,37 @@ double speciesEmissivity(double T, double T4, double pp, double L, double scale,
 // pressure p (Pa) and beam length L: the six species by name; any other gas
 // counts as water of the same moles only when none of the six is present.
 double mixtureEmissivity(double T, double T4, double p, double L, thermo::Mixture& mixture);
+
+// A gas mixture as it radiates, read once: the six species by name with
+// their molar fractions, and the other gases with their gas constants, so
+// that the emissivity at one temperature after another costs only the band
+// integrals. Gives the numbers of mixtureEmissivity.
+class RadiatingGas {
+public:
+    explicit RadiatingGas(thermo::Mixture& mixture);
+    // Emissivity (absorptivity) at T (T4 = T^4), pressure p (Pa) and beam
+    // length L (m).
+    double emissivity(double T, double T4, double p, double L) const;
+
+    // One species' band table and its scale factor.
+    struct Band {
+        const char* name;
+        const double (*table)[6];
+        int rows;
+        double scale;
+    };
+
+private:
+    struct Radiating {
+        const Band* band;
+        double x;
+    };
+    struct Other {
+        double x, R;
+    };
+    std::vector<Radiating> radiating;
+    std::vector<Other> others;
+};
 
 // The band tables.
 extern const double H2O[5][6];
