@@ -1,22 +1,13 @@
 #include "design/moc/IdealContour.h"
 
+#include "Distance.h"
+
 #include "design/Exception.h"
 
 #include <cmath>
 
 namespace design {
 namespace moc {
-
-namespace {
-
-// sqrt(dx^2 + dy^2): the net's lengths are far from overflow, and
-// std::hypot's care for it costs a tenth of a unit process.
-inline double distance(double dx, double dy)
-{
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-} // namespace
 
 namespace {
 

@@ -60,6 +60,13 @@ double signedDistance(const Point& a, const Point& b)
     return b.x >= a.x ? d : -d;
 }
 
+// A tangent from the numerator and denominator of the addition theorem; at
+// a right angle the tangent std::tan gives for the double nearest to it.
+double tanOfSum(double numerator, double denominator)
+{
+    return numerator / (denominator != 0.0 ? denominator : 6.123233995736766e-17 * std::fabs(numerator));
+}
+
 bool finite(const Point& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.nu) && std::isfinite(p.theta);
@@ -131,12 +138,20 @@ bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
 {
     Point p;
     double last = 0.0;
-    double phiA = a.theta + a.mu, phiB = b.theta - b.mu;
     const double sourceA = source(gas, a), sourceB = source(gas, b);
     double sA = sourceA, sB = sourceB;
-    const double guess = 0.5 * (a.M + b.M);
+    // The corrector's slopes are the tangents of the average angles,
+    //     phiA = (theta_a + mu_a) / 2 + (theta + mu) / 2,
+    //     phiB = (theta_b - mu_b) / 2 + (theta - mu) / 2,
+    // taken by the addition theorem from the half-angle tangents: those of a
+    // and b once, tan(mu / 2) = 1 / (M + sqrt(M^2 - 1)) without a call, and
+    // tan(theta / 2), whose sine the source term reuses. A pass then costs
+    // one tangent, and the inversion of nu carried from pass to pass.
+    const double tA = std::tan(0.5 * (a.theta + a.mu)), tB = std::tan(0.5 * (b.theta - b.mu));
+    // The predictor's slopes: those of a and b alone.
+    double la = tanOfSum(2.0 * tA, 1.0 - tA * tA), lb = tanOfSum(2.0 * tB, 1.0 - tB * tB);
+    Gas::NuRoot root;
     for (int pass = 0; pass <= correctorPasses; ++pass) {
-        const double la = std::tan(phiA), lb = std::tan(phiB);
         if (!(la - lb > 1e-14))
             return false;
         const double x = (b.y - a.y + la * a.x - lb * b.x) / (la - lb);
@@ -150,21 +165,30 @@ bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
         p.theta = 0.5 * (minus - plus);
         if (!(p.nu > 0.0) || !finite(p))
             return false;
-        setFromNu(gas, p, pass == 0 ? guess : p.M);
+        if (pass == 0)
+            root = gas.nuRoot(0.5 * (a.M + b.M), p.nu);
+        gas.solveNu(p.nu, root);
+        p.M = std::sqrt(1.0 + root.b * root.b);
         if (settled)
             break;
-        phiA = 0.5 * (a.theta + p.theta) + 0.5 * (a.mu + p.mu);
-        phiB = 0.5 * (b.theta + p.theta) - 0.5 * (b.mu + p.mu);
+        // With m = 1 / tan(mu / 2): tan((theta + mu) / 2) = (t m + 1) / (m - t)
+        // and tan((theta - mu) / 2) = (t m - 1) / (m + t), t = tan(theta / 2).
+        const double tTheta = std::tan(0.5 * p.theta), m = p.M + root.b;
+        const double plusNum = tTheta * m + 1.0, plusDen = m - tTheta;
+        const double minusNum = tTheta * m - 1.0, minusDen = m + tTheta;
+        la = tanOfSum(tA * plusDen + plusNum, plusDen - tA * plusNum);
+        lb = tanOfSum(tB * minusDen + minusNum, minusDen - tB * minusNum);
         if (gas.axisymmetric()) {
             // One evaluation of the new point's source serves both averages.
             const bool pAxis = p.y < onAxis;
-            const double sp = pAxis ? 0.0 : source(gas, p);
+            const double sp = pAxis ? 0.0 : 2.0 * tTheta / ((1.0 + tTheta * tTheta) * p.M * p.y);
             sA = a.y < onAxis ? sp : (pAxis ? sourceA : 0.5 * (sourceA + sp));
             sB = b.y < onAxis ? sp : (pAxis ? sourceB : 0.5 * (sourceB + sp));
         }
     }
     if (p.y < -1e-9)
         return false;
+    p.mu = Gas::mu(p.M);
     out = p;
     return true;
 }

@@ -26,6 +26,20 @@ public:
     double nu(double M) const;
     // Its inverse; guess is a Mach number near the answer (<= 1: none).
     double machFromNu(double nu, double guess = 0) const;
+
+    // The inversion of nu carried over a sequence of nearby angles (the
+    // passes of a corrector): b = sqrt(M^2 - 1) and nu at b, known to
+    // round-off.
+    struct NuRoot {
+        double b = 0, nuOfB = 0;
+    };
+    // The root at Mach number guess (<= 1: near the sonic point for nu).
+    NuRoot nuRoot(double guess, double nu) const;
+    // Moves root to the b of Prandtl-Meyer angle nu > 0 by Newton's method.
+    // Near the root, nu at the end of a step follows from a short series
+    // instead of two arctangents: a corrector pass that barely moves the
+    // point costs no transcendental call.
+    void solveNu(double nu, NuRoot& root) const;
     // The largest Prandtl-Meyer angle (M to infinity).
     double nuMax() const;
     static double mu(double M);
