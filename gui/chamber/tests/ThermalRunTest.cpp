@@ -3,7 +3,8 @@
 // golden results text, radiation stations averaged over both passes, film
 // marks, drag efficiency), the fixed wall temperature, the design
 // write-back, one row per failure message, the plots by their data, Save
-// As, the shares the page keeps, and the screenshot of the results tab.
+// As, the shares the page keeps, and the screenshot of the results tab; and
+// the cooled example through the main window.
 #include "CombustionChamber.h"
 #include "CoolingFixture.h"
 #include "CoolingSectionModel.h"
@@ -217,6 +218,7 @@ private slots:
     void sharesOutliveTheLenders();
     void withoutGeometryAsksForTheAnalysis();
     void mainWindowResizePlotAndSave();
+    void cooledExampleThroughTheMainWindow();
 };
 
 void ThermalRunTest::initTestCase()
@@ -785,6 +787,58 @@ void ThermalRunTest::mainWindowResizePlotAndSave()
     // Nothing else holds the old chamber: it goes with the pages.
     window.reset();
     QVERIFY(oldChamber.expired() && oldNozzle.expired());
+}
+
+// The cooled example as a user opens it: "Start analysis" sizes the chamber
+// and runs the thermal page. The one question is the film's (hydrogen gas
+// has no liquid property tables), answered Yes; the hydrogen warms up on its
+// way from the skirt to the injector, and the heat flux peaks at the throat.
+void ThermalRunTest::cooledExampleThroughTheMainWindow()
+{
+    libInterface->loadProject(guitest::sourcePath("examples/lox-lh2-regen.cfg").toUtf8().constData());
+    auto window = std::make_unique<MainWindow>();
+    window->resize(1280, 800);
+    guitest::recorder().clear();
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    window->runThermodynamicAnalysis();
+    const QList<RecordingPrompter::Prompt> prompts = guitest::recorder().prompts;
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts[0].title, QString("Film coolant definition"));
+    QVERIFY2(prompts[0].text.startsWith("Table properties not found for component H2.\n"), qPrintable(prompts[0].text));
+
+    auto* thermal = window->findChild<ThermalAnalysis*>();
+    QVERIFY(thermal && thermal->thermalResult());
+    const int rows = thermal->resultsModel()->rowCount();
+    QVERIFY(rows > 100);
+    // The coolant enters at the skirt at 30 K and leaves at the injector.
+    const double inlet = 30, outlet = cell(*thermal, 0, col::Tc).toDouble();
+    QVERIFY2(outlet > inlet + 100 && outlet < inlet + 400, qPrintable(QString::number(outlet)));
+    QVERIFY(guitest::saveScreenshot(window.get(), "thermal-lox-lh2-regen"));
+
+    Shown q;
+    guitest::recorder().answerDialog([&q](QDialog* d) {
+        auto* dialog = qobject_cast<PlotDialog*>(d);
+        if (!dialog) return int(QDialog::Rejected);
+        dialog->resize(1000, 640);
+        guitest::saveScreenshot(dialog, "thermal-lox-lh2-regen-heat-flux");
+        for (QwtPlotCurve* c : dialog->chartCurves()) {
+            QVector<QPointF> points;
+            for (size_t i = 0; i < c->dataSize(); ++i) points << c->sample(int(i));
+            q.curves.append({c->title().text(), points});
+        }
+        for (QwtPlotItem* item : dialog->chart()->itemList(QwtPlotItem::Rtti_PlotMarker))
+            q.markers << static_cast<QwtPlotMarker*>(item)->xValue();
+        return int(QDialog::Rejected);
+    });
+    thermal->plotQ();
+    QCOMPARE(q.markers.size(), 1);
+    QPointF peak(0, 0);
+    for (const auto& curve : q.curves)
+        if (curve.first.startsWith("Total heat flux"))
+            for (const QPointF& p : curve.second)
+                if (p.y() > peak.y()) peak = p;
+    // Within a few stations of the throat (x in mm).
+    QVERIFY2(qAbs(peak.x() - q.markers[0]) < 30, qPrintable(QString("%1 at %2").arg(peak.y()).arg(peak.x())));
 }
 
 ZORVAN_GUI_TEST_MAIN(ThermalRunTest)
