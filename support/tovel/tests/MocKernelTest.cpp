@@ -44,6 +44,33 @@ TEST(MocGas, PrandtlMeyerAndAreaRatio)
     EXPECT_THROW(Gas(1.0, true), design::Exception);
 }
 
+// The inverse of the Prandtl-Meyer function, from scratch and carried over a
+// corrector's sequence of nearby angles (steps from 1e-2 down to 1e-10 rad,
+// where the angle at the end of a step comes from a series instead of the
+// arctangents): every answer is the Mach number of its angle to the Newton
+// iteration's 1e-14, and the angle carried along is that of the answer to
+// round-off.
+TEST(MocGas, PrandtlMeyerInverseAcrossGasesAndSteps)
+{
+    for (double gamma : {1.1, 1.2, 1.4, 1.67}) {
+        const Gas gas(gamma, true);
+        for (double M : {1.001, 1.05, 1.6, 2.4, 4.5, 9.0}) {
+            const double nu = gas.nu(M);
+            EXPECT_NEAR(gas.machFromNu(nu) / M, 1.0, 1e-13) << gamma << " " << M;
+            EXPECT_NEAR(gas.machFromNu(nu, 0.9 * M + 0.1) / M, 1.0, 1e-13) << gamma << " " << M;
+            Gas::NuRoot root = gas.nuRoot(M * 1.02, nu);
+            double target = nu;
+            for (double step : {1e-2, -3e-3, 1e-4, -2e-6, 5e-8, -1e-10, 0.0}) {
+                target += step;
+                gas.solveNu(target, root);
+                const double mach = std::sqrt(1.0 + root.b * root.b);
+                EXPECT_NEAR(gas.nu(mach), target, 1e-14) << gamma << " " << M << " " << step;
+                EXPECT_NEAR(root.nuOfB, gas.nu(mach), 4e-15) << gamma << " " << M << " " << step;
+            }
+        }
+    }
+}
+
 // Planar minimum-length nozzle (sharp throat, Anderson, Modern Compressible
 // Flow, section 11.7): exit Mach 2.4, gamma 1.4, area ratio 2.4031 and a
 // wall that turns by half the exit Prandtl-Meyer angle.
