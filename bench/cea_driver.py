@@ -43,7 +43,12 @@ def main():
     oxidizer, t_ox, fuel, t_fuel = sys.argv[1], float(sys.argv[2]), sys.argv[3], float(sys.argv[4])
     ratio, pc, eps, calls = float(sys.argv[5]), float(sys.argv[6]), float(sys.argv[7]), int(sys.argv[8])
     package = os.path.dirname(os.path.abspath(py_cea.__file__))
-    with tempfile.TemporaryDirectory(prefix="cea-") as folder:
+    # CEA takes its folder as a blank-terminated Fortran string of at most
+    # 196 characters: a temporary folder elsewhere where TMPDIR would not do.
+    base = tempfile.gettempdir()
+    if " " in base or len(base) > 150:
+        base = "/tmp"
+    with tempfile.TemporaryDirectory(prefix="cea-", dir=base) as folder:
         for name in ("thermo.lib", "trans.lib"):
             os.symlink(os.path.join(package, name), os.path.join(folder, name))
         # CEA opens its input file even when the cards come from memory.
