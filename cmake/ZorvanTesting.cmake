@@ -73,6 +73,8 @@ function(zorvan_add_test name)
     target_compile_definitions(${name} PRIVATE
         ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZORVAN_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
+    # ValidationRecord.h: the comparisons the manual's validation tables show.
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools/manual)
     # The test sources are much of a build's compile time and little of its
     # run time (the libraries they call keep their optimisation): unoptimised,
     # GCC compiles them in about 75 % and Clang in about 60 % of the time.

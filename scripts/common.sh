@@ -2,7 +2,7 @@
 
 # Debian packages the build and the tests need.
 ZORVAN_PACKAGES=(
-    build-essential clang cmake ninja-build pkg-config python3 python3-iapws python3-ezdxf
+    build-essential clang cmake ninja-build pkg-config python3 python3-iapws python3-ezdxf python3-matplotlib
     libgtest-dev libbenchmark-dev
     libconfig++-dev libtbb-dev
     qtbase5-dev qtscript5-dev libqwt-qt5-dev libqt5svg5-dev poppler-utils

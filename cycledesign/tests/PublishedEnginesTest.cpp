@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cstdio>
 #include <functional>
 
@@ -66,6 +68,7 @@ TEST(PublishedEnginesTest, DryMassesOfTheRightOrder)
                     c.name, m.getMass(MassEstimation::CHAMBER, false), m.getMass(MassEstimation::TURBOPUMP, false),
                     m.getMass(MassEstimation::OTHER_COMPONENTS, false), total, c.published,
                     100 * (total / c.published - 1));
+        validation::record("mass", c.name, "dry mass (kg)", c.published, total);
         EXPECT_GT(total, c.published / 2);
         EXPECT_LT(total, c.published * 2);
     }

@@ -6,12 +6,14 @@
 
 #include "../../support/tovel/tests/TovelTesting.h"
 #include "DxfTestSupport.h"
+#include "ValidationRecord.h"
 #include "design/Chamber.h"
 #include "design/ConicalNozzle.h"
 #include "design/Exception.h"
 #include "design/MocNozzle.h"
 #include "design/ParabolicNozzle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -107,7 +109,13 @@ void expectOnContour(const std::vector<Shape>& shapes, const std::vector<double>
                      int last, const char* what)
 {
     ASSERT_GT(last, 2) << what;
-    for (int i = 0; i <= last; ++i) EXPECT_LT(distance(shapes, x[i], y[i]), 1e-6) << what << " point " << i;
+    double largest = 0;
+    for (int i = 0; i <= last; ++i) {
+        const double d = distance(shapes, x[i], y[i]);
+        EXPECT_LT(d, 1e-6) << what << " point " << i;
+        largest = std::max(largest, d);
+    }
+    validation::record("dxf", what, "largest distance of a contour point from the drawing (mm)", 0, largest);
 }
 
 TEST(TovelAgreement, ChamberContourNormalAndSimplified)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +90,8 @@ TEST(ExampleCycles, StagedCombustionExamplesBalance)
         const double p_c = c->getPc();
         for (unsigned i = 0; i < c->getPowerSystemSize(); ++i) {
             EXPECT_LT(std::fabs(p_c - outletPressure(*c, i)) / p_c, 0.01) << "power subsystem " << i;
+            validation::record("cycles", std::string("examples/") + row.file,
+                               "turbine gas delivered at the chamber pressure (Pa)", p_c, outletPressure(*c, i));
             EXPECT_GT(c->getPowerSystem(i)->getFlowPath()->getCombustor(0)->inletPort()->getP(), p_c);
         }
         for (const GasGeneratorParameters* d : {c->getDevice1(), c->getDevice2()})

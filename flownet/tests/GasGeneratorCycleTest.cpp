@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 using namespace design;
 using namespace flownet_testing;
@@ -47,8 +50,9 @@ struct Engine {
     }
 };
 
-// Every turbine of the solved cycle against what its shaft absorbs.
-void expectBalanced(GasGeneratorCycle& c)
+// Every turbine of the solved cycle against what its shaft absorbs; a named
+// case goes into the validation record.
+void expectBalanced(GasGeneratorCycle& c, const std::string& row = "")
 {
     for (unsigned i = 0; i < c.getPowerSystemSize(); ++i) {
         ComponentFlowPath* path = c.getPowerSystem(i)->getFlowPath();
@@ -56,6 +60,7 @@ void expectBalanced(GasGeneratorCycle& c)
             Turbine* t = path->getTurbine(k);
             const double N = shaftDemand(t), P = t->getPower();
             EXPECT_LT(std::fabs(1 - P / N), 0.01) << t->getName() << ": turbine " << P << " W, pumps " << N << " W";
+            if (!row.empty()) validation::record("cycles", row, "turbine power against the pumps' power (W)", N, P);
         }
     }
 }
@@ -93,7 +98,7 @@ TEST(GasGeneratorCycle, BalancesEveryTurbineArrangement)
         EXPECT_TRUE(c->isConverged());
         ASSERT_EQ(c->getComponentFeedSystemSize(), 2u);
         ASSERT_EQ(c->getPowerSystemSize(), row.powerSystems);
-        expectBalanced(*c);
+        expectBalanced(*c, std::string("LOX/RP-1 gas generator, ") + row.name);
         // The chamber gets its flows at its pressure.
         EXPECT_NEAR(c->getComponentFeedSystem(0)->getFlowPath()->getOutletPort(-1)->getMDot(), 180, 0.18);
         EXPECT_NEAR(c->getComponentFeedSystem(1)->getFlowPath()->getOutletPort(-1)->getMDot(), 70, 0.07);
@@ -103,6 +108,9 @@ TEST(GasGeneratorCycle, BalancesEveryTurbineArrangement)
         Combustor* gg = c->getPowerSystem(0)->getFlowPath()->getCombustor(0);
         EXPECT_NEAR(gg->getT(), 900, 9);
         EXPECT_NEAR(c->getMixtureRatio1(), 0.086, 0.002);
+        if (row.turbines == 1)
+            validation::record("cycles", "LOX/RP-1 gas generator at 900 K", "generator O/F (CEA)", 0.086,
+                               c->getMixtureRatio1());
         const double r = c->getR(0);
         std::printf("%s: O/F %.4f, exhaust share %.4f\n", row.name, c->getMixtureRatio1(), r);
         EXPECT_GT(r, 0.005);
@@ -174,6 +182,8 @@ TEST(GasGeneratorCycle, ExhaustImpulseAgreesWithCea)
     EXPECT_GT(p_e, 101325.0);
     const double ceaIvac = 2023.4; // lox-lh2-gg-exhaust-frozen.out, exit column
     EXPECT_NEAR(Iv, ceaIvac, 0.02 * ceaIvac);
+    validation::record("cycles", "LOX/LH2 gas generator at 900 K, turbine exhaust nozzle",
+                       "vacuum impulse, CEA frozen (m/s)", ceaIvac, Iv);
     EXPECT_EQ(Ie, Isl) << "evaluated at 1 atm";
     EXPECT_LT(Isl, Iv);
     EXPECT_NEAR(c.getIs(0, 0, 0.7), 0.7 * Iv, 1e-9 * Iv);

@@ -1,10 +1,14 @@
 // Renders the HTML user guide into the PDF user manual at build time.
 //   zorvan-manual-pdf <guide.html> <manual.pdf>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -29,6 +33,23 @@ int main(int argc, char** argv)
     QTextDocument document;
     document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + "/"));
     document.setHtml(QString::fromUtf8(guide.readAll()));
+    // print() lays out a copy of the document, which does not find images by
+    // their paths relative to the guide: each is loaded here, and a missing
+    // one fails the build instead of printing as a broken-image icon.
+    const QDir folder = QFileInfo(source).absoluteDir();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            const QString name = format.toImageFormat().name();
+            const QImage image(folder.filePath(name));
+            if (image.isNull()) {
+                std::fprintf(stderr, "Could not read the image %s of %s\n", qPrintable(name), argv[1]);
+                return 1;
+            }
+            document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        }
+    }
 
     QSaveFile pdf(target);
     if (!pdf.open(QIODevice::WriteOnly)) {
@@ -40,7 +61,10 @@ int main(int argc, char** argv)
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         writer.setCreator("Zorvan");
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        // QTextDocument::print lays the guide out with margins of its own
+        // (2 cm on every side): margins here would add to them and leave the
+        // validation tables a column too narrow for their numbers.
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         document.print(&writer);
     }
     if (!pdf.commit()) {

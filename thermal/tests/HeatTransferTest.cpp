@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cmath>
 
 namespace {
@@ -56,12 +58,16 @@ TEST(HeatTransfer, BartzAtTheThroatMatchesTheClosedForm)
     const double Taw = T0 * (1 + std::cbrt(sp->getPr()) * (k - 1) / 2 * M * M) / m;
     EXPECT_NEAR(t->getQBartz(0), hg * (Taw - Tw), 0.01 * hg * (Taw - Tw));
     EXPECT_NEAR(M, 1.0, 0.02);
+    validation::record("convection", "O2(L)/H2(L) 70 bar, 100 kN, Ac/At 3, throat, wall 800 K",
+                       "heat flux by Bartz (1957) eq. (50) (W/m²)", hg * (Taw - Tw), t->getQBartz(0));
 
     // The boundary-layer method and Bartz agree within a factor of 1.5 at
     // the throat.
     const double ratio = t->getQIevlev(0) / t->getQBartz(0);
     EXPECT_GT(ratio, 1 / 1.5);
     EXPECT_LT(ratio, 1.5);
+    validation::record("convection", "O2(L)/H2(L) 70 bar, 100 kN, Ac/At 3, throat, wall 800 K",
+                       "heat flux, boundary-layer method against Bartz (W/m²)", t->getQBartz(0), t->getQIevlev(0));
     EXPECT_NEAR(t->getQ(0, NozzleSection::MIXED, NozzleSection::TOTAL), (t->getQIevlev(0) + t->getQBartz(0)) / 2,
                 1e-9 * t->getQBartz(0));
 }
@@ -72,6 +78,13 @@ TEST(HeatTransfer, FluxPeaksJustUpstreamOfTheThroat)
     Model model(e.nozzle.get(), 60);
     model.convect(800.0);
     const double Dt = e.chamber->getDt(), Lc = e.chamber->getLc();
+    for (int i = 0; i < model.getNumberOfSections(); ++i) {
+        const NozzleSection* s = model.getSection(i);
+        validation::point("heatflux", "radius", s->getX(), s->getR());
+        validation::point("heatflux", "Bartz", s->getX(), s->getQ(0, NozzleSection::BARTZ, NozzleSection::TOTAL));
+        validation::point("heatflux", "boundary layer", s->getX(),
+                          s->getQ(0, NozzleSection::IEVLEV, NozzleSection::TOTAL));
+    }
     for (auto type : {NozzleSection::IEVLEV, NozzleSection::BARTZ}) {
         int peak = 0;
         for (int i = 1; i < model.getNumberOfSections(); ++i)

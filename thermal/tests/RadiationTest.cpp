@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -80,6 +83,7 @@ TEST(Radiation, WaterAgainstLeckner)
     for (double T : {1000.0, 1500.0, 2000.0}) {
         const double e = emissivity("H2O", T, 1.0), l = leckner(T, 1.0, 1.0, 1.0);
         EXPECT_NEAR(e / l, 1.0, 0.30) << T << ": " << e << " against " << l;
+        validation::record("radiation", "H2O, 1 bar, 1 m, " + std::to_string(int(T)) + " K", "emissivity", l, e);
     }
 }
 
@@ -104,6 +108,9 @@ TEST(Radiation, BandModelRegression)
         m.addSpecies("N2", 0.9);
         const double e = mixtureEmissivity(c.T, std::pow(c.T, 4), 1e5, 1.0, m);
         EXPECT_NEAR(e, c.value, 2e-6) << c.species << " " << c.T;
+        if (std::string(c.species) == "H2O")
+            validation::record("radiation", "H2O 0.1 bar in N2, 1 bar, 1 m, " + std::to_string(int(c.T)) + " K",
+                               "emissivity", leckner(c.T, 0.1, 0.1, 1.0), e);
     }
 }
 

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +90,9 @@ TEST(CeaRocket, InfiniteAreaChamberThroatAndNozzleSections)
         expectRelative(throat.getT(), c.Tt, TIGHT, "throat T");
         expectRelative(throat.getP(), c.pt * BAR, TIGHT, "throat p");
         expectRelative(chamber->getCstar_core(), c.cstar, TIGHT, "c*");
+        validation::record("rocket", c.name, "chamber T", c.Tc, injector.getT());
+        validation::record("rocket", c.name, "throat p", c.pt * BAR, throat.getP());
+        validation::record("rocket", c.name, "c*", c.cstar, chamber->getCstar_core());
 
         for (const Section& s : c.sections) {
             SCOPED_TRACE((s.type == AREA ? "area ratio " : "pressure ratio ") + std::to_string(s.value));
@@ -95,7 +101,10 @@ TEST(CeaRocket, InfiniteAreaChamberThroatAndNozzleSections)
             expectRelative(section.getFr(), s.areaRatio, s.type == AREA ? 1e-9 : LOOSE, "area ratio");
             expectRelative(section.getT(), s.T, TIGHT, "T");
             expectRelative(section.getW(), s.w, TIGHT, "velocity");
+            validation::record("rocket", c.name, "section p", s.p * BAR, section.getP());
+            validation::record("rocket", c.name, "section T", s.T, section.getT());
             if (s.ivac > 0) {
+                validation::record("rocket", c.name, "vacuum impulse", s.ivac, section.getIs_v(0));
                 expectRelative(section.getIs_v(0), s.ivac, TIGHT, "vacuum impulse");
                 expectRelative(section.getIs(0), s.w, TIGHT, "specific impulse");
                 expectRelative(section.getKp(0), s.cf, TIGHT, "thrust coefficient");
@@ -138,6 +147,13 @@ TEST(CeaRocket, FiniteAreaChamberEndThroatAndExit)
         expectRelative(chamber->getCstar_core(), c.cstar, TIGHT, "c*");
         NozzleSectionConditions exit(chamber.get(), 40.0, AREA, true, false, false, -1);
         expectRelative(exit.getIs_v(0), c.ivac, TIGHT, "vacuum impulse");
+        char row[64];
+        std::snprintf(row, sizeof row, "%s/%s Ac/At %.1f", c.oxidizer, c.fuel, c.contraction);
+        validation::record("finite", row, "chamber-end p", c.pEnd * BAR, end.getP());
+        validation::record("finite", row, "chamber-end T", c.TEnd, end.getT());
+        validation::record("finite", row, "throat p", c.pThroat * BAR, chamber->getReaction(Chamber::THROAT)->getP());
+        validation::record("finite", row, "c*", c.cstar, chamber->getCstar_core());
+        validation::record("finite", row, "vacuum impulse", c.ivac, exit.getIs_v(0));
 
         // The momentum balance itself.
         const reaction::Derivatives& d = *chamber->getDerivatives(Chamber::CHAMBER_END);
@@ -198,7 +214,12 @@ TEST(CeaRocket, WaterCondensingInTheNozzle)
         auto p = propellant("O2(L)", "H2(L)", c.ratio);
         auto chamber = solvedChamber(*p, c.pc * BAR);
         NozzleSectionConditions exit(chamber.get(), c.areaRatio, AREA, true, false, false, -1);
-        printf("DEV %g %g %g T %.3e p %.3e ivac %.3e\n", c.pc, c.ratio, c.areaRatio, exit.getT() / c.T - 1, exit.getP() / (c.p * BAR) - 1, exit.getIs_v(0) / c.ivac - 1);
+        const char* row = "O2(L)/H2(L), 10-250 bar, O/F 1-2";
+        validation::record("condensing", row, "exit p", c.p * BAR, exit.getP());
+        validation::record("condensing", row, "exit T", c.T, exit.getT());
+        validation::record("condensing", row, "vacuum impulse", c.ivac, exit.getIs_v(0));
+        validation::point("condensing", "exit T", c.T, exit.getT() / c.T - 1);
+        validation::point("condensing", "vacuum impulse", c.T, exit.getIs_v(0) / c.ivac - 1);
         expectRelative(exit.getT(), c.T, 1e-3, "T");
         expectRelative(exit.getP(), c.p * BAR, LOOSE, "p");
         expectRelative(exit.getIs_v(0), c.ivac, TIGHT, "vacuum impulse");

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -54,6 +56,9 @@ TEST(FrozenFlow, VacuumImpulseOfCeaFrozenAtAreaRatio1_5)
         EXPECT_NEAR(c->getEquilibriumSection()->getFr(), 1.5, 1e-4);
         FrozenSection exit(c, 40.0, AREA, true);
         EXPECT_NEAR(exit.getIs_v(0), 4363.2, 4363.2 * 1e-3);
+        if (c == byArea.get())
+            validation::record("frozen", "O2(L)/H2(L) 70 bar O/F 6, frozen from Ae/At 1.5", "vacuum impulse", 4363.2,
+                               exit.getIs_v(0));
         EXPECT_EQ(exit.getFr(), 40.0);
         EXPECT_GT(exit.getMach(), 1.0);
         EXPECT_EQ(exit.getReaction(), nullptr);
@@ -251,6 +256,10 @@ TEST(FrozenFlow, ColdExitAgreesWithCea)
         EXPECT_NEAR(exit.getT(), c.T, 1e-3 * c.T);
         EXPECT_NEAR(exit.getP(), c.p, 5e-3 * c.p);
         EXPECT_NEAR(exit.getIs_v(0), c.ivac, 5e-4 * c.ivac);
+        const std::string row = std::string(c.oxidizer) + "/" + c.fuel + " 50 bar, exit below 200 K";
+        validation::record("frozen", row, "exit T", c.T, exit.getT());
+        validation::record("frozen", row, "exit p", c.p, exit.getP());
+        validation::record("frozen", row, "vacuum impulse", c.ivac, exit.getIs_v(0));
         EXPECT_NE(log.warnings().find("Its data are extrapolated"), std::string::npos);
     }
 }

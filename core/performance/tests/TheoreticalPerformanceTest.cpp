@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -172,6 +174,10 @@ TEST(TheoreticalPerformance, FlowSeparationAtTheAmbientPressure)
         if (!s) continue;
         const double ps = handIteratedSeparationPressure(*chamber, pa, tp.getExitSection()->getMach());
         expectRelative(s->getP(), ps, 2e-3, "separation pressure");
+        validation::record("separation",
+                           k.pa > 0 ? "O2(L)/H2(L) 70 bar, Ae/At 40, at sea level"
+                                    : "O2(L)/H2(L) 70 bar, Ae/At 40, at 1.1 times the critical ambient pressure",
+                           "separation pressure, Schmucker's criterion solved by hand (Pa)", ps, s->getP());
         EXPECT_GT(s->getP(), pe);
         EXPECT_LT(s->getFr(), 40.0);
         EXPECT_GT(s->getMach(), 1.0);

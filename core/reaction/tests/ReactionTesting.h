@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -95,9 +97,13 @@ inline void expectAgreement(const reaction::Equilibrium& e, const Expected& cea,
     EXPECT_TRUE(e.isConverged());
     EXPECT_NEAR(e.getT(), cea.T, 5e-4 * cea.T);
     EXPECT_NEAR(molarMass(e), cea.M, 5e-4 * cea.M);
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    validation::record("equilibrium", test, "T", cea.T, e.getT());
+    validation::record("equilibrium", test, "M", cea.M, molarMass(e));
     for (const auto& x : cea.x) {
         if (x.second <= 1e-3) continue;
         EXPECT_NEAR(moleFraction(e, x.first), x.second, std::max(2e-3 * x.second, 0.5 * cea.digit)) << x.first;
+        validation::record("equilibrium", test, "x", x.second, moleFraction(e, x.first));
     }
     EXPECT_LT(elementBalanceError(e), 1e-6);
 }

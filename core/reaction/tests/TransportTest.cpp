@@ -267,6 +267,10 @@ TEST(Transport, ChargedLithiumFluorineAgreesWithCea)
         EXPECT_NEAR(d.getV(), s.V * 1e-4, 1e-3 * s.V * 1e-4);
         EXPECT_NEAR(d.getCfr(), s.Cfr * 0.1, 1e-3 * s.Cfr * 0.1);
         EXPECT_NEAR(d.getCeql(), s.Ceql * 0.1, 1e-3 * s.Ceql * 0.1);
+        const std::string row = "Li/F2 O/F " + std::to_string(s.ratio).substr(0, 4);
+        validation::record("transport", row, "viscosity", s.V * 1e-4, d.getV());
+        validation::record("transport", row, "frozen conductivity", s.Cfr * 0.1, d.getCfr());
+        validation::record("transport", row, "equilibrium conductivity", s.Ceql * 0.1, d.getCeql());
     }
 }
 

@@ -283,8 +283,18 @@ void HelpMenuTest::pdfManualOpensTheRenderedManual()
     QVERIFY2(info.contains("Zorvan User Manual") && info.contains("A4"), qPrintable(info));
     const QString text = run("pdftotext", {file, "-"});
     for (const char* section : {"Starting Zorvan", "Input pages", "Running an analysis", "database editor",
-                                "Preferences"})
+                                "Preferences", "design pages step by step", "Methods and validation",
+                                "Rocket performance", "Thermal analysis", "Dry-mass estimate"})
         QVERIFY2(text.contains(section), section);
+    // The figures are in it as images of their own size, not as small
+    // broken-image icons: pdfimages lists each with its width in pixels.
+    const QString images = run("pdfimages", {"-list", file});
+    int figures = 0;
+    for (const QString& line : images.split('\n')) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields.at(2) == "image" && fields.at(3).toInt() >= 300) ++figures;
+    }
+    QVERIFY2(figures >= 3, qPrintable(images));
 }
 
 void HelpMenuTest::onlineManualOpensTheAddressOrTheGuide()

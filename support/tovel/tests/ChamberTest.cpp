@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cmath>
 #include <vector>
 
@@ -111,6 +113,9 @@ TEST(ChamberTest, LoxLh2ExampleSizedByVacuumThrustAndLstar)
     EXPECT_NEAR(c.getAt(), atCea, 1e-4 * atCea);
     EXPECT_NEAR(c.getDt(), 0.30763, 2e-5);
     EXPECT_NEAR(c.getDc(), 0.46389, 3e-5);
+    const char* row = "O2(L)/H2(L) 70 bar O/F 6, 1 MN in vacuum, Ae/At 40";
+    validation::record("sizing", row, "throat area from CEA's c* and impulse (m²)", atCea, c.getAt());
+    validation::record("sizing", row, "chamber diameter, Humble, Henry and Larson (m)", Dc, c.getDc());
 
     const double Rt = Dt / 2, Rc = Dc / 2, b = 30 * degree;
     const double R1 = 1.5 * Rt, R2max = (Rc - Rt) / (1 - std::cos(b)) - R1, R2 = 0.5 * R2max;

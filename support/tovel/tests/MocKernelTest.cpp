@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cmath>
 
 using namespace design::moc;
@@ -37,6 +39,7 @@ TEST(MocGas, PrandtlMeyerAndAreaRatio)
     EXPECT_NEAR(air.machFromNu(air.nu(2.4)), 2.4, 1e-12);
     EXPECT_NEAR(air.machFromNu(1e-9), 1.0, 1e-3);
     EXPECT_NEAR(air.areaRatio(2.4), 2.4031, 1e-4);
+    validation::record("moc", "air, k 1.4, M 2.4 (NACA 1135)", "Prandtl-Meyer angle", 36.7465, air.nu(2.4) / degree);
     EXPECT_NEAR(air.supersonicMach(2.4031), 2.4, 1e-4);
     const Gas hot(1.2, true);
     EXPECT_NEAR(hot.areaRatio(3.0), 6.7354, 1e-4);
@@ -82,6 +85,10 @@ TEST(MocKernel, PlanarMinimumLengthNozzle)
     EXPECT_NEAR(d.areaRatio / 2.4031, 1.0, 0.005);
     EXPECT_NEAR(d.areaRatio / 2.4031, 1.0, 0.001);
     EXPECT_NEAR(d.thetaMax, 0.5 * gas.nu(2.4), 0.1 * degree);
+    const char* row = "planar minimum-length nozzle, k 1.4, M 2.4 (Anderson)";
+    validation::record("moc", row, "area ratio", 2.4031, d.areaRatio);
+    validation::record("moc", row, "largest wall angle = half the exit Prandtl-Meyer angle", 0.5 * gas.nu(2.4) / degree,
+                       d.thetaMax / degree);
     EXPECT_NEAR(d.exitAngle, 0.0, 1e-9);
 }
 
@@ -98,6 +105,9 @@ TEST(MocKernel, AxisymmetricIdealContour)
     EXPECT_GT(d.dischargeCoefficient, 0.995);
     EXPECT_LT(d.dischargeCoefficient, 1.0);
     EXPECT_NEAR(d.areaRatio, d.dischargeCoefficient * gas.areaRatio(3.0), 1e-3 * d.areaRatio);
+    validation::record("moc", "axisymmetric ideal contour, k 1.2, M 3, throat radius 2 Rt",
+                       "area ratio against one-dimensional flow times the discharge coefficient",
+                       d.dischargeCoefficient * gas.areaRatio(3.0), d.areaRatio);
     // Uniform exit: the exit-plane thrust is the one-dimensional thrust of
     // the flow that passes.
     EXPECT_NEAR(d.thrust, d.dischargeCoefficient * gas.idealThrustCoefficient(d.areaRatio / d.dischargeCoefficient),
@@ -149,6 +159,8 @@ TEST(MocKernel, ThrustAtAreaRatio25)
     EXPECT_NEAR(full.areaRatio / 25.0, 1.0, 1e-3);
     EXPECT_LT(full.thrust, ideal1D);
     EXPECT_GT(full.thrust, ideal1D * 0.995);
+    validation::record("moc", "full ideal contour, k 1.2, Ae/At 25", "vacuum thrust coefficient against one-dimensional flow",
+                       ideal1D, full.thrust);
     const double L15 = coneLength(25.0, 2.0);
     double before = 0.0;
     for (double fraction : {0.8, 0.9, 1.0, 1.2}) {

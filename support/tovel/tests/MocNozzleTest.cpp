@@ -4,8 +4,11 @@
 #include "design/ConicalNozzle.h"
 #include "design/Exception.h"
 #include "design/MocNozzle.h"
+#include "design/ParabolicNozzle.h"
 
 #include <gtest/gtest.h>
+
+#include "ValidationRecord.h"
 
 #include <cmath>
 #include <memory>
@@ -46,6 +49,19 @@ TEST(MocNozzleTest, FixedAreaDesign)
     design::ConicalNozzle cone(c);
     cone.calcGeometry(15, 0.382);
     const double cf = n.getThrustCoefficient(0.3);
+    {
+        // The contour beside the cone and the 80 % bell of the same area ratio.
+        design::ParabolicNozzle bell(c);
+        bell.calcGeometry(30, 8, 1.5, 0.382, 0.8, true);
+        const double Rt = c->getDt() / 2 * 1000;
+        std::vector<double> xc(201), yc(201);
+        const std::pair<const char*, const design::Nozzle*> shapes[] = {
+            {"method of characteristics", &n}, {"15-degree cone", &cone}, {"80 % bell", &bell}};
+        for (const auto& shape : shapes) {
+            const int end = shape.second->getContour(false, 200, xc.data(), yc.data(), 0, true);
+            for (int i = 0; i <= end; ++i) validation::point("contours", shape.first, xc[i] / Rt, yc[i] / Rt);
+        }
+    }
     EXPECT_GT(n.getDivergenceLoss(), 0);
     EXPECT_LT(n.getDivergenceLoss(), cone.getDivergenceLoss() + 0.02);
     EXPECT_GT(n.getFrictionLoss(0.3), n.getFrictionLoss(0.9));

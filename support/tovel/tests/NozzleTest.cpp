@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ValidationRecord.h"
+
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -44,6 +46,10 @@ TEST(ConicalNozzleTest, DivergenceLossAndLength)
         design::ConicalNozzle n(c);
         n.calcGeometry(k.angle, k.rn);
         EXPECT_NEAR(1 - n.getDivergenceLoss(), k.factor, 5e-7);
+        if (k.rn > 0 && k.angle != 30)
+            validation::record("contour", std::to_string(k.angle).substr(0, k.angle < 10 ? 3 : 2) + "-degree cone",
+                               "divergence factor (1 + cos a) / 2", 0.5 * (1 + std::cos(k.angle * degree)),
+                               1 - n.getDivergenceLoss());
         const double a = k.angle * degree, Rn = k.rn * Rt;
         EXPECT_NEAR(n.getL(), Rn * std::sin(a) + (Re - Rt - Rn * (1 - std::cos(a))) / std::tan(a), 1e-14);
         EXPECT_NEAR(n.getRn(), Rn, 1e-15);
@@ -67,6 +73,8 @@ TEST(ParabolicNozzleTest, LengthRelativeToTheFifteenDegreeCone)
     design::ParabolicNozzle bell(c);
     bell.calcGeometry(30, 8, 1.5, 0.382, 0.8, true);
     EXPECT_NEAR(bell.getL() / Rt, 11.9828, 5e-5);
+    validation::record("contour", "80 % bell, Ae/At 25", "length / 15-degree cone length", 0.8,
+                       bell.getL() / full.getL());
     EXPECT_NEAR(bell.getLc(), 0.80, 1e-14);
     EXPECT_NEAR(bell.getFr(), 25, 1e-12);
     EXPECT_NEAR(bell.getTheta1(true), 30, 1e-12);

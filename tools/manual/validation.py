@@ -1,0 +1,389 @@
+#!/usr/bin/python3
+"""The validation tables and figures of the user manual, made from the tests.
+
+The tests that compare Zorvan with an outside reference (NASA's CEA, textbook
+figures, published engines) record each comparison in their report
+(tools/manual/ValidationRecord.h). This script runs those tests with
+--gtest_output=json, collects the records and turns them into the HTML
+tables between the markers <!-- validation:NAME --> and <!-- /validation:NAME -->
+of resources/manual/index.html, and into the manual's figures.
+
+    tools/manual/validation.py --programs build/bin --write    # rewrite the tables
+    tools/manual/validation.py --programs build/bin --check    # exit 1 if they differ
+    tools/manual/validation.py --programs build/bin --figures  # redraw the figures
+
+Deviations are rounded (three decimals of a per cent below 1 %) so that the
+last digits, which differ between compilers, do not change a table. The
+figures need python3-matplotlib; the tables only the standard library.
+"""
+
+import argparse
+import difflib
+import html
+import json
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+MANUAL = os.path.join(ROOT, "resources", "manual", "index.html")
+FIGURES = os.path.join(ROOT, "resources", "manual", "figures")
+
+# The test programs and the tests in them that hold comparisons.
+RUNS = {
+    "reaction_tests": "CeaAgreement.*:Transport.ChargedLithiumFluorineAgreesWithCea",
+    "performance_tests": "CeaRocket.*:FrozenFlow.VacuumImpulseOfCeaFrozenAtAreaRatio1_5:FrozenFlow.ColdExitAgreesWithCea:"
+                         "TheoreticalPerformance.FlowSeparationAtTheAmbientPressure",
+    "tovel_tests": "ChamberTest.LoxLh2ExampleSizedByVacuumThrustAndLstar:ConicalNozzleTest.DivergenceLossAndLength:"
+                   "ParabolicNozzleTest.LengthRelativeToTheFifteenDegreeCone:MocNozzleTest.FixedAreaDesign",
+    "tovelmoc_tests": "MocGas.PrandtlMeyerAndAreaRatio:MocKernel.PlanarMinimumLengthNozzle:"
+                      "MocKernel.AxisymmetricIdealContour:MocKernel.ThrustAtAreaRatio25",
+    "caldra_tests": "Convection.BartzMatchesTheClosedForm:HeatTransfer.*:Radiation.WaterAgainstLeckner:"
+                    "Radiation.BandModelRegression",
+    "flownet_tests": "GasGeneratorCycle.BalancesEveryTurbineArrangement:GasGeneratorCycle.ExhaustImpulseAgreesWithCea:"
+                     "ExampleCycles.StagedCombustionExamplesBalance",
+    "envar_tests": "PublishedEnginesTest.DryMassesOfTheRightOrder",
+    "draftex_tovel_tests": "TovelAgreement.*",
+}
+
+BAR = 1e5
+
+# Each table: its layout (one line per case with a column per quantity, or
+# one line per case and quantity), the columns (quantity as the test records
+# it, header, scale and unit of the reference value), readable names of rows
+# that the tests name briefly, and the decimals of a deviation below 1 %
+# (fewer where a model's own tolerance is coarser than CEA's agreement).
+TABLES = {
+    "equilibrium": {
+        "columns": [("T", "Temperature", 1, "K"), ("M", "Molar mass", 1, "g/mol"),
+                    ("x", "Mole fractions above 0.001", 1, "")],
+        "rows": {
+            "Example1AssignedTemperatureAndPressure": "RP-1311 example 1: H2/air, assigned T and p",
+            "Example3AssignedEnthalpyAndPressure": "RP-1311 example 3: toluene, n-octane/air, assigned h and p",
+            "Example8ChamberAndIsentropicExpansion": "RP-1311 example 8: O2(L)/H2(L), chamber and isentropic expansion",
+            "Example14WaterCondenses": "RP-1311 example 14: H2/O2, water condensing",
+            "RocketChambers": "Chambers of three rocket runs (O2/H2, O2/RP-1, N2O4/MMH)",
+        },
+    },
+    "transport": {
+        "columns": [("viscosity", "Viscosity", 1e3, "mPa s"),
+                    ("frozen conductivity", "Frozen conductivity", 1, "W/(m K)"),
+                    ("equilibrium conductivity", "Equilibrium conductivity", 1, "W/(m K)")],
+    },
+    "rocket": {
+        "columns": [("chamber T", "Chamber T", 1, "K"), ("throat p", "Throat p", 1 / BAR, "bar"),
+                    ("c*", "c*", 1, "m/s"), ("section p", "Section p", 1 / BAR, "bar"),
+                    ("section T", "Section T", 1, "K"), ("vacuum impulse", "Vacuum impulse", 1, "m/s")],
+        "rows": {"example 8": "RP-1311 example 8: O2(L)/H2(L) 53.3 bar O/F 5.55, seven sections"},
+    },
+    "finite": {
+        "columns": [("chamber-end p", "Chamber-end p", 1 / BAR, "bar"), ("chamber-end T", "Chamber-end T", 1, "K"),
+                    ("throat p", "Throat p", 1 / BAR, "bar"), ("c*", "c*", 1, "m/s"),
+                    ("vacuum impulse", "Vacuum impulse", 1, "m/s")],
+    },
+    "frozen": {
+        "columns": [("exit T", "Exit T", 1, "K"), ("exit p", "Exit p", 1, "Pa"),
+                    ("vacuum impulse", "Vacuum impulse", 1, "m/s")],
+    },
+    "condensing": {
+        "columns": [("exit p", "Exit p", 1 / BAR, "bar"), ("exit T", "Exit T", 1, "K"),
+                    ("vacuum impulse", "Vacuum impulse", 1, "m/s")],
+    },
+    "separation": {"layout": "rows", "digits": 2},
+    "sizing": {"layout": "rows"},
+    "contour": {"layout": "rows"},
+    "moc": {"layout": "rows", "digits": 1},
+    "convection": {"layout": "rows", "digits": 2},
+    "radiation": {"layout": "rows"},
+    "cycles": {"layout": "rows", "digits": 1},
+    "mass": {"layout": "rows"},
+    "dxf": {"layout": "rows"},
+}
+
+
+# --- collecting ---------------------------------------------------------------
+
+def run_tests(programs):
+    """Runs every program's tests; returns the records and the points, each
+    with the name of the test that made it."""
+    records, points = [], []
+    with tempfile.TemporaryDirectory() as tmp:
+        for program, pattern in RUNS.items():
+            path = os.path.join(programs, program)
+            if not os.path.exists(path):
+                raise SystemExit("validation.py: no test program %s" % path)
+            report = os.path.join(tmp, program + ".json")
+            done = subprocess.run([path, "--gtest_filter=" + pattern, "--gtest_output=json:" + report],
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            if done.returncode != 0:
+                sys.stderr.write(done.stdout)
+                raise SystemExit("validation.py: %s failed; its numbers cannot go into the manual" % program)
+            with open(report, encoding="utf-8") as f:
+                data = json.load(f)
+            for suite in data["testsuites"]:
+                for test in suite["testsuite"]:
+                    name = suite["name"] + "." + test["name"]
+                    for key in sorted(k for k in test if re.fullmatch(r"[vp]\d{5}", k)):
+                        fields = test[key].split("|")
+                        if key[0] == "v":
+                            table, row, quantity, reference, value = fields
+                            records.append((table, row, quantity, float(reference), float(value), name))
+                        else:
+                            figure, curve, x, y = fields
+                            points.append((figure, curve, float(x), float(y)))
+    return records, points
+
+
+# --- formatting ---------------------------------------------------------------
+
+def deviation(reference, value, digits=3):
+    """The relative deviation in per cent, rounded so that compiler noise
+    does not show."""
+    d = 100.0 * (value / reference - 1.0)
+    a = abs(d)
+    if a >= 10:
+        text = "%+.0f" % d
+    elif a >= 1:
+        text = "%+.1f" % d
+    else:
+        text = "%+.*f" % (digits, d)
+    if float(text) == 0:
+        text = "%.*f" % (digits, 0.0)
+    return text.replace("-", "\u2212") + " %"
+
+
+def absolute(value):
+    return "&lt; 10<sup>\u22126</sup>" if abs(value) < 1e-6 else "%.1e" % value
+
+
+def number(value):
+    text = "%.5g" % value
+    if "e" in text:
+        mantissa, exponent = text.split("e")
+        text = "%s\u00b710<sup>%d</sup>" % (mantissa, int(exponent))
+    return text.replace("-", "\u2212")
+
+
+def worst(entries):
+    """The entry of largest relative deviation."""
+    return max(entries, key=lambda e: abs(e[1] / e[0] - 1.0) if e[0] else abs(e[1]))
+
+
+def test_cell(tests):
+    return "<br>".join("<code>%s</code>" % html.escape(t) for t in tests)
+
+
+def grouped(records, table):
+    """Rows in the order recorded: row -> quantity -> [(reference, value)],
+    and row -> the tests holding it."""
+    rows, tests = {}, {}
+    for t, row, quantity, reference, value, test in records:
+        if t != table:
+            continue
+        rows.setdefault(row, {}).setdefault(quantity, []).append((reference, value))
+        holders = tests.setdefault(row, [])
+        if test not in holders:
+            holders.append(test)
+    return rows, tests
+
+
+def column_table(name, spec, records):
+    """One line per case, one column per quantity: the reference value and
+    the deviation, or for several points the largest deviation of them."""
+    rows, tests = grouped(records, name)
+    columns = [c for c in spec["columns"] if any(c[0] in q for q in rows.values())]
+    # One test for the whole table goes below it, to leave the columns room.
+    holders = {t for row in tests.values() for t in row}
+    one = len(holders) == 1
+    out = ['<table class="validation">', "<tr><th>Case</th>" +
+           "".join("<th>%s%s</th>" % (html.escape(h), " (%s)" % html.escape(u) if u else "")
+                   for _, h, _, u in columns) + ("" if one else "<th>Test</th>") + "</tr>"]
+    for row, quantities in rows.items():
+        label = spec.get("rows", {}).get(row, row)
+        cells = []
+        for quantity, _, scale, _ in columns:
+            entries = quantities.get(quantity)
+            if not entries:
+                cells.append("<td></td>")
+            elif all(r == v for r, v in entries):
+                cells.append("<td>given</td>")
+            elif len(entries) == 1:
+                r, v = entries[0]
+                cells.append("<td>%s<br>%s</td>" % (number(r * scale), deviation(r, v)))
+            else:
+                r, v = worst(entries)
+                cells.append("<td>%s<br>(%d values)</td>" % (deviation(r, v), len(entries)))
+        test = "" if one else "<td>%s</td>" % test_cell(tests[row])
+        out.append("<tr><td>%s</td>%s%s</tr>" % (html.escape(label), "".join(cells), test))
+    if one:
+        out.append('<tr><td colspan="%d">Test: %s</td></tr>' % (len(columns) + 1, test_cell(sorted(holders))))
+    out.append("</table>")
+    return out
+
+
+def row_table(name, spec, records):
+    """One line per case and quantity: reference, Zorvan's deviation."""
+    rows, tests = grouped(records, name)
+    out = ['<table class="validation">', "<tr><th>Case</th><th>Compared</th><th>Reference</th><th>Deviation</th><th>Test</th></tr>"]
+    for row, quantities in rows.items():
+        for quantity, entries in quantities.items():
+            r, v = worst(entries)
+            if r == 0:
+                ref, dev = "0", absolute(v)
+            else:
+                ref, dev = number(r), deviation(r, v, spec.get("digits", 3))
+            if len(entries) > 1:
+                dev += " (largest of %d)" % len(entries)
+            out.append("<tr><td>%s</td><td>%s</td><td>%s</td><td>%s</td><td>%s</td></tr>" %
+                       (html.escape(row), html.escape(quantity), ref, dev, test_cell(tests[row])))
+    out.append("</table>")
+    return out
+
+
+def tables(records):
+    made = {}
+    for name, spec in TABLES.items():
+        if not any(r[0] == name for r in records):
+            raise SystemExit("validation.py: no test recorded a row of the table " + name)
+        lines = (row_table if spec.get("layout") == "rows" else column_table)(name, spec, records)
+        made[name] = "\n".join(lines)
+    return made
+
+
+# --- the manual ---------------------------------------------------------------
+
+MARKER = re.compile(r"(<!-- validation:(\w+) -->\n)(.*?)(<!-- /validation:\2 -->)", re.S)
+
+
+def filled(text, made):
+    seen = set()
+
+    def replace(m):
+        seen.add(m.group(2))
+        if m.group(2) not in made:
+            raise SystemExit("validation.py: the manual has a table %s that no test fills" % m.group(2))
+        return m.group(1) + made[m.group(2)] + "\n" + m.group(4)
+
+    result = MARKER.sub(replace, text)
+    missing = sorted(set(made) - seen)
+    if missing:
+        raise SystemExit("validation.py: the manual has no place for the tables " + ", ".join(missing))
+    return result
+
+
+# --- figures ------------------------------------------------------------------
+
+def curves(points, figure):
+    out = {}
+    for f, curve, x, y in points:
+        if f == figure:
+            xs, ys = out.setdefault(curve, ([], []))
+            xs.append(x)
+            ys.append(y)
+    return out
+
+
+def draw_figures(points):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    plt.rcParams.update({"font.family": "DejaVu Sans", "font.size": 9, "savefig.dpi": 150})
+    os.makedirs(FIGURES, exist_ok=True)
+
+    # Deviation from CEA over the condensing sweep.
+    c = curves(points, "condensing")
+    fig, ax = plt.subplots(figsize=(6.0, 3.2))
+    for curve, marker in (("exit T", "o"), ("vacuum impulse", "s")):
+        xs, ys = c[curve]
+        ax.plot(xs, [100 * y for y in ys], marker, label=curve, markersize=4)
+    ax.axhline(0, color="0.5", linewidth=0.8)
+    ax.axvline(273.15, color="0.7", linewidth=0.8, linestyle="--")
+    ax.text(273.6, ax.get_ylim()[1] * 0.85, "ice | liquid", fontsize=8, color="0.4")
+    ax.set_xlabel("CEA exit temperature (K)")
+    ax.set_ylabel("Zorvan \u2212 CEA (%)")
+    ax.set_title("O2(L)/H2(L), water condensing in the nozzle: 19 cases")
+    ax.legend(loc="lower right")
+    ax.grid(alpha=0.3)
+    fig.tight_layout()
+    fig.savefig(os.path.join(FIGURES, "condensing-deviation.png"))
+    plt.close(fig)
+
+    # Heat flux along a chamber.
+    c = curves(points, "heatflux")
+    fig, ax = plt.subplots(figsize=(6.0, 3.4))
+    for curve, style in (("Bartz", "-"), ("boundary layer", "--")):
+        xs, ys = c[curve]
+        ax.plot([1000 * x for x in xs], [y * 1e-6 for y in ys], style, label="convective flux, " + curve)
+    ax.set_xlabel("distance from the injector (mm)")
+    ax.set_ylabel("heat flux (MW/m\u00b2)")
+    ax.grid(alpha=0.3)
+    wall = ax.twinx()
+    xs, ys = c["radius"]
+    wall.plot([1000 * x for x in xs], [1000 * y for y in ys], color="0.6", linewidth=1, label="wall radius")
+    wall.set_ylabel("wall radius (mm)", color="0.4")
+    wall.set_ylim(0, 1.1 * max(1000 * y for y in ys) * 2)
+    lines = ax.get_legend_handles_labels()
+    more = wall.get_legend_handles_labels()
+    ax.legend(lines[0] + more[0], lines[1] + more[1], loc="upper right")
+    ax.set_title("O2(L)/H2(L) 70 bar, 100 kN, 15-degree cone, wall at 800 K")
+    fig.tight_layout()
+    fig.savefig(os.path.join(FIGURES, "heat-flux.png"))
+    plt.close(fig)
+
+    # The method-of-characteristics contour against the cone and the bell.
+    c = curves(points, "contours")
+    fig, ax = plt.subplots(figsize=(6.0, 3.0))
+    for curve, style in (("method of characteristics", "-"), ("80 % bell", "--"), ("15-degree cone", ":")):
+        xs, ys = c[curve]
+        ax.plot(xs, ys, style, label=curve)
+    ax.set_aspect("equal")
+    ax.set_xlabel("x / throat radius")
+    ax.set_ylabel("r / throat radius")
+    ax.set_xlim(left=0)
+    ax.set_ylim(bottom=0)
+    ax.grid(alpha=0.3)
+    ax.legend(loc="lower right")
+    ax.set_title("Nozzles of area ratio 40 behind the same throat")
+    fig.tight_layout()
+    fig.savefig(os.path.join(FIGURES, "nozzle-contours.png"))
+    plt.close(fig)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--programs", required=True, help="directory of the test programs (build/bin)")
+    parser.add_argument("--manual", default=MANUAL)
+    what = parser.add_mutually_exclusive_group(required=True)
+    what.add_argument("--write", action="store_true", help="write the tables into the manual")
+    what.add_argument("--check", action="store_true", help="fail when the manual's tables are not current")
+    what.add_argument("--figures", action="store_true", help="draw the figures (needs matplotlib)")
+    args = parser.parse_args()
+
+    records, points = run_tests(args.programs)
+    if args.figures:
+        draw_figures(points)
+        return 0
+    with open(args.manual, encoding="utf-8") as f:
+        text = f.read()
+    current = filled(text, tables(records))
+    if args.write:
+        if current != text:
+            with open(args.manual, "w", encoding="utf-8") as f:
+                f.write(current)
+        return 0
+    if current != text:
+        sys.stdout.writelines(difflib.unified_diff(text.splitlines(True), current.splitlines(True),
+                                                   "manual", "tests"))
+        print("\nThe manual's validation tables differ from what the tests give: "
+              "run tools/manual/validation.py --programs build/bin --write")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
