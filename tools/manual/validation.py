@@ -107,6 +107,15 @@ TABLES = {
 
 # --- collecting ---------------------------------------------------------------
 
+def utf8(text):
+    """GoogleTest's JSON escapes each byte of a UTF-8 text as a character of
+    its own: the bytes are put back together."""
+    try:
+        return text.encode("latin-1").decode("utf-8")
+    except (UnicodeEncodeError, UnicodeDecodeError):
+        return text
+
+
 def run_tests(programs):
     """Runs every program's tests; returns the records and the points, each
     with the name of the test that made it."""
@@ -128,7 +137,7 @@ def run_tests(programs):
                 for test in suite["testsuite"]:
                     name = suite["name"] + "." + test["name"]
                     for key in sorted(k for k in test if re.fullmatch(r"[vp]\d{5}", k)):
-                        fields = test[key].split("|")
+                        fields = utf8(test[key]).split("|")
                         if key[0] == "v":
                             table, row, quantity, reference, value = fields
                             records.append((table, row, quantity, float(reference), float(value), name))
