@@ -138,6 +138,18 @@ StagnationParameters::StagnationParameters(const StagnationParameters& core, the
 std::shared_ptr<const StagnationParameters> StagnationParameters::getLayerParameters(thermo::Mixture& m)
 {
     m.checkFractions(false);
+    // A composition met before to the last bit is found by its bits; the
+    // stations ask for the same layers pass after pass.
+    std::string bits;
+    for (unsigned i = 0; i < m.size(); ++i) {
+        const thermo::_Species& c = m._getSpecies(int(i));
+        const thermo::Species* species = c.getSpecies();
+        const double values[2] = {m.getMassFraction(int(i)), c.getT()};
+        bits.append(reinterpret_cast<const char*>(&species), sizeof species);
+        bits.append(reinterpret_cast<const char*>(values), sizeof values);
+    }
+    auto known = layersByBits.find(bits);
+    if (known != layersByBits.end()) return known->second;
     // Each fraction and temperature to six significant digits, as "%.6g"
     // writes them; to_chars does that without the locale and the parsing of
     // a format.
@@ -156,6 +168,7 @@ std::shared_ptr<const StagnationParameters> StagnationParameters::getLayerParame
     }
     auto& slot = layerMemo[key];
     if (!slot) slot = std::shared_ptr<const StagnationParameters>(new StagnationParameters(*this, &m));
+    layersByBits.emplace(std::move(bits), slot);
     return slot;
 }
 

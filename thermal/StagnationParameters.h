@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace design {
 class Nozzle;
@@ -161,6 +162,8 @@ private:
     // first enthalpy asked there and set to each temperature asked.
     mutable std::unique_ptr<thermo::Mixture> frozenProducts;
     std::map<std::string, std::shared_ptr<const StagnationParameters>> layerMemo;
+    // The same by the exact species, fractions and temperatures.
+    std::unordered_map<std::string, std::shared_ptr<const StagnationParameters>> layersByBits;
     std::unique_ptr<performance::TheoreticalPerformance> ownPerformance;
     performance::TheoreticalPerformance* performance = nullptr;
 };
