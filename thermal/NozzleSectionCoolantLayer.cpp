@@ -48,6 +48,15 @@ void NozzleSectionCoolantLayer::copy(NozzleSectionCoolantLayer* o)
     mixingCoefficient = o->mixingCoefficient;
 }
 
+void NozzleSectionCoolantLayer::take(NozzleSectionCoolantLayer& o)
+{
+    mixture = std::move(o.mixture);
+    flow = o.flow;
+    carriedFlow = o.carriedFlow;
+    distance = o.distance;
+    mixingCoefficient = o.mixingCoefficient;
+}
+
 void NozzleSectionCoolantLayer::clean() { mixture.reset(); }
 
 bool NozzleSectionCoolantLayer::isEmpty() const { return !mixture || mixture->size() == 0; }

@@ -26,6 +26,9 @@ struct NozzleSectionCoolantLayer {
     void checkFractions(bool normalize);
     // A copy of other's mixture, flows, distance and coefficient.
     void copy(NozzleSectionCoolantLayer* other);
+    // The same, taking other's mixture over instead of copying it (other is
+    // left without one).
+    void take(NozzleSectionCoolantLayer& other);
     void clean();
     bool isEmpty() const;
 

@@ -172,8 +172,8 @@ void NozzleSection::calcFilmLayerMix()
         NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
                                                    wallLayerThickness, c);
         if (fresh1.isEmpty() || fresh2.isEmpty()) continue;
-        layers[p - 1]->copy(&fresh1);
-        layers[p]->copy(&fresh2);
+        layers[p - 1]->take(fresh1);
+        layers[p]->take(fresh2);
     }
 }
 
