@@ -25,6 +25,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -264,6 +265,18 @@ QString optimumExpansionText(double pe, bool si)
         .arg(si ? Text::tr("atm") : Text::tr("psi"));
 }
 
+// The altitude below which the flow separates in the nozzle, of the critical
+// ambient pressure pcrit (Pa).
+QString flowSeparationText(double pcrit, bool si)
+{
+    const double H = StandardAtmosphere::getAltitudeForPressure(pcrit);
+    return Text::tr("<b>Nozzle flow separation at altitude:</b>  H=%1 %2, p=%3 %4")
+        .arg(si ? H / 1000 : H / METRES_PER_MILE, 0, 'f', 2)
+        .arg(si ? Text::tr("km") : Text::tr("mi"))
+        .arg(si ? pcrit / PA_PER_ATM : pcrit / PA_PER_PSI, 0, 'f', 3)
+        .arg(si ? Text::tr("atm") : Text::tr("psi"));
+}
+
 } // namespace
 
 QString noOptimumExpansionText()
@@ -315,7 +328,15 @@ FillOutcome fillResults(const ResultTables& tables, performance::TheoreticalPerf
     const reaction::Equilibrium* standalone = performance->getEquilibrium();
     const Chamber* chamber = performance->getChamber();
     const Section* exit = performance->getExitSection();
-    const bool separation = performance->getOverExpansionSection() != nullptr;
+    // The rows the library computes for the engine, on the analysis's own
+    // project (the one it was solved for).
+    std::optional<performance::EnginePerformance> engine;
+    if (!standalone && chamber && exit) engine = performance::getEnginePerformance(*performance->getData(), *performance);
+    // The separated column stands whenever the flow separates at sea level,
+    // as the altitude table's sea-level row shows it, whatever the ambient
+    // pressure the project gives.
+    const bool separation = engine && engine->separatesAtSeaLevel;
+    if (separation) outcome.flowSeparation = flowSeparationText(engine->criticalAmbientPressure, si);
 
     placeSeparationColumn(tables.ideal, separation);
     placeSeparationColumn(tables.delivered, separation);
@@ -392,16 +413,12 @@ FillOutcome fillResults(const ResultTables& tables, performance::TheoreticalPerf
         addFractions(R2, fractions, layout.throat);
         if (exit) addFractions(productsOf(*exit, *chamber), fractions, layout.exit);
 
-        if (exit) {
-            // The rows the library computes for the engine, on the
-            // analysis's own project (the one it was solved for).
-            const performance::EnginePerformance engine =
-                performance::getEnginePerformance(*performance->getData(), *performance);
-            const bool solved = engine.separatedMissing.empty();
-            fillPerformance(ideal, engine.ideal, separation, solved);
+        if (engine) {
+            const bool solved = engine->separatedMissing.empty();
+            fillPerformance(ideal, engine->ideal, separation, solved);
             performanceRows = true;
             if (factors) {
-                fillPerformance(delivered, engine.delivered, separation, solved);
+                fillPerformance(delivered, engine->delivered, separation, solved);
                 outcome.efficiencies = true;
                 outcome.reactionEfficiency = factors->getReactionEfficiency();
                 outcome.nozzleEfficiency = factors->getNozzleEfficiency();

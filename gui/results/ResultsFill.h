@@ -40,6 +40,10 @@ struct FillOutcome {
     double overallEfficiency = 0;
     // "<b>Ambient condition for optimum expansion:</b>  ..." of the exit.
     QString optimumExpansion;
+    // "<b>Nozzle flow separation at altitude:</b>  ..." when the flow
+    // separates at sea level (and the performance tables carry the
+    // separated column); else empty.
+    QString flowSeparation;
 };
 
 // The caption of the optimum-expansion labels without an exit.

@@ -170,7 +170,11 @@ ThermoPerformance::ThermoPerformance()
         optimumExpansionLabel = new QLabel(noOptimumExpansionText(), bottomPane);
         optimumExpansionLabel->setObjectName("optimumExpansionLabel");
         grid->addWidget(optimumExpansionLabel, 6, 0, 1, 3);
-        grid->addItem(new QSpacerItem(1, 5), 7, 0);
+        flowSeparationLabel = new QLabel(bottomPane);
+        flowSeparationLabel->setObjectName("flowSeparationLabel");
+        flowSeparationLabel->hide();
+        grid->addWidget(flowSeparationLabel, 7, 0, 1, 3);
+        grid->addItem(new QSpacerItem(1, 5), 8, 0);
         grid->setColumnStretch(2, 1);
         performanceSplitter->setStretchFactor(0, 49);
         performanceSplitter->setStretchFactor(1, 51);
@@ -191,6 +195,10 @@ ThermoPerformance::ThermoPerformance()
         altitudeView = makeView(altitudeModel, "altitudeView", SLOT(altitudeViewCopyAll()),
                                 SLOT(altitudeViewCopySelected()), SLOT(showAltitudeViewContextMenu(QPoint)));
         box->addWidget(altitudeView, 1);
+        altitudeFlowSeparationLabel = new QLabel(only);
+        altitudeFlowSeparationLabel->setObjectName("altitudeFlowSeparationLabel");
+        altitudeFlowSeparationLabel->hide();
+        box->addWidget(altitudeFlowSeparationLabel);
         auto* row = new QHBoxLayout();
         altitudeOptimumExpansionLabel = new QLabel(noOptimumExpansionText(), only);
         altitudeOptimumExpansionLabel->setObjectName("altitudeOptimumExpansionLabel");
@@ -393,6 +401,7 @@ void ThermoPerformance::showResults()
     fractionsPlotButton->setEnabled(outcome.fractionsPlot);
     optimumExpansionLabel->setText(outcome.optimumExpansion);
     altitudeOptimumExpansionLabel->setText(outcome.optimumExpansion);
+    showFlowSeparation(outcome.flowSeparation);
     if (outcome.efficiencies) {
         reactionEfficiencyEdit->setText(QString::number(outcome.reactionEfficiency, 'f', 4));
         nozzleEfficiencyEdit->setText(QString::number(outcome.nozzleEfficiency, 'f', 4));
@@ -412,7 +421,16 @@ void ThermoPerformance::clearResults()
     setMixtureRatioLabels(0);
     optimumExpansionLabel->setText(noOptimumExpansionText());
     altitudeOptimumExpansionLabel->setText(noOptimumExpansionText());
+    showFlowSeparation(QString());
     showResults();
+}
+
+void ThermoPerformance::showFlowSeparation(const QString& text)
+{
+    for (QLabel* label : {flowSeparationLabel, altitudeFlowSeparationLabel}) {
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    }
 }
 
 void ThermoPerformance::sections()

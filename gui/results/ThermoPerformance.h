@@ -218,4 +218,9 @@ private:
     QLabel* throttlingLabel;
     QLabel* optimumExpansionLabel;
     QLabel* altitudeOptimumExpansionLabel;
+    // The separation altitude, beside the tables whose sea-level values it
+    // explains; hidden when the flow does not separate at sea level.
+    QLabel* flowSeparationLabel;
+    QLabel* altitudeFlowSeparationLabel;
+    void showFlowSeparation(const QString& text);
 };

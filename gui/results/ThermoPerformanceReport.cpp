@@ -73,6 +73,7 @@ void ThermoPerformance::resultsHtml(QString& out)
     resultsHtml::table(out, *specificModel, tr("Table 3. Theoretical (ideal) performance"), false);
     resultsHtml::table(out, *specificModel2, tr("Table 4. Estimated delivered performance"), false);
     out += "<p>" + optimumExpansionLabel->text();
+    if (!flowSeparationLabel->text().isEmpty()) out += "<p>" + flowSeparationLabel->text();
 }
 
 void ThermoPerformance::altitudeHtml(QString& out)

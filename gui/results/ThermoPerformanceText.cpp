@@ -104,7 +104,9 @@ void ThermoPerformance::toText(QString& out)
     out += hashLine;
     specificView2ToText(out, false);
     out += hashLine;
-    out += "#" + optimumExpansionLabel->text() + fixedwidth::eol() + hashLine;
+    out += "#" + optimumExpansionLabel->text() + fixedwidth::eol();
+    if (!flowSeparationLabel->text().isEmpty()) out += "#" + flowSeparationLabel->text() + fixedwidth::eol();
+    out += hashLine;
 }
 
 void ThermoPerformance::writeTextReport(QString& out, const QString& dateTime)

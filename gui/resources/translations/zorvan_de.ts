@@ -5040,6 +5040,10 @@ Molanteile</translation>
         <source>Engine name: %1</source>
         <translation>Triebwerksname: %1</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Nozzle flow separation at altitude:&lt;/b&gt;  H=%1 %2, p=%3 %4</source>
+        <translation>&lt;b&gt;Strömungsablösung in der Düse in der Höhe:&lt;/b&gt;  H=%1 %2, p=%3 %4</translation>
+    </message>
 </context>
 <context>
     <name>ThermodynamicParameters</name>

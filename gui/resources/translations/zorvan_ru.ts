@@ -5040,6 +5040,10 @@ mole fractions</source>
         <source>Engine name: %1</source>
         <translation>Двигатель: %1</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Nozzle flow separation at altitude:&lt;/b&gt;  H=%1 %2, p=%3 %4</source>
+        <translation>&lt;b&gt;Отрыв потока в сопле на высоте:&lt;/b&gt;  H=%1 %2, p=%3 %4</translation>
+    </message>
 </context>
 <context>
     <name>ThermodynamicParameters</name>

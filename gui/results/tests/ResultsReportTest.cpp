@@ -450,16 +450,18 @@ void ResultsReportTest::pdfReport()
                               "Propellant Definition", "Engine name: LOX/LH2 70 bar"})
         QVERIFY2(text.contains(title), title);
     // Table 3: c* and the vacuum column of the exhaust velocity and the
-    // specific impulse.
+    // specific impulse. This nozzle separates at sea level: sea level, with
+    // the flow separated, optimum expansion and vacuum.
     const QList<double> cstar = numbersAfter(text, "Characteristic velocity");
     QCOMPARE(cstar.size(), 1);
     QVERIFY2(near(cstar[0], CEA_CSTAR, 0.0005), qPrintable(QString::number(cstar[0])));
     const QList<double> velocity = numbersAfter(text, "Effective exhaust");
-    QCOMPARE(velocity.size(), 3);
-    QVERIFY2(near(velocity[2], CEA_VACUUM, 0.0005), qPrintable(QString::number(velocity[2])));
+    QCOMPARE(velocity.size(), 4);
+    QVERIFY2(near(velocity[3], CEA_VACUUM, 0.0005), qPrintable(QString::number(velocity[3])));
     const QList<double> impulse = numbersAfter(text, "Specific impulse (by weight)");
-    QCOMPARE(impulse.size(), 3);
-    QVERIFY2(near(impulse[2], CEA_VACUUM / G0, 0.0005), qPrintable(QString::number(impulse[2])));
+    QCOMPARE(impulse.size(), 4);
+    QVERIFY2(near(impulse[3], CEA_VACUUM / G0, 0.0005), qPrintable(QString::number(impulse[3])));
+    QVERIFY(text.contains("Nozzle flow separation at altitude:"));
     // Two plots as pictures.
     const QString images = runTool("pdfimages", {"-list", path});
     QVERIFY2(images.count(QRegularExpression("\\n +\\d+ +\\d+ image ")) >= 2, qPrintable(images));

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 
 #include "AltitudePerformance.h"
+#include "ResultsModel.h"
 #include "ThermoPerformance.h"
 #include "ThrottlingPerformance.h"
 
@@ -16,6 +17,7 @@
 
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBox>
@@ -57,6 +59,7 @@ private slots:
     void init();
     void cleanup();
     void startAnalysisOnTheExampleProject();
+    void separatedSeaLevelShowsAlikeOnBothTabs();
     void unknownSpeciesShowsTheBufferedErrorAndLeavesNoResults();
     void throttleRangeAddsLevelsAndKeepsTheAmbientInput();
     void applyButtonsBeforeAnyRunAskForTheAnalysis();
@@ -163,6 +166,66 @@ void AnalysisDriverTest::startAnalysisOnTheExampleProject()
             if (tabs->tabText(i).startsWith("Altitude")) tabs->setCurrentIndex(i);
         guitest::saveScreenshot(window.get(), "analysis-driver-altitude");
     }
+}
+
+void AnalysisDriverTest::separatedSeaLevelShowsAlikeOnBothTabs()
+{
+    // The example's nozzle separates at sea level (0.89 atm, near 1 km); its
+    // project gives an ambient range, no fixed pressure, and no request for
+    // separation losses. The altitude table's sea-level row shows the
+    // separated flow, so the performance tables show it beside the
+    // full-flowing sea level, with the separation altitude under both.
+    open(guitest::sourcePath("examples/lox-rp1.cfg"));
+    window->runThermodynamicAnalysis();
+    QVERIFY2(guitest::recorder().prompts.isEmpty(), qPrintable(guitest::recorder().prompts.value(0).text));
+    ThermoPerformance* page = results();
+    const auto column = [](const QAbstractItemModel& model, const QString& header) {
+        for (int c = 0; c < model.columnCount(); ++c)
+            if (model.headerData(c, Qt::Horizontal).toString() == header) return c;
+        return -1;
+    };
+    const auto row = [](const QAbstractItemModel& model, const QString& name) {
+        for (int r = 0; r < model.rowCount(); ++r)
+            if (model.index(r, 0).data().toString() == name) return r;
+        return -1;
+    };
+    for (const ResultsModel* table : {page->specificModel, page->specificModel2}) {
+        QCOMPARE(table->columnCount(), 6);
+        QCOMPARE(column(*table, "Sea level (flow sep.)"), 2);
+    }
+    const QAbstractItemModel& delivered = *page->specificModel2;
+    const int velocity = row(delivered, "Effective exhaust velocity");
+    QVERIFY(velocity >= 0);
+    const double full = delivered.index(velocity, column(delivered, "Sea level")).data().toDouble();
+    const double separated = delivered.index(velocity, column(delivered, "Sea level (flow sep.)")).data().toDouble();
+    // The console prints 2335.0229 and 2393.1116 m/s for this file.
+    QVERIFY2(std::fabs(full - 2335.0229) < 0.01, qPrintable(QString::number(full)));
+    QVERIFY2(std::fabs(separated - 2393.1116) < 0.01, qPrintable(QString::number(separated)));
+    const QAbstractItemModel& altitude = *page->altitudeModel;
+    QCOMPARE(altitude.index(0, 0).data().toString(), QString("0.000"));
+    QVERIFY(std::fabs(altitude.index(0, 2).data().toDouble() - separated) < 0.01);
+
+    for (const char* name : {"flowSeparationLabel", "altitudeFlowSeparationLabel"}) {
+        auto* label = page->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QVERIFY(!label->isHidden());
+        QCOMPARE(label->text(), QString("<b>Nozzle flow separation at altitude:</b>  H=0.97 km, p=0.890 atm"));
+    }
+    window->findChild<QToolBox*>("toolBox")->setCurrentIndex(1);
+    window->findChild<QWidget*>("chamberPerformanceButton")->setProperty("checked", true);
+    if (auto* tabs = page->findChild<QTabWidget*>()) {
+        tabs->setCurrentIndex(1);
+        window->resize(1280, 800);
+        guitest::saveScreenshot(window.get(), "analysis-driver-separated-sea-level");
+    }
+
+    // A nozzle that runs full at sea level has neither column nor line.
+    open(copyOfExample("short.cfg", "areaRatio = 40.0;", "areaRatio = 8.0;"));
+    window->runThermodynamicAnalysis();
+    QVERIFY2(guitest::recorder().prompts.isEmpty(), qPrintable(guitest::recorder().prompts.value(0).text));
+    QCOMPARE(results()->specificModel->columnCount(), 5);
+    QVERIFY(results()->findChild<QLabel*>("flowSeparationLabel")->isHidden());
+    QVERIFY(results()->findChild<QLabel*>("altitudeFlowSeparationLabel")->isHidden());
 }
 
 void AnalysisDriverTest::unknownSpeciesShowsTheBufferedErrorAndLeavesNoResults()
