@@ -2,11 +2,13 @@
 // through the parallel layer), without widgets: on the gas-generator and the
 // staged-combustion fixtures they give, run after run, exactly what each
 // gives alone. The ThreadSanitizer build runs this program to show that the
-// two tasks share nothing they write.
+// two tasks share nothing they write. The fixtures' balanced cycles
+// themselves stay at their recorded design point (golden/cycle-state-*.txt).
 
 #include "CycleBuild.h"
 #include "CycleEstimates.h"
 #include "../../chamber/tests/SizedEngine.h"
+#include "../../../flownet/tests/CycleState.h"
 #include "cycledesign/MassEstimation.h"
 #include "design/Chamber.h"
 #include "design/ParabolicNozzle.h"
@@ -78,6 +80,18 @@ TEST_P(CycleEstimates, SideBySideGiveWhatEachGivesAlone)
         EXPECT_EQ(both.performance->value, alone.value);
         EXPECT_EQ(both.mass->getMass(design::MassEstimation::TOTAL, false), total);
     }
+}
+
+// Every flow, pressure and shaft power within a relative 1e-6 of the
+// recorded ones: a faster solver may change the last digits of a converged
+// iterate, not the answer.
+TEST_P(CycleEstimates, CycleKeepsItsDesignPoint)
+{
+    const Engine e = solved(GetParam());
+    ASSERT_TRUE(e.cycle);
+    ASSERT_TRUE(e.cycle->isConverged());
+    const std::string name = std::string(GetParam()).substr(0, 2);
+    cyclestate::expectRecorded(ZORVAN_SOURCE_DIR "/gui/feed/tests/golden", name, *e.cycle);
 }
 
 INSTANTIATE_TEST_SUITE_P(FeedFixtures, CycleEstimates, testing::Values("gg-cycle.cfg", "sc-cycle.cfg"),
