@@ -245,20 +245,27 @@ void ComponentFeedSystem::setOutletConditions(MassFlowBoundaryConditions* bc)
 void ComponentFeedSystem::reset()
 {
     if (net) net->reset(1, 5e6);
+    solved = false;
 }
 
 void ComponentFeedSystem::solve()
 {
     guarded([&] {
-        net.reset();
+        // The searches over pump powers and valve settings solve the same
+        // network again and again with one value changed a little: each
+        // solve starts from the last solution, unless a reset asked for the
+        // first guess.
+        std::unique_ptr<FlowNet> last = std::move(net);
+        if (!solved) last.reset();
+        solved = false;
         MassFlowPort* inlet = path.build(mixture0, mDot0, a0);
         if (!inlet) missing("Feed subsystem " + getName() + " is empty");
-        net = std::make_unique<FlowNet>(inlet);
-        net->setPressureCheck(false);
         inlet->addMixture(mixture0.get(), 1, true);
         inlet->setBoundaryConditions(new MassFlowBoundaryConditions(mDot0, true, false));
-        net->reset(1, 5e6);
-        net->solve();
+        net = std::make_unique<FlowNet>(inlet);
+        net->setPressureCheck(false);
+        net->solveAfter(last.get());
+        solved = true;
     });
 }
 

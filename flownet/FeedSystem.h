@@ -91,6 +91,8 @@ private:
     void balancePumps(double p_inlet);
 
     std::unique_ptr<FlowNet> net;
+    // The network holds a solution that the next solve may start from.
+    bool solved = false;
     std::shared_ptr<thermo::Mixture> mixture0;
     double mDot0;
     double w0;

@@ -2,6 +2,7 @@
 
 #include "flownet/Exception.h"
 #include "flownet/FlowElement.h"
+#include "math/matrix/Exception.h"
 #include "math/matrix/LinearSystem.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
@@ -144,6 +145,53 @@ double FlowNet::incidence(MassFlowPort* n, MassFlowElement* e) const
 
 void FlowNet::solve()
 {
+    if (!iterate(maxIterations)) {
+        util::Log::warnf("THERMO", "Flow network: no solution after %d iterations%s", maxIterations, util::EOL);
+        throw Exception(8);
+    }
+    if (pressureCheck) checkPressures();
+}
+
+void FlowNet::solveFromPresentState()
+{
+    // The ports' roles as they are: a start that turns flows round and then
+    // fails leaves them as the first guess found them.
+    std::vector<Port::DIRECTION> inlets;
+    inlets.reserve(elements.size());
+    for (MassFlowElement* e : elements) inlets.push_back(e->inletPort()->getDirection());
+    try {
+        if (iterate(warmIterations)) {
+            if (pressureCheck) checkPressures();
+            return;
+        }
+    } catch (const Exception& e) {
+        // A network that is not a square system is one from any start.
+        if (e.getType() == 5) throw;
+    } catch (const runtime::Exception&) {
+        // An element law or a fluid property failed on the way from this
+        // start; the first guess decides.
+    }
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        if (elements[e]->inletPort()->getDirection() == inlets[e]) continue;
+        elements[e]->inletPort()->invertDirection();
+        elements[e]->outletPort()->invertDirection();
+    }
+    reset(1, 5e6);
+    solve();
+}
+
+void FlowNet::solveAfter(const FlowNet* previous)
+{
+    if (previous && previous->elements == elements) {
+        solveFromPresentState();
+        return;
+    }
+    reset(1, 5e6);
+    solve();
+}
+
+bool FlowNet::iterate(int limit)
+{
     const std::size_t E = elements.size();
     const std::size_t N = nodes.size();
 
@@ -167,6 +215,7 @@ void FlowNet::solve()
     const std::size_t size = E + A;
     math::matrix::LinearSystem J(size);
     math::matrix::ColumnVector b(size);
+    std::vector<double> x(size);
     std::vector<double> M(N * E, 0.0);
     // The node of each element's inlet port.
     std::vector<std::size_t> inletNode(E, 0);
@@ -177,7 +226,7 @@ void FlowNet::solve()
     bool reversed = true;
     double tol = tolerance;
 
-    for (int i = 0; i < maxIterations; ++i) {
+    for (int i = 0; i < limit; ++i) {
         iterations = i + 1;
         const double t = toleranceAt(i, tolerance);
         if (t != tol) {
@@ -239,15 +288,20 @@ void FlowNet::solve()
             b[r] = -(dp[e] + s);
         }
 
-        std::unique_ptr<math::matrix::ColumnVector> x;
+        // Partial pivoting on equilibrated rows is enough here: each row is
+        // a mass balance or a pressure drop, and the network's matrix is
+        // mostly zeros, which the elimination skips. A pivot at or below
+        // LinearSystem::pivotThreshold of its row's largest entry is code 3.
         try {
-            x.reset(J.solveFullPivLU(&b));
+            J.solveInto(b.data(), x.data());
+            for (double v : x)
+                if (!std::isfinite(v)) throw math::matrix::Exception(3);
         } catch (const runtime::Exception& ex) {
             throw Exception(8, std::string("Could not find solution: ") + ex.what());
         }
 
         for (std::size_t e = 0; e < E; ++e) {
-            const double v = mDot[e] * (1.0 + (*x)[e]);
+            const double v = mDot[e] * (1.0 + x[e]);
             MassFlowElement* el = elements[e];
             if (v < 0) {
                 // The flow turned round: the ports change roles once, the
@@ -266,19 +320,15 @@ void FlowNet::solve()
                 nodes[n]->setP(bc->getP());
                 continue;
             }
-            const double p = nodes[n]->getP() * (1.0 + (*x)[E + static_cast<std::size_t>(freeP[n])]);
+            const double p = nodes[n]->getP() * (1.0 + x[E + static_cast<std::size_t>(freeP[n])]);
             forJunction(nodes[n], [p](MassFlowPort* q) { q->setP(p); });
         }
 
         bool converged = true;
-        for (std::size_t j = 0; j < size && converged; ++j) converged = std::fabs((*x)[j]) <= tol;
-        if (!converged) continue;
-
-        if (pressureCheck) checkPressures();
-        return;
+        for (std::size_t j = 0; j < size && converged; ++j) converged = std::fabs(x[j]) <= tol;
+        if (converged) return true;
     }
-    util::Log::warnf("THERMO", "Flow network: no solution after %d iterations%s", maxIterations, util::EOL);
-    throw Exception(8);
+    return false;
 }
 
 void FlowNet::checkPressures() const

@@ -39,6 +39,19 @@ public:
     // converge within maxIterations, 6 when its solution has a negative node
     // pressure. Element and fluid failures pass through unchanged.
     void solve();
+    // Solves starting from the flows, pressures and flow directions the
+    // ports hold, for a network whose ports keep the solution of a slightly
+    // different problem (the previous evaluation of a root search over one
+    // of its settings): a few iterations instead of a cold start's many.
+    // When that start does not converge within warmIterations at the tight
+    // tolerance, or fails on the way, the flow directions are put back and
+    // the network is solved as reset(1, 5e6) and solve() would, with the
+    // same result and the same failures.
+    void solveFromPresentState();
+    // solveFromPresentState() when previous is the solved network of the
+    // same elements (the ports then hold its solution), else reset(1, 5e6)
+    // and solve().
+    void solveAfter(const FlowNet* previous);
 
     MassFlowElement* getElement(unsigned id) const;
     MassFlowElement* getElement(const std::string& name) const;
@@ -64,8 +77,11 @@ public:
     int getIterations() const { return iterations; }
 
     static constexpr int maxIterations = 100;
+    static constexpr int warmIterations = 25;
 
 private:
+    // Newton iterations up to the limit; true once converged.
+    bool iterate(int limit);
     void addToNet(MassFlowPort* port);
     bool inNet(MassFlowPort* port) const;
     void countElements();

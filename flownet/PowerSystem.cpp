@@ -186,13 +186,18 @@ Turbine* PowerSystem::attachPump(const std::string& branchName, const std::strin
 void PowerSystem::solve()
 {
     guarded([&] {
-        net.reset();
+        // The turbine searches solve the same network again and again with
+        // one value changed a little: each solve starts from the last
+        // solution.
+        std::unique_ptr<FlowNet> last = std::move(net);
+        if (!solved) last.reset();
+        solved = false;
         if (path.size() == 0) throw Exception(3, "Power subsystem " + getName() + " has no power path");
         path.build(std::make_shared<thermo::Mixture>(), 0, 0);
         net = std::make_unique<FlowNet>(path.getOutletPort(-1));
         net->setPressureCheck(false);
-        net->reset(1, 5e6);
-        net->solve();
+        net->solveAfter(last.get());
+        solved = true;
     });
 }
 

@@ -103,6 +103,8 @@ private:
 
     double p_c;
     std::unique_ptr<FlowNet> net;
+    // The network holds a solution that the next solve may start from.
+    bool solved = false;
     std::unique_ptr<MassFlowElement> inlet1;
     std::unique_ptr<MassFlowElement> inlet2;
     ComponentFlowPath path;
