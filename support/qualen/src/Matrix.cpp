@@ -17,7 +17,8 @@ void Matrix::reset()
 double LinearSystem::pivotThreshold = 1e-14;
 
 LinearSystem::LinearSystem(std::size_t n)
-    : Matrix(n, n), lu_(n * n), rowScale_(n), rowOrder_(n), columnOrder_(n), scratch_(2 * n), refinement_(2 * n)
+    : Matrix(n, n), lu_(n * n), rowScale_(n), rowOrder_(n), columnOrder_(n), nonzero_(n), scratch_(2 * n),
+      refinement_(2 * n)
 {
 }
 
@@ -30,7 +31,7 @@ namespace {
 // now at k.
 template <std::size_t M>
 void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, double* lu, double* scale,
-                        std::size_t* rowOrder, std::size_t* columnOrder, double threshold)
+                        std::size_t* rowOrder, std::size_t* columnOrder, std::size_t* nonzero, double threshold)
 {
     const std::size_t m = M ? M : m_;
     for (std::size_t i = 0; i < m; ++i)
@@ -62,6 +63,22 @@ void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, dou
         }
         const double* pivotRow = &lu[k * m];
         const double pivot = pivotRow[k];
+        if constexpr (M == 0) {
+            // Large systems (flow networks) are mostly zeros: only the pivot
+            // row's nonzero columns change the rows below, and subtracting
+            // nothing from the others leaves them as they are.
+            std::size_t count = 0;
+            for (std::size_t j = k + 1; j < m; ++j)
+                if (pivotRow[j] != 0.0) nonzero[count++] = j;
+            for (std::size_t i = k + 1; i < m; ++i) {
+                double* row = &lu[i * m];
+                const double factor = row[k] / pivot;
+                row[k] = factor;
+                if (factor == 0.0) continue;
+                for (std::size_t t = 0; t < count; ++t) row[nonzero[t]] -= factor * pivotRow[nonzero[t]];
+            }
+            continue;
+        }
         for (std::size_t i = k + 1; i < m; ++i) {
             double* row = &lu[i * m];
             const double factor = row[k] / pivot;
@@ -102,12 +119,13 @@ void LinearSystem::factorPartial(std::size_t m)
     double* scale = scratch_.data(); // the row scales
     std::size_t* ro = rowOrder_.data();
     std::size_t* co = columnOrder_.data();
+    std::size_t* nz = nonzero_.data();
     switch (m) {
-    case 4: return factorPartialBlock<4>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
-    case 5: return factorPartialBlock<5>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
-    case 6: return factorPartialBlock<6>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
-    case 7: return factorPartialBlock<7>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
-    default: return factorPartialBlock<0>(v, rows_, m, lu, scale, ro, co, pivotThreshold);
+    case 4: return factorPartialBlock<4>(v, rows_, m, lu, scale, ro, co, nz, pivotThreshold);
+    case 5: return factorPartialBlock<5>(v, rows_, m, lu, scale, ro, co, nz, pivotThreshold);
+    case 6: return factorPartialBlock<6>(v, rows_, m, lu, scale, ro, co, nz, pivotThreshold);
+    case 7: return factorPartialBlock<7>(v, rows_, m, lu, scale, ro, co, nz, pivotThreshold);
+    default: return factorPartialBlock<0>(v, rows_, m, lu, scale, ro, co, nz, pivotThreshold);
     }
 }
 

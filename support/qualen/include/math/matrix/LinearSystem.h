@@ -60,6 +60,8 @@ private:
     std::vector<double> rowScale_;
     std::vector<std::size_t> rowOrder_;
     std::vector<std::size_t> columnOrder_;
+    // The nonzero columns of a pivot row (partial pivoting).
+    std::vector<std::size_t> nonzero_;
     std::vector<double> scratch_;
     // The residual and the correction of the refinement.
     std::vector<double> refinement_;
