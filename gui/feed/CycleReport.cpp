@@ -32,6 +32,11 @@ std::string text(const char* source) { return QCoreApplication::translate("Cycle
     QT_TRANSLATE_NOOP("CycleReport", "  Connected to discharge port of '%1'"),
     QT_TRANSLATE_NOOP("CycleReport", "Propellant Feed Subsystem\\s"),
     QT_TRANSLATE_NOOP("CycleReport", "Power Subsystem"),
+    QT_TRANSLATE_NOOP("CycleReport", "Oxidizer Feed Subsystem"),
+    QT_TRANSLATE_NOOP("CycleReport", "Fuel Feed Subsystem"),
+    QT_TRANSLATE_NOOP("CycleReport", "Propellant Feed Subsystem"),
+    QT_TRANSLATE_NOOP("CycleReport", "Gas Generator Power Subsystem"),
+    QT_TRANSLATE_NOOP("CycleReport", "Staged Combustion Power Subsystem"),
     QT_TRANSLATE_NOOP("CycleReport", "Cycle balance: converged"),
     QT_TRANSLATE_NOOP("CycleReport", "Cycle balance: NOT CONVERGED (iteration limit reached; the values above are not a balanced cycle)"),
     QT_TRANSLATE_NOOP("CycleReport", "Engine performance estimation"),
@@ -73,6 +78,16 @@ void appendf(std::string& out, const char* format, ...)
     if (n > 0) out.append(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
 }
 
+// The name of a flow path as the reader sees it: the cycle's own subsystems
+// in the user's language; branches keep the names the project gives them.
+std::string pathName(const std::string& name)
+{
+    for (const char* subsystem : {"Oxidizer Feed Subsystem", "Fuel Feed Subsystem", "Propellant Feed Subsystem",
+                                  "Gas Generator Power Subsystem", "Staged Combustion Power Subsystem"})
+        if (name == subsystem) return text(subsystem);
+    return name;
+}
+
 std::string withName(std::string text, const std::string& name)
 {
     const auto at = text.find("%1");
@@ -98,7 +113,7 @@ struct Units {
 
 void path(std::string& out, design::ComponentFlowPath& p, const std::string& name, bool branch, const Units& u)
 {
-    out += withName(text("Path: %1"), name) + "\n";
+    out += withName(text("Path: %1"), pathName(name)) + "\n";
     if (branch && p.size() > 0) {
         design::MassFlowPort* inlet = p.getInletPort(0);
         for (int n = 0; n < inlet->connectedSize(); ++n) {

@@ -61,11 +61,11 @@ QVariant PropellantModel::data(const QModelIndex& index, int role) const
     case 2: return temperatureShown(s->temperature, s->temperatureUnit) ? QVariant(number(s->temperature)) : QVariant();
     case 3:
         if (s->temperatureUnit < 0 || s->temperatureUnit >= temperatureUnitItemsCount) return QVariant();
-        return QString::fromUtf8(temperatureUnitItems[s->temperatureUnit]);
+        return selectorItemText(temperatureUnitItems[s->temperatureUnit]);
     case 4: return s->pressure > 0 ? QVariant(number(s->pressure)) : QVariant();
     case 5:
         if (s->pressureUnit < 0 || s->pressureUnit >= pressureUnitItemsCount) return QVariant();
-        return QString::fromUtf8(pressureUnitItems[s->pressureUnit]);
+        return selectorItemText(pressureUnitItems[s->pressureUnit]);
     default: return QVariant();
     }
 }

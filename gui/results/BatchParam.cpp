@@ -63,7 +63,7 @@ BatchParam::BatchParam(QObject* parent, int type_, const QString& label, int gri
             addSelectorItems(unit, pressureUnitItems);
             break;
         case 2:
-            for (const char* item : massFluxUnitItems) unit->addItem(QString::fromUtf8(item) + tr(", mass flux"));
+            for (const char* item : massFluxUnitItems) unit->addItem(selectorItemText(item) + tr(", mass flux"));
             unit->addItem(tr("Ac/At, area ratio"));
             break;
         default:

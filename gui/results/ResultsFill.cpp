@@ -213,8 +213,8 @@ public:
         model.appendParameter(Text::tr("Effective exhaust velocity"), speed, lists[1]);
         // By mass: N·s/kg is the exhaust velocity itself; lbf·s/lbm is
         // numerically the impulse by weight.
-        if (si) model.appendParameter(Text::tr("Specific impulse (by mass)"), QString::fromUtf8("N·s/kg"), lists[1]);
-        else model.appendParameter(Text::tr("Specific impulse (by mass)"), QString::fromUtf8("lbf·s/lbm"), lists[2]);
+        if (si) model.appendParameter(Text::tr("Specific impulse (by mass)"), Text::tr("N·s/kg"), lists[1]);
+        else model.appendParameter(Text::tr("Specific impulse (by mass)"), Text::tr("lbf·s/lbm"), lists[2]);
         model.appendParameter(Text::tr("Specific impulse (by weight)"), Text::tr("s"), lists[2]);
         model.appendParameter(Text::tr("Thrust coefficient"), QString(), lists[3]);
     }

@@ -1,5 +1,7 @@
 #include "ItemDelegates.h"
 
+#include "SelectorMappings.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -49,7 +51,7 @@ UnitsDelegate::UnitsDelegate(const char* const* items, int itemCount) : items(it
 QWidget* UnitsDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* combo = new QComboBox(parent);
-    for (int i = 0; i < itemCount; ++i) combo->addItem(QString::fromUtf8(items[i]));
+    for (int i = 0; i < itemCount; ++i) combo->addItem(selectorItemText(items[i]));
     return combo;
 }
 
@@ -60,7 +62,7 @@ void UnitsDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
     const QString text = displayText(index);
     int found = -1;
     for (int i = 0; i < itemCount && found < 0; ++i) {
-        if (QString::fromUtf8(items[i]) == text) found = i;
+        if (selectorItemText(items[i]) == text) found = i;
     }
     combo->setCurrentIndex(found);
 }

@@ -3,6 +3,7 @@
 #include "input/Exception.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 
@@ -13,31 +14,67 @@ using thermo::input::RotationalSpeedUnits;
 using thermo::input::TemperatureUnits;
 using thermo::input::VelocityUnits;
 
-const char* const ratioTypeItems[3] = {"O/F", "\xce\xb1", "optimum"};
-const char* const temperatureUnitItems[4] = {"K", "C", "F", "R"};
-const char* const pressureUnitItems[6] = {"MPa", "atm", "kg/cm\xc2\xb2", "bar", "psi", "Pa"};
-const char* const massFluxUnitItems[2] = {"kg/(m\xc2\xb2\xc2\xb7s)", "lbm/(ft\xc2\xb2\xc2\xb7s)"};
-const char* const massFlowRateUnitItems[2] = {"kg/s", "lbm/s"};
-const char* const forceUnitItems[4] = {"kN", "kg", "lbf", "N"};
-const char* const lengthUnitItems[4] = {"mm", "in", "ft", "m"};
-const char* const pressurizationTypeItems[3] = {"by stored gas", "by vaporized propellant",
-                                                "by chemically generated gas"};
-const char* const coolingTypeItems[3] = {"Radiation cooling", "Regenerative cooling", "Film cooling"};
-const char* const jacketDesignItems[3] = {"Coaxial shells", "Tubular design", "Channel wall design"};
+const char* const ratioTypeItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "O/F"),
+                                       QT_TRANSLATE_NOOP("SelectorMappings", "α"),
+                                       QT_TRANSLATE_NOOP("SelectorMappings", "optimum")};
+const char* const temperatureUnitItems[4] = {
+    QT_TRANSLATE_NOOP("SelectorMappings", "K"), QT_TRANSLATE_NOOP("SelectorMappings", "C"),
+    QT_TRANSLATE_NOOP("SelectorMappings", "F"), QT_TRANSLATE_NOOP("SelectorMappings", "R")};
+const char* const pressureUnitItems[6] = {
+    QT_TRANSLATE_NOOP("SelectorMappings", "MPa"),    QT_TRANSLATE_NOOP("SelectorMappings", "atm"),
+    QT_TRANSLATE_NOOP("SelectorMappings", "kg/cm²"), QT_TRANSLATE_NOOP("SelectorMappings", "bar"),
+    QT_TRANSLATE_NOOP("SelectorMappings", "psi"),    QT_TRANSLATE_NOOP("SelectorMappings", "Pa")};
+const char* const massFluxUnitItems[2] = {QT_TRANSLATE_NOOP("SelectorMappings", "kg/(m²·s)"),
+                                          QT_TRANSLATE_NOOP("SelectorMappings", "lbm/(ft²·s)")};
+const char* const massFlowRateUnitItems[2] = {QT_TRANSLATE_NOOP("SelectorMappings", "kg/s"),
+                                              QT_TRANSLATE_NOOP("SelectorMappings", "lbm/s")};
+const char* const forceUnitItems[4] = {
+    QT_TRANSLATE_NOOP("SelectorMappings", "kN"), QT_TRANSLATE_NOOP("SelectorMappings", "kg"),
+    QT_TRANSLATE_NOOP("SelectorMappings", "lbf"), QT_TRANSLATE_NOOP("SelectorMappings", "N")};
+const char* const lengthUnitItems[4] = {
+    QT_TRANSLATE_NOOP("SelectorMappings", "mm"), QT_TRANSLATE_NOOP("SelectorMappings", "in"),
+    QT_TRANSLATE_NOOP("SelectorMappings", "ft"), QT_TRANSLATE_NOOP("SelectorMappings", "m")};
+const char* const pressurizationTypeItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "by stored gas"),
+                                                QT_TRANSLATE_NOOP("SelectorMappings", "by vaporized propellant"),
+                                                QT_TRANSLATE_NOOP("SelectorMappings", "by chemically generated gas")};
+const char* const coolingTypeItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "Radiation cooling"),
+                                         QT_TRANSLATE_NOOP("SelectorMappings", "Regenerative cooling"),
+                                         QT_TRANSLATE_NOOP("SelectorMappings", "Film cooling")};
+const char* const jacketDesignItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "Coaxial shells"),
+                                          QT_TRANSLATE_NOOP("SelectorMappings", "Tubular design"),
+                                          QT_TRANSLATE_NOOP("SelectorMappings", "Channel wall design")};
 // In code order: the index is the ThermalConductivity::UNITS code.
-const char* const thermalConductivityUnitItems[3] = {"W/(m K)", "Btu/(hr ft R)", "Btu/(s in R)"};
-const char* const cycleTypeItems[3] = {"gas generator cycle", "staged combustion cycle",
-                                       "full-flow staged combustion cycle"};
-const char* const gasGeneratorTypeItems[2] = {"oxidizer rich", "fuel rich"};
-const char* const turbineConnectionItems[4] = {"serial flow, auto order", "serial flow, turbine->ox->fuel",
-                                               "serial flow, turbine->fuel->ox", "parallel flow"};
-const char* const velocityUnitItems[3] = {"m/s", "in/s", "ft/s"};
-const char* const rotationalSpeedUnitItems[3] = {"rad/s", "rpm", "Hz"};
-const char* const heatOfFormationUnitItems[6] = {"J/mol", "cal/mol", "kJ/kg", "kcal/kg", "Btu/lbm", "kcal/lbm"};
+const char* const thermalConductivityUnitItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "W/(m K)"),
+                                                     QT_TRANSLATE_NOOP("SelectorMappings", "Btu/(hr ft R)"),
+                                                     QT_TRANSLATE_NOOP("SelectorMappings", "Btu/(s in R)")};
+const char* const cycleTypeItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "gas generator cycle"),
+                                       QT_TRANSLATE_NOOP("SelectorMappings", "staged combustion cycle"),
+                                       QT_TRANSLATE_NOOP("SelectorMappings", "full-flow staged combustion cycle")};
+const char* const gasGeneratorTypeItems[2] = {QT_TRANSLATE_NOOP("SelectorMappings", "oxidizer rich"),
+                                              QT_TRANSLATE_NOOP("SelectorMappings", "fuel rich")};
+const char* const turbineConnectionItems[4] = {QT_TRANSLATE_NOOP("SelectorMappings", "serial flow, auto order"),
+                                               QT_TRANSLATE_NOOP("SelectorMappings", "serial flow, turbine->ox->fuel"),
+                                               QT_TRANSLATE_NOOP("SelectorMappings", "serial flow, turbine->fuel->ox"),
+                                               QT_TRANSLATE_NOOP("SelectorMappings", "parallel flow")};
+const char* const velocityUnitItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "m/s"),
+                                          QT_TRANSLATE_NOOP("SelectorMappings", "in/s"),
+                                          QT_TRANSLATE_NOOP("SelectorMappings", "ft/s")};
+const char* const rotationalSpeedUnitItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "rad/s"),
+                                                 QT_TRANSLATE_NOOP("SelectorMappings", "rpm"),
+                                                 QT_TRANSLATE_NOOP("SelectorMappings", "Hz")};
+const char* const heatOfFormationUnitItems[6] = {
+    QT_TRANSLATE_NOOP("SelectorMappings", "J/mol"),   QT_TRANSLATE_NOOP("SelectorMappings", "cal/mol"),
+    QT_TRANSLATE_NOOP("SelectorMappings", "kJ/kg"),   QT_TRANSLATE_NOOP("SelectorMappings", "kcal/kg"),
+    QT_TRANSLATE_NOOP("SelectorMappings", "Btu/lbm"), QT_TRANSLATE_NOOP("SelectorMappings", "kcal/lbm")};
+
+QString selectorItemText(const char* item)
+{
+    return QCoreApplication::translate("SelectorMappings", item);
+}
 
 void addSelectorItems(QComboBox* selector, const char* const* items, int count)
 {
-    for (int i = 0; i < count; ++i) selector->addItem(QIcon(), QString::fromUtf8(items[i]), QVariant());
+    for (int i = 0; i < count; ++i) selector->addItem(QIcon(), selectorItemText(items[i]), QVariant());
 }
 
 namespace {

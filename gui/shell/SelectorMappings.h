@@ -4,7 +4,9 @@
 // between a selector's index and the code the project records use. Several
 // lists are not in the order of their codes, so every page converts through
 // these functions both ways (code to index on load, index to code on apply);
-// no page keeps a list of its own. The items are UTF-8 and not translated.
+// no page keeps a list of its own. The items are UTF-8 source texts, shown
+// in the user's language through selectorItemText (context
+// "SelectorMappings"); the index, never the shown text, carries the choice.
 //
 // An index-to-code function meets an index it has no answer for (a selector
 // without a selection is -1) by throwing thermo::input::Exception with code
@@ -17,6 +19,7 @@
 #include "input/Velocity.h"
 
 class QComboBox;
+class QString;
 
 extern const char* const ratioTypeItems[3];
 extern const char* const temperatureUnitItems[4];
@@ -56,7 +59,10 @@ constexpr int velocityUnitItemsCount = 3;
 constexpr int rotationalSpeedUnitItemsCount = 3;
 constexpr int heatOfFormationUnitItemsCount = 6;
 
-// Appends every item of a list to a selector, in list order.
+// An item of the lists above as the user reads it: translated.
+QString selectorItemText(const char* item);
+
+// Appends every item of a list to a selector, in list order, translated.
 void addSelectorItems(QComboBox* selector, const char* const* items, int count);
 template <int N>
 void addSelectorItems(QComboBox* selector, const char* const (&items)[N])

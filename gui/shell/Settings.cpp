@@ -75,8 +75,8 @@ void Settings::buildDialog()
 
     grid->addWidget(new QLabel(tr("Output units:"), this), 1, 0);
     unitsSelector = new QComboBox(this);
-    unitsSelector->addItem(QIcon(), "Metric system (SI)", QVariant());
-    unitsSelector->addItem(QIcon(), "U.S. customary system", QVariant());
+    unitsSelector->addItem(QIcon(), tr("Metric system (SI)"), QVariant());
+    unitsSelector->addItem(QIcon(), tr("U.S. customary system"), QVariant());
     unitsSelector->setMinimumWidth(200);
     unitsSelector->setMaximumWidth(200);
     grid->addWidget(unitsSelector, 1, 1);
@@ -86,8 +86,9 @@ void Settings::buildDialog()
 
     grid->addWidget(new QLabel(tr("Once per:"), this), 3, 0);
     intervalSelector = new QComboBox(this);
-    for (const char* item : {"Zorvan startup", "1 day", "1 week", "1 month"})
-        intervalSelector->addItem(QIcon(), item, QVariant());
+    for (const char* item : {QT_TR_NOOP("Zorvan startup"), QT_TR_NOOP("1 day"), QT_TR_NOOP("1 week"),
+                             QT_TR_NOOP("1 month")})
+        intervalSelector->addItem(QIcon(), tr(item), QVariant());
     intervalSelector->setMinimumWidth(200);
     intervalSelector->setMaximumWidth(200);
     grid->addWidget(intervalSelector, 3, 1);

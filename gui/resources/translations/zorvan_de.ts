@@ -902,6 +902,26 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>s</source>
         <translation>s</translation>
     </message>
+    <message>
+        <source>Oxidizer Feed Subsystem</source>
+        <translation>Oxidator-Fördersystem</translation>
+    </message>
+    <message>
+        <source>Fuel Feed Subsystem</source>
+        <translation>Brennstoff-Fördersystem</translation>
+    </message>
+    <message>
+        <source>Propellant Feed Subsystem</source>
+        <translation>Treibstoff-Fördersystem</translation>
+    </message>
+    <message>
+        <source>Gas Generator Power Subsystem</source>
+        <translation>Antriebssystem mit Gasgenerator</translation>
+    </message>
+    <message>
+        <source>Staged Combustion Power Subsystem</source>
+        <translation>Antriebssystem mit Vorbrennkammer</translation>
+    </message>
 </context>
 <context>
     <name>DXFSettings</name>
@@ -3020,6 +3040,241 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>SelectorMappings</name>
+    <message>
+        <source>O/F</source>
+        <translation>O/F</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>optimum</source>
+        <translation>Optimum</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kp/cm²</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>kg/(m²·s)</source>
+        <translation>kg/(m²·s)</translation>
+    </message>
+    <message>
+        <source>lbm/(ft²·s)</source>
+        <translation>lbm/(ft²·s)</translation>
+    </message>
+    <message>
+        <source>kg/s</source>
+        <translation>kg/s</translation>
+    </message>
+    <message>
+        <source>lbm/s</source>
+        <translation>lbm/s</translation>
+    </message>
+    <message>
+        <source>kN</source>
+        <translation>kN</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kp</translation>
+    </message>
+    <message>
+        <source>lbf</source>
+        <translation>lbf</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>by stored gas</source>
+        <translation>mit gespeichertem Gas</translation>
+    </message>
+    <message>
+        <source>by vaporized propellant</source>
+        <translation>mit verdampftem Treibstoff</translation>
+    </message>
+    <message>
+        <source>by chemically generated gas</source>
+        <translation>mit chemisch erzeugtem Gas</translation>
+    </message>
+    <message>
+        <source>Radiation cooling</source>
+        <translation>Strahlungskühlung</translation>
+    </message>
+    <message>
+        <source>Regenerative cooling</source>
+        <translation>Regenerative Kühlung</translation>
+    </message>
+    <message>
+        <source>Film cooling</source>
+        <translation>Filmkühlung</translation>
+    </message>
+    <message>
+        <source>Coaxial shells</source>
+        <translation>Koaxiale Schalen</translation>
+    </message>
+    <message>
+        <source>Tubular design</source>
+        <translation>Rohrbauweise</translation>
+    </message>
+    <message>
+        <source>Channel wall design</source>
+        <translation>Kanalwandbauweise</translation>
+    </message>
+    <message>
+        <source>W/(m K)</source>
+        <translation>W/(m K)</translation>
+    </message>
+    <message>
+        <source>Btu/(hr ft R)</source>
+        <translation>Btu/(hr ft R)</translation>
+    </message>
+    <message>
+        <source>Btu/(s in R)</source>
+        <translation>Btu/(s in R)</translation>
+    </message>
+    <message>
+        <source>gas generator cycle</source>
+        <translation>Gasgeneratorzyklus</translation>
+    </message>
+    <message>
+        <source>staged combustion cycle</source>
+        <translation>Hauptstromzyklus</translation>
+    </message>
+    <message>
+        <source>full-flow staged combustion cycle</source>
+        <translation>Vollstrom-Hauptstromzyklus</translation>
+    </message>
+    <message>
+        <source>oxidizer rich</source>
+        <translation>oxidatorreich</translation>
+    </message>
+    <message>
+        <source>fuel rich</source>
+        <translation>brennstoffreich</translation>
+    </message>
+    <message>
+        <source>serial flow, auto order</source>
+        <translation>in Reihe, Reihenfolge automatisch</translation>
+    </message>
+    <message>
+        <source>serial flow, turbine-&gt;ox-&gt;fuel</source>
+        <translation>in Reihe, Turbine-&gt;Ox-&gt;Brennstoff</translation>
+    </message>
+    <message>
+        <source>serial flow, turbine-&gt;fuel-&gt;ox</source>
+        <translation>in Reihe, Turbine-&gt;Brennstoff-&gt;Ox</translation>
+    </message>
+    <message>
+        <source>parallel flow</source>
+        <translation>parallel</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>in/s</source>
+        <translation>in/s</translation>
+    </message>
+    <message>
+        <source>ft/s</source>
+        <translation>ft/s</translation>
+    </message>
+    <message>
+        <source>rad/s</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>U/min</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>J/mol</source>
+        <translation>J/mol</translation>
+    </message>
+    <message>
+        <source>cal/mol</source>
+        <translation>cal/mol</translation>
+    </message>
+    <message>
+        <source>kJ/kg</source>
+        <translation>kJ/kg</translation>
+    </message>
+    <message>
+        <source>kcal/kg</source>
+        <translation>kcal/kg</translation>
+    </message>
+    <message>
+        <source>Btu/lbm</source>
+        <translation>Btu/lbm</translation>
+    </message>
+    <message>
+        <source>kcal/lbm</source>
+        <translation>kcal/lbm</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Preferences</source>
@@ -3048,6 +3303,30 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Metric system (SI)</source>
+        <translation>Metrisches System (SI)</translation>
+    </message>
+    <message>
+        <source>U.S. customary system</source>
+        <translation>US-amerikanisches Maßsystem</translation>
+    </message>
+    <message>
+        <source>Zorvan startup</source>
+        <translation>Start von Zorvan</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
     </message>
 </context>
 <context>
@@ -5043,6 +5322,14 @@ Molanteile</translation>
     <message>
         <source>&lt;b&gt;Nozzle flow separation at altitude:&lt;/b&gt;  H=%1 %2, p=%3 %4</source>
         <translation>&lt;b&gt;Strömungsablösung in der Düse in der Höhe:&lt;/b&gt;  H=%1 %2, p=%3 %4</translation>
+    </message>
+    <message>
+        <source>N·s/kg</source>
+        <translation>N·s/kg</translation>
+    </message>
+    <message>
+        <source>lbf·s/lbm</source>
+        <translation>lbf·s/lbm</translation>
     </message>
 </context>
 <context>

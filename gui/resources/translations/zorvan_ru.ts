@@ -902,6 +902,26 @@ Are you sure you want to proceed?</source>
         <source>s</source>
         <translation>с</translation>
     </message>
+    <message>
+        <source>Oxidizer Feed Subsystem</source>
+        <translation>Подсистема подачи окислителя</translation>
+    </message>
+    <message>
+        <source>Fuel Feed Subsystem</source>
+        <translation>Подсистема подачи горючего</translation>
+    </message>
+    <message>
+        <source>Propellant Feed Subsystem</source>
+        <translation>Подсистема подачи топлива</translation>
+    </message>
+    <message>
+        <source>Gas Generator Power Subsystem</source>
+        <translation>Подсистема привода с газогенератором</translation>
+    </message>
+    <message>
+        <source>Staged Combustion Power Subsystem</source>
+        <translation>Подсистема привода с дожиганием</translation>
+    </message>
 </context>
 <context>
     <name>DXFSettings</name>
@@ -3020,6 +3040,241 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>SelectorMappings</name>
+    <message>
+        <source>O/F</source>
+        <translation>O/F</translation>
+    </message>
+    <message>
+        <source>α</source>
+        <translation>α</translation>
+    </message>
+    <message>
+        <source>optimum</source>
+        <translation>оптимум</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>К</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>°R</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>МПа</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>атм</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>кгс/см²</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>бар</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Па</translation>
+    </message>
+    <message>
+        <source>kg/(m²·s)</source>
+        <translation>кг/(м²·с)</translation>
+    </message>
+    <message>
+        <source>lbm/(ft²·s)</source>
+        <translation>фунт/(фут²·с)</translation>
+    </message>
+    <message>
+        <source>kg/s</source>
+        <translation>кг/с</translation>
+    </message>
+    <message>
+        <source>lbm/s</source>
+        <translation>фунт/с</translation>
+    </message>
+    <message>
+        <source>kN</source>
+        <translation>кН</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>кгс</translation>
+    </message>
+    <message>
+        <source>lbf</source>
+        <translation>фунт-с</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>Н</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>фут</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>by stored gas</source>
+        <translation>газом из баллонов</translation>
+    </message>
+    <message>
+        <source>by vaporized propellant</source>
+        <translation>испарённым компонентом топлива</translation>
+    </message>
+    <message>
+        <source>by chemically generated gas</source>
+        <translation>газом химического генератора</translation>
+    </message>
+    <message>
+        <source>Radiation cooling</source>
+        <translation>Радиационное охлаждение</translation>
+    </message>
+    <message>
+        <source>Regenerative cooling</source>
+        <translation>Регенеративное охлаждение</translation>
+    </message>
+    <message>
+        <source>Film cooling</source>
+        <translation>Завесное охлаждение</translation>
+    </message>
+    <message>
+        <source>Coaxial shells</source>
+        <translation>Коаксиальные оболочки</translation>
+    </message>
+    <message>
+        <source>Tubular design</source>
+        <translation>Трубчатая конструкция</translation>
+    </message>
+    <message>
+        <source>Channel wall design</source>
+        <translation>Стенка с каналами</translation>
+    </message>
+    <message>
+        <source>W/(m K)</source>
+        <translation>Вт/(м К)</translation>
+    </message>
+    <message>
+        <source>Btu/(hr ft R)</source>
+        <translation>Btu/(hr ft R)</translation>
+    </message>
+    <message>
+        <source>Btu/(s in R)</source>
+        <translation>Btu/(s in R)</translation>
+    </message>
+    <message>
+        <source>gas generator cycle</source>
+        <translation>схема с газогенератором</translation>
+    </message>
+    <message>
+        <source>staged combustion cycle</source>
+        <translation>схема с дожиганием</translation>
+    </message>
+    <message>
+        <source>full-flow staged combustion cycle</source>
+        <translation>схема с дожиганием и газификацией обоих компонентов</translation>
+    </message>
+    <message>
+        <source>oxidizer rich</source>
+        <translation>окислительный</translation>
+    </message>
+    <message>
+        <source>fuel rich</source>
+        <translation>восстановительный</translation>
+    </message>
+    <message>
+        <source>serial flow, auto order</source>
+        <translation>последовательно, порядок автоматически</translation>
+    </message>
+    <message>
+        <source>serial flow, turbine-&gt;ox-&gt;fuel</source>
+        <translation>последовательно, турбина-&gt;окисл.-&gt;гор.</translation>
+    </message>
+    <message>
+        <source>serial flow, turbine-&gt;fuel-&gt;ox</source>
+        <translation>последовательно, турбина-&gt;гор.-&gt;окисл.</translation>
+    </message>
+    <message>
+        <source>parallel flow</source>
+        <translation>параллельно</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>in/s</source>
+        <translation>дюйм/с</translation>
+    </message>
+    <message>
+        <source>ft/s</source>
+        <translation>фут/с</translation>
+    </message>
+    <message>
+        <source>rad/s</source>
+        <translation>рад/с</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>об/мин</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Гц</translation>
+    </message>
+    <message>
+        <source>J/mol</source>
+        <translation>Дж/моль</translation>
+    </message>
+    <message>
+        <source>cal/mol</source>
+        <translation>кал/моль</translation>
+    </message>
+    <message>
+        <source>kJ/kg</source>
+        <translation>кДж/кг</translation>
+    </message>
+    <message>
+        <source>kcal/kg</source>
+        <translation>ккал/кг</translation>
+    </message>
+    <message>
+        <source>Btu/lbm</source>
+        <translation>Btu/lbm</translation>
+    </message>
+    <message>
+        <source>kcal/lbm</source>
+        <translation>ккал/фунт</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Preferences</source>
@@ -3048,6 +3303,30 @@ Are you sure you want to proceed?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Metric system (SI)</source>
+        <translation>Метрическая система (СИ)</translation>
+    </message>
+    <message>
+        <source>U.S. customary system</source>
+        <translation>Американская система мер</translation>
+    </message>
+    <message>
+        <source>Zorvan startup</source>
+        <translation>запуск Zorvan</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 день</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 неделю</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 месяц</translation>
     </message>
 </context>
 <context>
@@ -5043,6 +5322,14 @@ mole fractions</source>
     <message>
         <source>&lt;b&gt;Nozzle flow separation at altitude:&lt;/b&gt;  H=%1 %2, p=%3 %4</source>
         <translation>&lt;b&gt;Отрыв потока в сопле на высоте:&lt;/b&gt;  H=%1 %2, p=%3 %4</translation>
+    </message>
+    <message>
+        <source>N·s/kg</source>
+        <translation>Н·с/кг</translation>
+    </message>
+    <message>
+        <source>lbf·s/lbm</source>
+        <translation>фунт-с·с/фунт</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,62 @@
 #include "GuiTest.h"
 #include "LibInterface.h"
 #include "MainWindow.h"
+#include "Settings.h"
 #include "Startup.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
 
 #include <memory>
+
+namespace {
+
+// Every translation a language file holds.
+QSet<QString> translationsOf(const QString& language)
+{
+    QFile file(guitest::sourcePath("gui/resources/translations/zorvan_" + language + ".ts"));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no translation file for %s", qPrintable(language));
+    QSet<QString> texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+            texts.insert(xml.readElementText());
+    return texts;
+}
+
+// Whether a text is a translation, or two joined ("kg/(m²·s)" and
+// ", mass flux").
+bool isTranslated(const QString& text, const QSet<QString>& translations)
+{
+    if (translations.contains(text)) return true;
+    for (int k = 1; k < text.size(); ++k)
+        if (translations.contains(text.left(k)) && translations.contains(text.mid(k))) return true;
+    return false;
+}
+
+// The items of every selector on the widget that the language file does not
+// give as translations: texts shown untranslated. Numbers and empty items
+// (a selector of species before a project names any) are no texts.
+QStringList untranslatedItems(const QWidget& widget, const QSet<QString>& translations)
+{
+    static const QRegularExpression number("^[-+0-9.eE ]*$");
+    QStringList found;
+    for (const QComboBox* selector : widget.findChildren<QComboBox*>())
+        for (int i = 0; i < selector->count(); ++i) {
+            const QString item = selector->itemText(i);
+            if (number.match(item).hasMatch() || isTranslated(item, translations)) continue;
+            found << selector->objectName() + ": " + item;
+        }
+    return found;
+}
+
+} // namespace
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -17,6 +66,8 @@ private slots:
     void windowAndQtTexts_data();
     void windowAndQtTexts();
     void otherLanguagesLoadNothing();
+    void everySelectorItemTranslated_data();
+    void everySelectorItemTranslated();
 };
 
 void TranslationTest::windowAndQtTexts_data()
@@ -57,6 +108,40 @@ void TranslationTest::windowAndQtTexts()
 
     qApp->removeTranslator(&programTranslator);
     qApp->removeTranslator(&qtTranslator);
+}
+
+void TranslationTest::everySelectorItemTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "de";
+    QTest::newRow("ru") << "ru";
+}
+
+void TranslationTest::everySelectorItemTranslated()
+{
+    QFETCH(QString, language);
+    guitest::clearSettingsStore();
+    QTranslator qtTranslator;
+    QTranslator programTranslator;
+    QVERIFY(loadTranslations(qtTranslator, programTranslator, language.toStdString()));
+    qApp->installTranslator(&qtTranslator);
+    qApp->installTranslator(&programTranslator);
+
+    // A project with a turbopump feed system, so that the feed page shows
+    // every selector it has.
+    libInterface->loadProject(qPrintable(guitest::sourcePath("gui/feed/tests/projects/gg-cycle.cfg")));
+    const QSet<QString> translations = translationsOf(language);
+    auto window = std::make_unique<MainWindow>();
+    const QStringList onWindow = untranslatedItems(*window, translations);
+    Settings preferences;
+    preferences.showDialog();
+    const QStringList onPreferences = untranslatedItems(preferences, translations);
+    window.reset();
+    qApp->removeTranslator(&programTranslator);
+    qApp->removeTranslator(&qtTranslator);
+
+    QVERIFY2(onWindow.isEmpty(), qPrintable(onWindow.join("\n")));
+    QVERIFY2(onPreferences.isEmpty(), qPrintable(onPreferences.join("\n")));
 }
 
 void TranslationTest::otherLanguagesLoadNothing()
