@@ -55,6 +55,15 @@ QLabel* label(const QString& text, QWidget* parent, int width = 0)
     return l;
 }
 
+// The name of a row: wraps rather than widen the page when a translation is
+// long.
+QLabel* rowLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
 QDoubleSpinBox* spinBox(QWidget* parent, const char* name, double bottom, double top, double step, double value)
 {
     auto* box = new QDoubleSpinBox(parent);
@@ -221,16 +230,21 @@ QWidget* FeedSystem::buildDevices(QWidget* parent)
     oneDevice->setObjectName("oneDevice");
     twoDevices = new QRadioButton(tr("two gas generators / preburners"), group);
     twoDevices->setObjectName("twoDevices");
-    g->addWidget(label(tr("Number of devices:"), group, 200), 0, 0);
-    g->addWidget(oneDevice, 0, 1);
-    g->addWidget(twoDevices, 0, 2);
+    g->addWidget(rowLabel(tr("Number of devices:"), group), 0, 0);
+    // One above the other: side by side, the two choices alone would make
+    // the page wider than the window in some languages.
+    auto* number = new QVBoxLayout;
+    number->setContentsMargins(0, 0, 0, 0);
+    number->addWidget(oneDevice);
+    number->addWidget(twoDevices);
+    g->addLayout(number, 0, 1, 1, 2);
     g->addWidget(label(tr("<u>Parameters</u>"), group), 1, 0);
     g->addWidget(label(tr("<u>Gas generator / preburner #1</u>"), group, 250), 1, 1);
     g->addWidget(label(tr("<u>Gas generator/ preburner #2</u>"), group), 1, 2);
-    g->addWidget(label(tr("Type:"), group), 2, 0);
-    g->addWidget(label(tr("Combustion temperature:"), group), 3, 0);
-    g->addWidget(label(tr("Combustion pressure:"), group), 4, 0);
-    g->addWidget(label(tr("Pressure drop coefficient:"), group), 5, 0);
+    g->addWidget(rowLabel(tr("Type:"), group), 2, 0);
+    g->addWidget(rowLabel(tr("Combustion temperature:"), group), 3, 0);
+    g->addWidget(rowLabel(tr("Combustion pressure:"), group), 4, 0);
+    g->addWidget(rowLabel(tr("Pressure drop coefficient:"), group), 5, 0);
     for (int i = 0; i < 2; ++i) {
         const QString n = QString::number(i + 1);
         deviceType[i] = choices(group, ("deviceType" + n).toUtf8().constData());
@@ -257,16 +271,16 @@ QWidget* FeedSystem::buildTurbopumps(QWidget* parent)
     oneTurbopump->setObjectName("oneTurbopump");
     twoTurbopumps = new QRadioButton(tr("two independent turbopumps"), group);
     twoTurbopumps->setObjectName("twoTurbopumps");
-    g->addWidget(label(tr("Number of turbopumps:"), group, 200), 0, 0);
+    g->addWidget(rowLabel(tr("Number of turbopumps:"), group), 0, 0);
     g->addWidget(oneTurbopump, 0, 1);
     g->addWidget(twoTurbopumps, 0, 2);
     g->addWidget(label(tr("<u>Parameters</u>"), group), 1, 0);
-    g->addWidget(label(tr("<u>Turbine #1</u>"), group, 250), 1, 1);
+    g->addWidget(label(tr("<u>Turbine #1</u>"), group), 1, 1);
     g->addWidget(label(tr("<u>Turbine #2</u>"), group), 1, 2);
-    pressureRatioLabel = label(tr("Turbine pressure ratio:"), group);
+    pressureRatioLabel = rowLabel(tr("Turbine pressure ratio:"), group);
     g->addWidget(pressureRatioLabel, 2, 0);
-    g->addWidget(label(tr("Turbine efficiency:"), group), 3, 0);
-    speedLabel = label(tr("Rotational speed:"), group);
+    g->addWidget(rowLabel(tr("Turbine efficiency:"), group), 3, 0);
+    speedLabel = rowLabel(tr("Rotational speed:"), group);
     g->addWidget(speedLabel, 4, 0);
     chamberInjector = checkBox(tr("Chamber injector pressure drop:"), group, "chamberInjector");
     g->addWidget(chamberInjector, 5, 0);
@@ -282,18 +296,19 @@ QWidget* FeedSystem::buildTurbopumps(QWidget* parent)
         g->addLayout(row(turbineSpeed[i]), 4, i + 1);
         g->addLayout(row(turbineInjector[i]), 5, i + 1);
     }
-    g->addWidget(label(tr("Turbine arrangement:"), group), 6, 0);
+    g->addWidget(rowLabel(tr("Turbine arrangement:"), group), 6, 0);
     arrangement = new QComboBox(group);
     arrangement->setObjectName("arrangement");
     addSelectorItems(arrangement, turbineConnectionItems);
     g->addWidget(arrangement, 6, 2, 1, 2, Qt::AlignLeft);
-    g->addWidget(label(tr("Component flow branches:"), group), 7, 0, Qt::AlignTop);
+    g->addWidget(rowLabel(tr("Component flow branches:"), group), 7, 0, Qt::AlignTop);
     g->addWidget(buildBranchList(0, group), 7, 1);
     g->addWidget(buildBranchList(1, group), 7, 2);
     g->addWidget(label(tr("<u>Parameters</u>"), group), 8, 0);
     editorTitle = new QLabel(tr(feedfields::editorHint), group);
     editorTitle->setObjectName("editorTitle");
     editorTitle->setTextFormat(Qt::RichText);
+    editorTitle->setWordWrap(true);
     g->addWidget(editorTitle, 8, 1, 1, 2);
     editor = new QStackedWidget(group);
     editor->setObjectName("branchEditor");
@@ -317,8 +332,10 @@ QWidget* FeedSystem::buildTurbopumps(QWidget* parent)
 
 QWidget* FeedSystem::buildBranchList(int list, QWidget* parent)
 {
+    // The buttons stand under the list: beside it, two lists and their
+    // buttons would make the page wider than the window.
     auto* cell = new QWidget(parent);
-    auto* box = new QHBoxLayout(cell);
+    auto* box = new QVBoxLayout(cell);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(5);
     models[list] = new BranchesModel;
@@ -332,7 +349,7 @@ QWidget* FeedSystem::buildBranchList(int list, QWidget* parent)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->header()->setSectionResizeMode(QHeaderView::Interactive);
     view->setMinimumHeight(130);
-    view->setMinimumWidth(230);
+    view->setMinimumWidth(150);
     view->setItemDelegate(new SpeciesItemDelegate(view->fontMetrics().height()));
     view->itemDelegate()->setParent(view);
     auto* keys = new TreeViewKeyPressProcessor(view);
@@ -353,7 +370,6 @@ QWidget* FeedSystem::buildBranchList(int list, QWidget* parent)
         listButtons[list][i] = button;
         buttons->addWidget(button);
     }
-    buttons->addStretch(1);
     box->addLayout(buttons);
 
     if (list == 0) {

@@ -1278,7 +1278,7 @@ Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>Chamber injector pressure drop:</source>
-        <translation>Druckverlust des Kammereinspritzkopfs:</translation>
+        <translation>Druckverlust Einspritzkopf:</translation>
     </message>
     <message>
         <source>Turbine arrangement:</source>

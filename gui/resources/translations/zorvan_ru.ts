@@ -1278,7 +1278,7 @@ Choose another file.</source>
     </message>
     <message>
         <source>Chamber injector pressure drop:</source>
-        <translation>Перепад давления на форсунках камеры:</translation>
+        <translation>Перепад на форсунках камеры:</translation>
     </message>
     <message>
         <source>Turbine arrangement:</source>
@@ -3211,15 +3211,15 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>serial flow, auto order</source>
-        <translation>последовательно, порядок автоматически</translation>
+        <translation>последоват., порядок авто</translation>
     </message>
     <message>
         <source>serial flow, turbine-&gt;ox-&gt;fuel</source>
-        <translation>последовательно, турбина-&gt;окисл.-&gt;гор.</translation>
+        <translation>последоват., Т-&gt;окисл.-&gt;гор.</translation>
     </message>
     <message>
         <source>serial flow, turbine-&gt;fuel-&gt;ox</source>
-        <translation>последовательно, турбина-&gt;гор.-&gt;окисл.</translation>
+        <translation>последоват., Т-&gt;гор.-&gt;окисл.</translation>
     </message>
     <message>
         <source>parallel flow</source>

@@ -1,5 +1,6 @@
 // With a language chosen, the window is built translated and Qt's own
 // texts follow.
+#include "FeedSystem.h"
 #include "GuiTest.h"
 #include "LibInterface.h"
 #include "MainWindow.h"
@@ -7,6 +8,9 @@
 #include "Startup.h"
 
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMenu>
@@ -58,6 +62,14 @@ QStringList untranslatedItems(const QWidget& widget, const QSet<QString>& transl
     return found;
 }
 
+// Whether the widget sits in a scroll area below `top`.
+bool scrolled(const QWidget* widget, const QWidget* top)
+{
+    for (const QWidget* w = widget->parentWidget(); w && w != top; w = w->parentWidget())
+        if (qobject_cast<const QScrollArea*>(w)) return true;
+    return false;
+}
+
 } // namespace
 
 class TranslationTest : public QObject {
@@ -68,6 +80,8 @@ private slots:
     void otherLanguagesLoadNothing();
     void everySelectorItemTranslated_data();
     void everySelectorItemTranslated();
+    void feedPageFitsTheWindow_data();
+    void feedPageFitsTheWindow();
 };
 
 void TranslationTest::windowAndQtTexts_data()
@@ -142,6 +156,75 @@ void TranslationTest::everySelectorItemTranslated()
 
     QVERIFY2(onWindow.isEmpty(), qPrintable(onWindow.join("\n")));
     QVERIFY2(onPreferences.isEmpty(), qPrintable(onPreferences.join("\n")));
+}
+
+void TranslationTest::feedPageFitsTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "";
+    QTest::newRow("de") << "de";
+    QTest::newRow("ru") << "ru";
+}
+
+void TranslationTest::feedPageFitsTheWindow()
+{
+    // A 1280 x 800 screen: the window at that size shows the whole feed page,
+    // every button of it inside the window, in every language.
+    QFETCH(QString, language);
+    guitest::clearSettingsStore();
+    QTranslator qtTranslator;
+    QTranslator programTranslator;
+    if (!language.isEmpty()) {
+        QVERIFY(loadTranslations(qtTranslator, programTranslator, language.toStdString()));
+        qApp->installTranslator(&qtTranslator);
+        qApp->installTranslator(&programTranslator);
+    }
+    libInterface->loadProject(qPrintable(guitest::sourcePath("gui/feed/tests/projects/gg-cycle.cfg")));
+    auto window = std::make_unique<MainWindow>();
+    window->resetAllPages();
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->showFeedSystemPage();
+    QTest::qWait(50);
+    QWidget* page = window->findChild<FeedSystem*>();
+    QVERIFY(page);
+    QVERIFY(page->isVisible());
+    QStringList outside;
+    const QSize size = window->size();
+    // The tabs scroll up and down, never sideways; a button outside a
+    // scrolled part stands wholly in the window.
+    QStringList sideways;
+    const auto check = [&](const QString& tab) {
+        for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
+            if (scroll->isVisible() && scroll->horizontalScrollBar()->maximum() > 0)
+                sideways << tab + ": " + scroll->widget()->metaObject()->className();
+        for (QPushButton* button : page->findChildren<QPushButton*>()) {
+            if (!button->isVisible()) continue;
+            const QRect shown(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+            const bool inside = scrolled(button, page) ? shown.left() >= 0 && shown.right() < window->width()
+                                                       : window->rect().contains(shown);
+            if (!inside) outside << tab + ": " + button->text();
+        }
+    };
+    auto* tabs = page->findChild<QTabWidget*>("tabs");
+    QVERIFY(tabs);
+    const QString suffix = language.isEmpty() ? QString() : "-" + language;
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QTest::qWait(20);
+        check(tabs->tabText(i));
+        guitest::saveScreenshot(window.get(), QString("feed-page-1280x800-tab%1%2").arg(i + 1).arg(suffix));
+    }
+    window.reset();
+    if (!language.isEmpty()) {
+        qApp->removeTranslator(&programTranslator);
+        qApp->removeTranslator(&qtTranslator);
+    }
+    QVERIFY2(size.width() <= 1280 && size.height() <= 800,
+             qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+    QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join(", ")));
 }
 
 void TranslationTest::otherLanguagesLoadNothing()
