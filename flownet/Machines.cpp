@@ -82,13 +82,21 @@ void Turbine::propagateComponent()
 void Turbine::expandGas(bool heatedLiquid)
 {
     MassFlowPort* in = inletPort();
-    MassFlowPort* out = outletPort();
     thermo::Mixture& inlet = *in->getFluid()->getMixture();
     const double pIn = in->getP();
     const double TIn = in->getT();
     try {
         std::unique_ptr<thermo::Mixture> gas;
         double z;
+        if (memo.holds(inlet, {pIn, TIn, heatedLiquid ? 1.0 : 0.0})) {
+            R0 = memo.value(0);
+            gamma = memo.value(1);
+            z = memo.value(2);
+            cp = memo.value(3);
+            T0 = memo.value(4);
+            finishExpansion(memo.products(), heatedLiquid ? 0.0 : pIn / pi, z);
+            return;
+        }
         if (!heatedLiquid) {
             performance::equilibrium::Combustor c(inlet, true, true);
             c.setRelativeTolerance(1000);
@@ -100,7 +108,7 @@ void Turbine::expandGas(bool heatedLiquid)
             z = d.getZ();
             cp = d.getCp_spec();
             T0 = c.getReaction()->getT();
-            gas = products(*c.getReaction(), pIn / pi);
+            gas = products(*c.getReaction(), 0);
         } else {
             reaction::Equilibrium e(inlet);
             e.setRelativeTolerance(1000);
@@ -115,17 +123,27 @@ void Turbine::expandGas(bool heatedLiquid)
             T0 = e.getT();
             gas = products(e, 0);
         }
-        const double e = (gamma - 1.0) / gamma;
-        const double ratio = std::pow(pi, -e);
-        out->addMixture(gas.get(), 1.0, true);
-        thermo::Mixture& outlet = *out->getFluid()->getMixture();
-        outlet.checkFractions(false);
-        outlet.setT(T0 * ratio, true);
-        const double N = (1.0 - z / 2.0) * getMDot() * eta * R0 * T0 * (1.0 - ratio) / e;
-        getOutPowerTransmissionPort().setPower(N);
+        memo.keep(inlet, {pIn, TIn, heatedLiquid ? 1.0 : 0.0}, std::move(gas), {R0, gamma, z, cp, T0});
+        finishExpansion(memo.products(), heatedLiquid ? 0.0 : pIn / pi, z);
     } catch (const runtime::Exception& e) {
         throw Exception(8, withCause("Could not find solution", e));
     }
+}
+
+void Turbine::finishExpansion(thermo::Mixture& gas, double pOut, double z)
+{
+    // The products at the outlet pressure (a heated liquid keeps the
+    // pressures of its equilibrium), frozen through the expansion.
+    if (pOut > 0) gas.setP(pOut);
+    MassFlowPort* out = outletPort();
+    const double e = (gamma - 1.0) / gamma;
+    const double ratio = std::pow(pi, -e);
+    out->addMixture(&gas, 1.0, true);
+    thermo::Mixture& outlet = *out->getFluid()->getMixture();
+    outlet.checkFractions(false);
+    outlet.setT(T0 * ratio, true);
+    const double N = (1.0 - z / 2.0) * getMDot() * eta * R0 * T0 * (1.0 - ratio) / e;
+    getOutPowerTransmissionPort().setPower(N);
 }
 
 Combustor::Combustor(const std::string& name, double sigma) : MassFlowElement(name), sigma(sigma)
@@ -138,12 +156,16 @@ void Combustor::propagateComponent()
     MassFlowPort* in = inletPort();
     in->checkFractions();
     try {
-        performance::equilibrium::Combustor c(*in->getFluid()->getMixture(), true, true);
-        c.setRelativeTolerance(1000);
-        c.setP(sigma * in->getP());
-        c.solve(false, false);
-        std::unique_ptr<thermo::Mixture> gas = products(*c.getReaction(), sigma * in->getP());
-        outletPort()->addMixture(gas.get(), 1.0, true);
+        thermo::Mixture& reactants = *in->getFluid()->getMixture();
+        const double pOut = sigma * in->getP();
+        if (!memo.holds(reactants, {pOut})) {
+            performance::equilibrium::Combustor c(reactants, true, true);
+            c.setRelativeTolerance(1000);
+            c.setP(pOut);
+            c.solve(false, false);
+            memo.keep(reactants, {pOut}, products(*c.getReaction(), pOut), {});
+        }
+        outletPort()->addMixture(&memo.products(), 1.0, true);
         outletPort()->getFluid()->getMixture()->checkFractions(false);
     } catch (const runtime::Exception& e) {
         throw Exception(e.getType(), e.what());

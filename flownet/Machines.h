@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flownet/EquilibriumMemo.h"
 #include "flownet/FlowElement.h"
 
 #include <string>
@@ -62,6 +63,8 @@ public:
 private:
     // Expands the equilibrium gas at the inlet (frozen composition).
     void expandGas(bool heatedLiquid);
+    // The products at the outlet (at pOut when above 0) and the power.
+    void finishExpansion(thermo::Mixture& gas, double pOut, double z);
 
     double eta;
     double pi;
@@ -69,6 +72,7 @@ private:
     double T0 = 0;
     double gamma = 0;
     double cp = 0;
+    EquilibriumMemo memo;
 };
 
 // Burns its inlet (the injected reactants) to equilibrium at sigma times the
@@ -98,6 +102,7 @@ private:
     double T = 0;
     double k = 0;
     double R = 0;
+    EquilibriumMemo memo;
 };
 
 // A cooling jacket: heats its propellant by dT (K), lets it reach equilibrium
