@@ -291,3 +291,79 @@ TEST(FlowNet, OneElementBetweenFixedPressureAndFixedFlow)
     EXPECT_NEAR(a->outletPort()->getP(), 6e6 - a->getDeltaP(), 1e-3);
     EXPECT_LT(net.getIterations(), 25);
 }
+
+// A network whose ports hold the solution of a slightly different problem
+// (the last evaluation of a search over pump power or an outlet pressure)
+// starts from it: the same answer as from the first guess, in fewer
+// iterations; a start it cannot use falls back to the first guess; a
+// network without a solution still says so.
+TEST(FlowNet, StartingFromTheLastSolution)
+{
+    // A pump feeding two lines that meet again, into a fixed pressure.
+    struct Loop : Network {
+        Pump* pump = add<Pump>("pump", 0.7);
+        Tube2* upper = add<Tube2>("upper", 20, 1, 1e-3);
+        Tube2* lower = add<Tube2>("lower", 60, 1, 1e-3);
+        Tube2* out = add<Tube2>("out", 10, 1, 2e-3);
+        Loop()
+        {
+            chain(pump, upper);
+            chain(pump, lower);
+            chain(upper, out);
+            chain(lower, out);
+            feed(pump->inletPort(), *fuel);
+            fixP(pump->inletPort(), 0.3e6);
+            fixP(out->outletPort(), 5e6);
+            pump->setPower(100e3);
+        }
+        std::vector<double> state() const
+        {
+            std::vector<double> s;
+            for (const auto& e : elements) s.insert(s.end(), {e->getMDot(), e->inletPort()->getP(), e->outletPort()->getP()});
+            return s;
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void(Loop&)> change;
+        bool warmIsFaster;
+    } table[] = {
+        {"pump power 0.1 % up", [](Loop& l) { l.pump->setPower(100.1e3); }, true},
+        {"outlet pressure 1 % down", [](Loop& l) { fixP(l.out->outletPort(), 4.95e6); }, true},
+        {"every flow and pressure lost", [](Loop& l) {
+             for (const auto& e : l.elements) {
+                 e->inletPort()->setMDot(0);
+                 e->outletPort()->setMDot(0);
+                 e->inletPort()->setP(0);
+                 e->outletPort()->setP(0);
+             }
+         }, false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        Loop warm, cold;
+        warm.solve();
+        row.change(warm);
+        row.change(cold);
+        warm.net->solveFromPresentState();
+        cold.solve();
+        const std::vector<double> a = warm.state(), b = cold.state();
+        for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-9 * std::fabs(b[i])) << i;
+        if (row.warmIsFaster) EXPECT_LT(warm.net->getIterations(), cold.net->getIterations());
+    }
+
+    Network n;
+    auto* a = n.add<FixedPressureDrop>("a", 1e6);
+    feed(a->inletPort(), *n.fuel);
+    fixP(a->inletPort(), 5e6);
+    fixP(a->outletPort(), 3e6);
+    FlowNet net(a->inletPort());
+    net.reset(1, 5e6);
+    try {
+        net.solveFromPresentState();
+        ADD_FAILURE() << "no exception";
+    } catch (const design::Exception& e) {
+        EXPECT_EQ(e.getType(), 8u);
+    }
+    EXPECT_EQ(net.getIterations(), FlowNet::maxIterations);
+}
