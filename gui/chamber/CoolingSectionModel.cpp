@@ -46,7 +46,7 @@ namespace {
 
 QString itemText(const char* const* items, int count, int index)
 {
-    return index >= 0 && index < count ? QString::fromUtf8(items[index]) : QString();
+    return index >= 0 && index < count ? selectorItemText(items[index]) : QString();
 }
 
 } // namespace

@@ -144,9 +144,11 @@ void fillSegments(const th::Nozzle& model, const Units& u, bool twoPassBlock, QV
         if (auto* jacket = dynamic_cast<th::RegenerativeCooling*>(s)) {
             const bool second = jacket->isTwoPass() && !endsWith(jacket->getId(), th::Nozzle::TWO_PASS_SUFFIX);
             const int o = second && twoPassBlock ? SecondPass : 0;
-            const QString comment = QCoreApplication::translate("ThermalAnalysis", "regenerative cooling, %1 flow")
-                                        .arg(jacket->isOppositeFlow() ? QStringLiteral("opposite")
-                                                                      : QStringLiteral("direct"));
+            // Whole phrases, so that each language words the direction its own way.
+            const QString comment =
+                jacket->isOppositeFlow()
+                    ? QCoreApplication::translate("ThermalAnalysis", "regenerative cooling, opposite flow")
+                    : QCoreApplication::translate("ThermalAnalysis", "regenerative cooling, direct flow");
             for (int i = start; i <= end; ++i) {
                 const int k = i - start;
                 QStringList& row = rows[i];

@@ -325,12 +325,13 @@ void PropellantBatch::setRunning(bool running)
 
 void PropellantBatch::setHeaders(const Run& run)
 {
-    const QString ratioKind = QString::fromUtf8(ratioTypeItems[indexFromEnum0to2(run.ratioKind)]);
+    const QString ratioKind = selectorItemText(ratioTypeItems[indexFromEnum0to2(run.ratioKind)]);
     const QString ratioHeader = run.ratioKind == thermo::input::Ratio::optimal
-                                    ? tr("Optimum ratio, %1").arg(QString::fromUtf8(ratioTypeItems[0]))
+                                    ? tr("Optimum ratio, %1").arg(selectorItemText(ratioTypeItems[0]))
                                     : tr("Ratio, %1").arg(ratioKind);
     const auto& chamber = project().getCombustionChamberConditions();
-    const QString pressureUnit = QString::fromUtf8(pressureUnitItems[pressureUnitToIndex(chamber.getPressureUnit(false))]);
+    const QString pressureUnit =
+        selectorItemText(pressureUnitItems[pressureUnitToIndex(chamber.getPressureUnit(false))]);
     const bool SI = isMetric();
     const QString headers[] = {ratioHeader,
                                tr("Species, mass fraction"),
@@ -357,7 +358,7 @@ void PropellantBatch::appendPlaceholders(const std::vector<batch::PropellantBatc
 {
     const auto& chamber = project().getCombustionChamberConditions();
     const QString pressure = fixed4(chamber.getPressure(false));
-    const QString optimum = QString::fromUtf8(ratioTypeItems[2]);
+    const QString optimum = selectorItemText(ratioTypeItems[2]);
     QStringList cells;
     ResultsModel::emptyRow(resultsModel.get(), cells);
     for (const batch::PropellantBatchVariables& c : cases) {

@@ -287,7 +287,7 @@ void ThermoBatch::start()
 void ThermoBatch::setColumns(const batch::NestedAxes& axes)
 {
     const auto& project = *libInterface->config;
-    auto text = [](const char* item) { return QString::fromUtf8(item); };
+    auto text = [](const char* item) { return selectorItemText(item); };
     QString ratio = axes.ratioType == thermo::input::Ratio::optimal
                         ? tr("Optimum ratio, %1").arg(text(ratioTypeItems[0]))
                         : tr("Ratio, %1").arg(text(ratioTypeItems[indexFromEnum0to2(axes.ratioType)]));
@@ -329,7 +329,7 @@ void ThermoBatch::addPlaceholderRows(const std::vector<ThermoBatchVariables>& ca
     QStringList cells;
     for (int c = 0; c < columnCount; ++c) cells << QString();
     for (const ThermoBatchVariables& point : cases) {
-        cells[0] = point.ratioType == thermo::input::Ratio::optimal ? QString::fromUtf8(ratioTypeItems[2])
+        cells[0] = point.ratioType == thermo::input::Ratio::optimal ? selectorItemText(ratioTypeItems[2])
                                                                     : number(point.ratio);
         cells[1] = number(point.chamberPressure);
         cells[2] = point.inletMassFlux > 0          ? number(point.inletMassFlux)

@@ -4089,10 +4089,6 @@ Wirklich fortfahren?</translation>
         <translation>rho, lbm/ft^3</translation>
     </message>
     <message>
-        <source>regenerative cooling, %1 flow</source>
-        <translation>Regenerativkühlung, %1 Strömung</translation>
-    </message>
-    <message>
         <source>radiative cooling</source>
         <translation>Strahlungskühlung</translation>
     </message>
@@ -4115,6 +4111,14 @@ Wirklich fortfahren?</translation>
     <message>
         <source>Nozzle throat</source>
         <translation>Düsenhals</translation>
+    </message>
+    <message>
+        <source>regenerative cooling, opposite flow</source>
+        <translation>Regenerativkühlung, Gegenstrom</translation>
+    </message>
+    <message>
+        <source>regenerative cooling, direct flow</source>
+        <translation>Regenerativkühlung, Gleichstrom</translation>
     </message>
 </context>
 <context>

@@ -4089,10 +4089,6 @@ Are you sure you want to proceed?</source>
         <translation>rho, lbm/ft^3</translation>
     </message>
     <message>
-        <source>regenerative cooling, %1 flow</source>
-        <translation>регенеративное охлаждение, %1 поток</translation>
-    </message>
-    <message>
         <source>radiative cooling</source>
         <translation>радиационное охлаждение</translation>
     </message>
@@ -4115,6 +4111,14 @@ Are you sure you want to proceed?</source>
     <message>
         <source>Nozzle throat</source>
         <translation>Критическое сечение</translation>
+    </message>
+    <message>
+        <source>regenerative cooling, opposite flow</source>
+        <translation>регенеративное охлаждение, противоток</translation>
+    </message>
+    <message>
+        <source>regenerative cooling, direct flow</source>
+        <translation>регенеративное охлаждение, прямоток</translation>
     </message>
 </context>
 <context>
