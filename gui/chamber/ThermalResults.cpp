@@ -226,7 +226,7 @@ Filled fill(ResultsModel& table, const th::Nozzle* model, bool SI)
     fillStations(*model, units, rows);
     fillSegments(*model, units, twoPass, rows);
     markFilmSlots(*model, rows);
-    for (const QStringList& row : rows) ResultsModel::appendRow(&table, row);
+    ResultsModel::appendRows(&table, rows);
     filled.dragEfficiency = fixed(1 - model->getFrictionLoss(), 6);
     return filled;
 }

@@ -74,27 +74,24 @@ std::vector<PropellantForm::Row> rowsOf(const PropellantModel& model)
     return rows;
 }
 
+// The rows in one insertion: a project of thousands of components opens in
+// time proportional to their number.
 void fillTable(PropellantModel* model, const std::vector<PropellantForm::Row>& rows)
 {
-    if (rows.empty()) return;
-    model->insertRows(0, static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const PropellantForm::Row& row = rows[static_cast<std::size_t>(i)];
-        model->setData(model->index(i, 0), QString::fromUtf8(row.name.c_str()), Qt::EditRole);
-        model->setData(model->index(i, 1), row.massFraction, Qt::EditRole);
-        model->setData(model->index(i, 2), row.temperature, Qt::EditRole);
-        model->setData(model->index(i, 3), temperatureUnitToIndex(row.temperatureUnit), Qt::EditRole);
-        model->setData(model->index(i, 4), row.pressure, Qt::EditRole);
-        model->setData(model->index(i, 5), pressureUnitToIndex(row.pressureUnit), Qt::EditRole);
-    }
+    QVector<QVariantList> cells;
+    cells.reserve(static_cast<int>(rows.size()));
+    for (const PropellantForm::Row& row : rows)
+        cells.append({QString::fromUtf8(row.name.c_str()), row.massFraction, row.temperature,
+                      temperatureUnitToIndex(row.temperatureUnit), row.pressure, pressureUnitToIndex(row.pressureUnit)});
+    model->appendRows(cells);
 }
 
-// Each column as wide as its widest text, header included.
-void fitColumns(QTreeView* view, const QAbstractItemModel* model)
+// Columns first .. last each as wide as its widest text, header included.
+void fitColumns(QTreeView* view, const QAbstractItemModel* model, int first, int last)
 {
     const QFontMetrics metrics(view->font());
     const int padding = metrics.averageCharWidth();
-    for (int c = 0; c < model->columnCount(); ++c) {
+    for (int c = std::max(first, 0); c <= last && c < model->columnCount(); ++c) {
         int width = metrics.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
         for (int r = 0; r < model->rowCount(); ++r)
             width = std::max(width, metrics.horizontalAdvance(model->index(r, c).data().toString()));
@@ -280,8 +277,13 @@ QTreeView* InputPropellant::createTable(PropellantModel* model, const char* name
         // The delegate's size hint is one row height square, too narrow for
         // the numbers: the compact tables fit their columns to the texts.
         view->header()->setSectionResizeMode(QHeaderView::Interactive);
-        auto fit = [view, model]() { fitColumns(view, model); };
-        connect(model, &QAbstractItemModel::dataChanged, view, fit);
+        // A changed cell refits its own column only; new or removed rows
+        // (a whole list loaded in one insertion) refit every column once.
+        auto fit = [view, model]() { fitColumns(view, model, 0, model->columnCount() - 1); };
+        connect(model, &QAbstractItemModel::dataChanged, view,
+                [view, model](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    fitColumns(view, model, topLeft.column(), bottomRight.column());
+                });
         connect(model, &QAbstractItemModel::rowsInserted, view, fit);
         connect(model, &QAbstractItemModel::rowsRemoved, view, fit);
         fit();

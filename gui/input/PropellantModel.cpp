@@ -70,18 +70,12 @@ QVariant PropellantModel::data(const QModelIndex& index, int role) const
     }
 }
 
-bool PropellantModel::setData(const QModelIndex& index, const QVariant& value, int role)
+bool PropellantModel::store(SpeciesModel& s, int column, const QVariant& value)
 {
-    if (role != Qt::EditRole || !rowAt(index)) return false;
-    SpeciesModel& s = *rows[static_cast<std::size_t>(index.row())];
-    switch (index.column()) {
-    case 0: s.setName(value.toString().toUtf8().constData()); break;
-    case 1:
-        s.massFraction = value.toDouble();
-        emit dataChanged(index, index);
-        if (sumLabel) checkMassFractions(sumLabel);
-        return true;
-    case 2: s.temperature = value.toString().isEmpty() ? -1000 : value.toDouble(); break;
+    switch (column) {
+    case 0: s.setName(value.toString().toUtf8().constData()); return true;
+    case 1: s.massFraction = value.toDouble(); return true;
+    case 2: s.temperature = value.toString().isEmpty() ? -1000 : value.toDouble(); return true;
     case 3: {
         // An index the unit list does not hold is refused: the cell would
         // otherwise read past the list.
@@ -89,20 +83,40 @@ bool PropellantModel::setData(const QModelIndex& index, const QVariant& value, i
         const int unit = value.toInt(&ok);
         if (!ok || unit < 0 || unit >= temperatureUnitItemsCount) return false;
         s.temperatureUnit = unit;
-        break;
+        return true;
     }
-    case 4: s.pressure = value.toString().isEmpty() ? 0 : value.toDouble(); break;
+    case 4: s.pressure = value.toString().isEmpty() ? 0 : value.toDouble(); return true;
     case 5: {
         bool ok = false;
         const int unit = value.toInt(&ok);
         if (!ok || unit < 0 || unit >= pressureUnitItemsCount) return false;
         s.pressureUnit = unit;
-        break;
+        return true;
     }
     default: return false;
     }
+}
+
+bool PropellantModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !rowAt(index)) return false;
+    if (!store(*rows[static_cast<std::size_t>(index.row())], index.column(), value)) return false;
     emit dataChanged(index, index);
+    if (index.column() == 1 && sumLabel) checkMassFractions(sumLabel);
     return true;
+}
+
+void PropellantModel::appendRows(const QVector<QVariantList>& cells)
+{
+    if (cells.isEmpty()) return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + cells.size() - 1);
+    for (const QVariantList& row : cells) {
+        rows.push_back(std::make_unique<SpeciesModel>());
+        for (int c = 0; c < row.size() && c < columns; ++c) store(*rows.back(), c, row[c]);
+    }
+    endInsertRows();
+    if (sumLabel) checkMassFractions(sumLabel);
 }
 
 QVariant PropellantModel::headerData(int section, Qt::Orientation, int role) const

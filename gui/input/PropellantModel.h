@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QVariantList>
+#include <QVector>
 
 #include <memory>
 #include <string>
@@ -48,6 +50,13 @@ public:
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Rows appended with their cells (each list the row's cells in column
+    // order, as setData takes them), announced as one insertion, with one
+    // refresh of the sum label: a list of thousands of components loads in
+    // time proportional to its length. The rows keep the mass fractions
+    // given; none is filled in.
+    void appendRows(const QVector<QVariantList>& cells);
+
     // The label refreshed on every change of the rows; may be null.
     void setSumLabel(QLabel* label);
     void checkMassFractions(QLabel* label);
@@ -59,6 +68,8 @@ public:
     const SpeciesModel* getSpecies(int row) const;
 
 private:
+    // Writes a cell's value into the row; false when it is refused.
+    static bool store(SpeciesModel& s, int column, const QVariant& value);
     const SpeciesModel* rowAt(const QModelIndex& index) const;
     double storedMassFraction(int row) const;
 

@@ -4,12 +4,19 @@
 
 #include <QProgressBar>
 
+#include <algorithm>
+#include <climits>
+
 BatchDriver::BatchDriver(Batch& batch, ResultsModel& model, QProgressBar& progress, QObject* parent)
     : QObject(parent), batch_(batch), model_(model), progressBar_(progress)
 {
     // Queued even when delivered on the GUI thread, so rows always arrive
     // in the same way and after the slot that started the run has returned.
     connect(this, &BatchDriver::dataChanged, this, &BatchDriver::tick, Qt::QueuedConnection);
+    collectTimer_.setSingleShot(true);
+    connect(&collectTimer_, &QTimer::timeout, this, &BatchDriver::collect);
+    clock_.start();
+    lastCollect_ = -collectInterval;
 }
 
 BatchDriver::~BatchDriver()
@@ -24,7 +31,12 @@ void BatchDriver::prepare()
 
 std::size_t BatchDriver::start(std::size_t cases, thermo::input::ConfigFile& project)
 {
+    // No runner of an older run may deliver once the counts start afresh.
+    runners_.clear();
     const int runId = progress_.begin(cases);
+    liveRun_ = runId;
+    delivered_ = 0;
+    expected_ = cases;
     announced_ = false;
     progressBar_.setRange(0, static_cast<int>(cases));
     progressBar_.setValue(0);
@@ -33,34 +45,72 @@ std::size_t BatchDriver::start(std::size_t cases, thermo::input::ConfigFile& pro
     return n;
 }
 
+void BatchDriver::setView(QTreeView* view)
+{
+    fitter_ = view ? std::make_unique<ColumnFitter>(view) : nullptr;
+}
+
+void BatchDriver::fitTable()
+{
+    if (!fitter_) return;
+    fitter_->reset();
+    fitter_->noteRows(0, model_.rowCount() - 1);
+    fitter_->apply();
+}
+
 void BatchDriver::deliver(const BatchRunner& runner, const QStringList& cells)
 {
-    emit dataChanged(runner.runId, runner.row, cells);
+    const bool last = runner.runId == liveRun_ && ++delivered_ >= expected_;
+    if (inbox_.put(Row{runner.runId, runner.row, cells}) || last) emit dataChanged();
+}
+
+void BatchDriver::tick()
+{
+    const qint64 wait = lastCollect_ + collectInterval - clock_.elapsed();
+    if (wait > 0 && delivered_ < expected_) {
+        if (!collectTimer_.isActive()) collectTimer_.start(static_cast<int>(wait));
+        return;
+    }
+    collect();
+}
+
+void BatchDriver::collect()
+{
+    collectTimer_.stop();
+    lastCollect_ = clock_.elapsed();
+    inbox_.take(chunk_);
+    int first = INT_MAX;
+    int last = -1;
+    const int rows = model_.rowCount();
+    for (const Row& r : chunk_) {
+        if (!progress_.count(r.runId)) continue; // a late case of an earlier run
+        if (r.row < 0 || r.row >= rows) continue;
+        model_.writeRow(r.row, r.cells);
+        if (fitter_) fitter_->note(r.row, r.cells);
+        first = std::min(first, r.row);
+        last = std::max(last, r.row);
+    }
+    chunk_.clear();
+    if (last >= first) {
+        model_.rowsChanged(first, last);
+        if (fitter_) fitter_->apply();
+    }
+    if (!progress_.isStopped()) progressBar_.setValue(static_cast<int>(progress_.finished()));
+    finishIfDone();
 }
 
 void BatchDriver::stop(std::size_t dropped)
 {
     progress_.stop(dropped);
+    expected_ = progress_.expected(); // the last case in hand is then taken at once
     progressBar_.setValue(progressBar_.maximum());
-    finishIfDone();
+    collect();
 }
 
 void BatchDriver::shutdown(std::size_t dropped)
 {
     stop(dropped);
     runners_.clear();
-}
-
-void BatchDriver::tick(int runId, int row, const QStringList& cells)
-{
-    if (!progress_.count(runId)) return; // a late case of an earlier run
-    if (row >= 0 && row < model_.rowCount()) {
-        for (int column = 0; column < cells.size() && column < model_.columnCount(); ++column)
-            if (!cells[column].isNull()) model_.setData(model_.index(row, column), cells[column]);
-        model_.refresh();
-    }
-    if (!progress_.isStopped()) progressBar_.setValue(static_cast<int>(progress_.finished()));
-    finishIfDone();
 }
 
 void BatchDriver::finishIfDone()

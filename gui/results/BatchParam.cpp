@@ -174,6 +174,11 @@ void BatchParam::loadSettings(const QString& group)
 void BatchParam::saveSettings(const QString& group) const
 {
     SettingsStore store;
+    saveSettings(store, group);
+}
+
+void BatchParam::saveSettings(QSettings& store, const QString& group) const
+{
     store.beginGroup(group);
     store.beginGroup(QString::number(type));
     store.setValue("checked", check->isChecked());
@@ -181,6 +186,8 @@ void BatchParam::saveSettings(const QString& group) const
     store.setValue("stop", stop->text());
     store.setValue("step", step->text());
     if (unit) store.setValue("unit", unit->currentIndex());
+    store.endGroup();
+    store.endGroup();
 }
 
 void BatchParam::plotQuantity(BatchPlots::Quantity quantity)

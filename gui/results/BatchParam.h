@@ -5,6 +5,7 @@
 
 class BatchParam;
 class QCheckBox;
+class QSettings;
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
@@ -46,6 +47,9 @@ public:
     // Sub-group group/type: "checked", "start", "stop", "step", "unit".
     void loadSettings(const QString& group);
     void saveSettings(const QString& group) const;
+    // The same into a store the page has open (at its top level), so that a
+    // page's settings are written in one go.
+    void saveSettings(QSettings& store, const QString& group) const;
 
     // Widgets, for the page and its tests.
     QCheckBox* checkBox() const { return check; }

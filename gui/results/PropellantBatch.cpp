@@ -100,7 +100,10 @@ PropellantBatch::PropellantBatch(MainWindow* window)
     resultsView->setAlternatingRowColors(true);
     resultsView->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    resultsView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // One line of text per row, and the columns following the texts through
+    // the driver's fitter (see ThermoBatch).
+    resultsView->setUniformRowHeights(true);
+    resultsView->header()->setSectionResizeMode(QHeaderView::Interactive);
     resultsView->setContextMenuPolicy(Qt::CustomContextMenu);
     grid->addWidget(resultsView, 7, 0, 1, 7);
     grid->setRowStretch(7, 1);
@@ -144,7 +147,10 @@ PropellantBatch::PropellantBatch(MainWindow* window)
     resultsModel->setHeaderData(3, Qt::Horizontal, tr("Propellant density"), Qt::ToolTipRole);
     resultsModel->setHeaderData(13, Qt::Horizontal, tr("Performance correction factor"), Qt::ToolTipRole);
 
+    resultsView->header()->resizeSections(QHeaderView::ResizeToContents);
+
     driver = std::make_unique<BatchDriver>(static_cast<Batch&>(*this), *resultsModel, *progressBar);
+    driver->setView(resultsView);
     connect(driver.get(), &BatchDriver::finished, this, &PropellantBatch::finished);
     connect(startButton, &QPushButton::clicked, this, &PropellantBatch::start);
     connect(stopButton, &QPushButton::clicked, this, &PropellantBatch::stop);
@@ -206,8 +212,9 @@ void PropellantBatch::loadSettings()
 
 void PropellantBatch::saveSettings()
 {
-    ratioRow->saveSettings(settingsGroup);
+    // One store: each store written is a whole file read and written.
     SettingsStore store;
+    ratioRow->saveSettings(store, settingsGroup);
     store.beginGroup(settingsGroup);
     for (const BatchPropellantComponent* row : speciesRows) row->saveSettings(store);
     store.setValue("estimatedPerformance", estimatedBox->isChecked());
@@ -282,11 +289,9 @@ void PropellantBatch::start()
                                 .arg(count)) != QMessageBox::Yes)
         return;
 
-    // Only now is the last run's table given up.
+    // The runners of the last run end before new cases are queued.
     driver->prepare();
     queue.drop();
-    clearTableModel(resultsModel.get());
-    progressBar->setValue(0);
 
     batch::PropellantCasePlan plan = batch::propellantCases(batch::walkAxis(run.ratio), run.ratioKind, run.rows);
     original = std::make_unique<thermo::input::Propellant>(project().getPropellant());
@@ -298,13 +303,17 @@ void PropellantBatch::start()
     speciesCaseCounts = plan.speciesCounts;
     runOptimized = run.ratioKind == thermo::input::Ratio::optimal;
 
-    setRunning(true);
-    setHeaders(run);
-    appendPlaceholders(plan.cases);
     runCases = plan.cases;
     queue.fill(std::move(plan.cases));
-    saveSettings();
+    setRunning(true);
+    // The runners start first and the last run's table is given up and
+    // rebuilt while they work: no row of theirs is written before this slot
+    // has returned.
     driver->start(runCases.size(), project());
+    clearTableModel(resultsModel.get());
+    setHeaders(run);
+    appendPlaceholders(runCases);
+    saveSettings();
 }
 
 void PropellantBatch::setRunning(bool running)
@@ -361,6 +370,8 @@ void PropellantBatch::appendPlaceholders(const std::vector<batch::PropellantBatc
     const QString optimum = selectorItemText(ratioTypeItems[2]);
     QStringList cells;
     ResultsModel::emptyRow(resultsModel.get(), cells);
+    QVector<QStringList> rows;
+    rows.reserve(static_cast<int>(cases.size()));
     for (const batch::PropellantBatchVariables& c : cases) {
         cells[0] = c.ratioKind == thermo::input::Ratio::optimal ? optimum : fixed4(c.ratio);
         if (c.rowKind == batch::noSpeciesRow)
@@ -374,8 +385,10 @@ void PropellantBatch::appendPlaceholders(const std::vector<batch::PropellantBatc
                            .arg(QString::fromStdString(c.replacement))
                            .arg(batch::replacementFraction(*original, c), 0, 'f', 5);
         cells[2] = pressure;
-        ResultsModel::appendRow(resultsModel.get(), cells);
+        rows.append(cells);
     }
+    ResultsModel::appendRows(resultsModel.get(), rows);
+    driver->fitTable();
 }
 
 void PropellantBatch::stop()
@@ -385,7 +398,8 @@ void PropellantBatch::stop()
 
 void PropellantBatch::finished()
 {
-    resultsModel->refresh();
+    // Every row was announced as it arrived, and the driver has fitted the
+    // columns.
     setRunning(false);
     emit runFinished();
 }

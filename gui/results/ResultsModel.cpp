@@ -164,6 +164,26 @@ void ResultsModel::refresh()
     if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void ResultsModel::writeRow(int row, const QStringList& cells)
+{
+    if (row < 0 || row >= rowCount()) return;
+    ParameterModel& record = *rows[static_cast<std::size_t>(row)];
+    const int columns = columnCount();
+    for (int c = 0; c < cells.size() && c < columns; ++c) {
+        if (cells[c].isNull()) continue;
+        if (c == 0) record.setName(cells[c]);
+        else if (isUnitColumn(c)) record.setUnit(cells[c]);
+        else record.setValue(c - 1, cells[c]);
+    }
+}
+
+void ResultsModel::rowsChanged(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 1);
+    if (first <= last && columnCount() > 0) emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+}
+
 const ParameterModel* ResultsModel::parameter(int row) const
 {
     return row >= 0 && row < rowCount() ? rows[row].get() : nullptr;
@@ -174,6 +194,29 @@ void ResultsModel::appendRow(QAbstractItemModel* model, const QStringList& cells
     const int row = model->rowCount();
     model->insertRows(row, 1);
     for (int i = 0; i < cells.size(); ++i) model->setData(model->index(row, i), cells[i], Qt::EditRole);
+}
+
+void ResultsModel::appendRows(QAbstractItemModel* model, const QVector<QStringList>& rows)
+{
+    if (rows.isEmpty()) return;
+    if (auto* results = dynamic_cast<ResultsModel*>(model)) {
+        // setData's rules written straight into the records: a batch page's
+        // thousands of placeholder rows without a model index and a QVariant
+        // per cell.
+        const int first = results->rowCount();
+        results->beginInsertRows(QModelIndex(), first, first + rows.size() - 1);
+        for (int r = 0; r < rows.size(); ++r) {
+            results->rows.push_back(std::make_unique<ParameterModel>());
+            results->writeRow(first + r, rows[r]);
+        }
+        results->endInsertRows();
+        return;
+    }
+    const int first = model->rowCount();
+    model->insertRows(first, rows.size());
+    for (int r = 0; r < rows.size(); ++r)
+        for (int i = 0; i < rows[r].size(); ++i)
+            model->setData(model->index(first + r, i), rows[r][i], Qt::EditRole);
 }
 
 void ResultsModel::setRow(QAbstractItemModel* model, int row, const QStringList& cells, int first, int count)

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -83,6 +84,13 @@ public:
     void appendParameter(const QString& name, const QString& unit, const QStringList& values);
     // dataChanged over the whole table.
     void refresh();
+    // Cell i of a row from text i, as setData writes it (silently); a null
+    // text leaves its cell as it is. Without a model index and a QVariant
+    // per cell: batch runs write thousands of rows.
+    void writeRow(int row, const QStringList& cells);
+    // dataChanged over rows first .. last, every column: the rows written
+    // since the views last heard of them.
+    void rowsChanged(int first, int last);
 
     // The record of a row (null beyond the rows).
     const ParameterModel* parameter(int row) const;
@@ -90,6 +98,9 @@ public:
     // Helpers that work on any table model.
     // A new row with cell i from text i.
     static void appendRow(QAbstractItemModel* model, const QStringList& cells);
+    // appendRow for each list, announced as one insertion, so that a view
+    // lays itself out once rather than once per row.
+    static void appendRows(QAbstractItemModel* model, const QVector<QStringList>& rows);
     // Cells first .. first+count-1 of a row from the texts of the same
     // position (empty beyond the list).
     static void setRow(QAbstractItemModel* model, int row, const QStringList& cells, int first, int count);

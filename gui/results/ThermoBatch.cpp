@@ -87,7 +87,12 @@ ThermoBatch::ThermoBatch(MainWindow* window)
     view->setAlternatingRowColors(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every row is one line of text: the view need not measure each row
+    // that changes. The columns follow the texts through the driver's
+    // fitter rather than a fit of many rows per change (a double click on a
+    // section's edge fits it the view's own way).
+    view->setUniformRowHeights(true);
+    view->header()->setSectionResizeMode(QHeaderView::Interactive);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     grid->addWidget(view, 7, 0, 1, 7);
     grid->setRowStretch(7, 1);
@@ -136,7 +141,10 @@ ThermoBatch::ThermoBatch(MainWindow* window)
         model->appendColumn(text, c == 14 ? tr("Performance correction factor") : tips[c]);
     }
 
+    view->header()->resizeSections(QHeaderView::ResizeToContents);
+
     driver = std::make_unique<BatchDriver>(*this, *model, *progressBar);
+    driver->setView(view);
     connect(driver.get(), &BatchDriver::finished, this, &ThermoBatch::finish);
     connect(startButton, &QPushButton::clicked, this, &ThermoBatch::start);
     connect(stopButton, &QPushButton::clicked, this, &ThermoBatch::stop);
@@ -181,8 +189,9 @@ void ThermoBatch::loadSettings()
 
 void ThermoBatch::saveSettings()
 {
-    for (BatchParam* row : rows) row->saveSettings(settingsGroup);
+    // One store: each store written is a whole file read and written.
     SettingsStore store;
+    for (BatchParam* row : rows) row->saveSettings(store, settingsGroup);
     store.beginGroup(settingsGroup);
     store.setValue("estimatedPerformance", estimatedBox->isChecked());
 }
@@ -266,22 +275,24 @@ void ThermoBatch::start()
 
     // The runners of the last run end before new cases are queued.
     driver->prepare();
-    clearTableModel(model.get());
     queue.drop();
     options.estimated = estimatedBox->isChecked();
     options.SI = isSI();
     options.failed = tr("Failed");
     options.unknown = tr("unknown");
 
-    setRunning(true);
-    setColumns(axes);
     const std::vector<ThermoBatchVariables> cases = batch::nestedCases(axes);
     gridLevels = batch::nestedLevels(axes);
     optimalRun = axes.ratioType == thermo::input::Ratio::optimal;
     queue.fill(cases);
-    saveSettings();
-    addPlaceholderRows(cases);
+    setRunning(true);
+    // The runners start first and the table is rebuilt while they work: no
+    // row of theirs is written before this slot has returned.
     driver->start(cases.size(), *libInterface->config);
+    clearTableModel(model.get());
+    setColumns(axes);
+    addPlaceholderRows(cases);
+    saveSettings();
 }
 
 void ThermoBatch::setColumns(const batch::NestedAxes& axes)
@@ -328,6 +339,8 @@ void ThermoBatch::addPlaceholderRows(const std::vector<ThermoBatchVariables>& ca
         exitPressure ? number(flow.getNozzleExitConditions().getPressure(false)) : QString();
     QStringList cells;
     for (int c = 0; c < columnCount; ++c) cells << QString();
+    QVector<QStringList> rows;
+    rows.reserve(static_cast<int>(cases.size()));
     for (const ThermoBatchVariables& point : cases) {
         cells[0] = point.ratioType == thermo::input::Ratio::optimal ? selectorItemText(ratioTypeItems[2])
                                                                     : number(point.ratio);
@@ -338,8 +351,10 @@ void ThermoBatch::addPlaceholderRows(const std::vector<ThermoBatchVariables>& ca
         cells[3] = point.exitAreaRatio > 0       ? number(point.exitAreaRatio)
                    : point.exitPressureRatio > 0 ? number(point.exitPressureRatio)
                                                  : exitPressureText;
-        ResultsModel::appendRow(model.get(), cells);
+        rows.append(cells);
     }
+    ResultsModel::appendRows(model.get(), rows);
+    driver->fitTable();
 }
 
 void ThermoBatch::setRunning(bool running)
@@ -365,7 +380,8 @@ void ThermoBatch::stop()
 
 void ThermoBatch::finish()
 {
-    model->refresh();
+    // Every row was announced as it arrived, and the driver has fitted the
+    // columns.
     setRunning(false);
     emit runFinished();
 }

@@ -21,11 +21,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -138,6 +140,7 @@ private slots:
     void init();
 
     void propellantLoadsEveryComponent();
+    void tenThousandComponentsLoadInOneInsertion();
     void propellantStrictMessages_data();
     void propellantStrictMessages();
     void propellantStoredValuesKept();
@@ -202,6 +205,51 @@ void PropellantPagesTest::propellantLoadsEveryComponent()
     QCOMPARE(child<QLineEdit>(&page, "ratio")->text(), QString());
     QCOMPARE(child<QComboBox>(&page, "ratioType")->currentIndex(), 1);
     QCOMPARE(child<QLabel>(&page, "ratioHint")->text(), QString("oxidizer excess coefficient"));
+}
+
+// A list of ten thousand components reaches a table in one insertion, with
+// no signal per cell: the express page fits its columns once for the whole
+// list, and the pages open in time proportional to the list.
+void PropellantPagesTest::tenThousandComponentsLoadInOneInsertion()
+{
+    constexpr int n = 10000;
+    Propellant& p = project().getPropellant();
+    p.reset();
+    p.setRatio(2.5, RatioUnits::OF);
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "R" + std::to_string(i) + (i == 7777 ? "-with-the-longest-name" : "");
+        p.addOxidizer(new Component(name.c_str(), 1.0 / n, 90 + i % 7, TemperatureUnits::K, 0.5, PressureUnits::MPa));
+    }
+    p.addFuel(new Component("RP-1", 1, 298.15));
+    for (const bool express : {true, false}) {
+        InputPropellant page(nullptr, express);
+        PropellantModel* model = page.oxidizerTable();
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QElapsedTimer clock;
+        clock.start();
+        page.loadFromConfig();
+        qInfo("%s page: %d components loaded in %lld ms", express ? "express" : "extended", n, clock.elapsed());
+        QCOMPARE(model->rowCount(), n);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(changed.size(), 0);
+        for (const int row : {0, 7777, n - 1}) {
+            QCOMPARE(model->index(row, 0).data().toString(),
+                     QString("R%1%2").arg(row).arg(row == 7777 ? "-with-the-longest-name" : ""));
+            QCOMPARE(model->index(row, 1).data().toString(), QString("0.0001"));
+            QCOMPARE(model->index(row, 2).data().toString(), QString::number(90 + row % 7));
+            QCOMPARE(model->index(row, 4).data().toString(), QString("0.5"));
+        }
+        QCOMPARE(child<QLabel>(&page, "oxidizerSum")->text(), QString("Sum of all the mass fractions: 1"));
+        if (express) {
+            QTreeView* view = child<QTreeView>(&page, "oxidizerTable");
+            const int longest = view->fontMetrics().horizontalAdvance("R7777-with-the-longest-name");
+            QVERIFY(view->columnWidth(0) > longest);
+            // An edited cell refits its own column.
+            model->setData(model->index(3, 4), QString("123456789.5"));
+            QVERIFY(view->columnWidth(4) > view->fontMetrics().horizontalAdvance("1.23457e+08"));
+        }
+    }
 }
 
 void PropellantPagesTest::propellantStrictMessages_data()

@@ -22,16 +22,19 @@
 //                                      take a new case;
 //        take everything the workers need from widgets now (flags, units,
 //        translated texts): workers read no widget;
-//        one placeholder row per case in the results model;
 //     3. driver.start(cases.size(), project) - a run id, the progress bar's
-//        maximum and min(max(P - 1, 1), cases) runners on copies of project.
+//        maximum and min(max(P - 1, 1), cases) runners on copies of project;
+//     4. the table rebuilt (columns, one placeholder row per case), then
+//        driver.fitTable(): no row reaches the model before start() returns
+//        to the event loop, so this overlaps the runners' work.
 //   next(runner) (worker): MyCase c; if (!queue.take(c)) return false;
 //        runner->row = c.row; then write c into *runner->config (a write that
 //        throws makes the case a failed one; the runner carries on);
 //   done(runner) (worker): build the row's cells from runner->performance
 //        (null: the case failed) catching everything, then
-//        driver.deliver(*runner, cells): the cells reach the GUI thread in a
-//        queued signal and are written there, before the progress counts them;
+//        driver.deliver(*runner, cells): the cells wait in the driver's
+//        inbox and the GUI thread writes them there in chunks (at most every
+//        50 ms), before the progress counts them;
 //   stop() (GUI thread): driver.stop(queue.drop());
 //   the driver's finished() signal: back to the idle controls (Start etc.).
 //   The destructor: driver.stop(queue.drop()); the driver's destructor waits

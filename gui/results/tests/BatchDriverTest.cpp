@@ -1,7 +1,9 @@
-// The batch framework's Qt side: finished cases reach the GUI thread by a
-// queued signal and are written there before they are counted; a Stop and
-// an immediate Start leave no row of the old run in the new table; a page
-// destroyed mid-run waits for its runners.
+// The batch framework's Qt side: finished cases reach the GUI thread in
+// chunks and are written there before they are counted; two thousand rows
+// arrive whole and in their places with at most one change of the model per
+// chunk; a Stop keeps the rows that have arrived; a Stop and an immediate
+// Start leave no row of the old run in the new table; a page destroyed
+// mid-run waits for its runners.
 #include "BatchDriver.h"
 #include "CaseQueue.h"
 #include "GuiHelpers.h"
@@ -12,6 +14,7 @@
 #include "input/ConfigFile.h"
 #include "performance/EntryPoints.h"
 
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QThread>
@@ -20,8 +23,8 @@
 
 namespace {
 
-// Cases are row numbers; each row's cells name the run that made them and
-// the thread that delivered them.
+// Cases are row numbers; each row's cells name the run that made them, how
+// the case ended, and the case's own row number as its runner saw it.
 class CountingBatch : public Batch {
 public:
     CountingBatch() : driver(*this, model, bar) {}
@@ -37,7 +40,8 @@ public:
         clearTableModel(&model);
         model.appendColumn("run");
         model.appendColumn("case");
-        for (int i = 0; i < cases; ++i) ResultsModel::appendRow(&model, {label, "queued"});
+        model.appendColumn("row");
+        for (int i = 0; i < cases; ++i) ResultsModel::appendRow(&model, {label, "queued", ""});
         driver.start(rows.size(), *libInterface->config);
     }
 
@@ -51,7 +55,8 @@ public:
     void done(BatchRunner* runner) override
     {
         if (QThread::currentThread() != qApp->thread()) ++onWorkers;
-        driver.deliver(*runner, {QString(), runLabel + (runner->performance ? " solved" : " failed")});
+        driver.deliver(*runner, {QString(), runLabel + (runner->performance ? " solved" : " failed"),
+                                 QString::number(runner->row)});
     }
     void failed(BatchRunner*) override {}
 
@@ -70,6 +75,8 @@ class BatchDriverTest : public QObject {
 private slots:
     void initTestCase();
     void rowsArriveOnTheGuiThreadBeforeTheyCount();
+    void twoThousandRowsArriveWholeInChunks();
+    void stopKeepsTheRowsThatArrived();
     void stopThenStartLeavesNoOldRow();
     void destroyingMidRunWaitsForTheRunners();
 };
@@ -98,6 +105,74 @@ void BatchDriverTest::rowsArriveOnTheGuiThreadBeforeTheyCount()
         QCOMPARE(batch.model.data(batch.model.index(row, 0)).toString(), QString("first")); // null cell kept
         QCOMPARE(batch.model.data(batch.model.index(row, 1)).toString(), QString("first solved"));
     }
+}
+
+void BatchDriverTest::twoThousandRowsArriveWholeInChunks()
+{
+    CountingBatch batch;
+    batch.driver.setProcessorCount(8);
+    int changes = 0;
+    int rowsAnnounced = 0;
+    bool wholeRows = true;
+    connect(&batch.model, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                ++changes;
+                rowsAnnounced += bottomRight.row() - topLeft.row() + 1;
+                wholeRows = wholeRows && topLeft.column() == 0 && bottomRight.column() == 2;
+            });
+    QSignalSpy resets(&batch.model, &QAbstractItemModel::modelReset);
+    QSignalSpy finished(&batch.driver, &BatchDriver::finished);
+    QElapsedTimer clock;
+    clock.start();
+    batch.begin(2000, "big");
+    QVERIFY(finished.wait(120000));
+    const qint64 elapsed = clock.elapsed();
+    for (int row = 0; row < 2000; ++row) {
+        QCOMPARE(batch.model.data(batch.model.index(row, 1)).toString(), QString("big solved"));
+        QCOMPARE(batch.model.data(batch.model.index(row, 2)).toString(), QString::number(row));
+    }
+    QCOMPARE(batch.bar.value(), 2000);
+    QCOMPARE(batch.onWorkers.load(), 2000);
+    // The model hears of the rows in chunks: once when the first rows
+    // arrive, then at most every collect interval, and once more for the
+    // last row, never once per row nor with a whole-table reset.
+    QVERIFY2(changes <= elapsed / BatchDriver::collectInterval + 3,
+             qPrintable(QString("%1 changes in %2 ms").arg(changes).arg(elapsed)));
+    QVERIFY(rowsAnnounced >= 2000);
+    QVERIFY(wholeRows);
+    QCOMPARE(resets.count(), 0);
+}
+
+void BatchDriverTest::stopKeepsTheRowsThatArrived()
+{
+    CountingBatch batch;
+    batch.driver.setProcessorCount(4);
+    QSignalSpy finished(&batch.driver, &BatchDriver::finished);
+    // Stop as soon as the first chunk has been written.
+    connect(&batch.bar, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value > 0 && value < 2000 && !batch.driver.progress().isStopped())
+            batch.driver.stop(batch.queue.drop());
+    });
+    batch.begin(2000, "cut");
+    QVERIFY(finished.wait(120000));
+    QVERIFY(batch.driver.progress().isStopped());
+    const std::size_t done = batch.driver.progress().finished();
+    QVERIFY2(done > 0 && done < 2000, qPrintable(QString::number(done)));
+    std::size_t solved = 0;
+    for (int row = 0; row < 2000; ++row) {
+        const QString state = batch.model.data(batch.model.index(row, 1)).toString();
+        const QString number = batch.model.data(batch.model.index(row, 2)).toString();
+        QCOMPARE(batch.model.data(batch.model.index(row, 0)).toString(), QString("cut"));
+        if (state == "cut solved") {
+            ++solved;
+            QCOMPARE(number, QString::number(row));
+        } else {
+            QCOMPARE(state, QString("queued"));
+            QCOMPARE(number, QString());
+        }
+    }
+    QCOMPARE(solved, done);
+    QCOMPARE(batch.bar.value(), 2000); // a stopped run shows its bar full
 }
 
 void BatchDriverTest::stopThenStartLeavesNoOldRow()

@@ -1,7 +1,8 @@
 // The nested analysis page: a grid run over O/F x pc x Ae/At of NASA CEA
-// example 8 against CEA, grid order, failed cases, a refused start that
-// loses nothing, Stop, destruction mid-run, the text and HTML exports, the
-// plots by their data and a screenshot.
+// example 8 against CEA, grid order, a 2000-case grid whose every row holds
+// its own case's results, failed cases, a refused start that loses nothing,
+// Stop (the rows that arrived stay), destruction mid-run, the text and HTML
+// exports, the plots by their data and a screenshot.
 #include "BatchDriver.h"
 #include "GuiHelpers.h"
 #include "GuiTest.h"
@@ -9,9 +10,11 @@
 #include "PlotDialog.h"
 #include "ResultsModel.h"
 #include "ThermoBatch.h"
+#include "batch/NestedCases.h"
 
 #include "input/ConfigFile.h"
 #include "performance/EntryPoints.h"
+#include "performance/TheoreticalPerformance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +37,7 @@ namespace {
 
 const QString EXAMPLE8 = guitest::sourcePath("gui/results/tests/example8.cfg");
 const QString LOX_LH2 = guitest::sourcePath("examples/lox-lh2.cfg");
+const QString LOX_RP1 = guitest::sourcePath("examples/lox-rp1.cfg");
 
 void setRow(ThermoBatch& page, int type, const QString& start, const QString& stop, const QString& step, int unit)
 {
@@ -129,6 +133,7 @@ private slots:
     void failingCaseShowsFailedAndTheRunCompletes();
     void refusedStartLosesNothing();
     void stopKeepsStartDisabledUntilTheRunnersFinish();
+    void twoThousandCasesEachInItsRowAndStopKeepsThem();
     void destroyingThePageMidRunIsClean();
     void textAndHtmlExports();
     void plotsByData();
@@ -309,6 +314,85 @@ void NestedAnalysisTest::stopKeepsStartDisabledUntilTheRunnersFinish()
     QCOMPARE(cell(*page, 0, 3), QString("30.0000"));
     QVERIFY(!cell(*page, 0, 5).isEmpty() && !cell(*page, 1, 5).isEmpty());
     QCOMPARE(page->findChild<QProgressBar*>()->value(), 2);
+}
+
+// Each case of a 50 x 40 O/F x pc grid of lox-rp1 solved alone, one after
+// another, as a runner solves it: its Tc, c* and Is vac texts.
+QVector<QStringList> referenceRows(const std::vector<ThermoBatchVariables>& cases)
+{
+    QVector<QStringList> rows;
+    std::unique_ptr<thermo::input::ConfigFile, void (*)(thermo::input::ConfigFile*)> copy(
+        newConfig(libInterface->config), deleteConfig);
+    copy->getGeneralOptions().setFlowSeparation(false);
+    for (const ThermoBatchVariables& point : cases) {
+        batch::writeNestedCase(point, *copy);
+        std::unique_ptr<performance::TheoreticalPerformance, void (*)(performance::TheoreticalPerformance*)> p(
+            newPerformance(copy.get(), false), deletePerformance);
+        p->solve(false);
+        const batch::NestedResult r = batch::nestedResult(*p, false, true);
+        rows.append({QString::number(r.Tc, 'f', 4), QString::number(r.cstar, 'f', 4), QString::number(r.IsVac, 'f', 4)});
+    }
+    return rows;
+}
+
+void NestedAnalysisTest::twoThousandCasesEachInItsRowAndStopKeepsThem()
+{
+    libInterface->loadProject(LOX_RP1.toUtf8().constData());
+    page->configChanged();
+    page->setProcessorCount(8);
+    setRow(*page, 0, "2", "3.96", "0.04", 0);
+    setRow(*page, 1, "3", "12.75", "0.25", 0); // MPa
+    batch::NestedAxes axes = batch::projectAxes(*libInterface->config);
+    axes.ratio = {2, 3.96, 0.04};
+    axes.pressure = {3, 12.75, 0.25};
+    axes.pressureUnit = 0;
+    const std::vector<ThermoBatchVariables> cases = batch::nestedCases(axes);
+    QCOMPARE(cases.size(), std::size_t(2000));
+    const QVector<QStringList> reference = referenceRows(cases);
+
+    // Rows arrive in chunks from seven runners: each must land in its own
+    // row, none lost, none swapped.
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    run(*page);
+    QCOMPARE(page->results()->rowCount(), 2000);
+    for (int r = 0; r < 2000; ++r) {
+        const ThermoBatchVariables& point = cases[static_cast<std::size_t>(r)];
+        QCOMPARE(cell(*page, r, 0), QString::number(point.ratio, 'f', 4));
+        QCOMPARE(cell(*page, r, 1), QString::number(point.chamberPressure, 'f', 4));
+        QCOMPARE(QStringList({cell(*page, r, 5), cell(*page, r, 9), cell(*page, r, 11)}), reference[r]);
+    }
+    QCOMPARE(page->findChild<QProgressBar*>()->value(), 2000);
+    // The columns follow the widest texts: none is cut.
+    QTreeView* view = page->findChild<QTreeView*>();
+    for (int c = 0; c < 15; ++c)
+        QVERIFY2(view->columnWidth(c) >= view->sizeHintForIndex(page->results()->index(1999, c)).width(),
+                 qPrintable(QString("column %1").arg(c)));
+
+    // Stop as soon as the first rows of a second run are in: they stay, each
+    // with its own case's results; the dropped cases keep their placeholders.
+    auto* bar = page->findChild<QProgressBar*>();
+    QMetaObject::Connection stopper = connect(bar, &QProgressBar::valueChanged, page.get(), [this](int value) {
+        if (value > 0 && page->batchDriver().isRunning() && !page->batchDriver().progress().isStopped()) page->stop();
+    });
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    run(*page);
+    disconnect(stopper);
+    const std::size_t finished = page->batchDriver().progress().finished();
+    QVERIFY2(finished > 0 && finished < 2000, qPrintable(QString::number(finished)));
+    std::size_t solved = 0;
+    for (int r = 0; r < 2000; ++r) {
+        const ThermoBatchVariables& point = cases[static_cast<std::size_t>(r)];
+        QCOMPARE(cell(*page, r, 0), QString::number(point.ratio, 'f', 4));
+        QCOMPARE(cell(*page, r, 1), QString::number(point.chamberPressure, 'f', 4));
+        if (cell(*page, r, 5).isEmpty()) {
+            for (int c = 4; c < 15; ++c) QCOMPARE(cell(*page, r, c), QString());
+            continue;
+        }
+        ++solved;
+        QCOMPARE(QStringList({cell(*page, r, 5), cell(*page, r, 9), cell(*page, r, 11)}), reference[r]);
+    }
+    QCOMPARE(solved, finished);
+    QVERIFY(guitest::child<QPushButton>(page.get(), "start")->isEnabled());
 }
 
 void NestedAnalysisTest::destroyingThePageMidRunIsClean()

@@ -48,6 +48,8 @@ private slots:
     void edgeCases();
     void destructionTellsViewsRowsThenColumns();
     void helpersWorkOnAnyTableModel();
+    void rowsInBulkAsAppendRowWritesThem();
+    void writtenRowsAnnouncedAsOneRange();
     void propertyRowsConvertAndFormat();
     void propertyRowsKeepUnfilledStationsEmpty();
     void stationLayout();
@@ -222,6 +224,69 @@ void ResultsModelTest::helpersWorkOnAnyTableModel()
     QCOMPARE(list.size(), 3);
     removeAllRows(&standard);
     QCOMPARE(standard.rowCount(), 0);
+}
+
+// Many rows in one insertion hold exactly what appendRow would have written,
+// on the model itself (which writes its records directly) and on any other
+// table model; rows shorter or longer than the table included.
+void ResultsModelTest::rowsInBulkAsAppendRowWritesThem()
+{
+    const QVector<QStringList> rows = {{"p", "1", "2", "MPa"}, {"T", "3"}, {"x", "5", "6", "K", "beyond"}, {}};
+    auto table = [](QAbstractItemModel& model) {
+        QStringList texts;
+        for (int r = 0; r < model.rowCount(); ++r)
+            for (int c = 0; c < model.columnCount(); ++c) texts << cell(model, r, c);
+        return texts;
+    };
+    ResultsModel one(false);
+    ResultsModel bulk(false);
+    QStandardItemModel standard(0, 4);
+    QAbstractItemModelTester tester(&bulk, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (const char* header : {"Parameter", "A", "B", "Unit"}) {
+        one.appendColumn(header);
+        bulk.appendColumn(header);
+    }
+    ResultsModel::appendRow(&one, {"first", "0", "0", "-"});
+    ResultsModel::appendRow(&bulk, {"first", "0", "0", "-"});
+    for (const QStringList& row : rows) ResultsModel::appendRow(&one, row);
+    QSignalSpy inserted(&bulk, &QAbstractItemModel::rowsInserted);
+    ResultsModel::appendRows(&bulk, rows);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+    QCOMPARE(inserted.at(0).at(2).toInt(), 4);
+    QCOMPARE(table(bulk), table(one));
+    QCOMPARE(bulk.parameter(3)->values(), one.parameter(3)->values()); // "beyond" is refused by both
+
+    ResultsModel::appendRows(&standard, rows);
+    QCOMPARE(standard.rowCount(), 4);
+    QCOMPARE(cell(standard, 0, 3), QString("MPa"));
+    QCOMPARE(cell(standard, 1, 1), QString("3"));
+    QCOMPARE(cell(standard, 1, 2), QString());
+}
+
+// Rows written by writeRow are silent until rowsChanged announces them, in
+// one signal over every column; a null text keeps its cell.
+void ResultsModelTest::writtenRowsAnnouncedAsOneRange()
+{
+    auto model = fourColumns();
+    ResultsModel::appendRow(model.get(), {"rho", "5", "6", "kg"});
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    model->writeRow(1, {QString(), "30", "", "R"});
+    model->writeRow(2, {"rho", "50"});
+    model->writeRow(7, {"none"});
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(cell(*model, 1, 0), QString("T"));
+    QCOMPARE(cell(*model, 1, 1), QString("30"));
+    QCOMPARE(cell(*model, 1, 2), QString());
+    QCOMPARE(cell(*model, 1, 3), QString("R"));
+    QCOMPARE(cell(*model, 2, 1), QString("50"));
+    QCOMPARE(cell(*model, 2, 2), QString("6"));
+    model->rowsChanged(1, 9);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), model->index(1, 0));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), model->index(2, 3));
+    model->rowsChanged(5, 9);
+    QCOMPARE(changed.size(), 1);
 }
 
 void ResultsModelTest::propertyRowsConvertAndFormat()
