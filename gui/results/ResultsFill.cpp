@@ -255,26 +255,27 @@ void placeSeparationColumn(ResultsModel& model, bool separation)
     }
 }
 
+// A caption "... H=%1 %2, p=%3 %4" filled with the standard atmosphere's
+// altitude of the ambient pressure p (Pa) and p itself.
+QString atAltitude(const QString& caption, double p, bool si)
+{
+    const double H = StandardAtmosphere::getAltitudeForPressure(p);
+    return caption.arg(si ? H / 1000 : H / METRES_PER_MILE, 0, 'f', 2)
+        .arg(si ? Text::tr("km") : Text::tr("mi"))
+        .arg(si ? p / PA_PER_ATM : p / PA_PER_PSI, 0, 'f', 3)
+        .arg(si ? Text::tr("atm") : Text::tr("psi"));
+}
+
 QString optimumExpansionText(double pe, bool si)
 {
-    const double H = StandardAtmosphere::getAltitudeForPressure(pe);
-    return Text::tr("<b>Ambient condition for optimum expansion:</b>  H=%1 %2, p=%3 %4")
-        .arg(si ? H / 1000 : H / METRES_PER_MILE, 0, 'f', 2)
-        .arg(si ? Text::tr("km") : Text::tr("mi"))
-        .arg(si ? pe / PA_PER_ATM : pe / PA_PER_PSI, 0, 'f', 3)
-        .arg(si ? Text::tr("atm") : Text::tr("psi"));
+    return atAltitude(Text::tr("<b>Ambient condition for optimum expansion:</b>  H=%1 %2, p=%3 %4"), pe, si);
 }
 
 // The altitude below which the flow separates in the nozzle, of the critical
 // ambient pressure pcrit (Pa).
 QString flowSeparationText(double pcrit, bool si)
 {
-    const double H = StandardAtmosphere::getAltitudeForPressure(pcrit);
-    return Text::tr("<b>Nozzle flow separation at altitude:</b>  H=%1 %2, p=%3 %4")
-        .arg(si ? H / 1000 : H / METRES_PER_MILE, 0, 'f', 2)
-        .arg(si ? Text::tr("km") : Text::tr("mi"))
-        .arg(si ? pcrit / PA_PER_ATM : pcrit / PA_PER_PSI, 0, 'f', 3)
-        .arg(si ? Text::tr("atm") : Text::tr("psi"));
+    return atAltitude(Text::tr("<b>Nozzle flow separation at altitude:</b>  H=%1 %2, p=%3 %4"), pcrit, si);
 }
 
 } // namespace
