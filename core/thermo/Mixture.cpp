@@ -459,8 +459,11 @@ void Mixture::merge(Mixture& other, double share, bool ignoreT, bool byName)
     for (std::size_t k = 0; k < n; ++k) {
         const _Species& o = *other.components_[k];
         const double a = share * (massBased_ ? o.g_ : o.r_);
+        // The species compared by id here, where the comparison inlines: a
+        // gas mixture of a hundred species is merged again at every element
+        // of a network iteration.
         auto same = std::find_if(components_.begin(), components_.end(), [&](const std::unique_ptr<_Species>& c) {
-            return *c == o.species_ && (ignoreT || c->T_ == o.T_);
+            return *c->species_ == o.species_ && (ignoreT || c->T_ == o.T_);
         });
         if (same != components_.end()) {
             fraction(**same) += a;
