@@ -4,8 +4,8 @@
 #include "ContourExport.h"
 #include "ExportSettings.h"
 #include "LibInterface.h"
-#include "MainWindow.h"
 #include "PageHeader.h"
+#include "PageHost.h"
 #include "Prompter.h"
 #include "SelectorMappings.h"
 
@@ -95,7 +95,7 @@ void CombustionChamber::FactorsDeleter::operator()(performance::efficiency::Corr
     deleteCorrectionFactors(f);
 }
 
-CombustionChamber::CombustionChamber(MainWindow* window)
+CombustionChamber::CombustionChamber(PageHost* host)
 {
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
@@ -115,10 +115,10 @@ CombustionChamber::CombustionChamber(MainWindow* window)
     layout->addWidget(tabs, 1);
     setImages(false);
 
-    if (window) {
-        connect(this, SIGNAL(runThermodynamicAnalysisSignal()), window, SLOT(runThermodynamicAnalysis()));
-        connect(inletButton, SIGNAL(clicked()), window, SLOT(showNozzleConditionsPage()));
-        connect(shapeButton, SIGNAL(clicked()), window, SLOT(showNozzleEfficiencyPage()));
+    if (host) {
+        connect(this, &CombustionChamber::runThermodynamicAnalysisSignal, this, [host] { host->runThermodynamicAnalysis(); });
+        connect(inletButton, &QAbstractButton::clicked, this, [host] { host->showNozzleConditionsPage(); });
+        connect(shapeButton, &QAbstractButton::clicked, this, [host] { host->showNozzleEfficiencyPage(); });
     }
     connect(applyButton, &QPushButton::clicked, this, &CombustionChamber::apply);
     connect(exportButton, &QPushButton::clicked, this, &CombustionChamber::exportContour);

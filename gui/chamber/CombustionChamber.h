@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-class MainWindow;
+class PageHost;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -42,7 +42,7 @@ class CorrectionFactors;
 class CombustionChamber : public QFrame {
     Q_OBJECT
 public:
-    explicit CombustionChamber(MainWindow* window);
+    explicit CombustionChamber(PageHost* host);
     ~CombustionChamber() override;
 
     // Fills the inputs from the current project.

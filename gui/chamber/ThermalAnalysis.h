@@ -6,7 +6,7 @@
 #include <memory>
 
 class CoolingSectionTableModel;
-class MainWindow;
+class PageHost;
 class PropellantModel;
 class QAction;
 class QButtonGroup;
@@ -47,7 +47,7 @@ class TheoreticalPerformance;
 class ThermalAnalysis : public QFrame {
     Q_OBJECT
 public:
-    explicit ThermalAnalysis(MainWindow* window);
+    explicit ThermalAnalysis(PageHost* host);
     ~ThermalAnalysis() override;
 
     void loadFromConfig();
@@ -156,7 +156,7 @@ private:
     void plot(const QString& title, const QString& leftTitle,
               QList<class QwtPlotCurve*> left);
 
-    MainWindow* window;
+    PageHost* host;
     std::shared_ptr<performance::TheoreticalPerformance> analysis;
     std::shared_ptr<design::Chamber> chamber;
     std::shared_ptr<design::Nozzle> nozzle;

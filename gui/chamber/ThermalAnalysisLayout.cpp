@@ -3,8 +3,8 @@
 
 #include "CoolingSectionModel.h"
 #include "ItemDelegates.h"
-#include "MainWindow.h"
 #include "PageHeader.h"
+#include "PageHost.h"
 #include "PropellantModel.h"
 #include "ThermalResults.h"
 #include "SelectorMappings.h"
@@ -146,7 +146,7 @@ ThermalAnalysis::Row ThermalAnalysis::valueRow(QWidget* parent, const QString& l
     return row;
 }
 
-ThermalAnalysis::ThermalAnalysis(MainWindow* window) : window(window), shown(std::make_unique<ShownNumbers>())
+ThermalAnalysis::ThermalAnalysis(PageHost* host) : host(host), shown(std::make_unique<ShownNumbers>())
 {
     sections = new CoolingSectionTableModel(this);
     results = std::make_unique<ThermalResultsModel>();
@@ -204,7 +204,7 @@ ThermalAnalysis::ThermalAnalysis(MainWindow* window) : window(window), shown(std
     connect(copySelectedAction, SIGNAL(triggered()), this, SLOT(thermoViewCopySelected()));
     connect(resultsView, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(showThermoViewContextMenu(QPoint)));
     connect(saveButton, SIGNAL(clicked()), this, SLOT(saveAs()));
-    if (window) connect(this, SIGNAL(runThermodynamicAnalysisSignal()), window, SLOT(runThermodynamicAnalysis()));
+    if (host) connect(this, &ThermalAnalysis::runThermodynamicAnalysisSignal, this, [host] { host->runThermodynamicAnalysis(); });
 
     toggle();
 }

@@ -6,8 +6,8 @@
 #include "FeedFields.h"
 #include "ItemDelegates.h"
 #include "LibInterface.h"
-#include "MainWindow.h"
 #include "PageHeader.h"
+#include "PageHost.h"
 #include "SelectorMappings.h"
 #include "TreeViewKeyPressProcessor.h"
 
@@ -171,7 +171,7 @@ void ValueField::setEnabled(bool on) const
     unit->setEnabled(on);
 }
 
-FeedSystem::FeedSystem(MainWindow* window)
+FeedSystem::FeedSystem(PageHost* host)
 {
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
@@ -195,7 +195,7 @@ FeedSystem::FeedSystem(MainWindow* window)
     connect(boosterDrive, SIGNAL(currentIndexChanged(int)), this, SLOT(toggleParams()));
     connect(deviceType[0], SIGNAL(currentIndexChanged(int)), this, SLOT(toggleGGType1(int)));
     connect(deviceType[1], SIGNAL(currentIndexChanged(int)), this, SLOT(toggleGGType2(int)));
-    if (window) connect(this, SIGNAL(runThermodynamicAnalysisSignal()), window, SLOT(runThermodynamicAnalysis()));
+    if (host) connect(this, &FeedSystem::runThermodynamicAnalysisSignal, this, [host] { host->runThermodynamicAnalysis(); });
     toggleParams();
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 class BranchesModel;
-class MainWindow;
+class PageHost;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -55,7 +55,7 @@ struct ValueField {
 class FeedSystem : public QFrame {
     Q_OBJECT
 public:
-    explicit FeedSystem(MainWindow* window);
+    explicit FeedSystem(PageHost* host);
     ~FeedSystem() override;
 
     void loadFromConfig();

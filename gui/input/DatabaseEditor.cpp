@@ -37,7 +37,7 @@ thermo::Database& database()
 
 } // namespace
 
-DatabaseEditor::DatabaseEditor(MainWindow*)
+DatabaseEditor::DatabaseEditor(PageHost*)
 {
     setLineWidth(1);
     auto* outer = new QVBoxLayout(this);

@@ -8,7 +8,7 @@
 
 class ComponentEditor;
 class ComponentTableModel;
-class MainWindow;
+class PageHost;
 class QCheckBox;
 class QLineEdit;
 class QModelIndex;
@@ -26,7 +26,7 @@ class SpeciesSortFilterProxyModel;
 class DatabaseEditor : public QFrame {
     Q_OBJECT
 public:
-    explicit DatabaseEditor(MainWindow* window);
+    explicit DatabaseEditor(PageHost* host);
 
     // Run before species are deleted or replaced (reload, remove, import, an
     // update in the species editor): the owner releases every result that

@@ -1,11 +1,10 @@
 #include "InputEngineDef.h"
 
 #include "LibInterface.h"
-#include "MainWindow.h"
 #include "PageHeader.h"
+#include "PageHost.h"
 #include "Prompter.h"
 #include "SelectorMappings.h"
-#include "ThermoModel.h"
 
 #include "input/ConfigFile.h"
 
@@ -80,7 +79,7 @@ void selectRadio(std::initializer_list<QRadioButton*> buttons, int index)
 
 } // namespace
 
-InputEngineDef::InputEngineDef(MainWindow* window) : mainWindow(window)
+InputEngineDef::InputEngineDef(PageHost* host) : host(host)
 {
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
@@ -168,7 +167,7 @@ InputEngineDef::InputEngineDef(MainWindow* window) : mainWindow(window)
         auto* shape = atLeast(new QPushButton(tr("Nozzle shape"), sizingGroup), 100);
         shape->setObjectName("nozzleShape");
         shape->setStatusTip(tr("Specify chamber and nozzle parameters"));
-        if (mainWindow) connect(shape, SIGNAL(clicked()), mainWindow, SLOT(showNozzleEfficiencyPage()));
+        if (host) connect(shape, &QAbstractButton::clicked, this, [host] { host->showNozzleEfficiencyPage(); });
         g->addWidget(shape, 3, 2);
         g->addWidget(remark(tr("(if not specified, parabolic bell nozzle is assumed)"), sizingGroup), 3, 3, 1, 3);
 
@@ -178,7 +177,7 @@ InputEngineDef::InputEngineDef(MainWindow* window) : mainWindow(window)
         coolingButton = atLeast(new QPushButton(tr("Parameters"), sizingGroup), 100);
         coolingButton->setObjectName("coolingParameters");
         coolingButton->setStatusTip(tr("Specify cooling parameters"));
-        if (mainWindow) connect(coolingButton, SIGNAL(clicked()), mainWindow, SLOT(showThermalAnalysisPage()));
+        if (host) connect(coolingButton, &QAbstractButton::clicked, this, [host] { host->showThermalAnalysisPage(); });
         g->addWidget(coolingButton, 4, 2);
         g->addWidget(remark(tr("(if not specified, radiation cooling is assumed for whole chamber)"), sizingGroup),
                      4, 3, 1, 3);
@@ -214,7 +213,7 @@ InputEngineDef::InputEngineDef(MainWindow* window) : mainWindow(window)
         auto* spec = atLeast(new QPushButton(tr("System spec"), feedGroup), 100);
         spec->setObjectName("systemSpec");
         spec->setStatusTip(tr("Specify further parameters of propellant feed system"));
-        if (mainWindow) connect(spec, SIGNAL(clicked()), mainWindow, SLOT(showFeedSystemPage()));
+        if (host) connect(spec, &QAbstractButton::clicked, this, [host] { host->showFeedSystemPage(); });
         g->addWidget(spec, 2, 2);
         g->addWidget(remark(tr("(if not specified, default parameters are assumed)"), feedGroup), 2, 3);
         dryMassBox = new QCheckBox(tr("Estimate engine dry weight"), feedGroup);
@@ -225,9 +224,7 @@ InputEngineDef::InputEngineDef(MainWindow* window) : mainWindow(window)
     grid->setColumnStretch(3, 1);
     bodyLayout->addStretch(1);
 
-    if (mainWindow && mainWindow->nozzleFlowModelPage())
-        connect(sizingGroup, &QGroupBox::clicked, mainWindow->nozzleFlowModelPage(),
-                &ThermoModel::resetCalculateNozzleFlow);
+    if (host) connect(sizingGroup, &QGroupBox::clicked, this, [host] { host->engineSizingClicked(); });
     connect(sizingGroup, &QGroupBox::clicked, this, &InputEngineDef::sizingClicked);
     connect(thermalBox, &QCheckBox::clicked, this, &InputEngineDef::thermalAnalysisClicked);
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(thrustChoice), static_cast<QAbstractButton*>(massFlowChoice),

@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-class MainWindow;
+class PageHost;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -22,8 +22,9 @@ class QTextEdit;
 class InputEngineDef : public QFrame {
     Q_OBJECT
 public:
-    // The window must already hold its nozzle flow model page.
-    explicit InputEngineDef(MainWindow* window);
+    // host answers the page's buttons and its sizing switch; none for a page
+    // on its own.
+    explicit InputEngineDef(PageHost* host);
 
     void loadFromConfig();
     // Strict: a missing chamber pressure or sizing value is refused with a
@@ -49,7 +50,7 @@ private:
     void thermalAnalysisClicked(bool checked);
     void sizingClicked(bool checked);
 
-    MainWindow* mainWindow;
+    PageHost* host;
     QLineEdit* nameEdit;
     QLineEdit* pressureEdit;
     QComboBox* pressureUnit;

@@ -3,8 +3,8 @@
 
 #include "ItemDelegates.h"
 #include "LibInterface.h"
-#include "MainWindow.h"
 #include "PageHeader.h"
+#include "PageHost.h"
 #include "PropellantForm.h"
 #include "PropellantModel.h"
 #include "Prompter.h"
@@ -103,7 +103,7 @@ void removeAll(PropellantModel* model) { model->removeRows(0, model->rowCount())
 
 } // namespace
 
-InputPropellant::InputPropellant(MainWindow* target, bool express)
+InputPropellant::InputPropellant(PageHost* host, bool express)
 {
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
@@ -142,7 +142,7 @@ InputPropellant::InputPropellant(MainWindow* target, bool express)
 
     if (!express) {
         efficiencyButton = button(tr("Efficiency"), tr("Change performance correction factors"), "efficiency", this);
-        if (target) connect(efficiencyButton, SIGNAL(clicked()), target, SLOT(showNozzleEfficiencyPage()));
+        if (host) connect(efficiencyButton, &QAbstractButton::clicked, this, [host] { host->showNozzleEfficiencyPage(); });
         efficiencyButton->hide();
     }
 

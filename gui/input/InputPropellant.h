@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class MainWindow;
+class PageHost;
 class PropellantModel;
 class QComboBox;
 class QLabel;
@@ -23,8 +23,8 @@ struct PropellantForm;
 class InputPropellant : public QFrame {
     Q_OBJECT
 public:
-    // target receives the Efficiency button's clicks (extended page only).
-    InputPropellant(MainWindow* target, bool express);
+    // host receives the Efficiency button's clicks (extended page only).
+    InputPropellant(PageHost* host, bool express);
 
     void loadFromConfig();
     // Rebuilds the project's propellant; strict refuses an incomplete page

@@ -1,9 +1,8 @@
 #include "ThermoModel.h"
 
-#include "InputEngineDef.h"
 #include "LibInterface.h"
-#include "MainWindow.h"
 #include "PageHeader.h"
+#include "PageHost.h"
 #include "Prompter.h"
 #include "SectionsDialog.h"
 #include "SelectorMappings.h"
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -108,7 +106,7 @@ QVBoxLayout* tabPage(QTabWidget* tabs, const QString& title)
 
 } // namespace
 
-ThermoModel::ThermoModel(MainWindow* window) : mainWindow(window)
+ThermoModel::ThermoModel(PageHost* host) : host(host)
 {
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
@@ -136,10 +134,10 @@ ThermoModel::ThermoModel(MainWindow* window) : mainWindow(window)
     tabs->setObjectName("tabs");
     calculateLayout->addWidget(tabs);
 
-    const auto chamberSpec = [this](QGridLayout* grid, int row, QWidget* parent) {
+    const auto chamberSpec = [this, host](QGridLayout* grid, int row, QWidget* parent) {
         auto* button = new QPushButton(tr("Chamber spec"), parent);
         button->setStatusTip(tr("Specify chamber and nozzle design parameters"));
-        if (mainWindow) connect(button, SIGNAL(clicked()), mainWindow, SLOT(showChamberCpecificationPage()));
+        if (host) connect(button, &QAbstractButton::clicked, this, [host] { host->showChamberCpecificationPage(); });
         auto* remark = plain("(chamber and nozzle design parameters)", parent);
         grid->addWidget(button, row, 1);
         grid->addWidget(remark, row, 2, 1, 2);
@@ -336,7 +334,7 @@ ThermoModel::ThermoModel(MainWindow* window) : mainWindow(window)
         ambientDelivered = new QCheckBox(delivered, ambientGroup);
         ambientDelivered->setObjectName("ambientDelivered");
         auto* apply = new QPushButton(tr("Apply"), ambientGroup);
-        if (mainWindow) connect(apply, SIGNAL(clicked()), mainWindow, SLOT(applyAmbientConditions()));
+        if (host) connect(apply, &QAbstractButton::clicked, this, [host] { host->applyAmbientConditions(); });
         grid->addWidget(ambientFixedChoice, 0, 0, 1, 2);
         grid->addWidget(ambientFixedEdit, 0, 2);
         grid->addWidget(ambientFixedUnit, 0, 3);
@@ -366,7 +364,7 @@ ThermoModel::ThermoModel(MainWindow* window) : mainWindow(window)
         throttleDelivered = new QCheckBox(delivered, throttleGroup);
         throttleDelivered->setObjectName("throttleDelivered");
         auto* apply = new QPushButton(tr("Apply"), throttleGroup);
-        if (mainWindow) connect(apply, SIGNAL(clicked()), mainWindow, SLOT(applyThrottling()));
+        if (host) connect(apply, &QAbstractButton::clicked, this, [host] { host->applyThrottling(); });
         grid->addWidget(throttleFixedChoice, 0, 0, 1, 2);
         grid->addWidget(throttleFixedEdit, 0, 2);
         grid->addWidget(throttleRangeChoice, 1, 0);
@@ -444,15 +442,14 @@ void ThermoModel::toggle()
 
 bool ThermoModel::engineSizeChecked() const
 {
-    return mainWindow && mainWindow->engineDefinitionPage() &&
-           mainWindow->engineDefinitionPage()->isEngineSizeChecked();
+    return host && host->isEngineSizeChecked();
 }
 
 void ThermoModel::resetCalculateNozzleFlow()
 {
     if (!engineSizeChecked()) return;
     if (!calculateGroup->isChecked())
-        mainWindow->statusBar()->showMessage(tr("Nozzle flow calculation cannot be disabled while determining the "
+        host->showStatusMessage(tr("Nozzle flow calculation cannot be disabled while determining the "
                                                 "nozzle size on the page \"Engine Definition\" is activated."));
     calculateGroup->setChecked(true);
 }

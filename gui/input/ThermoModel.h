@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class MainWindow;
+class PageHost;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -23,7 +23,7 @@ class QTabWidget;
 class ThermoModel : public QFrame {
     Q_OBJECT
 public:
-    explicit ThermoModel(MainWindow* window);
+    explicit ThermoModel(PageHost* host);
 
     void loadFromConfig();
     // Strict: the whole page is checked before anything is written; a
@@ -51,7 +51,7 @@ public slots:
 private:
     bool engineSizeChecked() const;
 
-    MainWindow* mainWindow;
+    PageHost* host;
     QTabWidget* tabs;
     QGroupBox* calculateGroup;
 

@@ -5,9 +5,9 @@
 #include "BatchRunner.h"
 #include "GuiHelpers.h"
 #include "LibInterface.h"
-#include "MainWindow.h"
 #include "PageHeader.h"
 #include "PageHeaderStyle.h"
+#include "PageHost.h"
 #include "Prompter.h"
 #include "ResultsModel.h"
 #include "SelectorMappings.h"
@@ -58,8 +58,8 @@ struct PropellantBatch::Run {
     std::array<batch::SpeciesSweep, batch::speciesRowCount> rows;
 };
 
-PropellantBatch::PropellantBatch(MainWindow* window)
-    : ResultsFrame(this, tr("Propellant Analysis")), mainWindow(window), resultsModel(std::make_unique<ResultsModel>(false))
+PropellantBatch::PropellantBatch(PageHost* host)
+    : ResultsFrame(this, tr("Propellant Analysis")), host(host), resultsModel(std::make_unique<ResultsModel>(false))
 {
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
@@ -179,7 +179,7 @@ bool PropellantBatch::isRunning() const
 
 bool PropellantBatch::isMetric() const
 {
-    return mainWindow ? mainWindow->outputMetricSystem() : true;
+    return host ? host->outputMetricSystem() : true;
 }
 
 void PropellantBatch::configChanged()

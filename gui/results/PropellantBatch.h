@@ -16,7 +16,7 @@
 #include <vector>
 
 class BatchPropellantComponent;
-class MainWindow;
+class PageHost;
 class QAction;
 class QCheckBox;
 class QProgressBar;
@@ -40,7 +40,7 @@ class Propellant;
 class PropellantBatch : public QFrame, public Batch, public ResultsFrame, public BatchPlots {
     Q_OBJECT
 public:
-    explicit PropellantBatch(MainWindow* window);
+    explicit PropellantBatch(PageHost* host);
     // Stops the run and waits for its runners before anything goes.
     ~PropellantBatch() override;
 
@@ -102,7 +102,7 @@ private:
     QString makeCurves(const QString& name, int column, QList<QwtPlotCurve*>& curves, int ordinal) const;
     bool isMetric() const;
 
-    MainWindow* mainWindow;
+    PageHost* host;
     BatchParam* ratioRow;
     std::array<BatchPropellantComponent*, batch::speciesRowCount> speciesRows{};
     QCheckBox* estimatedBox;

@@ -3,9 +3,9 @@
 #include "BatchDriver.h"
 #include "GuiHelpers.h"
 #include "LibInterface.h"
-#include "MainWindow.h"
 #include "PageHeader.h"
 #include "PageHeaderStyle.h"
+#include "PageHost.h"
 #include "Prompter.h"
 #include "ResultsModel.h"
 #include "SelectorMappings.h"
@@ -42,8 +42,8 @@ QString number(double value)
 
 } // namespace
 
-ThermoBatch::ThermoBatch(MainWindow* window)
-    : ResultsFrame(this, tr("Nested Analysis")), mainWindow(window), model(std::make_unique<ResultsModel>(false))
+ThermoBatch::ThermoBatch(PageHost* host)
+    : ResultsFrame(this, tr("Nested Analysis")), host(host), model(std::make_unique<ResultsModel>(false))
 {
     setLineWidth(1);
     auto* layout = new QVBoxLayout(this);
@@ -169,7 +169,7 @@ void ThermoBatch::setProcessorCount(unsigned processors)
 
 bool ThermoBatch::isSI() const
 {
-    return mainWindow ? mainWindow->outputMetricSystem() : true;
+    return host ? host->outputMetricSystem() : true;
 }
 
 void ThermoBatch::configChanged()

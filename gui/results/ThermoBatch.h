@@ -15,7 +15,7 @@
 #include <memory>
 
 class BatchDriver;
-class MainWindow;
+class PageHost;
 class QAction;
 class QCheckBox;
 class QProgressBar;
@@ -33,7 +33,7 @@ class ResultsModel;
 class ThermoBatch : public QFrame, public Batch, public ResultsFrame, public BatchPlots {
     Q_OBJECT
 public:
-    explicit ThermoBatch(MainWindow* window);
+    explicit ThermoBatch(PageHost* host);
     ~ThermoBatch() override;
 
     // The project changed: Start follows its nozzle-flow switch (never while
@@ -96,7 +96,7 @@ private:
     QStringList resultCells(BatchRunner* runner) const;
     bool isSI() const;
 
-    MainWindow* mainWindow;
+    PageHost* host;
     std::array<BatchParam*, 4> rows{};
     QCheckBox* estimatedBox;
     QProgressBar* progressBar;

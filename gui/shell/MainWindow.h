@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageHost.h"
 #include "Settings.h"
 
 #include <QMainWindow>
@@ -39,8 +40,9 @@ class Chamber;
 // alone; extended mode shows a navigation tool box beside a stack of ten
 // pages. The window keeps the pages and the current project consistent:
 // pages are applied to the project or reloaded from it whenever the user
-// switches mode or page, saves, or runs an analysis.
-class MainWindow : public QMainWindow {
+// switches mode or page, saves, or runs an analysis. It hosts the pages: each
+// is given the window as its PageHost.
+class MainWindow : public QMainWindow, public PageHost {
     Q_OBJECT
 public:
     // The pages in stack order; also the ids of the navigation buttons.
@@ -103,7 +105,7 @@ public:
     void clearAllResults();
 
     // The preference that chooses SI (true) or U.S. customary result units.
-    bool outputMetricSystem() const { return preferences.outputMetricSystem; }
+    bool outputMetricSystem() const override { return preferences.outputMetricSystem; }
     bool isExpressMode() const;
     // The tool box group (0 to 3) of a page.
     static int pageGroup(int page);
@@ -119,6 +121,9 @@ public:
     // nozzle flow calculated).
     InputEngineDef* engineDefinitionPage() const { return engineDefinition; }
     ThermoModel* nozzleFlowModelPage() const { return nozzleFlowModel; }
+    bool isEngineSizeChecked() const override;
+    void engineSizingClicked() override;
+    void showStatusMessage(const QString& text) override;
 
 public slots:
     void newFile();
@@ -136,20 +141,20 @@ public slots:
     void openRecentFile();
     void showBatchAnalysisSettings();
     void runBatchAnalysis();
-    void runThermodynamicAnalysis();
-    void applyAmbientConditions();
-    void applyThrottling();
+    void runThermodynamicAnalysis() override;
+    void applyAmbientConditions() override;
+    void applyThrottling() override;
     void showLog();
     void showPBatchAnalysisSettings();
     void runPBatchAnalysis();
     void toggleMode();
     void togglePage();
     void toggleToolBox();
-    void showNozzleConditionsPage();
-    void showNozzleEfficiencyPage();
-    void showChamberCpecificationPage();
-    void showThermalAnalysisPage();
-    void showFeedSystemPage();
+    void showNozzleConditionsPage() override;
+    void showNozzleEfficiencyPage() override;
+    void showChamberCpecificationPage() override;
+    void showThermalAnalysisPage() override;
+    void showFeedSystemPage() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

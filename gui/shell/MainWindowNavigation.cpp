@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolBox>
 
 void MainWindow::togglePage()
@@ -178,6 +179,21 @@ void MainWindow::showFeedSystemPage()
     showPageFrom(2, PropellantFeedSystem);
     trace("FeedSystem::showTab");
     feedSystem->showTab(0);
+}
+
+bool MainWindow::isEngineSizeChecked() const
+{
+    return engineDefinition && engineDefinition->isEngineSizeChecked();
+}
+
+void MainWindow::engineSizingClicked()
+{
+    if (nozzleFlowModel) nozzleFlowModel->resetCalculateNozzleFlow();
+}
+
+void MainWindow::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text);
 }
 
 void MainWindow::showBatchAnalysisSettings()
