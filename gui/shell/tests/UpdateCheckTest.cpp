@@ -20,6 +20,11 @@
 
 #include <memory>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 // Answers every request (read up to its empty line) with the reply and
 // closes; a silent server reads and never answers.
 class UpdateServer : public QObject {
@@ -236,12 +241,22 @@ void UpdateCheckTest::withoutAHostNothingConnects()
 
 void UpdateCheckTest::aClosedPortWarnsTheUser()
 {
-    int port = 0;
-    {
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost, 0);
-        port = closed.serverPort();
-    }
+    // A port bound but not listening refuses every connection, and stays
+    // ours for the whole test: a port closed again at once could be taken by
+    // another test's socket before the check connects.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    QVERIFY(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+    const int port = ntohs(address.sin_port);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     UpdateChecker checker(&preferences);
     checker.host = "127.0.0.1";
     checker.port = port;
