@@ -6,6 +6,3 @@ class QWidget;
 
 // The title label of a page, styled with pageHeaderStyle.
 QLabel* createPageHeader(const QString& title, QWidget* parent);
-
-// The note a page shows while its inputs and results are not available yet.
-QLabel* createPlaceholderNote(QWidget* parent);

@@ -2463,13 +2463,6 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
-    <name>PageHeader</name>
-    <message>
-        <source>This page is not available yet.</source>
-        <translation>Diese Seite ist noch nicht verfügbar.</translation>
-    </message>
-</context>
-<context>
     <name>PlotDialog</name>
     <message>
         <source>Smooth curves</source>

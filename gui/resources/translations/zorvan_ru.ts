@@ -2463,13 +2463,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>PageHeader</name>
-    <message>
-        <source>This page is not available yet.</source>
-        <translation>Эта страница пока недоступна.</translation>
-    </message>
-</context>
-<context>
     <name>PlotDialog</name>
     <message>
         <source>Smooth curves</source>
