@@ -447,6 +447,20 @@ void Mixture::removeCondensed(double T)
 
 // Merging.
 
+namespace {
+
+// Whether no two components are the same species (by database id).
+bool distinctSpecies(const std::vector<std::unique_ptr<_Species>>& components)
+{
+    std::vector<int> ids;
+    ids.reserve(components.size());
+    for (const auto& c : components) ids.push_back(c->getSpecies()->getType());
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+
+} // namespace
+
 void Mixture::merge(Mixture& other, double share, bool ignoreT, bool byName)
 {
     if (consistent_) {
@@ -456,15 +470,18 @@ void Mixture::merge(Mixture& other, double share, bool ignoreT, bool byName)
     other.checkFractions(true);
     // By index and by value: other may be this mixture.
     const std::size_t n = other.components_.size();
+    // A gas of a hundred species is merged into an empty mixture at every
+    // element of a network iteration: when its species are distinct, none
+    // of them can meet one merged before, and the search for one is skipped.
+    const bool fresh = components_.empty() && n > 8 && distinctSpecies(other.components_);
     for (std::size_t k = 0; k < n; ++k) {
         const _Species& o = *other.components_[k];
         const double a = share * (massBased_ ? o.g_ : o.r_);
-        // The species compared by id here, where the comparison inlines: a
-        // gas mixture of a hundred species is merged again at every element
-        // of a network iteration.
-        auto same = std::find_if(components_.begin(), components_.end(), [&](const std::unique_ptr<_Species>& c) {
-            return *c->species_ == o.species_ && (ignoreT || c->T_ == o.T_);
-        });
+        // The species compared by id here, where the comparison inlines.
+        auto same = fresh ? components_.end()
+                          : std::find_if(components_.begin(), components_.end(), [&](const std::unique_ptr<_Species>& c) {
+                                return *c->species_ == o.species_ && (ignoreT || c->T_ == o.T_);
+                            });
         if (same != components_.end()) {
             fraction(**same) += a;
             consistent_ = false;
