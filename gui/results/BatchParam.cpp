@@ -181,11 +181,11 @@ void BatchParam::saveSettings(QSettings& store, const QString& group) const
 {
     store.beginGroup(group);
     store.beginGroup(QString::number(type));
-    store.setValue("checked", check->isChecked());
-    store.setValue("start", start->text());
-    store.setValue("stop", stop->text());
-    store.setValue("step", step->text());
-    if (unit) store.setValue("unit", unit->currentIndex());
+    setChangedValue(store, "checked", check->isChecked());
+    setChangedValue(store, "start", start->text());
+    setChangedValue(store, "stop", stop->text());
+    setChangedValue(store, "step", step->text());
+    if (unit) setChangedValue(store, "unit", unit->currentIndex());
     store.endGroup();
     store.endGroup();
 }

@@ -1,4 +1,5 @@
 #include "BatchPropellantComponent.h"
+#include "SettingsStore.h"
 
 #include "LibInterface.h"
 #include "PropellantBatch.h"
@@ -257,11 +258,11 @@ void BatchPropellantComponent::loadSettings(QSettings& store)
 void BatchPropellantComponent::saveSettings(QSettings& store) const
 {
     store.beginGroup(QString::number(ordinal()));
-    store.setValue("species", speciesBox->currentIndex());
-    store.setValue("start", startEdit->text());
-    store.setValue("stop", stopEdit->text());
-    store.setValue("step", stepEdit->text());
-    store.setValue("replacement", replacementBox->currentIndex());
+    setChangedValue(store, "species", speciesBox->currentIndex());
+    setChangedValue(store, "start", startEdit->text());
+    setChangedValue(store, "stop", stopEdit->text());
+    setChangedValue(store, "step", stepEdit->text());
+    setChangedValue(store, "replacement", replacementBox->currentIndex());
     store.endGroup();
 }
 

@@ -217,7 +217,7 @@ void PropellantBatch::saveSettings()
     ratioRow->saveSettings(store, settingsGroup);
     store.beginGroup(settingsGroup);
     for (const BatchPropellantComponent* row : speciesRows) row->saveSettings(store);
-    store.setValue("estimatedPerformance", estimatedBox->isChecked());
+    setChangedValue(store, "estimatedPerformance", estimatedBox->isChecked());
     store.endGroup();
 }
 

@@ -29,6 +29,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 const char* const settingsGroup = "NestedAnalysis";
@@ -193,7 +195,7 @@ void ThermoBatch::saveSettings()
     SettingsStore store;
     for (BatchParam* row : rows) row->saveSettings(store, settingsGroup);
     store.beginGroup(settingsGroup);
-    store.setValue("estimatedPerformance", estimatedBox->isChecked());
+    setChangedValue(store, "estimatedPerformance", estimatedBox->isChecked());
 }
 
 // The axes from the active rows, each checked as it is read; false after a
@@ -341,15 +343,22 @@ void ThermoBatch::addPlaceholderRows(const std::vector<ThermoBatchVariables>& ca
     for (int c = 0; c < columnCount; ++c) cells << QString();
     QVector<QStringList> rows;
     rows.reserve(static_cast<int>(cases.size()));
+    // Each grid value is written once: it stands in many rows.
+    std::map<double, QString> texts;
+    auto text = [&texts](double value) -> const QString& {
+        auto it = texts.find(value);
+        if (it == texts.end()) it = texts.emplace(value, number(value)).first;
+        return it->second;
+    };
+    const QString optimum = selectorItemText(ratioTypeItems[2]);
     for (const ThermoBatchVariables& point : cases) {
-        cells[0] = point.ratioType == thermo::input::Ratio::optimal ? selectorItemText(ratioTypeItems[2])
-                                                                    : number(point.ratio);
-        cells[1] = number(point.chamberPressure);
-        cells[2] = point.inletMassFlux > 0          ? number(point.inletMassFlux)
-                   : point.contractionAreaRatio > 0 ? number(point.contractionAreaRatio)
+        cells[0] = point.ratioType == thermo::input::Ratio::optimal ? optimum : text(point.ratio);
+        cells[1] = text(point.chamberPressure);
+        cells[2] = point.inletMassFlux > 0          ? text(point.inletMassFlux)
+                   : point.contractionAreaRatio > 0 ? text(point.contractionAreaRatio)
                                                     : QString();
-        cells[3] = point.exitAreaRatio > 0       ? number(point.exitAreaRatio)
-                   : point.exitPressureRatio > 0 ? number(point.exitPressureRatio)
+        cells[3] = point.exitAreaRatio > 0       ? text(point.exitAreaRatio)
+                   : point.exitPressureRatio > 0 ? text(point.exitPressureRatio)
                                                  : exitPressureText;
         rows.append(cells);
     }

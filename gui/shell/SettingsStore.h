@@ -14,3 +14,12 @@ public:
 
     SettingsStore() : QSettings(QSettings::IniFormat, QSettings::UserScope, organisation, application) {}
 };
+
+// Sets a key only when its stored text differs: a store whose values are all
+// unchanged is not written back when it closes (a write is the whole file,
+// synced to disk). For texts, numbers and flags, whose stored text is their
+// text.
+inline void setChangedValue(QSettings& store, const QString& key, const QVariant& value)
+{
+    if (!store.contains(key) || store.value(key).toString() != value.toString()) store.setValue(key, value);
+}
