@@ -6,7 +6,7 @@
 // page's gas-generator and staged-combustion fixtures built from their feed
 // records and solved, then the performance and dry-mass estimates side by
 // side. The analysis and the sizing are made once, outside the timed loop.
-#include "../gui/chamber/tests/SizedEngine.h"
+#include "SizedEngine.h"
 #include "CycleBuild.h"
 #include "CycleEstimates.h"
 #include "ThermalModelBuild.h"

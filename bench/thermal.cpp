@@ -1,7 +1,7 @@
 // The whole thermal solve of a regeneratively cooled LOX/LH2 chamber (100 kN,
 // 40 stations asked): channel jacket cooled by hydrogen, a film slot, gas
 // radiation and a radiation-cooled nozzle extension.
-#include "../thermal/tests/ThermalTesting.h"
+#include "ThermalTesting.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "cad/Chamber2Dxf.h"
 #include "cad/ContourDrawing.h"
 
-#include "../../nozzledesign/tests/TovelTesting.h"
+#include "TovelTesting.h"
 #include "DxfTestSupport.h"
 #include "ValidationRecord.h"
 #include "design/Chamber.h"

@@ -7,7 +7,7 @@
 // exit radius (mm).
 #include "cad/Chamber2Dxf.h"
 
-#include "../../nozzledesign/tests/TovelTesting.h"
+#include "TovelTesting.h"
 #include "design/Chamber.h"
 #include "design/MocNozzle.h"
 

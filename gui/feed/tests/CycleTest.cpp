@@ -10,7 +10,7 @@
 #include "FeedSystem.h"
 #include "GuiTest.h"
 #include "LibInterface.h"
-#include "../../chamber/tests/SizedEngine.h"
+#include "SizedEngine.h"
 #include "cycledesign/MassEstimation.h"
 #include "design/Chamber.h"
 #include "design/ParabolicNozzle.h"

@@ -7,7 +7,7 @@
 
 #include "CycleBuild.h"
 #include "CycleEstimates.h"
-#include "../../chamber/tests/SizedEngine.h"
+#include "SizedEngine.h"
 #include "../../../flownet/tests/CycleState.h"
 #include "cycledesign/MassEstimation.h"
 #include "design/Chamber.h"
