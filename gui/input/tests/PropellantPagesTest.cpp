@@ -9,7 +9,6 @@
 #include "InputExpressAnalysis.h"
 #include "InputPropellant.h"
 #include "LibInterface.h"
-#include "MainWindow.h"
 #include "ThermoModel.h"
 #include "PropellantForm.h"
 #include "PropellantModel.h"
@@ -149,7 +148,6 @@ private slots:
     void normalize();
     void mixtureProject();
     void optimumWithEmptyRatio();
-    void efficiencyButtonShowsNozzleEfficiencies();
     void addThroughTheDialog();
     void insertAndDeleteKeys();
     void defineNewSpecies();
@@ -477,22 +475,6 @@ void PropellantPagesTest::optimumWithEmptyRatio()
     // The express page has no Efficiency button.
     InputPropellant compact(nullptr, true);
     QVERIFY(!compact.findChild<QPushButton*>("efficiency"));
-}
-
-void PropellantPagesTest::efficiencyButtonShowsNozzleEfficiencies()
-{
-    MainWindow window;
-    window.resetAllPages();
-    InputPropellant* page = nullptr;
-    for (InputPropellant* p : window.findChildren<InputPropellant*>()) {
-        if (p->findChild<QPushButton*>("efficiency")) page = p;
-    }
-    QVERIFY(page);
-    child<QComboBox>(page, "ratioType")->setCurrentIndex(2);
-    child<QPushButton>(page, "efficiency")->click();
-    QCOMPARE(child<QStackedWidget>(&window, "pageStack")->currentWidget(),
-             static_cast<QWidget*>(window.nozzleFlowModelPage()));
-    QCOMPARE(window.nozzleFlowModelPage()->findChild<QTabWidget*>()->currentIndex(), 1);
 }
 
 void PropellantPagesTest::addThroughTheDialog()

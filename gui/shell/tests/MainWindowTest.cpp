@@ -1,9 +1,11 @@
 // The main window frame: first start, navigation, mode switching, the
 // apply-all sequence, the title and screenshots of both modes.
 #include "GuiTest.h"
+#include "InputPropellant.h"
 #include "LibInterface.h"
 #include "MainWindow.h"
 #include "SettingsStore.h"
+#include "ThermoModel.h"
 
 #include "input/ConfigFile.h"
 
@@ -78,6 +80,7 @@ private slots:
     void checkedButtonClickedAgainChangesNothing();
     void showPageSlots_data();
     void showPageSlots();
+    void efficiencyButtonShowsNozzleEfficiencies();
     void modeSwitchMovesValuesThroughTheProject();
     void strictFailureInExpressModeSelectsHiddenPage();
     void resetAllPagesReloadsAndClears();
@@ -288,6 +291,23 @@ void MainWindowTest::showPageSlots()
     QVERIFY(button(page)->isChecked());
     QCOMPARE(pageStack()->currentIndex(), window->pageIndex[page]);
     QCOMPARE(tabs->currentIndex(), tab);
+}
+
+void MainWindowTest::efficiencyButtonShowsNozzleEfficiencies()
+{
+    open("examples/lox-rp1.cfg");
+    MainWindow& window = *this->window;
+    window.resetAllPages();
+    InputPropellant* page = nullptr;
+    for (InputPropellant* p : window.findChildren<InputPropellant*>()) {
+        if (p->findChild<QPushButton*>("efficiency")) page = p;
+    }
+    QVERIFY(page);
+    child<QComboBox>(page, "ratioType")->setCurrentIndex(2);
+    child<QPushButton>(page, "efficiency")->click();
+    QCOMPARE(child<QStackedWidget>(&window, "pageStack")->currentWidget(),
+             static_cast<QWidget*>(window.nozzleFlowModelPage()));
+    QCOMPARE(window.nozzleFlowModelPage()->findChild<QTabWidget*>()->currentIndex(), 1);
 }
 
 void MainWindowTest::modeSwitchMovesValuesThroughTheProject()
