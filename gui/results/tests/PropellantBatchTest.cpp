@@ -6,7 +6,7 @@
 // the plots by their data and screenshots.
 #include "GuiTest.h"
 #include "LibInterface.h"
-#include "MainWindow.h"
+#include "PageHost.h"
 #include "PlotDialog.h"
 #include "PropellantBatch.h"
 #include "ResultsModel.h"
@@ -141,6 +141,22 @@ PlotCapture capturePlot(const std::function<void()>& ask)
     return capture;
 }
 
+// A window that asks for U.S. customary units and nothing else.
+struct UsUnitsHost : PageHost {
+    bool outputMetricSystem() const override { return false; }
+    void runThermodynamicAnalysis() override {}
+    void applyAmbientConditions() override {}
+    void applyThrottling() override {}
+    void showNozzleConditionsPage() override {}
+    void showNozzleEfficiencyPage() override {}
+    void showChamberCpecificationPage() override {}
+    void showThermalAnalysisPage() override {}
+    void showFeedSystemPage() override {}
+    bool isEngineSizeChecked() const override { return false; }
+    void engineSizingClicked() override {}
+    void showStatusMessage(const QString&) override {}
+};
+
 } // namespace
 
 class PropellantBatchTest : public QObject {
@@ -162,7 +178,7 @@ private slots:
     void settingsRoundTrip();
     void optimumRatioShowsEachCasesOptimum();
     void speciesWithoutReplacementIsTakenOut();
-    void usUnitsFollowTheMainWindow();
+    void usUnitsFollowTheHost();
 };
 
 void PropellantBatchTest::initTestCase()
@@ -726,16 +742,11 @@ void PropellantBatchTest::speciesWithoutReplacementIsTakenOut()
     QCOMPARE(at<QLineEdit>(page, 2, 2)->text(), QString("1"));
 }
 
-void PropellantBatchTest::usUnitsFollowTheMainWindow()
+void PropellantBatchTest::usUnitsFollowTheHost()
 {
-    {
-        SettingsStore store;
-        store.setValue("outputMetricSystem", false);
-    }
-    MainWindow window;
-    QVERIFY(!window.outputMetricSystem());
+    UsUnitsHost host;
     libInterface->loadProject(LOX_LH2.toUtf8().constData());
-    PropellantBatch page(&window);
+    PropellantBatch page(&host);
     page.setProcessorCount(2);
     page.configChanged();
     setRatioRange(page, "6", "6", "0");

@@ -81,6 +81,7 @@ private slots:
     void showPageSlots_data();
     void showPageSlots();
     void efficiencyButtonShowsNozzleEfficiencies();
+    void unitPreferenceComesFromTheStore();
     void modeSwitchMovesValuesThroughTheProject();
     void strictFailureInExpressModeSelectsHiddenPage();
     void resetAllPagesReloadsAndClears();
@@ -308,6 +309,18 @@ void MainWindowTest::efficiencyButtonShowsNozzleEfficiencies()
     QCOMPARE(child<QStackedWidget>(&window, "pageStack")->currentWidget(),
              static_cast<QWidget*>(window.nozzleFlowModelPage()));
     QCOMPARE(window.nozzleFlowModelPage()->findChild<QTabWidget*>()->currentIndex(), 1);
+}
+
+// The pages ask the window for the result units; it answers with the stored
+// preference.
+void MainWindowTest::unitPreferenceComesFromTheStore()
+{
+    {
+        SettingsStore store;
+        store.setValue("outputMetricSystem", false);
+    }
+    open();
+    QVERIFY(!static_cast<PageHost*>(window.get())->outputMetricSystem());
 }
 
 void MainWindowTest::modeSwitchMovesValuesThroughTheProject()
