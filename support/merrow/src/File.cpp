@@ -3,6 +3,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,17 +19,149 @@ bool File::exists(const char* path)
     return path && *path && ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-AtomicFile::AtomicFile(const std::string& target) : target_(target)
+namespace {
+
+std::string sizeText(std::size_t bytes)
 {
-    std::string pattern = target + ".tmpXXXXXX";
+    if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MB";
+    if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " kB";
+    return std::to_string(bytes) + " bytes";
+}
+
+std::string systemReason(int error) { return error == ENOENT ? "no such file" : std::strerror(error); }
+
+// Closes a descriptor when the read ends, however it ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
+std::string File::readWhole(const std::string& path, std::string& text, std::size_t limit)
+{
+    text.clear();
+    if (path.empty()) return "no file name given";
+    // O_NONBLOCK: opening a FIFO must not wait for a writer before fstat
+    // can refuse it.
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) return errno == EISDIR ? "it is a directory" : systemReason(errno);
+    struct stat info;
+    if (::fstat(file.fd, &info) != 0) return systemReason(errno);
+    if (S_ISDIR(info.st_mode)) return "it is a directory";
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+    if (static_cast<unsigned long long>(info.st_size) > limit) return "it is larger than " + sizeText(limit);
+    const int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::string whole;
+    whole.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return systemReason(errno);
+        }
+        if (got == 0) break;
+        if (whole.size() + static_cast<std::size_t>(got) > limit) return "it is larger than " + sizeText(limit);
+        whole.append(buffer, static_cast<std::size_t>(got));
+    }
+    text.swap(whole);
+    return "";
+}
+
+namespace {
+
+// The path a write to path ends in: symlinks followed to their final target
+// (which need not exist yet). A loop of links is left as it is; the write
+// then fails with the system's reason.
+std::string followLinks(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), &link[0], link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return path;
+        link.resize(static_cast<std::size_t>(n));
+        if (!link.empty() && link[0] != '/') {
+            const std::size_t slash = path.rfind('/');
+            if (slash != std::string::npos) link = path.substr(0, slash + 1) + link;
+        }
+        path = link;
+    }
+    return path;
+}
+
+// Temporary files of target that a killed save left behind: the name
+// mkstemp gives, no lock held on them (a save in progress holds one) and
+// older than a few seconds (a save that has just made its file may not
+// hold the lock yet).
+void removeStaleTemporaries(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp";
+    DIR* listing = ::opendir(dir.c_str());
+    if (!listing) return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string path = dir + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > 5 &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(listing);
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(const std::string& target) : target_(followLinks(target))
+{
+    struct stat existing;
+    const bool exists = ::stat(target_.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) {
+        fail(errno);
+        return;
+    }
+    if (exists && !S_ISREG(existing.st_mode)) {
+        error_ = S_ISDIR(existing.st_mode) ? "it is a directory" : "it is not a regular file";
+        failed_ = true;
+        return;
+    }
+    removeStaleTemporaries(target_);
+    std::string pattern = target_ + ".tmpXXXXXX";
     int fd = ::mkstemp(&pattern[0]);
-    if (fd < 0) return;
-    // Keep the permissions an ordinary new file would get.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    if (fd < 0) {
+        fail(errno);
+        return;
+    }
+    // Held until the file is closed: another save's clean-up leaves it be.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (exists) {
+        // The user's file keeps who owns it and who may read it.
+        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+            // Only root may give a file away; the mode is kept regardless.
+        }
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        // The permissions an ordinary new file would get.
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
+        fail(errno);
         ::close(fd);
         ::unlink(pattern.c_str());
         return;
@@ -41,30 +178,47 @@ AtomicFile::~AtomicFile()
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
+void AtomicFile::fail(int error)
+{
+    failed_ = true;
+    if (error_.empty()) error_ = std::strerror(error);
+}
+
 bool AtomicFile::write(const std::string& text)
 {
     if (!file_) return false;
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) fail(errno);
     return !failed_;
 }
 
 bool AtomicFile::commit()
 {
     if (!file_) return false;
-    bool ok = !failed_ && std::fflush(file_) == 0 && !std::ferror(file_) && ::fsync(::fileno(file_)) == 0;
-    ok = (std::fclose(file_) == 0) && ok;
-    file_ = nullptr;
-    if (ok && std::rename(temporary_.c_str(), target_.c_str()) == 0) {
-        temporary_.clear();
-        return true;
+    bool ok = !failed_;
+    if (ok && (std::fflush(file_) != 0 || std::ferror(file_) || ::fsync(::fileno(file_)) != 0)) {
+        fail(errno);
+        ok = false;
     }
-    return false;
+    if (std::fclose(file_) != 0 && ok) {
+        fail(errno);
+        ok = false;
+    }
+    file_ = nullptr;
+    if (!ok) return false;
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        fail(errno);
+        return false;
+    }
+    temporary_.clear();
+    return true;
 }
 
-bool AtomicFile::writeWhole(const std::string& target, const std::string& text)
+bool AtomicFile::writeWhole(const std::string& target, const std::string& text, std::string* reason)
 {
     AtomicFile file(target);
-    return file.write(text) && file.commit();
+    const bool ok = file.write(text) && file.commit();
+    if (!ok && reason) *reason = file.error().empty() ? "the file cannot be written" : file.error();
+    return ok;
 }
 
 } // namespace io

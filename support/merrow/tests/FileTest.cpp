@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -71,6 +75,129 @@ TEST(AtomicFile, UnwritableDirectoryFailsWithoutTouchingAnything)
     EXPECT_FALSE(file.isOpen());
     EXPECT_FALSE(file.write("x"));
     EXPECT_FALSE(file.commit());
+}
+
+namespace fs = std::filesystem;
+
+// A save writes what stands at the target as the user set it up: through a
+// symlink into its target (the link stays a link), keeping the file's mode;
+// it refuses what is not a regular file and leaves it alone.
+TEST(AtomicFile, SavesThroughLinksKeepingTheModeAndRefusesOtherFiles)
+{
+    const fs::path dir = scratch("targets");
+    struct Case {
+        const char* name;
+        std::function<std::string()> make; // the path saved to
+        const char* written;               // the file that gets the text; null: the save is refused
+        fs::perms mode;                    // of the written file afterwards
+        const char* reason;                // of a refusal
+    };
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    auto file = [&](const char* name, const char* text, fs::perms mode) {
+        std::ofstream(dir / name) << text;
+        fs::permissions(dir / name, mode);
+        return (dir / name).string();
+    };
+    const std::vector<Case> cases = {
+        {"a new file", [&] { return (dir / "new.cfg").string(); }, "new.cfg", fs::perms::none, nullptr},
+        {"a private file", [&] { return file("private.cfg", "old", rw); }, "private.cfg", rw, nullptr},
+        {"a read-only file (the directory decides)",
+         [&] { return file("readonly.cfg", "old", fs::perms::owner_read | fs::perms::group_read); }, "readonly.cfg",
+         fs::perms::owner_read | fs::perms::group_read, nullptr},
+        {"a relative symlink",
+         [&] {
+             file("real.cfg", "old", rw | fs::perms::group_read);
+             fs::create_symlink("real.cfg", dir / "link.cfg");
+             return (dir / "link.cfg").string();
+         },
+         "real.cfg", rw | fs::perms::group_read, nullptr},
+        {"a chain of symlinks into another folder",
+         [&] {
+             fs::create_directory(dir / "store");
+             file("store/deep.cfg", "old", rw);
+             fs::create_symlink(dir / "store" / "deep.cfg", dir / "store" / "hop.cfg");
+             fs::create_symlink("store/hop.cfg", dir / "chain.cfg");
+             return (dir / "chain.cfg").string();
+         },
+         "store/deep.cfg", rw, nullptr},
+        {"a dangling symlink", [&] {
+             fs::create_symlink("made.cfg", dir / "dangling.cfg");
+             return (dir / "dangling.cfg").string();
+         },
+         "made.cfg", fs::perms::none, nullptr},
+        {"a device", [] { return std::string("/dev/full"); }, nullptr, fs::perms::none, "it is not a regular file"},
+        {"a directory", [&] {
+             fs::create_directory(dir / "folder.cfg");
+             return (dir / "folder.cfg").string();
+         },
+         nullptr, fs::perms::none, "it is a directory"},
+        {"a pipe", [&] {
+             ::mkfifo((dir / "pipe.cfg").c_str(), 0600);
+             return (dir / "pipe.cfg").string();
+         },
+         nullptr, fs::perms::none, "it is not a regular file"},
+        {"a missing folder", [&] { return (dir / "none" / "x.cfg").string(); }, nullptr, fs::perms::none,
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string target = c.make();
+        const fs::file_status before = fs::symlink_status(target);
+        std::string reason;
+        EXPECT_EQ(io::AtomicFile::writeWhole(target, "new text", &reason), c.written != nullptr) << reason;
+        if (c.written) {
+            EXPECT_EQ(readAll((dir / c.written).string()), "new text");
+            EXPECT_EQ(fs::symlink_status(target).type(), before.type() == fs::file_type::not_found
+                                                               ? fs::file_type::regular
+                                                               : before.type());
+            if (c.mode != fs::perms::none) {
+                EXPECT_EQ(fs::status(dir / c.written).permissions() & fs::perms::all, c.mode);
+            }
+        } else {
+            EXPECT_EQ(reason, c.reason);
+            EXPECT_EQ(fs::symlink_status(target).type(), before.type());
+        }
+        // No temporary file is left beside the target.
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+    fs::remove_all(dir);
+}
+
+// The temporary files of a save that was killed go at the next save of the
+// same target; those of a save still writing, and of other targets, stay.
+TEST(AtomicFile, StaleTemporaryFilesOfTheTargetAreRemoved)
+{
+    const fs::path dir = scratch("stale");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string target = (dir / "project.cfg").string();
+    auto left = [&](const std::string& name, bool old) {
+        std::ofstream(dir / name) << "half";
+        if (old) fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::minutes(10));
+        return dir / name;
+    };
+    const fs::path killed1 = left("project.cfg.tmpAb3dE5", true);
+    const fs::path killed2 = left("project.cfg.tmpZZZZZZ", true);
+    const fs::path other = left("other.cfg.tmpAb3dE5", true);
+    const fs::path longer = left("project.cfg.tmpAb3dE5x", true);
+    const fs::path fresh = left("project.cfg.tmpFresh1", false);
+    io::AtomicFile busy(target); // a save still writing
+    ASSERT_TRUE(busy.isOpen());
+    fs::last_write_time(busy.getTemporaryPath(), fs::file_time_type::clock::now() - std::chrono::minutes(10));
+
+    ASSERT_TRUE(io::AtomicFile::writeWhole(target, "saved"));
+    EXPECT_FALSE(fs::exists(killed1));
+    EXPECT_FALSE(fs::exists(killed2));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(longer));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(busy.getTemporaryPath()));
+    EXPECT_TRUE(busy.write("later") && busy.commit());
+    EXPECT_EQ(readAll(target), "later");
+    fs::remove_all(dir);
 }
 
 } // namespace

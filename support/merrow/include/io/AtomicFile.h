@@ -9,6 +9,12 @@ namespace io {
 // temporary file in the target's directory, which commit() flushes, syncs and
 // renames over the target. Without a successful commit the temporary file is
 // removed and the target stays as it was.
+//
+// A symlink at the target is followed: its final target is the file written,
+// and the link stays. An existing target keeps its permission bits (and, as
+// far as the process may, its owner); anything there that is not a regular
+// file (a device, a directory, a pipe) is refused and left alone. Temporary
+// files of the same target left by a save that was killed are removed.
 class AtomicFile {
 public:
     explicit AtomicFile(const std::string& target);
@@ -20,17 +26,26 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     std::FILE* handle() { return file_; }
     const std::string& getTemporaryPath() const { return temporary_; }
+    // The file a commit replaces: the target with its symlinks followed.
+    const std::string& getFinalPath() const { return target_; }
+    // Why the file could not be written: the system's reason, or "it is not
+    // a regular file"; empty while nothing has failed.
+    const std::string& error() const { return error_; }
 
     bool write(const std::string& text);
     // True when the whole text reached the target path.
     bool commit();
 
-    // Writes the whole text to the target in one go; false on any failure.
-    static bool writeWhole(const std::string& target, const std::string& text);
+    // Writes the whole text to the target in one go; false on any failure,
+    // with its reason in *reason when reason is not null.
+    static bool writeWhole(const std::string& target, const std::string& text, std::string* reason = nullptr);
 
 private:
+    void fail(int error);
+
     std::string target_;
     std::string temporary_;
+    std::string error_;
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };

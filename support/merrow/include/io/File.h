@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace io {
@@ -22,6 +23,14 @@ public:
     }
 
     static bool exists(const char* path);
+
+    // Reads the whole regular file at path (a symlink is followed) into text.
+    // Returns an empty string on success, else the reason it was refused:
+    // "no such file", "it is a directory", "it is not a regular file", "it is
+    // larger than <limit>" or the system's text for an error while reading.
+    // Devices, pipes and oversized files are refused before anything is read,
+    // so a read never blocks on them or grows without bound.
+    static std::string readWhole(const std::string& path, std::string& text, std::size_t limit);
 
 private:
     std::string path_;
