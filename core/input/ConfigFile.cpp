@@ -2,12 +2,13 @@
 
 #include "input/ConfigText.h"
 #include "input/Exception.h"
+#include "input/GivenSettings.h"
 #include "io/AtomicFile.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 #include "util/Number.h"
 
-#include <fstream>
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -58,45 +59,118 @@ std::string repaired(const std::string& text)
     return out;
 }
 
-// A file that does not parse: its text is repaired and parsed again. The
-// user's file is rewritten with the repaired text only when that parses.
-std::unique_ptr<Config> repair(const std::string& path, const std::string& firstError)
+// A project file is a few kilobytes; the limit keeps a mistaken choice (a
+// log, a disk image) from stalling the scanner, which is slow on huge tokens.
+constexpr std::size_t maxProjectBytes = 16 * 1024 * 1024;
+
+// libconfig's scanner ends the process on an I/O error while it reads a file,
+// so files are read here and the scanner only sees text. A file it would
+// pull in through "@include" is checked the same way first.
+void checkIncludes(const std::string& path, const std::string& text, int depth)
 {
-    util::Log::warnf("THERMO", "Could not load configuration file %s. Trying to repair it...\n", path.c_str());
-    std::string reason = firstError;
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::stringstream whole;
-        whole << in.rdbuf();
-        const std::string text = repaired(whole.str());
-        auto config = newConfig();
-        try {
-            config->readString(text);
-            if (!io::AtomicFile::writeWhole(path, text))
-                util::Log::warnf("THERMO", "Could not save the repaired configuration file %s\n", path.c_str());
-            return config;
-        } catch (const libconfig::ParseException& e) {
-            reason = parseError(e);
-        }
-    } else {
-        reason = "the file cannot be read";
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line.compare(at, 8, "@include") != 0) continue;
+        const std::size_t open = line.find('"', at + 8);
+        const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+        if (close == std::string::npos) continue; // the parser reports the syntax
+        const std::string included = line.substr(open + 1, close - open - 1);
+        std::string body;
+        const std::string reason = io::File::readWhole(included, body, maxProjectBytes);
+        if (!reason.empty()) failLoad(path, "included file " + included + ": " + reason);
+        if (depth < 10) checkIncludes(path, body, depth + 1);
     }
-    util::Log::errorf("THERMO", "Could not repair configuration file %s\n", path.c_str());
-    throw Exception(0, "Could not load configuration file " + path + ": " + reason);
 }
 
-// The parsed file, repaired once when it does not parse.
-std::unique_ptr<Config> parse(const std::string& path)
+// The parsed text. A text that does not parse is repaired once in memory
+// (line ends made uniform, a final line end added); the user's file is left
+// as it is until the user saves the project.
+std::unique_ptr<Config> parse(const std::string& path, const std::string& text)
 {
     auto config = newConfig();
     try {
-        config->readFile(path.c_str());
+        config->readString(text);
         return config;
-    } catch (const libconfig::ParseException& e) {
-        return repair(path, parseError(e));
+    } catch (const libconfig::ParseException&) {
+        util::Log::warnf("THERMO", "Could not load configuration file %s. Trying to repair it...\n", path.c_str());
+        config = newConfig();
+        try {
+            config->readString(repaired(text));
+            util::Log::warnf("THERMO", "Configuration file %s repaired in memory; save to keep the repair\n",
+                             path.c_str());
+            return config;
+        } catch (const libconfig::ParseException& again) {
+            util::Log::errorf("THERMO", "Could not repair configuration file %s\n", path.c_str());
+            throw Exception(0, "Could not load configuration file " + path + ": " + parseError(again));
+        }
     } catch (const libconfig::ConfigException&) {
-        failLoad(path, io::File::exists(path.c_str()) ? "the file cannot be read" : "no such file");
+        failLoad(path, "the file cannot be read");
     }
+}
+
+// The comment block a file starts with (comment lines and the blank lines
+// among them, up to the first setting), with uniform line ends: engineers
+// annotate their projects there, and a save puts it back.
+std::string leadingComments(const std::string& text)
+{
+    std::string block;
+    std::size_t kept = 0; // the block up to its last comment line
+    bool inBlockComment = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t first = line.find_first_not_of(" \t");
+        const bool blank = first == std::string::npos;
+        bool comment = inBlockComment;
+        if (!blank && !inBlockComment) {
+            if (line.compare(first, 2, "//") == 0 || line[first] == '#') {
+                comment = true;
+            } else if (line.compare(first, 2, "/*") == 0) {
+                comment = true;
+                inBlockComment = true;
+                // A block comment must end on a line of its own, or the
+                // setting after it would be taken into the block.
+                const std::size_t close = line.find("*/", first + 2);
+                if (close != std::string::npos) {
+                    inBlockComment = false;
+                    if (line.find_first_not_of(" \t", close + 2) != std::string::npos) break;
+                }
+            }
+        } else if (inBlockComment) {
+            const std::size_t close = line.find("*/");
+            if (close != std::string::npos) {
+                inBlockComment = false;
+                if (line.find_first_not_of(" \t", close + 2) != std::string::npos) break;
+            }
+        }
+        if (!blank && !comment) break;
+        block += line;
+        block += util::EOL;
+        if (!blank) kept = block.size();
+        start = end + 1;
+    }
+    if (inBlockComment) return ""; // an unclosed comment: nothing safe to keep
+    block.resize(kept);
+    return block;
+}
+
+// The project file's text, read whole before anything parses it.
+std::string load(const std::string& path)
+{
+    std::string text;
+    const std::string reason = io::File::readWhole(path, text, maxProjectBytes);
+    if (!reason.empty()) failLoad(path, reason);
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string::npos)
+        failLoad(path, "line " + std::to_string(1 + std::count(text.begin(), text.begin() + nul, '\n')) +
+                           ": a NUL byte; this is not a text file");
+    checkIncludes(path, text, 0);
+    return text;
 }
 
 // The version a file states: a float, an integer or a number written as a
@@ -190,16 +264,27 @@ void ConfigFile::read(const char* path)
     if (path) setPath(path);
     if (!getPath()) failLoad("", "no file name given");
     const std::string file = getPath();
-    std::unique_ptr<Config> config = parse(file);
+    const std::string text = load(file);
+    std::unique_ptr<Config> config = parse(file, text);
     const Setting& root = config->getRoot();
     Records fresh;
     try {
         checkVersion(root);
         fresh.read(root);
+        // What the records took, written back, shows what they passed over.
+        auto taken = newConfig();
+        bool comparable = true;
+        try {
+            fresh.write(taken->getRoot(), true);
+        } catch (const Exception&) {
+            comparable = false; // a value no file can hold; the analysis refuses it
+        }
+        if (comparable) detail::checkGivenSettings(root, taken->getRoot(), file);
     } catch (const libconfig::SettingException& e) {
         failSetting(file, e);
     }
     records_ = std::move(fresh);
+    comments_ = leadingComments(text);
 }
 
 void ConfigFile::write(const char* path, bool all)
@@ -209,7 +294,8 @@ void ConfigFile::write(const char* path, bool all)
     if (!target) failWrite("", "no file name given");
     const std::string file = target;
     const std::string text = textFor(file, all);
-    if (!io::AtomicFile::writeWhole(file, text)) failWrite(file, "the file cannot be written");
+    std::string reason;
+    if (!io::AtomicFile::writeWhole(file, text, &reason)) failWrite(file, reason);
 }
 
 std::string ConfigFile::toText(bool all)
@@ -222,7 +308,7 @@ std::string ConfigFile::textFor(const std::string& file, bool all)
     auto config = newConfig();
     try {
         records_.write(config->getRoot(), all);
-        return detail::configText(config->getRoot());
+        return comments_ + detail::configText(config->getRoot());
     } catch (const libconfig::SettingException& e) {
         failWrite(file, std::string("setting \"") + e.getPath() + "\": " + e.what());
     }

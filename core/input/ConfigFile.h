@@ -39,11 +39,14 @@ public:
     ~ConfigFile() override;
 
     // Reads the project from path, or from the stored path when path is null
-    // (a given path is stored first, even when the read then fails). A file
-    // that does not parse is repaired once (line ends made uniform, a final
-    // line end added); the file is rewritten only when the repaired text
-    // parses. Failures throw thermo::input::Exception:
-    //   0  the file is missing or unreadable, or does not parse even repaired;
+    // (a given path is stored first, even when the read then fails). The
+    // file is read whole first; a text that does not parse is repaired once
+    // in memory (line ends made uniform, a final line end added). A read
+    // never writes: the file changes only when the project is saved.
+    // Failures throw thermo::input::Exception:
+    //   0  the file is missing, unreadable, not a regular file, too large or
+    //      not text, or does not parse even repaired (the message names the
+    //      reason);
     //   1  its "version" is newer than VERSION (or is not a number);
     //   3  a required group ("combustionChamberConditions", "nozzleFlow",
     //      "propellant", a cooling record's "heatTransfer") is missing;
@@ -51,7 +54,8 @@ public:
     // and the records' own codes (an unknown unit or type, 4 and 5).
     void read(const char* path = nullptr);
     // Writes the project to path, or to the stored path when path is null (a
-    // project without a stored path stores path). all: every value, else
+    // project without a stored path stores path). The comment block the file
+    // read last started with comes first. all: every value, else
     // values equal to their defaults are left out. The text goes to a
     // temporary file renamed over the target; code 0 when it cannot be
     // written or no path is known.
@@ -118,6 +122,9 @@ private:
     };
 
     Records records_;
+    // The comment block the file read last started with; written back at
+    // the top of every save.
+    std::string comments_;
 };
 
 } // namespace input

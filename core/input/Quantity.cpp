@@ -25,11 +25,12 @@ void UnitQuantity::read(const Setting& parent)
     value_ = value;
 }
 
-void UnitQuantity::write(Setting& parent, bool all)
+void UnitQuantity::write(Setting& parent, bool /*all*/)
 {
     if (!std::isfinite(value_.getValue())) detail::throwNotFinite(getName(), value_.getValue());
     Setting& group = createSettings(parent);
-    value_.write(group, all);
+    // Always the value: a group without one reads as a mistake.
+    value_.write(group, true);
     DataValue<std::string> unit("unit", table_->text(unit_));
     unit.write(group, true);
 }

@@ -20,8 +20,9 @@ public:
     // "value" by the float rule, "unit" (or the table's text for a missing
     // unit). An unknown unit text is refused and leaves the quantity as it was.
     void read(const libconfig::Setting& parent) override;
-    // Writes the group with "value" (when `all` or it differs from the
-    // default) and always "unit", so that the number reads back in its unit.
+    // Writes the group with "value" and "unit" whatever `all` says, so that
+    // the number reads back in its unit and a group without a value can be
+    // refused as a mistake.
     void write(libconfig::Setting& parent, bool all) override;
 
     // Back to the value and unit the quantity was made with.

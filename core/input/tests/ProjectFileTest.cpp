@@ -6,6 +6,8 @@
 #include "input/Exception.h"
 
 #include <cmath>
+#include <filesystem>
+#include <sys/stat.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -197,44 +199,114 @@ TEST_F(ProjectFileTest, FailedReadsReportAndChangeNothing)
 }
 
 // Files that are read: older or unstated versions become 1.3, and a file
-// whose text only lacks a final line end is repaired and rewritten.
+// whose text only lacks a final line end is repaired in memory. A read never
+// writes: whatever it takes or repairs, the file on disk keeps its bytes and
+// mode and a symlink stays a symlink; only a save changes it.
 TEST_F(ProjectFileTest, AcceptedFilesAndRepairs)
 {
     struct Case {
         const char* name;
         std::string text;
-        std::string rewritten; // the file afterwards
         bool repaired;
+        mode_t mode;
+        bool throughLink; // read through a symlink to the file
     };
     const std::string comment = std::string(minimalProject) + "// saved by hand";
     std::string crlf;
     for (char ch : comment) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     const std::vector<Case> cases = {
-        {"older version", withVersion("1.2"), withVersion("1.2"), false},
-        {"version as an integer", withVersion("1"), withVersion("1"), false},
-        {"version as a string", withVersion("\"1.3\""), withVersion("\"1.3\""), false},
-        {"no version", std::string(minimalProject).substr(std::string(minimalProject).find('\n') + 1),
-         std::string(minimalProject).substr(std::string(minimalProject).find('\n') + 1), false},
-        {"comment without line end", comment, comment + "\n", true},
-        {"carriage returns and a comment without line end", crlf, comment + "\n", true},
+        {"older version", withVersion("1.2"), false, 0644, false},
+        {"version as an integer", withVersion("1"), false, 0644, false},
+        {"version as a string", withVersion("\"1.3\""), false, 0644, false},
+        {"no version", std::string(minimalProject).substr(std::string(minimalProject).find('\n') + 1), false, 0644,
+         false},
+        {"comment without line end", comment, true, 0644, false},
+        {"carriage returns and a comment without line end", crlf, true, 0644, false},
+        {"repairable and read-only", crlf, true, 0444, false},
+        {"repairable through a symlink", comment, true, 0600, true},
     };
+    namespace fs = std::filesystem;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearLog();
-        const std::string file = put("project.cfg", c.text);
+        fs::remove(path("link.cfg"));
+        const std::string real = put("project.cfg", c.text);
+        fs::permissions(real, static_cast<fs::perms>(c.mode));
+        std::string file = real;
+        if (c.throughLink) {
+            fs::create_symlink(real, path("link.cfg"));
+            file = path("link.cfg");
+        }
         ConfigFile project;
         ASSERT_NO_THROW(project.read(file.c_str())) << logged();
         EXPECT_DOUBLE_EQ(project.getVersion(), 1.3);
         EXPECT_EQ(project.getPropellant().getFuel(0).getName(), "RP-1");
-        EXPECT_EQ(slurp(file), c.rewritten);
+        EXPECT_EQ(slurp(real), c.text);
+        EXPECT_EQ(static_cast<mode_t>(fs::status(real).permissions()), c.mode);
+        EXPECT_EQ(fs::is_symlink(path("link.cfg")), c.throughLink);
+        EXPECT_EQ(files().size(), c.throughLink ? 2u : 1u);
         EXPECT_EQ(warned().find("Could not load configuration file " + file + ". Trying to repair it...\n") !=
                       std::string::npos,
                   c.repaired)
             << warned();
+        EXPECT_EQ(warned().find("Configuration file " + file + " repaired in memory; save to keep the repair\n") !=
+                      std::string::npos,
+                  c.repaired)
+            << warned();
+        fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
         project.write(nullptr, true);
-        EXPECT_NE(slurp(file).find("version = 1.3;\n"), std::string::npos);
+        EXPECT_NE(slurp(real).find("version = 1.3;\n"), std::string::npos);
+        EXPECT_EQ(fs::is_symlink(path("link.cfg")), c.throughLink);
+        fs::remove(real);
     }
     EXPECT_EQ(logged(), "");
+}
+
+// Whatever stands at the path, a read ends in an ordinary load failure that
+// names the file and the cause; nothing is read from a device or a pipe, and
+// the process goes on.
+TEST_F(ProjectFileTest, UnreadableFilesFailWithTheirCause)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<std::string()> make; // the path to read
+        const char* cause;
+    };
+    const std::vector<Case> cases = {
+        {"a directory", [&] { fs::create_directory(path("folder.cfg")); return path("folder.cfg"); },
+         "it is a directory"},
+        {"a device that never ends", [] { return std::string("/dev/zero"); }, "it is not a regular file"},
+        {"a pipe", [&] { ::mkfifo(path("pipe.cfg").c_str(), 0600); return path("pipe.cfg"); },
+         "it is not a regular file"},
+        {"a file whose reading fails", [] { return std::string("/proc/self/mem"); }, "Input/output error"},
+        {"a huge file",
+         [&] {
+             put("huge.cfg", "");
+             fs::resize_file(path("huge.cfg"), 17u * 1024 * 1024);
+             return path("huge.cfg");
+         },
+         "it is larger than 16 MB"},
+        {"a NUL byte", [&] { return put("nul.cfg", std::string(minimalProject) + std::string(1, '\0') + "x;\n"); },
+         "line 8: a NUL byte; this is not a text file"},
+        {"an include of a failing file",
+         [&] { return put("include.cfg", std::string("@include \"/proc/self/mem\"\n") + minimalProject); },
+         "included file /proc/self/mem: Input/output error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = c.make();
+        clearLog();
+        ConfigFile project;
+        try {
+            project.read(file.c_str());
+            ADD_FAILURE() << "read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.getType(), 0u);
+            EXPECT_EQ(std::string(e.what()), "Could not load configuration file " + file + ": " + c.cause);
+        }
+        EXPECT_EQ(logged(), "Could not load configuration file " + file + "\n");
+    }
 }
 
 TEST_F(ProjectFileTest, WritingFailsWithoutTouchingAnything)
@@ -336,6 +408,184 @@ TEST_F(ProjectFileTest, ExampleProjectsRead)
         EXPECT_FALSE(project.getPropellantFeedSystem().isTurbopumpFeedSystemSet());
     }
     EXPECT_EQ(warned(), "");
+}
+
+} // namespace
+
+namespace {
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("no \"" + from + "\" in the fixture");
+    return text.replace(at, from.size(), to);
+}
+
+// What the records pass over is told: a mistyped key or a setting of the
+// wrong kind is warned with its path and line, a quantity without its unit
+// is warned with the unit it was taken in, and one without its value (which
+// would leave a default in its place) is refused.
+TEST_F(ProjectFileTest, SettingsTheRecordsPassOverAreTold)
+{
+    struct Case {
+        const char* name;
+        std::string from, to;
+        const char* warning;  // expected among the warnings; null: none at all
+        const char* refusal;  // expected in the failure; null: the read succeeds
+    };
+    const std::vector<Case> cases = {
+        {"a clean file", "", "", nullptr, nullptr},
+        {"a mistyped value key in the ratio", "ratio : { value = 2.6;", "ratio : { valeu = 2.6;", nullptr,
+         "setting \"propellant.components.ratio\" (line 5) has no \"value\""},
+        {"a pressure without its value", "pressure : { value = 7.0; unit = \"MPa\"; }",
+         "pressure : { unit = \"MPa\"; }", nullptr,
+         "setting \"combustionChamberConditions.pressure\" (line 2) has no \"value\""},
+        {"a pressure without its unit", "pressure : { value = 7.0; unit = \"MPa\"; }", "pressure : { value = 7.0; }",
+         "Setting \"combustionChamberConditions.pressure\" (@, line 2) has no unit; it is taken in Pa\n", nullptr},
+        {"an unknown group", "nozzleFlow :", "nozzelFlow : { };\nnozzleFlow :",
+         "Unknown setting \"nozzelFlow\" (@, line 3); it is ignored\n", nullptr},
+        {"a mistyped key in a record", "areaRatio = 40.0;", "areaRatio = 40.0; areaRatoi = 50.0;",
+         "Unknown setting \"nozzleFlow.nozzleExitConditions.areaRatoi\" (@, line 3); it is ignored\n", nullptr},
+        {"a mistyped key in a list element", "massFraction = 1.0; } );\n  fuel",
+         "massFraktion = 1.0; } );\n  fuel",
+         "Unknown setting \"propellant.components.oxidizer.[0].massFraktion\" (@, line 6); it is ignored\n",
+         nullptr},
+        {"a setting of the wrong kind", "version = 1.3;", "version = 1.3;\ngeneralOptions : { ions = 1; };",
+         "Setting \"generalOptions.ions\" (@, line 2) is an integer where true or false is expected; it is "
+         "ignored\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = c.from.empty() ? minimalProject : replaced(minimalProject, c.from, c.to);
+        const std::string file = put("project.cfg", text);
+        auto at = [&file](std::string expected) {
+            const std::size_t mark = expected.find('@');
+            return mark == std::string::npos ? expected : expected.replace(mark, 1, file);
+        };
+        clearLog();
+        ConfigFile project;
+        try {
+            project.read(file.c_str());
+            EXPECT_EQ(c.refusal, nullptr) << "read";
+        } catch (const Exception& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.what();
+            EXPECT_EQ(e.getType(), 7u);
+            EXPECT_EQ(std::string(e.what()), "Could not read configuration file " + file + ": " + c.refusal);
+            EXPECT_EQ(logged(), std::string(e.what()) + "\n");
+        }
+        if (c.warning) {
+            EXPECT_NE(warned().find(at(c.warning)), std::string::npos) << warned();
+        } else {
+            EXPECT_EQ(warned(), "");
+        }
+        if (!c.refusal) {
+            EXPECT_EQ(logged(), "");
+        }
+    }
+    // The pressure without a unit is taken in pascals, as before.
+    ConfigFile project;
+    project.read(put("bare.cfg", replaced(minimalProject, "value = 7.0; unit = \"MPa\";", "value = 7.0;")).c_str());
+    EXPECT_DOUBLE_EQ(project.getCombustionChamberConditions().getPressure(true), 7.0);
+}
+
+// Values no engine can have are refused when the file is read, naming the
+// setting; values at the edge of what is allowed are taken.
+TEST_F(ProjectFileTest, ImpossibleValuesAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::string base; // the fixture the case changes
+        std::string from, to;
+        const char* refusal; // null: the read succeeds
+    };
+    const std::string feed = slurp(fixture("turbopump.cfg"));
+    const char* const fuelT = "fuel = ( { name = \"RP-1\"; massFraction = 1.0; } );";
+    auto fuelAt = [](const char* t) {
+        return std::string("fuel = ( { name = \"RP-1\"; massFraction = 1.0; T : { value = ") + t + "; }; } );";
+    };
+    const std::vector<Case> cases = {
+        {"a negative chamber pressure", minimalProject, "value = 7.0;", "value = -7.0;",
+         "setting \"combustionChamberConditions.pressure\" (line 2) must not be negative"},
+        {"a zero chamber pressure, as a new project holds", minimalProject, "value = 7.0;", "value = 0.0;", nullptr},
+        {"a negative fuel temperature", minimalProject, fuelT, fuelAt("-10.0; unit = \"K\""),
+         "setting \"propellant.components.fuel.[0].T\" (line 7) must be above absolute zero"},
+        {"a zero fuel temperature", minimalProject, fuelT, fuelAt("0.0; unit = \"K\""),
+         "setting \"propellant.components.fuel.[0].T\" (line 7) must be above absolute zero"},
+        {"a fuel below absolute zero in Celsius", minimalProject, fuelT, fuelAt("-300.0; unit = \"C\""),
+         "setting \"propellant.components.fuel.[0].T\" (line 7) must be above absolute zero"},
+        {"a cold fuel in Celsius", minimalProject, fuelT, fuelAt("-10.0; unit = \"C\""), nullptr},
+        {"a negative minimum ambient pressure", feed, "minPressure :\n    {\n      value = ",
+         "minPressure :\n    {\n      value = -", "setting \"nozzleFlow.ambientConditions.minPressure\" (line 46)"},
+        {"a pump efficiency above one", feed, "pumpEfficiency = 0.75;", "pumpEfficiency = 2.0;",
+         "must be greater than 0 and at most 1"},
+        {"a pump efficiency of zero", feed, "pumpEfficiency = 0.75;", "pumpEfficiency = 0.0;",
+         "must be greater than 0 and at most 1"},
+        {"a negative turbine efficiency", feed, "turbineEfficiency = 0.55;", "turbineEfficiency = -0.7;",
+         "turbineEfficiency\" (line 474) must be greater than 0 and at most 1"},
+        {"a branch without a pump of its own", feed, "pumpEfficiency = 0.5;", "pumpEfficiency = 0.0;", nullptr},
+        {"a branch pump efficiency above one", feed, "pumpEfficiency = 0.5;", "pumpEfficiency = 1.5;",
+         "branches.[0].pumpEfficiency\" (line 491) must lie from 0 (no pump) to 1"},
+        {"a gas generator's feed without a pump of its own", feed, "pumpEfficiency = 0.7;", "pumpEfficiency = 0.0;",
+         nullptr},
+        {"a pump efficiency of one", feed, "pumpEfficiency = 0.75;", "pumpEfficiency = 1.0;", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = put("project.cfg", replaced(c.base, c.from, c.to));
+        clearLog();
+        ConfigFile project;
+        try {
+            project.read(file.c_str());
+            EXPECT_EQ(c.refusal, nullptr) << "read";
+            EXPECT_EQ(logged(), "");
+        } catch (const Exception& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.what();
+            EXPECT_EQ(e.getType(), 7u);
+            EXPECT_NE(std::string(e.what()).find("Could not read configuration file " + file + ": setting \""),
+                      std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A save keeps the comment block the file started with, through a save
+// under another name too; a project made new has none.
+TEST_F(ProjectFileTest, SavingKeepsTheLeadingComments)
+{
+    struct Case {
+        const char* name;
+        std::string head; // put before the minimal project
+        std::string kept; // what the saved file starts with
+    };
+    const std::vector<Case> cases = {
+        {"line comments", "// LOX/RP-1 study\n// by hand\n", "// LOX/RP-1 study\n// by hand\n"},
+        {"blank lines among them, carriage returns and hashes", "\n// one\r\n\r\n# two\r\n\n",
+         "\n// one\n\n# two\n"},
+        {"a block comment", "/* a\n   b */\n", "/* a\n   b */\n"},
+        {"a block comment before a setting on its line", "// kept\n/* a */ name = \"n\";\n", "// kept\n"},
+        {"no comment", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = put("project.cfg", c.head + minimalProject);
+        ConfigFile project;
+        project.read(file.c_str());
+        project.write(nullptr, true);
+        const std::string saved = slurp(file);
+        EXPECT_EQ(saved.substr(0, c.kept.size()), c.kept);
+        EXPECT_EQ(saved.substr(c.kept.size(), 8), "version ") << saved;
+        project.write(path("other.cfg").c_str(), true);
+        EXPECT_EQ(slurp(path("other.cfg")), saved);
+        ConfigFile again;
+        again.read(file.c_str());
+        again.write(nullptr, true);
+        EXPECT_EQ(slurp(file), saved); // not doubled
+    }
+    ConfigFile fresh;
+    fresh.write(path("new.cfg").c_str(), true);
+    EXPECT_EQ(slurp(path("new.cfg")).substr(0, 8), "version ");
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+#include "input/GivenSettings.h"
+
+#include "input/Exception.h"
+#include "input/Temperature.h"
+#include "util/Log.h"
+
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+namespace thermo {
+namespace input {
+namespace detail {
+
+using libconfig::Setting;
+
+namespace {
+
+std::string pathOf(const Setting& s)
+{
+    std::string path = s.getPath();
+    if (!path.empty() && path[0] == '.') path.erase(0, 1);
+    return path;
+}
+
+std::string where(const Setting& s, const std::string& file)
+{
+    return "\"" + pathOf(s) + "\" (" + file + ", line " + std::to_string(s.getSourceLine()) + ")";
+}
+
+const char* kindOf(Setting::Type type)
+{
+    switch (type) {
+    case Setting::TypeGroup: return "a group";
+    case Setting::TypeList: return "a list";
+    case Setting::TypeArray: return "an array";
+    case Setting::TypeInt:
+    case Setting::TypeInt64: return "an integer";
+    case Setting::TypeFloat: return "a number";
+    case Setting::TypeString: return "a text in quotes";
+    case Setting::TypeBoolean: return "true or false";
+    default: return "another kind of setting";
+    }
+}
+
+// The records take an integer literal where they write a float.
+bool sameKind(Setting::Type given, Setting::Type written)
+{
+    if (given == written) return true;
+    return written == Setting::TypeFloat && (given == Setting::TypeInt || given == Setting::TypeInt64);
+}
+
+// A quantity writes a group of exactly a "value" and a string "unit".
+bool isQuantity(const Setting& written)
+{
+    return written.isGroup() && written.getLength() == 2 && written.exists("value") && written.exists("unit") &&
+           written["unit"].getType() == Setting::TypeString;
+}
+
+const Setting* counterpart(const Setting& written, const Setting& given, int index)
+{
+    if (written.isGroup()) {
+        const char* name = given.getName();
+        return name && written.exists(name) ? &written[name] : nullptr;
+    }
+    return index < written.getLength() ? &written[index] : nullptr;
+}
+
+[[noreturn]] void refuse(const Setting& given, const std::string& file, const std::string& why)
+{
+    const std::string text = "Could not read configuration file " + file + ": setting \"" + pathOf(given) +
+                             "\" (line " + std::to_string(given.getSourceLine()) + ") " + why;
+    util::Log::errorf("THERMO", "%s\n", text.c_str());
+    throw Exception(7, text);
+}
+
+// Values no engine can have: the analysis would run on them and print a
+// number that means nothing, so the read refuses them. A pressure of 0 is
+// kept: it is what a new project holds before the engineer gives one (the
+// analysis asks for it), and an ambient pressure of 0 is vacuum. A branch's
+// own pump efficiency of 0 means the branch has no pump of its own.
+enum class Bound { NotNegative, AbsoluteTemperature, Efficiency, EfficiencyOrNone };
+
+struct Rule {
+    const char* pattern; // setting path; "*" stands for one part, a leading "**" for any number
+    Bound bound;
+};
+
+const Rule rules[] = {
+    {"combustionChamberConditions.pressure", Bound::NotNegative},
+    {"nozzleFlow.ambientConditions.pressure", Bound::NotNegative},
+    {"nozzleFlow.ambientConditions.minPressure", Bound::NotNegative},
+    {"nozzleFlow.ambientConditions.maxPressure", Bound::NotNegative},
+    {"propellant.components.oxidizer.*.T", Bound::AbsoluteTemperature},
+    {"propellant.components.fuel.*.T", Bound::AbsoluteTemperature},
+    {"propellant.mixture.species.*.T", Bound::AbsoluteTemperature},
+    {"**.branches.*.pumpEfficiency", Bound::EfficiencyOrNone},
+    {"**.gasGenerators.*.oxidizerFeedSystem.pumpEfficiency", Bound::EfficiencyOrNone},
+    {"**.gasGenerators.*.fuelFeedSystem.pumpEfficiency", Bound::EfficiencyOrNone},
+    {"**.pumpEfficiency", Bound::Efficiency},
+    {"**.turbineEfficiency", Bound::Efficiency},
+};
+
+std::vector<std::string> parts(const std::string& path)
+{
+    std::vector<std::string> out;
+    std::istringstream in(path);
+    for (std::string part; std::getline(in, part, '.');) out.push_back(part);
+    return out;
+}
+
+bool matches(const char* pattern, const std::vector<std::string>& path)
+{
+    std::vector<std::string> want = parts(pattern);
+    std::size_t from = 0;
+    if (!want.empty() && want[0] == "**") {
+        want.erase(want.begin());
+        if (path.size() < want.size()) return false;
+        from = path.size() - want.size();
+    } else if (path.size() != want.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < want.size(); ++i)
+        if (want[i] != "*" && want[i] != path[from + i]) return false;
+    return true;
+}
+
+bool numberOf(const Setting& s, double& value)
+{
+    switch (s.getType()) {
+    case Setting::TypeFloat: value = static_cast<double>(s); return true;
+    case Setting::TypeInt: value = static_cast<int>(s); return true;
+    case Setting::TypeInt64: value = static_cast<double>(static_cast<long long>(s)); return true;
+    default: return false;
+    }
+}
+
+void checkBound(const Setting& given, const std::string& file)
+{
+    const std::vector<std::string> path = parts(pathOf(given));
+    for (const Rule& rule : rules) {
+        if (!matches(rule.pattern, path)) continue;
+        double value = 0.0;
+        if (given.isGroup() && !given.exists("value")) return; // refused as a quantity without value
+        const Setting& number = given.isGroup() ? given["value"] : given;
+        if (!numberOf(number, value)) return; // warned as the wrong kind
+        switch (rule.bound) {
+        case Bound::NotNegative:
+            if (!(value >= 0.0)) refuse(given, file, "must not be negative");
+            break;
+        case Bound::AbsoluteTemperature: {
+            const char* unit = detail::isOfType(given, "unit", Setting::TypeString) ? given["unit"].c_str() : "K";
+            if (!(Temperature::convert(value, Temperature::rawToUnit(unit), Temperature::K) > 0.0))
+                refuse(given, file, "must be above absolute zero");
+            break;
+        }
+        case Bound::Efficiency:
+            if (!(value > 0.0 && value <= 1.0)) refuse(given, file, "must be greater than 0 and at most 1");
+            break;
+        case Bound::EfficiencyOrNone:
+            if (!(value >= 0.0 && value <= 1.0)) refuse(given, file, "must lie from 0 (no pump) to 1");
+            break;
+        }
+        return;
+    }
+}
+
+void check(const Setting& given, const Setting& written, const std::string& file)
+{
+    if (isQuantity(written)) {
+        if (!given.exists("value")) refuse(given, file, "has no \"value\"");
+        if (!given.exists("unit"))
+            util::Log::warnf("THERMO", "Setting %s has no unit; it is taken in %s\n", where(given, file).c_str(),
+                             written["unit"].c_str());
+    }
+    for (int i = 0; i < given.getLength(); ++i) {
+        const Setting& child = given[i];
+        if (given.isRoot() && child.getName() && std::strcmp(child.getName(), "version") == 0) continue;
+        checkBound(child, file);
+        const Setting* other = counterpart(written, child, i);
+        if (!other) {
+            util::Log::warnf("THERMO", "Unknown setting %s; it is ignored\n", where(child, file).c_str());
+        } else if (!sameKind(child.getType(), other->getType())) {
+            util::Log::warnf("THERMO", "Setting %s is %s where %s is expected; it is ignored\n",
+                             where(child, file).c_str(), kindOf(child.getType()), kindOf(other->getType()));
+        } else if (child.isAggregate()) {
+            check(child, *other, file);
+        }
+    }
+}
+
+} // namespace
+
+void checkGivenSettings(const Setting& given, const Setting& written, const std::string& file)
+{
+    check(given, written, file);
+}
+
+} // namespace detail
+} // namespace input
+} // namespace thermo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <libconfig.h++>
+
+#include <string>
+
+namespace thermo {
+namespace input {
+namespace detail {
+
+// Checks what a project file gave against what the project read from it
+// writes back with every value. The records take what they know and pass
+// over the rest without a word, so a mistyped key would silently leave its
+// default in place; this tells the user instead:
+// - a setting the records do not use (an unknown key, the loser of an
+//   exclusive pair, a surplus list element) is warned with its path, the
+//   file and its line;
+// - a setting of a type its record cannot take is warned the same way;
+// - a quantity group without "unit" is warned with the unit it was taken in;
+// - a quantity group without "value" fails the read with code 7.
+// `file` names the project in the messages.
+void checkGivenSettings(const libconfig::Setting& given, const libconfig::Setting& written, const std::string& file);
+
+} // namespace detail
+} // namespace input
+} // namespace thermo
