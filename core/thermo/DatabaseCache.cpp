@@ -670,10 +670,10 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
 }
 
 // The species of a cache file, each made from its record when first asked
-// for. All but the records is checked against the file's digest when it is
-// read, so that a damaged file is passed over then; a record is checked
-// against its own digest when its species is made, and a damaged one then
-// fails the request (and removes the file).
+// for. The whole file, each record against its own digest, is checked when
+// it is read, so that a damaged file is passed over then; a record found
+// damaged later (the file changed in place under the mapping) fails the
+// request and removes the file.
 class DatabaseCache::Stored : public Database::DeferredSpecies {
 public:
     Stored(std::shared_ptr<const Contents> data, std::string path, std::vector<const Atom*> atoms, int firstId,
@@ -695,6 +695,15 @@ public:
                 p.size < sizeof(std::int32_t) + sizeof(std::uint32_t))
                 return false;
         }
+        return true;
+    }
+    // Whether every record still has the digest it was written with. Checked
+    // at the start, so that a damaged record sends this start to the data
+    // files instead of failing an analysis that needs its species later.
+    bool recordsIntact() const
+    {
+        for (std::uint32_t i = 0; i < count_; ++i)
+            if (recordDigest(data_->data() + places_[i].offset, places_[i].size) != places_[i].digest) return false;
         return true;
     }
     // The places by name at r's position.
@@ -880,7 +889,7 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
         const std::size_t recordsAt = static_cast<std::size_t>(r.position() - data->data());
         r.skip(length);
         // All read so far and all that follows the records is what was
-        // written (each record is checked when its species is made).
+        // written (each record is checked against its own digest below).
         if (sealDigest(data->data(), data->size(), recordsAt, length) !=
             std::string(data->data() + sizeof MAGIC + sizeof(std::uint64_t), 16))
             return false;
@@ -893,7 +902,7 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             e.text = r.text();
             messages.push_back(std::move(e));
         }
-        if (!species->setPlaces(r, count)) return false;
+        if (!species->setPlaces(r, count) || !species->recordsIntact()) return false;
         species->setOrder(r);
         if (!r.atEnd()) return false;
     } catch (const std::exception&) {

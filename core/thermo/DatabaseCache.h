@@ -21,9 +21,9 @@ namespace thermo {
 // read the data files. It is written whole or not at all (a
 // temporary file renamed over it), and a cache that cannot be read or
 // written is passed over: the data files are read as without it. A start
-// checks all of it but the species' records; a record is checked when its
-// species is first made, and a damaged one fails that request and removes
-// the cache, so that the next start reads the data files.
+// checks all of it, each species' record against its own digest included
+// (the records are not parsed until their species are first asked for), so
+// a damaged cache sends that start to the data files and is made anew.
 class DatabaseCache {
 public:
     // Fills the singleton as `load` would: from cacheFile when it holds the

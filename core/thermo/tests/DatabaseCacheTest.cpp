@@ -282,32 +282,36 @@ TEST_F(DatabaseCacheTest, AnUnwritableOrDamagedCacheIsPassedOver)
 
 namespace {
 
-TEST_F(DatabaseCacheTest, ADamagedSpeciesRecordFailsItsRequestAndTheNextStartReadsTheFiles)
+// A damaged species record is found at the start, which then reads the data
+// files in the same run and stores a sound cache: no analysis fails later on
+// a species it needs.
+TEST_F(DatabaseCacheTest, ADamagedSpeciesRecordSendsTheStartToTheDataFiles)
 {
     ASSERT_TRUE(load());
     const std::string plain = snapshot();
-    // One byte of a solid's record (its description, after its name)
-    // changed: the start still comes from the cache, which only reads a
-    // record when its species is first asked for.
-    std::string bytes = readFile(cache);
-    const std::string name("\x05\0\0\0C(gr)", 9);
-    const std::size_t at = bytes.find(name);
-    ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(at, bytes.rfind(name));
-    bytes[at + name.size() + 6] ^= 0x20;
-    std::ofstream(cache, std::ios::binary | std::ios::trunc) << bytes;
-    EXPECT_FALSE(load());
-    EXPECT_NE(Database::getInstance()->find("O2"), nullptr);
-    try {
-        Database::getInstance()->find("C(gr)");
-        ADD_FAILURE() << "a damaged record made a species";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("is damaged"), std::string::npos) << e.what();
+    struct Case {
+        std::string name; // the record's name as stored (length, then text)
+        std::size_t offset; // of the changed byte after the name
+    };
+    const std::vector<Case> cases = {
+        {std::string("\x05\0\0\0C(gr)", 9), 6},  // a solid's description
+        {std::string("\x03\0\0\0CH4", 7), 40},   // a gas, further in
+        {std::string("\x04\0\0\0RP-1", 8), 0},   // the first byte after the name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.substr(4));
+        std::string bytes = readFile(cache);
+        const std::size_t at = bytes.find(c.name);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(at, bytes.rfind(c.name));
+        bytes[at + c.name.size() + c.offset] ^= 0x20;
+        std::ofstream(cache, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_TRUE(load()); // the data files, not the damaged cache
+        EXPECT_NE(Database::getInstance()->find(c.name.substr(4)), nullptr);
+        EXPECT_EQ(snapshot(), plain);
+        EXPECT_FALSE(load()); // and a sound cache again
+        EXPECT_EQ(snapshot(), plain);
     }
-    EXPECT_FALSE(fs::exists(cache));
-    EXPECT_TRUE(load());
-    EXPECT_EQ(snapshot(), plain);
-    EXPECT_FALSE(load());
 }
 
 } // namespace
