@@ -26,8 +26,18 @@ void LibInterface::releaseProject()
 
 void LibInterface::loadProject(const char* path)
 {
+    holdProject(readProject(path));
+}
+
+thermo::input::ConfigFile* LibInterface::readProject(const char* path)
+{
+    return loadConfig(path);
+}
+
+void LibInterface::holdProject(thermo::input::ConfigFile* project)
+{
     releaseProject();
-    config = loadConfig(path);
+    config = project;
 }
 
 thermo::input::ConfigFile* LibInterface::newProject(const char* path)

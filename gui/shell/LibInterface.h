@@ -26,10 +26,15 @@ public:
     LibInterface(const LibInterface&) = delete;
     LibInterface& operator=(const LibInterface&) = delete;
 
-    // Releases the held project, then reads the file (path in UTF-8). When
-    // the read throws, config stays null and the exception reaches the
-    // caller, which must then create a project with newProject.
+    // Reads the file (path in UTF-8) and then holds it in place of the held
+    // project. When the read throws, the held project stays as it was and
+    // the exception reaches the caller.
     void loadProject(const char* path);
+    // The project read from the file, not yet held; the caller owns it until
+    // it hands it to holdProject. Failures throw.
+    static thermo::input::ConfigFile* readProject(const char* path);
+    // Releases the held project and holds project instead.
+    void holdProject(thermo::input::ConfigFile* project);
     // Releases the held project and holds a new one with default records,
     // bound to path (empty: a project without file).
     thermo::input::ConfigFile* newProject(const char* path);
@@ -45,8 +50,8 @@ public:
 
     // In-memory info, warning and error buffers, 20480 characters each.
     util::BufferLogger* logger;
-    // The current project; null only between a failed loadProject and the
-    // newProject every caller runs after it.
+    // The current project; null only before the first project is loaded or
+    // made.
     thermo::input::ConfigFile* config;
 
 private:

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -51,20 +52,23 @@ void MainWindow::openRecentFile()
 void MainWindow::loadFile(const QString& path)
 {
     if (path.isEmpty()) return;
-    // Results refer to the project they were computed for: they go first.
-    clearAllResults();
+    const std::string file = path.toUtf8().constData();
+    // A file that does not load changes nothing: the current project, its
+    // results and the recent files stay as they were.
+    std::unique_ptr<thermo::input::ConfigFile> loaded;
     try {
-        setCurrentFile(path.toUtf8().constData());
-        libInterface->loadProject(currentFile.c_str());
-        updateWindowTitle(currentFile.c_str());
-        statusBar()->showMessage(tr("File loaded"), 2000);
+        loaded.reset(LibInterface::readProject(file.c_str()));
     } catch (const std::exception& e) {
         prompter().information(this, tr("Open"),
-                               tr("Could not open configuration file %1\n\n%2")
-                                   .arg(QString::fromUtf8(currentFile.c_str()), QString::fromUtf8(e.what())));
-        libInterface->newProject(setCurrentFile(""));
-        updateWindowTitle(nullptr);
+                               tr("Could not open configuration file %1\n\n%2").arg(path, QString::fromUtf8(e.what())));
+        return;
     }
+    // Results refer to the project they were computed for: they go first.
+    clearAllResults();
+    libInterface->holdProject(loaded.release());
+    setCurrentFile(file.c_str());
+    updateWindowTitle(currentFile.c_str());
+    statusBar()->showMessage(tr("File loaded"), 2000);
     resetAllPages();
     markProjectSaved();
 }

@@ -116,9 +116,11 @@ void openStartupProject(const std::string& path)
         try {
             libInterface->loadProject(absolute.c_str());
             return;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            // The cause, as File > Open and the console show it.
             prompter().warning(nullptr, QStringLiteral("Zorvan"),
-                               QCoreApplication::translate("main", "Could not load configuration file %1").arg(given));
+                               QCoreApplication::translate("main", "Could not load configuration file %1").arg(given) +
+                                   "\n\n" + QString::fromUtf8(e.what()));
         }
     }
     libInterface->newProject("");

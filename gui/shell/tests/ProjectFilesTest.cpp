@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -21,7 +23,8 @@ private slots:
     void init();
     void cleanup();
     void openLoadsTheChosenFile();
-    void failedOpenShowsTheReasonAndLeavesAnEmptyProject();
+    void failedOpenShowsTheReasonAndChangesNothing_data();
+    void failedOpenShowsTheReasonAndChangesNothing();
     void saveWritesTheCurrentFileAndSaveAsAnother();
     void saveWithoutFileIsSaveAs();
     void failedSaveAsLeavesFileAndListAsTheyWere();
@@ -109,14 +112,40 @@ void ProjectFilesTest::openLoadsTheChosenFile()
     QCOMPARE(guitest::recorder().prompts[0].text.section('\n', 0, 0), dir.path());
 }
 
-void ProjectFilesTest::failedOpenShowsTheReasonAndLeavesAnEmptyProject()
+void ProjectFilesTest::failedOpenShowsTheReasonAndChangesNothing_data()
 {
-    start(project("beta"));
-    const QString broken = dir.filePath("broken.cfg");
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("version = 1.3;\nname = \"unterminated;\n");
-    file.close();
+    QTest::addColumn<QString>("name");    // in the scratch folder, or an absolute path
+    QTest::addColumn<QByteArray>("text"); // of the file made there; empty: a folder
+    QTest::addColumn<QString>("reason");  // at the end of the message
+    QTest::newRow("syntax error") << "broken.cfg" << QByteArray("version = 1.3;\nname = \"unterminated;\n")
+                                  << "line 3: syntax error";
+    QTest::newRow("a folder") << "folder.cfg" << QByteArray() << ": it is a directory";
+    QTest::newRow("a read error") << "/proc/self/mem" << QByteArray() << ": Input/output error";
+    QTest::newRow("a missing file") << "none.cfg" << QByteArray("-") << ": no such file";
+}
+
+// The engineer's current project and the recent files survive a file that
+// cannot be opened; the message says why.
+void ProjectFilesTest::failedOpenShowsTheReasonAndChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    const QString beta = project("beta");
+    start(beta);
+    const thermo::input::ConfigFile* current = libInterface->config;
+    const QStringList recent = window->recentFiles;
+    const QString title = window->windowTitle();
+    QString broken = name.startsWith('/') ? name : dir.filePath(name);
+    if (!name.startsWith('/')) {
+        if (text.isEmpty()) {
+            QVERIFY(QDir().mkpath(broken));
+        } else if (text != "-") {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+    }
 
     guitest::recorder().answerFile(broken);
     window->open();
@@ -125,14 +154,13 @@ void ProjectFilesTest::failedOpenShowsTheReasonAndLeavesAnEmptyProject()
     QCOMPARE(prompts[0].title, QString("Open"));
     QVERIFY2(prompts[0].text.startsWith(QString("Could not open configuration file %1\n\n").arg(broken)),
              qPrintable(prompts[0].text));
-    QVERIFY(prompts[0].text.length() > QString("Could not open configuration file %1\n\n").arg(broken).length());
-    QVERIFY(libInterface->config);
-    QCOMPARE(QString::fromUtf8(libInterface->config->getName()), QString());
-    QVERIFY(window->getCurrentFile().empty());
-    QCOMPARE(window->windowTitle(), QString("Zorvan Suite (Meridian Edition)"));
-    QCOMPARE(window->findChild<QLineEdit*>("engineName")->text(), QString());
-    // The failed path stays in the list, as the newest entry.
-    QCOMPARE(window->recentFiles.last(), broken);
+    QVERIFY2(prompts[0].text.endsWith(reason), qPrintable(prompts[0].text));
+    QCOMPARE(libInterface->config, current);
+    QCOMPARE(QString::fromStdString(window->getCurrentFile()), beta);
+    QCOMPARE(window->recentFiles, recent);
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->findChild<QLineEdit*>("engineName")->text(), QString("beta"));
+    QVERIFY(!window->isProjectModified());
 }
 
 void ProjectFilesTest::saveWritesTheCurrentFileAndSaveAsAnother()

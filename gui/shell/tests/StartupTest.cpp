@@ -220,14 +220,18 @@ void StartupTest::unreadableProject()
     QCOMPARE(prompts.size(), 1);
     QCOMPARE(prompts.at(0).kind, QString("warning"));
     QCOMPARE(prompts.at(0).title, QString("Zorvan"));
-    QCOMPARE(prompts.at(0).text, "Could not load configuration file " + path);
+    // With the cause, as File > Open gives it.
+    QCOMPARE(prompts.at(0).text, "Could not load configuration file " + path +
+                                     "\n\nCould not load configuration file " + path + ": line 2: syntax error");
     QVERIFY(libInterface->config);
     QCOMPARE(QString(libInterface->config->getPath()), QString());
 
     guitest::recorder().clear();
     openStartupProject("/no/such/project.cfg");
     QCOMPARE(guitest::recorder().prompts.size(), 1);
-    QCOMPARE(guitest::recorder().prompts.at(0).text, QString("Could not load configuration file /no/such/project.cfg"));
+    QCOMPARE(guitest::recorder().prompts.at(0).text,
+             QString("Could not load configuration file /no/such/project.cfg\n\n"
+                     "Could not load configuration file /no/such/project.cfg: no such file"));
 }
 
 void StartupTest::missingStandardThermoFile()
@@ -280,7 +284,7 @@ void StartupTest::libInterfaceHoldsOneProject()
     thermo::input::ConfigFile* project = holder->newProject("");
     QCOMPARE(holder->config, project);
     QCOMPARE(QString(project->getPath()), QString());
-    // A failed load has already released the held project and holds none.
+    // A failed load keeps the held project.
     bool thrown = false;
     try {
         holder->loadProject("/no/such/project.cfg");
@@ -288,7 +292,7 @@ void StartupTest::libInterfaceHoldsOneProject()
         thrown = true;
     }
     QVERIFY(thrown);
-    QVERIFY(!holder->config);
+    QCOMPARE(holder->config, project);
     holder->loadProject(qPrintable(guitest::sourcePath("examples/lox-rp1.cfg")));
     QCOMPARE(QString(holder->config->getName()), QString("LOX/RP-1 70 bar"));
     // Written and read back, the project keeps its values.
