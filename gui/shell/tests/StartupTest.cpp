@@ -222,7 +222,7 @@ void StartupTest::unreadableProject()
     QCOMPARE(prompts.at(0).title, QString("Zorvan"));
     // With the cause, as File > Open gives it.
     QCOMPARE(prompts.at(0).text, "Could not load configuration file " + path +
-                                     "\n\nCould not load configuration file " + path + ": line 2: syntax error");
+                                     "\n\nCould not load configuration file " + path + ": line 3: syntax error");
     QVERIFY(libInterface->config);
     QCOMPARE(QString(libInterface->config->getPath()), QString());
 

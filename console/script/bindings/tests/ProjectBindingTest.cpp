@@ -175,7 +175,8 @@ TEST_F(Bindings, ProjectMisuseIsAScriptError)
         {"p.ratio = -2", "Error: ratio: ratio must be positive"},
         {"best.ratio = 5", "Error: ratio: the project's mixture ratio is optimal, not a value"},
         {"p.save('/nonexistent/dir/engine.cfg')",
-         "Error: save: Could not write configuration file /nonexistent/dir/engine.cfg: the file cannot be written"},
+         "Error: save: Could not write configuration file /nonexistent/dir/engine.cfg: No such file or directory"},
+        {"p.save('/dev/full')", "Error: save: Could not write configuration file /dev/full: it is not a regular file"},
         {"var run = p.run; run()", "TypeError: run: not called on a project"},
     };
     for (const Case& c : cases) {
