@@ -226,6 +226,33 @@ bool CandidateTable::admits(const Species& s, const std::uint64_t* relevant, boo
     return true;
 }
 
+namespace {
+
+void refuseRejected(const thermo::Database& db, const std::uint64_t* relevant,
+                    const std::unordered_set<std::string>& only, const std::unordered_set<std::string>& never)
+{
+    // A record of the data files that could not be read and whose elements
+    // all take part would have been a candidate: without it the equilibrium
+    // is that of another chemistry, so the analysis stops here.
+    for (const thermo::Database::RejectedRecord& r : db.getRejectedRecords()) {
+        if (r.elements.empty() || (!only.empty() && !only.count(r.name)) || never.count(r.name)) continue;
+        bool inside = true;
+        for (const std::string& symbol : r.elements) {
+            const thermo::Atom* atom = thermo::ChemicalElement::getAtom(symbol.c_str());
+            const unsigned type = atom ? static_cast<unsigned>(atom->getType()) : 0u;
+            inside = inside && atom && type < ATOM_TYPES && (relevant[type / 64] >> (type % 64) & 1u);
+        }
+        if (!inside || db.find(r.name)) continue;
+        const std::string text = "Species " + r.name + " could not be read from " + r.file + " (line " +
+                                 std::to_string(r.line) + "); it could be a product of these reactants, which "
+                                 "would be missing from the equilibrium. Repair the file.";
+        util::Log::errorf("THERMO", "%s%s", text.c_str(), util::EOL);
+        throw thermo::Exception(4, text);
+    }
+}
+
+} // namespace
+
 void CandidateTable::collect(Shared& shared, std::vector<Entry>& condensed) const
 {
     const thermo::Database& db = *thermo::Database::getInstance();
@@ -237,6 +264,7 @@ void CandidateTable::collect(Shared& shared, std::vector<Entry>& condensed) cons
     }
     const std::unordered_set<std::string> only(included_.begin(), included_.end());
     const std::unordered_set<std::string> never(omitted_.begin(), omitted_.end());
+    refuseRejected(db, relevant, only, never);
     bool haveElectron = false;
 
     // One walk: the gases into the entries, the condensed species apart.

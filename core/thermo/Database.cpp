@@ -264,6 +264,15 @@ void Database::clear()
     sources_.clear();
     sourceIds_.clear();
     modified_.clear();
+    rejected_.clear();
+}
+
+const Database::RejectedRecord* Database::findRejected(const std::string& name) const
+{
+    if (find(name)) return nullptr;
+    for (const RejectedRecord& r : rejected_)
+        if (r.name == name) return &r;
+    return nullptr;
 }
 
 bool Database::isNASA9Modified(int id) const
@@ -464,10 +473,14 @@ void Database::readSource(int sourceId, const char* kind, const std::function<vo
     }
 }
 
-bool Database::writeWithBackup(const std::string& path, const std::string& text)
+bool Database::writeWithBackup(const std::string& path, const std::string& text, std::string* reason)
 {
     io::AtomicFile file(path);
-    if (!file.isOpen() || !file.write(text)) return false;
+    const auto failed = [&file, reason] {
+        if (reason) *reason = file.error().empty() ? "the file cannot be written" : file.error();
+        return false;
+    };
+    if (!file.isOpen() || !file.write(text)) return failed();
     if (io::File::exists(path.c_str())) {
         std::string backup = getBackupPath(path);
         if (!backup.empty()) {
@@ -476,7 +489,7 @@ bool Database::writeWithBackup(const std::string& path, const std::string& text)
             std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
         }
     }
-    return file.commit();
+    return file.commit() || failed();
 }
 
 } // namespace thermo

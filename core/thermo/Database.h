@@ -88,6 +88,22 @@ public:
     }
     // The species of exactly this name, or null.
     const Species* find(const std::string& name) const;
+
+    // A record of a thermodynamic file that could not be read: its name as
+    // the file gives it, where it starts, and the element symbols it would
+    // hold (empty when neither its formula nor its name tells them).
+    struct RejectedRecord {
+        std::string name;
+        std::string file;
+        unsigned line = 0;
+        std::vector<std::string> elements;
+    };
+    // The rejected record of this name when no species of the name was
+    // loaded after all; null otherwise. An analysis that needs the species
+    // fails with this instead of running without it.
+    const RejectedRecord* findRejected(const std::string& name) const;
+    // Every record rejected since the database was last emptied.
+    const std::vector<RejectedRecord>& getRejectedRecords() const { return rejected_; }
     Species* findForUpdate(const std::string& name);
     const Species* operator[](const std::string& name) const { return find(name); }
 
@@ -184,8 +200,8 @@ protected:
     // Writes a database file so that it is never left half-written: an
     // existing file is kept at its backup path and replaced only by a
     // complete new one. False when the new file could not be written; the
-    // old one then stays in place.
-    static bool writeWithBackup(const std::string& path, const std::string& text);
+    // old one then stays in place, and *reason (when given) says why.
+    static bool writeWithBackup(const std::string& path, const std::string& text, std::string* reason = nullptr);
     // Writes back the modified sources (id, path) for which chosen is true.
     static void saveSources(const std::function<bool(int, const std::string&)>& chosen);
 
@@ -213,6 +229,7 @@ private:
     }
 
     std::vector<Source> sources_;                   // by id
+    std::vector<RejectedRecord> rejected_;
     std::unordered_map<std::string, int> sourceIds_; // canonical path -> id
     std::map<int, bool> modified_;
     SpeciesMap names_;

@@ -31,7 +31,7 @@ namespace thermo {
 namespace {
 
 // Changes with the layout below, so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '8'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '9'};
 
 // After the magic: the length of the rest of the file and the digest of all
 // of it but the species' records, each of which has a digest of its own,
@@ -632,6 +632,16 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
         w.pod<std::int32_t>(e.level);
         w.text(e.text);
     }
+    // The records the load could not read: an analysis that needs one of
+    // them fails, whether the database came from the files or from here.
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(db->rejected_.size()));
+    for (const Database::RejectedRecord& r : db->rejected_) {
+        w.text(r.name);
+        w.text(r.file);
+        w.pod<std::uint32_t>(r.line);
+        w.pod<std::uint32_t>(static_cast<std::uint32_t>(r.elements.size()));
+        for (const std::string& symbol : r.elements) w.text(symbol);
+    }
 
     // Where each species' record is and which elements it holds, read in
     // place by a start.
@@ -866,6 +876,7 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
     std::vector<util::Log::Recording::Entry> messages;
     std::unique_ptr<Stored> species;
     std::vector<Database::Source> sources;
+    std::vector<Database::RejectedRecord> rejected;
     int idsUsed = 0;
     try {
         idsUsed = r.pod<std::int32_t>();
@@ -902,6 +913,14 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             e.text = r.text();
             messages.push_back(std::move(e));
         }
+        for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
+            Database::RejectedRecord record;
+            record.name = r.text();
+            record.file = r.text();
+            record.line = r.pod<std::uint32_t>();
+            for (std::uint32_t k = r.pod<std::uint32_t>(); k > 0; --k) record.elements.push_back(r.text());
+            rejected.push_back(std::move(record));
+        }
         if (!species->setPlaces(r, count) || !species->recordsIntact()) return false;
         species->setOrder(r);
         if (!r.atEnd()) return false;
@@ -911,6 +930,7 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
 
     db->clear();
     for (const Database::Source& s : sources) db->addSource(s.path.c_str(), s.kind);
+    db->rejected_ = std::move(rejected);
     db->deferredCount_ = species->size();
     db->made_ = std::make_unique<std::atomic<Species*>[]>(species->size());
     db->deferred_ = std::move(species);

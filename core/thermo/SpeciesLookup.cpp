@@ -33,9 +33,17 @@ const Species* findReactantSpecies(const std::string& name)
             return s;
         }
     }
+    // A species whose record the data files hold but could not read: the
+    // file is at fault, not the propellant.
+    if (const Database::RejectedRecord* r = db.findRejected(name)) {
+        const std::string text = "Species " + name + " could not be read from " + r->file + " (line " +
+                                 std::to_string(r->line) + ")";
+        util::Log::errorf("THERMO", "%s%s", text.c_str(), util::EOL);
+        throw Exception(4, text);
+    }
     util::Log::errorf("THERMO", "Unknown species \"%s\". Please check the propellant definition.%s", name.c_str(),
                       util::EOL);
-    throw Exception(4, "Unknown species");
+    throw Exception(4, "Unknown species \"" + name + "\"");
 }
 
 } // namespace thermo

@@ -13,9 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -235,6 +240,93 @@ TEST(ReactingMixture, TemperatureOfAnEnthalpy)
     EXPECT_NEAR(m->getH(), 0.0, 1.0);
     // No temperature of the data gives it: an error, not an endless search.
     EXPECT_EQ(code([&] { m->setH(1e9); }), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The standard data file with one line of a record replaced, in a scratch file.
+std::string damagedThermo(const std::string& name, unsigned lineNumber, const std::string& from, const std::string& to)
+{
+    std::ifstream in(ZORVAN_RESOURCES_DIR "/thermo.inp", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t start = 0;
+    for (unsigned n = 1; n < lineNumber; ++n) start = text.find('\n', start) + 1;
+    const std::size_t at = text.find(from, start);
+    if (at == std::string::npos || at > text.find('\n', start)) throw std::logic_error("no " + from);
+    text.replace(at, from.size(), to);
+    const std::string path = ::testing::TempDir() + "damaged_" + name + "_" + std::to_string(::getpid()) + ".inp";
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// A record the data file holds but that could not be read is no quiet gap:
+// when its elements all take part in the reactants it would have been a
+// product, and the equilibrium stops naming it; other reactants run on.
+TEST(ReactingMixture, AnUnreadableRecordOfAPossibleProductStopsTheEquilibrium)
+{
+    struct Case {
+        const char* name;
+        unsigned line; // of the damage in the standard file
+        const char* from;
+        const char* to;
+    };
+    const std::vector<Case> cases = {
+        {"a damaged coefficient", 2674, "4.943650540D+04", "4.94365?540D+04"},
+        {"a damaged formula", 2672, "C   1.00O   2.00", "Q   1.00O   2.00"},
+        {"a damaged temperature range", 2673, "    200.000   1000.000", "    200.0x0   1000.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = damagedThermo("co2", c.line, c.from, c.to);
+        testing_support::LogCapture log;
+        thermo::Database::loadDatabase(file.c_str(), true);
+        EXPECT_EQ(thermo::Database::getInstance()->find("CO2"), nullptr);
+
+        auto methane = std::make_unique<thermo::Mixture>(thermo::_Species::MOLAR);
+        methane->addSpecies("CH4", 0.3);
+        methane->addSpecies("O2", 0.7);
+        try {
+            ReactingMixture m(*methane, true, false);
+            ADD_FAILURE() << "an equilibrium without CO2";
+        } catch (const thermo::Exception& e) {
+            EXPECT_EQ(e.getType(), 4u);
+            EXPECT_EQ(std::string(e.what()).rfind("Species CO2 could not be read from " + file + " (line 2671)", 0),
+                      0u)
+                << e.what();
+            EXPECT_NE(log.errors().find(e.what()), std::string::npos);
+        }
+        // Hydrogen and oxygen never make CO2.
+        auto reactants = hydrogenAndOxygen();
+        EXPECT_EQ(code([&] { ReactingMixture m(*reactants, true, false); }), 999u);
+        std::remove(file.c_str());
+    }
+    loadStandard();
+}
+
+// A reactant whose record could not be read is named with the file and the
+// line, not as an unknown species.
+TEST(ReactingMixture, AnUnreadableReactantIsNamedWithItsRecord)
+{
+    const std::string file = damagedThermo("ch4", 2500, "C   1.00H   4.00", "C   1.00H   x.00");
+    testing_support::LogCapture log;
+    thermo::Database::loadDatabase(file.c_str(), true);
+    auto m = std::make_unique<thermo::Propellant>(3.0);
+    try {
+        m->addComponent(thermo::Propellant::FUEL, "CH4", 0.0, 101325.0, 1.0);
+        ADD_FAILURE() << "CH4 taken";
+    } catch (const thermo::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Species CH4 could not be read from " + file + " (line 2499)");
+    }
+    try {
+        m->addComponent(thermo::Propellant::FUEL, "NO-SUCH", 0.0, 101325.0, 1.0);
+        ADD_FAILURE() << "NO-SUCH taken";
+    } catch (const thermo::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Unknown species \"NO-SUCH\"");
+    }
+    std::remove(file.c_str());
+    loadStandard();
 }
 
 } // namespace

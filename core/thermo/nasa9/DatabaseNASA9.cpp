@@ -79,7 +79,20 @@ void Database::loadNASA9(const char* path)
 void Database::loadNASA9(std::istream& in, int sourceId)
 {
     ChemicalElement::initAtoms();
-    readSource(sourceId, "thermodynamic", [&] { nasa9::NASA9Loader(&names_, &species_).load(in, sourceId); });
+    readSource(sourceId, "thermodynamic", [&] {
+        const std::string file =
+            sourceId >= 0 && static_cast<std::size_t>(sourceId) < sources_.size() ? sources_[sourceId].path : "";
+        nasa9::NASA9Loader loader(&names_, &species_);
+        loader.keepRejected(&rejected_, file);
+        loader.load(in, sourceId);
+        // A file of nothing but broken records is no database: say so, or
+        // a garbage file would pass for an empty one.
+        if (loader.entered() == 0 && loader.dropped() > 0) {
+            util::Log::errorf("ROOT", "Database: %s holds no readable species record\n",
+                              file.empty() ? "the thermodynamic data" : file.c_str());
+            throw runtime::Exception(1, "no readable species record");
+        }
+    });
 }
 
 void Database::saveNASA9(const char* path, int sourceId)
@@ -104,9 +117,10 @@ void Database::saveNASA9(const char* path, int sourceId)
     }
     text += line80("END REACTANTS");
 
-    if (!path || !writeWithBackup(path, text)) {
+    std::string reason = "no file name given";
+    if (!path || !writeWithBackup(path, text, &reason)) {
         util::Log::errorf("ROOT", "Database: could not save thermodynamic database %s\n", path ? path : "");
-        throw runtime::Exception(0, "");
+        throw runtime::Exception(0, std::string("Could not save thermodynamic database ") + (path ? path : "") + ": " + reason);
     }
     // Writing a copy of the whole database elsewhere leaves the sources as
     // unsaved as they were.

@@ -125,9 +125,10 @@ void Database::saveNASA9AsJSON(const char* path, int sourceId)
         first = false;
     }
     text += "\n]}\n";
-    if (!path || !writeWithBackup(path, text)) {
+    std::string reason = "no file name given";
+    if (!path || !writeWithBackup(path, text, &reason)) {
         util::Log::errorf("ROOT", "Database: could not save thermodynamic database %s\n", path ? path : "");
-        throw runtime::Exception(0, "");
+        throw runtime::Exception(0, std::string("Could not save thermodynamic database ") + (path ? path : "") + ": " + reason);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "thermo/nasa9/NASA9Loader.h"
 
 #include "runtime/Exception.h"
+#include "thermo/ChemicalElement.h"
 #include "thermo/Database.h"
 #include "thermo/nasa9/NASA9Species.h"
 #include "util/Log.h"
@@ -8,6 +9,7 @@
 #include "util/String.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -43,6 +45,38 @@ long recordLines(const std::string& header)
     return n == 0 ? 1 : 3 * n;
 }
 
+// The elements a species name spells as a formula ("CO2", "H2O(L)",
+// "Al2O3(a)", "NO+"), upper case as the element table has them; none when it
+// spells none ("RP-1", "Jet-A(L)").
+std::vector<std::string> elementsOfName(const std::string& name)
+{
+    std::string formula = name.substr(0, name.find('('));
+    while (!formula.empty() && (formula.back() == '+' || formula.back() == '-')) formula.pop_back();
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < formula.size()) {
+        if (!std::isupper(static_cast<unsigned char>(formula[i]))) return {};
+        std::string symbol(1, formula[i++]);
+        if (i < formula.size() && std::islower(static_cast<unsigned char>(formula[i])))
+            symbol += static_cast<char>(std::toupper(static_cast<unsigned char>(formula[i++])));
+        while (i < formula.size() && std::isdigit(static_cast<unsigned char>(formula[i]))) ++i;
+        if (!ChemicalElement::getAtom(symbol.c_str())) return {};
+        if (std::find(out.begin(), out.end(), symbol) == out.end()) out.push_back(symbol);
+    }
+    return out;
+}
+
+// The elements of a dropped record: its formula when its header was read,
+// else what its name spells.
+std::vector<std::string> elementsOf(const NASA9Species& record)
+{
+    const ChemicalFormula& formula = record.getFormula();
+    if (formula.size() == 0) return elementsOfName(record.getName());
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < formula.size(); ++i) out.push_back(formula[i].getAtom()->getName());
+    return out;
+}
+
 } // namespace
 
 void NASA9Loader::load(std::istream& in, int sourceId)
@@ -56,13 +90,17 @@ void NASA9Loader::load(std::istream& in, int sourceId)
     long recordLinesLeft = -1; // interval lines of the open record still to come; -1 before its second line
     long skip = 0;             // lines of a dropped record still to pass over
 
+    entered_ = dropped_ = 0;
     auto drop = [&](const char* format) {
         util::Log::warnf("THERMO", format, open->getName().c_str(), open->getDescr().c_str(), lineNumber);
+        ++dropped_;
+        if (rejected_) rejected_->push_back({open->getName(), file_, recordLine, elementsOf(*open)});
         open.reset();
         current = false;
     };
 
     auto commit = [&]() {
+        ++entered_;
         std::unique_ptr<NASA9Species> record = std::move(open);
         const std::string& name = record->getName();
         auto found = names->find(name);

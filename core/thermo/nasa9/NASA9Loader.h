@@ -1,5 +1,6 @@
 #pragma once
 
+#include "thermo/Database.h"
 #include "thermo/Loader.h"
 
 namespace thermo {
@@ -19,7 +20,24 @@ class NASA9Loader : public Loader {
 public:
     NASA9Loader(SpeciesMap* names, SpeciesList* species) : Loader(names, species) {}
 
+    // Keeps every dropped record (named after file) in rejected.
+    void keepRejected(std::vector<Database::RejectedRecord>* rejected, std::string file)
+    {
+        rejected_ = rejected;
+        file_ = std::move(file);
+    }
+
     void load(std::istream& in, int sourceId) override;
+
+    // Records entered and dropped by the last load.
+    unsigned entered() const { return entered_; }
+    unsigned dropped() const { return dropped_; }
+
+private:
+    std::vector<Database::RejectedRecord>* rejected_ = nullptr;
+    std::string file_;
+    unsigned entered_ = 0;
+    unsigned dropped_ = 0;
 };
 
 } // namespace nasa9

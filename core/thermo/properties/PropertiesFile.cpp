@@ -211,9 +211,10 @@ void Database::saveProperties(const char* path, int sourceId)
     }
     text += footer();
 
-    if (!path || !writeWithBackup(path, text)) {
+    std::string reason = "no file name given";
+    if (!path || !writeWithBackup(path, text, &reason)) {
         util::Log::errorf("ROOT", "Database: could not save properties database %s\n", path ? path : "");
-        throw runtime::Exception(0, "");
+        throw runtime::Exception(0, std::string("Could not save properties database ") + (path ? path : "") + ": " + reason);
     }
     // Writing a copy of the whole database elsewhere leaves the sources as
     // unsaved as they were.

@@ -363,3 +363,43 @@ TEST(Database, LoadFailuresAreLoggedAndReported)
 }
 
 } // namespace
+
+namespace {
+
+// A user database that holds no record that can be read is reported as not
+// loaded, instead of passing for an empty one; one without records at all
+// (a new user's file) is no failure.
+TEST(Database, AUserFileWithoutOneReadableRecordIsReported)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {"text that is no data", "This is my shopping list:\nmilk\n  bread\n", true},
+        {"bytes", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n\x03\0>\0\x01\n", 18), true},
+        {"a record whose numbers are broken", "A                 test\n 1 g 1/01 H   2.00    0.00    0.00    0.00    "
+                                              "0.00 0    2.0158800          0.000\n    200.000   1000.000x\n",
+         true},
+        {"no records", "thermo\n    200.000   1000.000   6000.000  20000.000   9/09/04\nEND PRODUCTS\nEND REACTANTS\n",
+         false},
+        {"one good record among broken ones", gas("A") + "BROKEN\n 1 g 1/01 Q   1.00\n", false},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
+        const std::string user = dir.file("usr_thermo.inp");
+        write(user, c.text);
+        LogCapture log;
+        const unsigned code = testing_support::code<runtime::Exception>([&] { Database::loadDatabase(user.c_str(), false); });
+        EXPECT_EQ(code, c.reported ? 1u : 999u);
+        EXPECT_EQ(log.errors().find("Database: " + user + " holds no readable species record\n") != std::string::npos,
+                  c.reported)
+            << log.errors();
+        EXPECT_NE(Database::getInstance()->find("CO2"), nullptr); // the standard data stay
+    }
+}
+
+} // namespace
