@@ -3,8 +3,11 @@
 #include "runtime/Exception.h"
 #include "util/System.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <unistd.h>
 
 namespace programs {
 
@@ -62,6 +65,12 @@ void makeDirectory(const std::string& dir)
     fs::create_directories(dir, ec);
     if (!ec && !fs::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) throw runtime::Exception(0, "Could not create directory " + dir + ": " + ec.message());
+    // A folder that is there is not yet one the logs can be written into.
+    std::string probe = dir + "/.zorvan-XXXXXX";
+    const int fd = ::mkstemp(&probe[0]);
+    if (fd < 0) throw runtime::Exception(0, "Could not write into directory " + dir + ": " + std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
 }
 
 } // namespace programs

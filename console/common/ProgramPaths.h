@@ -18,7 +18,7 @@ std::string userDataDirectory();
 std::string databaseCacheFile(const std::string& dataDirectory, const std::string& program);
 
 // Makes the directory and its parents where they are missing; a directory
-// that cannot be made (or a path that names something else) throws
+// that cannot be made or written into (or a path that names something else) throws
 // runtime::Exception code 0 saying which and why, so that a program never
 // goes on to write a log that cannot be written.
 void makeDirectory(const std::string& dir);

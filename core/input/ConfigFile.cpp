@@ -282,6 +282,10 @@ void ConfigFile::read(const char* path)
         if (comparable) detail::checkGivenSettings(root, taken->getRoot(), file);
     } catch (const libconfig::SettingException& e) {
         failSetting(file, e);
+    } catch (const Exception& e) {
+        // An unknown unit or kind: the record names the setting, this the file.
+        if (e.getType() != 4 && e.getType() != 5) throw;
+        throw Exception(e.getType(), "Could not read configuration file " + file + ": " + e.what());
     }
     records_ = std::move(fresh);
     comments_ = leadingComments(text);

@@ -70,6 +70,14 @@ void throwNotFinite(const std::string& key, double value)
     throw Exception(7, text);
 }
 
+Exception inSetting(const Setting& s, const Exception& e)
+{
+    std::string path = s.getPath();
+    if (!path.empty() && path[0] == '.') path.erase(0, 1);
+    return Exception(e.getType(),
+                     "setting \"" + path + "\" (line " + std::to_string(s.getSourceLine()) + "): " + e.what());
+}
+
 bool isOfType(const Setting& group, const char* key, Setting::Type type)
 {
     return group.exists(key) && group[key].getType() == type;

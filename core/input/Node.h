@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/Exception.h"
+
 #include <libconfig.h++>
 
 #include <string>
@@ -64,6 +66,9 @@ namespace detail {
 
 // Whether the key is present and is a setting of the given libconfig type.
 bool isOfType(const libconfig::Setting& group, const char* key, libconfig::Setting::Type type);
+// The failure e of reading setting s, its message led by the setting's path
+// and line, so that a console or a script shows where the file is wrong.
+Exception inSetting(const libconfig::Setting& s, const Exception& e);
 
 } // namespace detail
 } // namespace input

@@ -20,8 +20,12 @@ void UnitQuantity::read(const Setting& parent)
     if (!group.isGroup()) return;
     DataValue<double> value(value_);
     value.read(group);
-    const char* text = detail::isOfType(group, "unit", Setting::TypeString) ? group["unit"].c_str() : table_->missingText;
-    unit_ = table_->code(text);
+    const bool given = detail::isOfType(group, "unit", Setting::TypeString);
+    try {
+        unit_ = table_->code(given ? group["unit"].c_str() : table_->missingText);
+    } catch (const Exception& e) {
+        throw detail::inSetting(given ? group["unit"] : group, e);
+    }
     value_ = value;
 }
 

@@ -4,6 +4,8 @@
 #include "input/Exception.h"
 #include "util/Log.h"
 
+#include <string>
+
 #include <cstring>
 
 namespace thermo {
@@ -29,8 +31,13 @@ int UnitTable::code(const char* text) const
         }
     }
     util::Log::errorf("THERMO", unknownFormat, text ? text : "(null)");
-    if (unknownMessage) throw Exception(failureCode, unknownMessage);
-    throw Exception(failureCode);
+    // The log line names the text that was refused; so does the message,
+    // which is all a console or a script shows.
+    std::string message = unknownFormat;
+    const std::size_t at = message.find("%s");
+    if (at != std::string::npos) message.replace(at, 2, text ? text : "(null)");
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    throw Exception(failureCode, message);
 }
 
 namespace detail {
@@ -38,7 +45,12 @@ namespace detail {
 int readCode(const libconfig::Setting& group, const char* key, const UnitTable& table)
 {
     const bool given = isOfType(group, key, libconfig::Setting::TypeString);
-    return table.code(given ? group[key].c_str() : table.missingText);
+    if (!given) return table.code(table.missingText);
+    try {
+        return table.code(group[key].c_str());
+    } catch (const Exception& e) {
+        throw inSetting(group[key], e);
+    }
 }
 
 void writeCode(libconfig::Setting& group, const char* key, const UnitTable& table, int code, int defaultCode, bool all)

@@ -16,6 +16,7 @@
 #include "thermo/Species.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
+#include "util/Number.h"
 
 #include <cmath>
 
@@ -166,6 +167,17 @@ void TheoreticalPerformance::solve(bool transport)
         util::Log::errorf(CHANNEL, "Could not solve theoretical performance problem: invalid propellant definition.%s",
                           util::EOL);
         throw thermo::Exception(14);
+    }
+    // A pressure not given (a new project holds 0) is named, not left to
+    // the equilibrium solver to fail on some species.
+    const double pc = project->getCombustionChamberConditions().getPressure(true);
+    if (!(pc > 0) || !std::isfinite(pc)) {
+        const std::string text = std::string(thermo::Exception(14).what()) +
+                                 ": the chamber pressure (combustionChamberConditions.pressure) must be greater "
+                                 "than zero; it is " +
+                                 util::number::format("%g", pc) + " Pa";
+        util::Log::errorf(CHANNEL, "%s%s", text.c_str(), util::EOL);
+        throw thermo::Exception(14, text);
     }
     const thermo::input::GeneralOptions& general = project->getGeneralOptions();
     const bool multiphase = general.isMultiphase();

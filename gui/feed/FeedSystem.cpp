@@ -287,7 +287,7 @@ QWidget* FeedSystem::buildTurbopumps(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         const QString n = QString::number(i + 1);
         turbinePi[i] = spinBox(group, ("turbinePi" + n).toUtf8().constData(), 1, 100, 0.1, 2);
-        turbineEta[i] = spinBox(group, ("turbineEta" + n).toUtf8().constData(), 0, 1, 0.01, 0.7);
+        turbineEta[i] = spinBox(group, ("turbineEta" + n).toUtf8().constData(), 0.01, 1, 0.01, 0.7);
         turbineSpeed[i] =
             valueField(group, "turbineSpeed" + n, rotationalSpeedUnitItems, rotationalSpeedUnitItemsCount);
         turbineInjector[i] = valueField(group, "turbineInjector" + n, pressureUnitItems, pressureUnitItemsCount);
@@ -401,7 +401,7 @@ QWidget* FeedSystem::buildMainBranchPage()
     inletPressure = valueField(p, "inletPressure", pressureUnitItems, pressureUnitItemsCount);
     inletVelocity = valueField(p, "inletVelocity", velocityUnitItems, velocityUnitItemsCount);
     booster = checkBox(tr("Booster pump efficiency:"), p, "booster");
-    boosterEta = spinBox(p, "boosterEta", 0, 1, 0.01, 0.7);
+    boosterEta = spinBox(p, "boosterEta", 0.01, 1, 0.01, 0.7);
     boosterDischarge = valueField(p, "boosterDischarge", pressureUnitItems, pressureUnitItemsCount);
     boosterSpeed = valueField(p, "boosterSpeed", rotationalSpeedUnitItems, rotationalSpeedUnitItemsCount);
     boosterDrive = choices(p, "boosterDrive");
@@ -410,8 +410,8 @@ QWidget* FeedSystem::buildMainBranchPage()
     boosterTurbinePi = fixed(new QLineEdit(p), 100);
     boosterTurbinePi->setObjectName("boosterTurbinePi");
     boosterTurbinePi->setValidator(new QDoubleValidator(1, 0, 5, boosterTurbinePi));
-    boosterTurbineEta = spinBox(p, "boosterTurbineEta", 0, 1, 0.01, 0.7);
-    mainPumpEta = spinBox(p, "mainPumpEta", 0, 1, 0.01, 0.7);
+    boosterTurbineEta = spinBox(p, "boosterTurbineEta", 0.01, 1, 0.01, 0.7);
+    mainPumpEta = spinBox(p, "mainPumpEta", 0.01, 1, 0.01, 0.7);
     lineValveCheck = checkBox(tr("Valve pressure drop:"), p, "lineValveCheck");
     lineValve = valueField(p, "lineValve", pressureUnitItems, pressureUnitItemsCount);
     lineCoolingCheck = checkBox(tr("Cooling jacket pressure drop:"), p, "lineCoolingCheck");

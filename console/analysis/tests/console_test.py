@@ -409,8 +409,69 @@ CASES = {
         args=["-i", "{dir}/unknown.cfg", "-pr"],
         projects={"unknown.cfg": fuel("UNOBTAINIUM")},
         ok=False,
-        lines=[re.compile(r'.*Unknown species "UNOBTAINIUM".*'), "Failed Unknown species"],
+        lines=[re.compile(r'.*Unknown species "UNOBTAINIUM".*'), 'Failed Unknown species "UNOBTAINIUM"'],
         absent=["Theoretical (ideal) performance"],
+    ),
+    # Input that used to give a full analysis of another engine, or a
+    # failure that pointed the wrong way: each names the setting or the
+    # path and the cause.
+    "zero_chamber_pressure": dict(
+        args=["-i", "{dir}/zero.cfg", "-pr"],
+        projects={"zero.cfg": chamber_pressure_mpa(0.0)},
+        ok=False,
+        lines=["Failed Could not solve problem: the chamber pressure (combustionChamberConditions.pressure) must be "
+               "greater than zero; it is 0 Pa"],
+        absent=["Theoretical (ideal) performance", "C(gr)"],
+    ),
+    "negative_chamber_pressure": dict(
+        args=["-i", "{dir}/negative.cfg", "-pr"],
+        projects={"negative.cfg": chamber_pressure_mpa(-7.0)},
+        ok=False,
+        lines=['Failed Could not read configuration file {dir}/negative.cfg: setting '
+               '"combustionChamberConditions.pressure" (line 15) must not be negative'],
+        absent=["Theoretical (ideal) performance"],
+    ),
+    "mistyped_ratio_value": dict(
+        args=["-i", "{dir}/typo.cfg", "-pr"],
+        projects={"typo.cfg": lambda text: text.replace("value = 6.0;", "valeu = 6.0;")},
+        ok=False,
+        lines=['Failed Could not read configuration file {dir}/typo.cfg: setting "propellant.components.ratio" '
+               '(line 49) has no "value"'],
+        absent=["Theoretical (ideal) performance"],
+    ),
+    "unknown_unit": dict(
+        args=["-i", "{dir}/unit.cfg", "-pr"],
+        projects={"unit.cfg": lambda text: text.replace('unit = "MPa";', 'unit = "mpa";', 1)},
+        ok=False,
+        lines=[re.compile(r'Failed Could not read configuration file .*/unit\.cfg: setting '
+                          r'"combustionChamberConditions\.pressure\.unit" \(line \d+\): Could not convert string to '
+                          r'pressure: unknown unit mpa')],
+    ),
+    "directory_as_input": dict(
+        args=["-i", "{dir}", "-pr"],
+        ok=False,
+        lines=["Failed Could not load configuration file {dir}: it is a directory"],
+    ),
+    "device_as_input": dict(
+        args=["-i", "/dev/zero", "-pr"],
+        ok=False,
+        lines=["Failed Could not load configuration file /dev/zero: it is not a regular file"],
+    ),
+    "read_error_as_input": dict(
+        args=["-i", "/proc/self/mem", "-pr"],
+        ok=False,
+        lines=["Failed Could not load configuration file /proc/self/mem: Input/output error"],
+    ),
+    "json_into_a_missing_folder": dict(
+        args=["--json", "{dir}/none/out.json"],
+        ok=False,
+        lines=["Failed Could not save thermodynamic database {dir}/none/out.json: No such file or directory"],
+    ),
+    "log_directory_not_writable": dict(
+        args=["-i", LOX_LH2, "-o", "/proc/self"],
+        ok=False,
+        lines=[re.compile(r"Failed Could not write into directory /proc/self: .+")],
+        absent=["Writing log files", "Case name"],
     ),
     "unknown_option": dict(
         args=["--bogus"],

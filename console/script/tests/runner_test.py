@@ -113,6 +113,35 @@ CASES = {
         ok=False,
         lines=[re.compile(r"Failed Could not read script file .*/none\.js")],
     ),
+    "nul_byte_in_script": dict(
+        # The engine would run the part before the NUL and stop without a word.
+        args=["-i", "{dir}/nul.js"],
+        files={"nul.js": "print('before')\n\0print('hidden')\n"},
+        ok=False,
+        lines=[re.compile(r"Failed Could not run .*/nul\.js: line 2 holds a NUL byte; this is not a text file")],
+        absent=["before", "hidden"],
+    ),
+    "directory_as_script": dict(
+        args=["-i", "{dir}"],
+        ok=False,
+        lines=[re.compile(r"Failed Could not read script file .*: it is a directory")],
+    ),
+    "project_read_failures_are_caught": dict(
+        # A project that cannot be read is an ordinary error the script can
+        # catch, whatever stands at the path; the process goes on.
+        args=["-s"],
+        stdin="var paths = ['/proc/self/mem', '/dev/zero', '/tmp']\n"
+              "for (var i = 0; i < paths.length; ++i) {\n"
+              "  try { zorvan.loadProject(paths[i]); print('loaded'); } catch (e) { print('caught ' + e.message); }\n"
+              "}\n"
+              "print('after')\n",
+        ok=True,
+        lines=["caught loadProject: Could not load configuration file /proc/self/mem: Input/output error",
+               "caught loadProject: Could not load configuration file /dev/zero: it is not a regular file",
+               "caught loadProject: Could not load configuration file /tmp: it is a directory",
+               "after"],
+        absent=["loaded"],
+    ),
     "species_values": dict(
         # NASA's tables for water at 1000 K: 41.268 J/(mol K), 232.738 J/(mol K),
         # H(1000) - H(298.15) = 26.000 kJ/mol (the fits agree to 0.1 %).

@@ -588,4 +588,43 @@ TEST_F(ProjectFileTest, SavingKeepsTheLeadingComments)
     EXPECT_EQ(slurp(path("new.cfg")).substr(0, 8), "version ");
 }
 
+// An unknown unit or kind fails the read with the file, the setting, its
+// line and the text that was refused, not a bare "Unknown".
+TEST_F(ProjectFileTest, UnknownUnitsAndKindsAreNamed)
+{
+    struct Case {
+        const char* name;
+        std::string base;
+        std::string from, to;
+        unsigned code;
+        const char* message; // after "Could not read configuration file <file>: "
+    };
+    const std::string feed = slurp(fixture("turbopump.cfg"));
+    const std::vector<Case> cases = {
+        {"a unit in the wrong case", minimalProject, "unit = \"MPa\"", "unit = \"mpa\"", 4,
+         "setting \"combustionChamberConditions.pressure.unit\" (line 2): Could not convert string to pressure: "
+         "unknown unit mpa"},
+        {"an unknown ratio unit", minimalProject, "unit = \"O/F\"", "unit = \"OF\"", 4,
+         "setting \"propellant.components.ratio.unit\" (line 5): Could not set component ratio: unknown unit OF"},
+        {"an unknown cycle", feed, "cycle = \"staged combustion\"", "cycle = \"staged\"", 5,
+         "setting \"propelantFeedSystem.turbopumpFeedSystem.cycle\" (line 423): Could not convert string to "
+         "turbopump propellant feed system: unknown type staged"},
+        {"unknown heat-transfer relations", feed, "relationsType = \"Bartz\"", "relationsType = \"Barts\"", 5,
+         "setting \"chamberCooling.heatTransfer.relationsType\" (line 182): Could not convert string to heat "
+         "trasfer relations type: unknown type Barts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = put("project.cfg", replaced(c.base, c.from, c.to));
+        ConfigFile project;
+        try {
+            project.read(file.c_str());
+            ADD_FAILURE() << "read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.getType(), c.code);
+            EXPECT_EQ(std::string(e.what()), "Could not read configuration file " + file + ": " + c.message);
+        }
+    }
+}
+
 } // namespace

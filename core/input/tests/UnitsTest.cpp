@@ -173,7 +173,8 @@ TEST_F(InputTest, UnknownUnitTextsAreRefusedWithTheirClassMessage)
             ADD_FAILURE() << "accepted: " << c.line;
         } catch (const Exception& e) {
             EXPECT_EQ(e.getType(), 4u);
-            EXPECT_STREQ(e.what(), "Unknown");
+            // The message names the text, as the log line does.
+            EXPECT_EQ(std::string(e.what()) + "\n", c.line);
         }
         EXPECT_EQ(logged(), c.line);
     }
@@ -318,7 +319,7 @@ TEST_F(InputTest, RatioKindTextsAndCodes)
             ADD_FAILURE() << text;
         } catch (const Exception& e) {
             EXPECT_EQ(e.getType(), 4u);
-            EXPECT_STREQ(e.what(), "Unknown component ratio unit");
+            EXPECT_EQ(std::string(e.what()), std::string("Could not set component ratio: unknown unit ") + text);
         }
         EXPECT_EQ(logged(), std::string("Could not set component ratio: unknown unit ") + text + "\n");
     }

@@ -3,6 +3,7 @@
 
 #include "Bindings.h"
 
+#include "io/File.h"
 #include "runtime/Exception.h"
 #include "util/LineEnd.h"
 
@@ -35,6 +36,15 @@ std::string takeUncaught(QScriptEngine& engine, const QString& fileName)
 
 QScriptValue evaluateOrThrow(QScriptEngine& engine, const QString& program, const QString& fileName)
 {
+    // The engine would stop at a NUL without a word and run only the part
+    // before it: a script holding one is refused.
+    const int nul = program.indexOf(QChar(0));
+    if (nul >= 0) {
+        const QString where = fileName.isEmpty() ? QStringLiteral("the script") : fileName;
+        throw runtime::Exception(1, "Could not run " + where.toStdString() + ": line " +
+                                        std::to_string(program.left(nul).count(QChar('\n')) + 1) +
+                                        " holds a NUL byte; this is not a text file");
+    }
     QScriptValue result = engine.evaluate(program, fileName, 1);
     if (engine.hasUncaughtException()) throw runtime::Exception(1, takeUncaught(engine, fileName));
     return result;
@@ -71,11 +81,13 @@ QScriptEngine* zorvanScriptingInitialize()
 QScriptValue zorvanScriptingEvaluateFile(QScriptEngine* engine, const QFileInfo& file)
 {
     QScriptEngine& e = checked(engine);
-    QFile in(file.filePath());
-    if (!in.open(QIODevice::ReadOnly)) {
-        throw runtime::Exception(0, "Could not read script file " + file.filePath().toStdString());
-    }
-    const QString program = QString::fromUtf8(in.readAll());
+    // Read whole first: a device, a folder or a huge file is refused with
+    // its cause instead of blocking or failing without one.
+    std::string text;
+    const std::string path = file.filePath().toStdString();
+    const std::string reason = io::File::readWhole(path, text, 64u * 1024 * 1024);
+    if (!reason.empty()) throw runtime::Exception(0, "Could not read script file " + path + ": " + reason);
+    const QString program = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
     return evaluateOrThrow(e, program, file.filePath());
 }
 
