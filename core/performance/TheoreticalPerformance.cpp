@@ -177,6 +177,7 @@ void TheoreticalPerformance::solve(bool transport)
                                  "than zero; it is " +
                                  util::number::format("%g", pc) + " Pa";
         util::Log::errorf(CHANNEL, "%s%s", text.c_str(), util::EOL);
+        invalid = true;
         throw thermo::Exception(14, text);
     }
     const thermo::input::GeneralOptions& general = project->getGeneralOptions();

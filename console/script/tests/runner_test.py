@@ -111,7 +111,7 @@ CASES = {
     "missing_script_file": dict(
         args=["-i", "{dir}/none.js"],
         ok=False,
-        lines=[re.compile(r"Failed Could not read script file .*/none\.js")],
+        lines=[re.compile(r"Failed Could not read script file .*/none\.js: no such file")],
     ),
     "nul_byte_in_script": dict(
         # The engine would run the part before the NUL and stop without a word.

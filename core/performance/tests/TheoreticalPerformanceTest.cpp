@@ -241,7 +241,14 @@ TEST(TheoreticalPerformance, Failures)
     };
     const Case cases[] = {
         {"chamber", [](ConfigFile& p) { p.getCombustionChamberConditions().setPressure(-1, Pressure::Pa, false); }, 14,
-         "Shifting Equilibrium Combustor: could not solve the problem.", true},
+         "Could not solve problem: the chamber pressure (combustionChamberConditions.pressure) must be greater than "
+         "zero; it is -1 Pa",
+         true},
+        {"chamber pressure not given",
+         [](ConfigFile& p) { p.getCombustionChamberConditions().setPressure(0, Pressure::Pa, false); }, 14,
+         "Could not solve problem: the chamber pressure (combustionChamberConditions.pressure) must be greater than "
+         "zero; it is 0 Pa",
+         true},
         {"no exit condition",
          [](ConfigFile& p) { p.getNozzleFlowOptions().getNozzleExitConditions().setPressureRatio(-3.0); }, 0,
          "Unknown nozzle exit condition.", false},
