@@ -12,6 +12,7 @@
 #include "reaction/ReactingMixture.h"
 #include "reaction/TransportTable.h"
 #include "reaction/TransportWork.h"
+#include "reaction/VectorClones.h"
 #include "runtime/Exception.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace reaction {
 
@@ -68,39 +70,173 @@ struct Pair {
 };
 
 // Solves S x = b in place for two symmetric positive definite S side by side
-// (row-major m x m pairs, overwritten by their Cholesky factors); false when
-// either S is not positive definite.
+// (row-major m x m pairs; the upper triangle is overwritten by the transposed
+// Cholesky factors, U = L^T); false when either S is not positive definite.
+// The factorisation runs column by column to the right: once a column of L
+// is done, it is taken off every entry to its lower right at once. Each
+// entry so receives exactly the subtractions, in the same order, that the
+// row-by-row form would give it, but the updates of a row are independent of
+// one another and run in vector lanes, where the row-by-row form waits on one
+// running sum per entry.
+ZORVAN_AVX2_CLONES
 bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m)
 {
-    for (std::size_t j = 0; j < m; ++j) {
-        Pair* rj = S + j * m;
-        Pair d = rj[j];
-        for (std::size_t k = 0; k < j; ++k) d.subtract(Pair{rj[k].v[0] * rj[k].v[0], rj[k].v[1] * rj[k].v[1]});
+    for (std::size_t k = 0; k < m; ++k) {
+        Pair* __restrict rk = S + k * m;
+        Pair d = rk[k];
         if (!(d.v[0] > 0) || !(d.v[1] > 0)) return false;
         d = Pair{std::sqrt(d.v[0]), std::sqrt(d.v[1])};
-        rj[j] = d;
-        for (std::size_t i = j + 1; i < m; ++i) {
-            Pair* ri = S + i * m;
-            Pair s = ri[j];
-            for (std::size_t k = 0; k < j; ++k) s.subtract(Pair{ri[k].v[0] * rj[k].v[0], ri[k].v[1] * rj[k].v[1]});
-            ri[j] = Pair{s.v[0] / d.v[0], s.v[1] / d.v[1]};
+        rk[k] = d;
+        for (std::size_t i = k + 1; i < m; ++i) {
+            rk[i].v[0] /= d.v[0];
+            rk[i].v[1] /= d.v[1];
+        }
+        for (std::size_t j = k + 1; j < m; ++j) {
+            Pair* __restrict rj = S + j * m;
+            const double f0 = rk[j].v[0], f1 = rk[j].v[1];
+            for (std::size_t i = j; i < m; ++i) {
+                rj[i].v[0] -= f0 * rk[i].v[0];
+                rj[i].v[1] -= f1 * rk[i].v[1];
+            }
         }
     }
+    // L y = b, each y taken off the entries below it as soon as it is known;
+    // then U x = y.
     for (std::size_t i = 0; i < m; ++i) {
         const Pair* ri = S + i * m;
-        Pair s = b[i];
-        for (std::size_t k = 0; k < i; ++k) s.subtract(Pair{ri[k].v[0] * b[k].v[0], ri[k].v[1] * b[k].v[1]});
-        b[i] = Pair{s.v[0] / ri[i].v[0], s.v[1] / ri[i].v[1]};
+        const Pair y{b[i].v[0] / ri[i].v[0], b[i].v[1] / ri[i].v[1]};
+        b[i] = y;
+        for (std::size_t k = i + 1; k < m; ++k) {
+            b[k].v[0] -= ri[k].v[0] * y.v[0];
+            b[k].v[1] -= ri[k].v[1] * y.v[1];
+        }
     }
     for (std::size_t i = m; i-- > 0;) {
+        const Pair* ri = S + i * m;
         Pair s = b[i];
-        for (std::size_t k = i + 1; k < m; ++k) {
-            const Pair& ski = S[k * m + i];
-            s.subtract(Pair{ski.v[0] * b[k].v[0], ski.v[1] * b[k].v[1]});
-        }
-        b[i] = Pair{s.v[0] / S[i * m + i].v[0], s.v[1] / S[i * m + i].v[1]};
+        for (std::size_t k = i + 1; k < m; ++k) s.subtract(Pair{ri[k].v[0] * b[k].v[0], ri[k].v[1] * b[k].v[1]});
+        b[i] = Pair{s.v[0] / ri[i].v[0], s.v[1] / ri[i].v[1]};
     }
     return true;
+}
+
+// t[l] += f row[l] for l < count, lane by lane.
+ZORVAN_AVX2_CLONES
+void addScaled(Pair* __restrict t, const Pair* __restrict row, double f, std::size_t count)
+{
+    for (std::size_t l = 0; l < count; ++l) {
+        t[l].v[0] += row[l].v[0] * f;
+        t[l].v[1] += row[l].v[1] * f;
+    }
+}
+
+#if defined(__GNUC__)
+typedef double Vector4 __attribute__((vector_size(32)));
+#endif
+
+// The mixing factors of viscosity (phi) and conductivity (psi) of every
+// pair k != l of n species from their molar masses M, the pair viscosities
+// eta (n x n) and the own ones (own[k] = eta[k][k]). The pairs of one k are
+// independent of one another and run four at a time in vector lanes, each
+// lane with the operations of the scalar loop.
+ZORVAN_AVX2_CLONES
+void mixingFactors(std::size_t n, const double* M, const double* eta, const double* own, double* phi, double* psi)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        const double Mk = M[k], ownK = own[k];
+        const double* etaK = eta + k * n;
+        double* phiK = phi + k * n;
+        double* psiK = psi + k * n;
+        std::size_t l = k + 1;
+#if defined(__GNUC__)
+        for (; l + 4 <= n; l += 4) {
+            Vector4 Ml, e, ownL;
+            std::memcpy(&Ml, M + l, sizeof Ml);
+            std::memcpy(&e, etaK + l, sizeof e);
+            std::memcpy(&ownL, own + l, sizeof ownL);
+            const Vector4 sum = Mk + Ml;
+            const Vector4 g = 2.0 / (sum * e);
+            const Vector4 kl = g * Ml * ownK, lk = g * Mk * ownL;
+            const Vector4 psiKl = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) / (sum * sum));
+            const Vector4 psiLk = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) / (sum * sum));
+            std::memcpy(phiK + l, &kl, sizeof kl);
+            std::memcpy(psiK + l, &psiKl, sizeof psiKl);
+            for (std::size_t q = 0; q < 4; ++q) {
+                phi[(l + q) * n + k] = lk[q];
+                psi[(l + q) * n + k] = psiLk[q];
+            }
+        }
+#endif
+        for (; l < n; ++l) {
+            const double Ml = M[l], sum = Mk + Ml;
+            const double g = 2.0 / (sum * etaK[l]);
+            const double kl = g * Ml * ownK, lk = g * Mk * own[l];
+            phiK[l] = kl;
+            phi[l * n + k] = lk;
+            psiK[l] = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) / (sum * sum));
+            psi[l * n + k] = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) / (sum * sum));
+        }
+    }
+}
+
+// The diffusion coefficient D_kl of every pair of places k < l of np
+// participants, into D[k np + l]: from their molar masses by place (M) and
+// the viscosity of the pair (eta, n x n by involved species; species[p] the
+// species at place p). Four pairs at a time in vector lanes, each lane with
+// the operations of the scalar loop.
+ZORVAN_AVX2_CLONES
+void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species, const double* M, const double* eta,
+                      double* D)
+{
+    for (std::size_t k = 0; k < np; ++k) {
+        const double Mk = M[k];
+        const double* etaK = eta + species[k] * n;
+        double* DK = D + k * np;
+        std::size_t l = k + 1;
+#if defined(__GNUC__)
+        for (; l + 4 <= np; l += 4) {
+            Vector4 Ml;
+            std::memcpy(&Ml, M + l, sizeof Ml);
+            const Vector4 e = {etaK[species[l]], etaK[species[l + 1]], etaK[species[l + 2]], etaK[species[l + 3]]};
+            const Vector4 d = 5.0 * Mk * Ml / (3.3000000000000003 * e * (Mk + Ml));
+            std::memcpy(DK + l, &d, sizeof d);
+        }
+#endif
+        for (; l < np; ++l) DK[l] = 5.0 * Mk * M[l] / (3.3000000000000003 * etaK[species[l]] * (Mk + M[l]));
+    }
+}
+
+// Wilke's rule for the viscosity of the pairs (i, j), j in [from, to), from
+// the own viscosity of i (etaI), the square roots of the own viscosities,
+// the fourth roots of the molar masses and the molar masses, into out[j]:
+// 5.656854 eta_i sqrt(M_j / (M_i + M_j)) / (1 + sqrt(eta_i / eta_j)
+// (M_j / M_i)^(1/4))^2. Four pairs at a time in vector lanes (the square
+// roots lane by lane), each lane with the operations of the scalar loop.
+ZORVAN_AVX2_CLONES
+void wilkeRule(std::size_t i, std::size_t to, double etaI, const double* rootEta, const double* rootM, const double* M,
+               double* out, std::size_t from)
+{
+    const double rootEtaI = rootEta[i], rootMI = rootM[i], MI = M[i];
+    std::size_t j = from;
+#if defined(__GNUC__)
+    for (; j + 4 <= to; j += 4) {
+        Vector4 re, rm, m;
+        std::memcpy(&re, rootEta + j, sizeof re);
+        std::memcpy(&rm, rootM + j, sizeof rm);
+        std::memcpy(&m, M + j, sizeof m);
+        const Vector4 ratio = (rootEtaI * rm) / (re * rootMI);
+        const Vector4 d = 1.0 + ratio;
+        const Vector4 q = m / (MI + m);
+        const Vector4 root = {std::sqrt(q[0]), std::sqrt(q[1]), std::sqrt(q[2]), std::sqrt(q[3])};
+        const Vector4 eta = 5.656854 * etaI * root / (d * d);
+        std::memcpy(out + j, &eta, sizeof eta);
+    }
+#endif
+    for (; j < to; ++j) {
+        const double ratio = (rootEtaI * rootM[j]) / (rootEta[j] * rootMI);
+        const double d = 1.0 + ratio;
+        out[j] = 5.656854 * etaI * std::sqrt(M[j] / (MI + M[j])) / (d * d);
+    }
 }
 
 // Viscosity of the pair from a collision integral, Pa s.
@@ -320,36 +456,45 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
         w.rootM[i] = std::sqrt(std::sqrt(w.M[i]));
     }
     const double ionNeutral = std::exp(6.776 - 0.4 * lnT);
+    // The pair (i, j) from the data of either side or by a collision rule;
+    // true when it takes Wilke's rule.
+    auto byDataOrCollision = [&](std::size_t i, std::size_t j) {
+        double& ij = w.eta[i * n + j];
+        double& ji = w.eta[j * n + i];
+        if (ij == 0) ij = ji;
+        if (ji == 0) ji = ij;
+        if (ij != 0) return false;
+        // Two charged particles collide by the screened Coulomb force (a
+        // pair with an electron differs from one of two ions by its factor);
+        // a charged particle and a neutral one by polarisation, the electron
+        // as any ion.
+        double omega = 0;
+        if (w.ion[i] && w.ion[j]) {
+            const double factor = (w.electron[i] || w.electron[j]) ? 1.29 : 1.36;
+            omega = factor * 100.0 * E * E * lnLambda;
+        } else if (w.ion[i] != w.ion[j]) {
+            omega = ionNeutral;
+        }
+        if (omega == 0) return true;
+        ij = ji = collisionViscosity(T_, w.M[i], w.M[j], omega);
+        if (i == j) {
+            w.lambda[i] = eucken(ij, w.Cp[i], w.M[i]);
+            w.rootEta[i] = std::sqrt(ij);
+        }
+        return false;
+    };
+    w.wilke.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i; j < n; ++j) {
-            double& ij = w.eta[i * n + j];
-            double& ji = w.eta[j * n + i];
-            if (ij == 0) ij = ji;
-            if (ji == 0) ji = ij;
-            if (ij != 0) continue;
-            // Two charged particles collide by the screened Coulomb force
-            // (a pair with an electron differs from one of two ions by its
-            // factor); a charged particle and a neutral one by polarisation,
-            // the electron as any ion.
-            double omega = 0;
-            if (w.ion[i] && w.ion[j]) {
-                const double factor = (w.electron[i] || w.electron[j]) ? 1.29 : 1.36;
-                omega = factor * 100.0 * E * E * lnLambda;
-            } else if (w.ion[i] != w.ion[j]) {
-                omega = ionNeutral;
-            }
-            if (omega != 0) {
-                ij = ji = collisionViscosity(T_, w.M[i], w.M[j], omega);
-                if (i == j) {
-                    w.lambda[i] = eucken(ij, w.Cp[i], w.M[i]);
-                    w.rootEta[i] = std::sqrt(ij);
-                }
-                continue;
-            }
-            // sqrt(eta_i / eta_j) (M_j / M_i)^(1/4)
-            const double ratio = (w.rootEta[i] * w.rootM[j]) / (w.rootEta[j] * w.rootM[i]);
-            const double d = 1.0 + ratio;
-            ij = ji = 5.656854 * w.eta[i * n + i] * std::sqrt(w.M[j] / (w.M[i] + w.M[j])) / (d * d);
+        if (byDataOrCollision(i, i)) {
+            wilkeRule(i, i + 1, w.eta[i * n + i], w.rootEta.data(), w.rootM.data(), w.M.data(), w.wilke.data(), i);
+            w.eta[i * n + i] = w.wilke[i];
+        }
+        // Only the diagonal above changes what the rule reads (the own
+        // viscosity of a charged particle, which never takes the rule): the
+        // row's rule values are taken at once, and used where needed.
+        wilkeRule(i, n, w.eta[i * n + i], w.rootEta.data(), w.rootM.data(), w.M.data(), w.wilke.data(), i + 1);
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (byDataOrCollision(i, j)) w.eta[i * n + j] = w.eta[j * n + i] = w.wilke[j];
         }
     }
 }
@@ -359,34 +504,47 @@ void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
     const std::size_t n = w.species.size();
     const double* eta = w.eta.data();
     const double* Mv = w.M.data();
-    w.phi.assign(n * n, 1.0);
-    w.psi.assign(n * n, 1.0);
+    // The loop below writes every entry off the diagonal.
+    if (w.phi.size() < n * n) w.phi.resize(n * n);
+    if (w.psi.size() < n * n) w.psi.resize(n * n);
     double* phi = w.phi.data();
     double* psi = w.psi.data();
-    for (std::size_t k = 0; k < n; ++k) {
-        for (std::size_t l = k + 1; l < n; ++l) {
-            const double Mk = Mv[k], Ml = Mv[l], sum = Mk + Ml;
-            const double g = 2.0 / (sum * eta[k * n + l]);
-            const double kl = g * Ml * eta[k * n + k], lk = g * Mk * eta[l * n + l];
-            phi[k * n + l] = kl;
-            phi[l * n + k] = lk;
-            psi[k * n + l] = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) / (sum * sum));
-            psi[l * n + k] = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) / (sum * sum));
-        }
-    }
+    for (std::size_t k = 0; k < n; ++k) phi[k * n + k] = psi[k * n + k] = 1.0;
+    w.ownEta.resize(n);
+    for (std::size_t k = 0; k < n; ++k) w.ownEta[k] = eta[k * n + k];
+    mixingFactors(n, Mv, eta, w.ownEta.data(), phi, psi);
+    const double* x = w.x.data();
     double v = 0, lambda = 0, cp = 0, mass = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const double xk = w.x[k];
+    auto mix = [&](std::size_t k, double dv, double dl) {
+        const double xk = x[k];
         cp += xk * w.Cp[k];
         mass += xk * Mv[k];
-        if (xk == 0) continue;
-        double dv = 0, dl = 0;
-        for (std::size_t l = 0; l < n; ++l) {
-            dv += w.x[l] * phi[k * n + l];
-            dl += w.x[l] * psi[k * n + l];
-        }
+        if (xk == 0) return;
         v += eta[k * n + k] * xk / dv;
         lambda += w.lambda[k] * xk / dl;
+    };
+    // Two species at a time: four running sums side by side instead of two
+    // waiting on each other.
+    std::size_t k = 0;
+    for (; k + 2 <= n; k += 2) {
+        const double *phi0 = phi + k * n, *psi0 = psi + k * n, *phi1 = phi0 + n, *psi1 = psi0 + n;
+        double dv0 = 0, dl0 = 0, dv1 = 0, dl1 = 0;
+        for (std::size_t l = 0; l < n; ++l) {
+            dv0 += x[l] * phi0[l];
+            dl0 += x[l] * psi0[l];
+            dv1 += x[l] * phi1[l];
+            dl1 += x[l] * psi1[l];
+        }
+        mix(k, dv0, dl0);
+        mix(k + 1, dv1, dl1);
+    }
+    if (k < n) {
+        double dv = 0, dl = 0;
+        for (std::size_t l = 0; l < n; ++l) {
+            dv += x[l] * phi[k * n + l];
+            dl += x[l] * psi[k * n + l];
+        }
+        mix(k, dv, dl);
     }
     V = v;
     Cfr = lambda;
@@ -516,8 +674,16 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // (lane 0 K, lane 1 KB) through every step below: each lane takes the
     // operations of one matrix alone.
     const double* eta = w.eta.data();
-    w.K.assign(2 * np * np, 0.0);
+    // Every entry off the diagonal is written below; the diagonal sums start
+    // from zero.
+    if (w.K.size() < 2 * np * np) w.K.resize(2 * np * np);
     Pair* K = reinterpret_cast<Pair*>(w.K.data());
+    for (std::size_t k = 0; k < np; ++k) K[k * np + k] = Pair{{0.0, 0.0}};
+    w.byPlace.resize(np);
+    for (std::size_t k : P) w.byPlace[w.place[k]] = k;
+    if (w.D.size() < np * np) w.D.resize(np * np);
+    const double* Dkl = w.D.data();
+    pairCoefficients(np, n, w.byPlace.data(), Mp, eta, w.D.data());
     for (std::size_t k : P) {
         const std::size_t pk = w.place[k];
         // Only this loop adds to K[pk][pk] while k is taken: in a register.
@@ -525,7 +691,7 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
         for (std::size_t l : P) {
             const std::size_t pl = w.place[l];
             if (pl <= pk) continue;
-            const double D = 5.0 * Mp[pk] * Mp[pl] / (3.3000000000000003 * eta[k * n + l] * (Mp[pk] + Mp[pl]));
+            const double D = Dkl[pk * np + pl];
             const Pair pair{{-D, -1.0}};
             K[pk * np + pl] = pair;
             K[pl * np + pk] = pair;
@@ -553,8 +719,7 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
         for (std::size_t d = 0; d < nc; ++d) {
             const double f = nu[d];
             if (f == 0) continue;
-            const Pair* row = K + d * np;
-            for (std::size_t l = 0; l < np; ++l) ti[l].add(row[l].times(f));
+            addScaled(ti, K + d * np, f, np);
         }
     }
     w.A.resize(2 * m * m);

@@ -29,14 +29,17 @@ struct TransportWork {
     std::vector<unsigned char> ion, electron;
     // Viscosities, row-major n x n: own on the diagonal, pairs off it (Pa s).
     std::vector<double> eta;
-    // The mixing factors of viscosity and conductivity, n x n.
-    std::vector<double> phi, psi;
+    // The mixing factors of viscosity and conductivity, n x n, and the own
+    // viscosities they are made from (the diagonal of eta).
+    std::vector<double> phi, psi, ownEta;
     // Place of a candidate entry among the involved species, or -1.
     std::vector<int> position;
 
     // Per involved species for the pair rules: sqrt of the own viscosity,
     // fourth root of the molar mass.
     std::vector<double> rootEta, rootM;
+    // Wilke's rule for the pairs of one species, by partner.
+    std::vector<double> wilke;
 
     // The reaction part: participants (by decreasing mole fraction), the
     // components among them with the Gram-Schmidt factors of their formula
@@ -50,13 +53,15 @@ struct TransportWork {
     std::vector<double> nu;
     std::vector<double> dH;
     // Place of an involved species among the participants (components
-    // first), their mole fractions and molar masses by place; the diffusion
+    // first) and the species at each place, their mole fractions and molar masses by place; the diffusion
     // resistances of the pairs by place, the two reaction matrices and their
     // solutions, each the two of a kind side by side (value 2 k of one, 2 k + 1
     // of the other).
-    std::vector<std::size_t> place;
+    std::vector<std::size_t> place, byPlace;
     std::vector<double> xp, Mp;
     std::vector<double> K, t, A, y;
+    // The diffusion coefficient of each pair of places k < l, np x np.
+    std::vector<double> D;
 };
 
 } // namespace reaction
