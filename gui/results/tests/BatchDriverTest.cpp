@@ -20,6 +20,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -47,6 +49,12 @@ public:
 
     bool next(BatchRunner* runner) override
     {
+        {
+            // A runner that reaches case holdAt waits there until released.
+            std::unique_lock<std::mutex> lock(gate);
+            opened.wait(lock, [this] { return taken != holdAt; });
+            ++taken;
+        }
         int row;
         if (!queue.take(row)) return false;
         runner->row = row;
@@ -66,6 +74,22 @@ public:
     BatchDriver driver;
     QString runLabel; // fixed while a run's runners live
     std::atomic<int> onWorkers{0};
+
+    void holdAtCase(int n) { holdAt = n; }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            holdAt = -1;
+        }
+        opened.notify_all();
+    }
+
+private:
+    std::mutex gate;
+    std::condition_variable opened;
+    int taken = 0;   // cases asked for, under gate
+    int holdAt = -1; // none
 };
 
 } // namespace
@@ -146,18 +170,17 @@ void BatchDriverTest::twoThousandRowsArriveWholeInChunks()
 void BatchDriverTest::stopKeepsTheRowsThatArrived()
 {
     CountingBatch batch;
-    batch.driver.setProcessorCount(4);
+    batch.driver.setProcessorCount(2); // one runner
+    batch.holdAtCase(300);             // it stops for Stop at case 300
     QSignalSpy finished(&batch.driver, &BatchDriver::finished);
-    // Stop as soon as the first chunk has been written.
-    connect(&batch.bar, &QProgressBar::valueChanged, this, [&](int value) {
-        if (value > 0 && value < 2000 && !batch.driver.progress().isStopped())
-            batch.driver.stop(batch.queue.drop());
-    });
     batch.begin(2000, "cut");
-    QVERIFY(finished.wait(120000));
+    QTRY_VERIFY_WITH_TIMEOUT(batch.driver.progress().finished() == 300, 60000);
+    batch.driver.stop(batch.queue.drop());
+    batch.release();
+    QVERIFY(finished.count() > 0 || finished.wait(120000));
     QVERIFY(batch.driver.progress().isStopped());
     const std::size_t done = batch.driver.progress().finished();
-    QVERIFY2(done > 0 && done < 2000, qPrintable(QString::number(done)));
+    QCOMPARE(done, std::size_t(300));
     std::size_t solved = 0;
     for (int row = 0; row < 2000; ++row) {
         const QString state = batch.model.data(batch.model.index(row, 1)).toString();
