@@ -135,6 +135,7 @@ private slots:
     void loadStoreKeepsFeedRecords_data();
     void loadStoreKeepsFeedRecords();
     void pageShowsProject();
+    void efficiencyBoxesHoldNoZeroThatWouldBeIgnored();
     void fullFlowAndExpander();
     void mixtureOnFuelSide();
     void editorTargetResetOnLoad();
@@ -366,6 +367,25 @@ void FeedSystemTest::pageShowsProject()
              (QStringList{"Main feed branch", "GG/Preburner feed branch 1", "roll control"}));
     QCOMPARE(page->branchesModel(0)->title(), QString("Oxidizer feed subsystem"));
     QCOMPARE(page->branchesModel(1)->title(), QString("Fuel feed subsystem"));
+}
+
+// An efficiency of 0 for a pump or turbine that exists would be taken as not
+// given and replaced by 0.7; its box stops at 0.01. A branch's own kick pump
+// keeps 0: that branch has none.
+void FeedSystemTest::efficiencyBoxesHoldNoZeroThatWouldBeIgnored()
+{
+    open("gas-generator.cfg");
+    const struct {
+        const char* box;
+        double minimum;
+    } cases[] = {{"mainPumpEta", 0.01}, {"boosterEta", 0.01}, {"boosterTurbineEta", 0.01}, {"turbineEta1", 0.01},
+                 {"turbineEta2", 0.01}, {"branchKickEta", 0.0}, {"ggKickEta", 0.0}};
+    for (const auto& c : cases) {
+        auto* box = widget<QDoubleSpinBox>(c.box);
+        QCOMPARE(box->minimum(), c.minimum);
+        box->setValue(0.0);
+        QCOMPARE(box->value(), c.minimum);
+    }
 }
 
 void FeedSystemTest::fullFlowAndExpander()
