@@ -3,7 +3,7 @@
 // into the chamber, a fuel-rich generator at 900 K, one turbine of pressure
 // ratio 20), and a LOX/CH4 full-flow staged-combustion cycle at 15 MPa (450
 // and 130 kg/s, preburners at 750 K oxidizer-rich and 950 K fuel-rich).
-#include "../flownet/tests/BenchCycles.h"
+#include "BenchCycles.h"
 
 #include <benchmark/benchmark.h>
 

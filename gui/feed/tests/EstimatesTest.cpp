@@ -8,7 +8,7 @@
 #include "CycleBuild.h"
 #include "CycleEstimates.h"
 #include "SizedEngine.h"
-#include "../../../flownet/tests/CycleState.h"
+#include "CycleState.h"
 #include "cycledesign/MassEstimation.h"
 #include "design/Chamber.h"
 #include "design/ParabolicNozzle.h"
