@@ -14,7 +14,7 @@ inline const char* const STANDARD_PROPERTIES = ZORVAN_RESOURCES_DIR "/properties
 inline const char* const STANDARD_TRANSPORT = ZORVAN_RESOURCES_DIR "/trans.inp";
 // Liquid oxygen and hydrogen: Cp linear in T, density linear in T and p.
 inline const char* const CRYOGENS = ZORVAN_SOURCE_DIR "/core/thermo/tests/data/cryogens_properties.inp";
-inline const char* const INGREDIENTS = ZORVAN_SOURCE_DIR "/core/thermo/tests/data/ingredients.daf";
+inline const char* const INGREDIENTS = ZORVAN_SOURCE_DIR "/core/thermo/testing/data/ingredients.daf";
 
 // The singleton holding thermo.inp and the cryogens' properties.
 inline thermo::Database& standardWithCryogens()

@@ -45,7 +45,7 @@ Q_DECLARE_METATYPE(Change)
 
 namespace {
 
-QString fixture(const char* name) { return guitest::sourcePath(QString("gui/feed/tests/projects/") + name); }
+QString fixture(const char* name) { return guitest::sourcePath(QString("gui/feed/testing/projects/") + name); }
 
 // A solved performance and the chamber and bell nozzle sized from it, as the
 // chamber page leaves them (1000 kN in vacuum, L* 1.1 m, 80 % bell).

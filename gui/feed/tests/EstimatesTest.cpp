@@ -43,7 +43,7 @@ Engine solved(const std::string& name)
 {
     sizedengine::loadDatabases();
     Engine e;
-    const std::string path = std::string(ZORVAN_SOURCE_DIR "/gui/feed/tests/projects/") + name;
+    const std::string path = std::string(ZORVAN_SOURCE_DIR "/gui/feed/testing/projects/") + name;
     e.project = std::make_unique<ConfigFile>(path.c_str());
     e.project->read();
     e.performance = std::make_shared<performance::TheoreticalPerformance>(e.project.get(), false);

@@ -128,7 +128,7 @@ QString cell(const ThermalAnalysis& page, int row, int column)
 
 QString golden(const char* name)
 {
-    QFile f(guitest::sourcePath(QString("gui/chamber/tests/golden/") + name));
+    QFile f(guitest::sourcePath(QString("gui/shell/tests/golden/") + name));
     if (!f.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(f.readAll());
 }
@@ -710,7 +710,7 @@ void ThermalRunTest::withoutGeometryAsksForTheAnalysis()
 // keep; the sanitized build of this test shows that nothing freed is read.
 void ThermalRunTest::mainWindowResizePlotAndSave()
 {
-    ConfigFile project(guitest::sourcePath("gui/feed/tests/projects/gg-cycle.cfg").toUtf8().constData());
+    ConfigFile project(guitest::sourcePath("gui/feed/testing/projects/gg-cycle.cfg").toUtf8().constData());
     project.read();
     project.getNozzleFlowOptions().setNozzleInletConditions().setContractionAreaRatio(3.0);
     coolingfixture::buildFixture(project);

@@ -440,7 +440,7 @@ void DatabaseEditorTest::importThroughThePage()
     QCOMPARE(sorted(shown(page)), QStringList({"CH4", "O2(L)", "XFUEL"}));
 
     // A PROPEP file.
-    guitest::recorder().answerFile(guitest::sourcePath("core/thermo/tests/data/ingredients.daf"));
+    guitest::recorder().answerFile(guitest::sourcePath("core/thermo/testing/data/ingredients.daf"));
     choose({"HYDRAZINE (LIQUID) PROPEP"});
     page.importDatabase();
     QVERIFY(db().isUserDefinedSpecies(db().find("HYDRAZINE (LIQUID) PROPEP")));
