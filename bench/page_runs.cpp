@@ -1,12 +1,16 @@
 // The desktop program's design runs as its pages make them, without widgets:
 // the thermal run of the cooled example examples/lox-lh2-regen.cfg (copper
 // channels cooled by hydrogen, a hydrogen film, a radiation-cooled skirt, gas
-// radiation, 120 stations) on its chamber sized as the pages' tests size it
-// (1000 kN in vacuum, L* 1.1 m, 80 % bell), and the engine cycle of the feed
-// page's gas-generator and staged-combustion fixtures built from their feed
-// records and solved, then the performance and dry-mass estimates side by
-// side. The analysis and the sizing are made once, outside the timed loop.
+// radiation, 120 stations) and of the thermal page's cooling fixture on
+// examples/lox-rp1.cfg (three coolant chains, an RP-1 and a water film, gas
+// radiation, 150 stations), each on its chamber sized as the pages' tests
+// size it (1000 kN in vacuum, L* 1.1 m, 80 % bell), and the engine cycle of
+// the feed page's gas-generator and staged-combustion fixtures built from
+// their feed records and solved, then the performance and dry-mass estimates
+// side by side. The analysis and the sizing are made once, outside the timed
+// loop.
 #include "SizedEngine.h"
+#include "CoolingFixture.h"
 #include "CycleBuild.h"
 #include "CycleEstimates.h"
 #include "ThermalModelBuild.h"
@@ -52,12 +56,15 @@ struct Answers : thermalrun::CoolantQuestions {
     bool proceedWithoutTables(bool, const std::string&) override { return true; }
 };
 
-void ThermalRunOfTheCooledExample(benchmark::State& state)
+// The example project, changed by `edit` when given, sized with transport
+// properties, and its cooling record run again and again.
+void thermalRun(benchmark::State& state, const char* example, void (*edit)(ConfigFile&))
 {
     sizedengine::loadDatabases();
     Engine e;
-    e.project = std::make_unique<ConfigFile>(ZORVAN_SOURCE_DIR "/examples/lox-lh2-regen.cfg");
+    e.project = std::make_unique<ConfigFile>((std::string(ZORVAN_SOURCE_DIR "/examples/") + example).c_str());
     e.project->read();
+    if (edit) edit(*e.project);
     thermo::input::ChamberCooling& cooling = e.project->getChamberCooling();
     size(e, true);
     const thermalrun::RunOptions options;
@@ -65,11 +72,22 @@ void ThermalRunOfTheCooledExample(benchmark::State& state)
         Answers answers;
         auto model = thermalrun::buildThermalModel(e.nozzle.get(), cooling, options, answers);
         thermalrun::solveThermalModel(*model, cooling, options);
-        if (answers.missing) state.SkipWithError("the example lacks a coolant state");
+        if (answers.missing) state.SkipWithError("a coolant state is missing");
         benchmark::DoNotOptimize(model->getFrictionLoss());
     }
 }
+
+void ThermalRunOfTheCooledExample(benchmark::State& state) { thermalRun(state, "lox-lh2-regen.cfg", nullptr); }
 BENCHMARK(ThermalRunOfTheCooledExample)->Unit(benchmark::kMillisecond);
+
+// The page's fixture in a chamber of contraction area ratio 3, with gas
+// radiation and the coolant flows the engine has, as the thermal run's
+// tests solve it.
+void ThermalRunOfTheCoolingFixture(benchmark::State& state)
+{
+    thermalRun(state, "lox-rp1.cfg", coolingfixture::buildRunFixture);
+}
+BENCHMARK(ThermalRunOfTheCoolingFixture)->Unit(benchmark::kMillisecond);
 
 Engine feedFixture(const char* name)
 {
