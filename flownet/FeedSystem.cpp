@@ -7,6 +7,7 @@
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace design {
@@ -29,14 +30,20 @@ void guarded(F f)
     }
 }
 
-void newton(math::equation::Function& f, double tolerance, double start)
+// The root of f near start, to within tolerance of the last step. Each
+// evaluation solves the whole network, and the residuals here are nearly
+// linear in their variable (a pump's pressure rise in its power, a valve's
+// drop in its loss coefficient): secant steps from a first difference over
+// the function's derivative step need one solve per step where Newton's
+// central differences need three.
+void search(math::equation::Function& f, double tolerance, double start)
 {
-    math::equation::NewtonsRootFinder finder(&f, tolerance);
-    finder.reset(start);
+    math::equation::SecantRootFinder finder(&f, tolerance);
+    finder.reset(start, start + std::max(f.relativeStep * std::fabs(start), f.absoluteStep));
     while (!finder.step()) {
     }
-    // The last evaluations were the derivative's probes: leave the network
-    // at the root.
+    // The last evaluation was the step's start: leave the network at the
+    // root.
     f.at(finder.getXnp1());
 }
 
@@ -293,7 +300,7 @@ void ComponentFeedSystem::solveForPumpPower(ComponentFlowPath* p, const std::str
     if (std::fabs(port->getP() - target) / target <= 1e-6) return;
     guarded([&] {
         PumpPowerFunction f(this, p, pumpName, port, target);
-        newton(f, tolerance, f.getPump()->getPower() / 1000);
+        search(f, tolerance, f.getPump()->getPower() / 1000);
     });
 }
 
@@ -302,7 +309,7 @@ void ComponentFeedSystem::solveForResistance(ComponentFlowPath* p, const std::st
 {
     guarded([&] {
         LocalResistanceFunction f(this, p, resistanceName, port, target);
-        newton(f, tolerance, f.getLocalResistance()->getZeta());
+        search(f, tolerance, f.getLocalResistance()->getZeta());
     });
 }
 
@@ -322,7 +329,7 @@ void ComponentFeedSystem::solveForTurbopump(ComponentFlowPath* p, const std::str
             if (tolerance == 0) tolerance = 0.001;
         }
         if (!bypass) {
-            newton(f, tolerance, conditions ? conditions->getMDot() : t->getPi());
+            search(f, tolerance, conditions ? conditions->getMDot() : t->getPi());
             return;
         }
         // One secant step on the bypass flow: the hydraulic turbine's power

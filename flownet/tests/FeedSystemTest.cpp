@@ -201,3 +201,46 @@ TEST(ComponentFeedSystem, HydraulicBoostTurbineDrivesItsPump)
     EXPECT_NEAR(s->getFlowPath()->getOutletPort(-1)->getP(), 7e6, 7e3);
     EXPECT_NEAR(s->getFlowPath()->getInletPort(0u)->getP(), 0.3e6, 300);
 }
+
+// A search's tolerance bounds its last step, not where it leaves the
+// subsystem: whatever tolerance it is given, the network it leaves is solved
+// at the root it found, so the target pressure is met far closer than one
+// step of the variable would move it (a pump's kW moves the inlet by ~30 kPa
+// here, a valve's 0.1 of zeta by ~0.1 MPa).
+TEST(ComponentFeedSystem, SearchesLeaveTheNetworkAtTheirRoot)
+{
+    struct Case {
+        const char* what;
+        double tolerance;
+    };
+    for (const Case& c : {Case{"pump", 1e-3}, Case{"pump", 10}, Case{"valve", 1e-3}, Case{"valve", 0.1}}) {
+        SCOPED_TRACE(std::string(c.what) + " tolerance " + std::to_string(c.tolerance));
+        auto fuel = shared("RP-1", 298.15, 0.3e6);
+        ChamberFeedSubsystemParameters r("Fuel Feed Subsystem", fuel, 7e6);
+        r.m_dot = 20;
+        r.p_outlet = 7e6;
+        std::unique_ptr<ComponentFeedSystem> s(ComponentFeedSystem::createChamberFeedSubsystem(&r));
+        ComponentFlowPath* main = s->getFlowPath();
+        MassFlowPort* inlet = main->getInletPort(0u);
+        Pump* pump = main->getPump("pump", 0);
+        LocalHydraulicResistance* valve = main->getLocalResistance("valve_c", 0);
+        s->setOutletConditions(new MassFlowBoundaryConditions(7e6, false, true));
+        if (std::string(c.what) == "pump") {
+            s->solveForPumpPower(main, "pump", inlet, 0.3e6, c.tolerance);
+        } else {
+            // The pump gives more than the chamber needs; the valve takes
+            // the difference.
+            s->solveForPumpPower(main, "pump", inlet, 0.3e6, 1e-3);
+            pump->setPower(1.05 * pump->getPower());
+            s->solveForResistance(main, "valve_c", inlet, 0.3e6, c.tolerance);
+            EXPECT_GT(valve->getZeta(), 1.0);
+        }
+        EXPECT_NEAR(inlet->getP(), 0.3e6, 1.0);
+        // The network holds the solution at the variable the search left.
+        const double pIn = inlet->getP(), pPump = pump->outletPort()->getP();
+        s->reset();
+        s->solve();
+        EXPECT_NEAR(inlet->getP(), pIn, 1e-6 * pIn);
+        EXPECT_NEAR(pump->outletPort()->getP(), pPump, 1e-6 * pPump);
+    }
+}
