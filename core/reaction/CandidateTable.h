@@ -176,6 +176,9 @@ public:
     const std::vector<std::string>& omitted() const { return omitted_; }
     // The candidate with that product id, or -1.
     long findId(int id) const;
+    // Both tables hold the same candidates in the same order (tables of the
+    // same elements and options).
+    bool sharesCandidates(const CandidateTable& other) const { return s_ == other.s_; }
     // The transport coefficients of the gaseous candidates, gathered on the
     // first request (from any thread).
     const TransportTable& transport() const;

@@ -41,8 +41,9 @@ struct NewtonWorkspace;
 // cannot take).
 //
 // An equilibrium that holds a converged solution starts its next solve from
-// it, and so does a copy of it; any other solve starts from the uniform
-// composition of reset(). One thread at a time; copies are independent.
+// it, and so does a copy of it or a problem started from it (startFrom); any
+// other solve starts from the uniform composition of reset(). One thread at
+// a time; copies are independent.
 class Equilibrium {
 public:
     enum PROCESS_TYPE { PH = 0, PS = 1, PT = 2, VU = 3, VS = 4, VT = 5 };
@@ -122,6 +123,14 @@ public:
     // that is a reactant by formula starts from the reactant's amount,
     // every other gas from a trace.
     void startFromReactants();
+    // The next solve starts from the converged products of `solved`, a
+    // problem over the same candidates (another reactant mixture of the same
+    // elements and options, such as the gas of the neighbouring station):
+    // its product set and amounts, and its temperature where this problem's
+    // is not fixed. The iteration then runs to the same tests as from the
+    // uniform start. False, and nothing changed, when `solved` holds no
+    // converged solution or its candidates differ.
+    bool startFrom(const Equilibrium& solved);
 
     // Results.
     // The i-th condensed product, or null.

@@ -69,6 +69,20 @@ void Equilibrium::startFromReactants()
     warm_ = false;
 }
 
+bool Equilibrium::startFrom(const Equilibrium& solved)
+{
+    if (&solved == this) return warm_;
+    if (!solved.warm_ || !mixture_->takeProducts(*solved.mixture_)) return false;
+    // The amounts are per mole of reactants: scaled as takeProducts scaled
+    // the products'.
+    const double scale = mixture_->table().reactantMm() / solved.mixture_->table().reactantMm();
+    n_ = solved.n_ * scale;
+    lnn_ = solved.lnn_ + std::log(scale);
+    if (isVariableT()) setT(solved.T_);
+    warm_ = true;
+    return true;
+}
+
 const double* Equilibrium::solveCycle(const std::vector<std::string>& condensedBefore)
 {
     try {

@@ -63,6 +63,30 @@ ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondense
 
 ReactingMixture::~ReactingMixture() = default;
 
+bool ReactingMixture::takeProducts(const ReactingMixture& other)
+{
+    if (&other == this) return true;
+    if (!table_->sharesCandidates(*other.table_) || multiphase_ != other.multiphase_ || ions_ != other.ions_) {
+        return false;
+    }
+    // Same candidates, same layout: the product objects stay bound to these
+    // arrays.
+    std::copy(other.state_.begin(), other.state_.end(), state_.begin());
+    const double scale = table_->reactantMm() / other.table_->reactantMm();
+    const double lnScale = std::log(scale);
+    double* N = field(F::N);
+    double* LNN = field(F::LN_N);
+    for (std::size_t c = 0; c < stride_; ++c) {
+        N[c] *= scale;
+        if (!table_->entry(c).condensed) LNN[c] += lnScale;
+    }
+    set_ = other.set_;
+    firstCondensed_ = other.firstCondensed_;
+    placed_.clear();
+    forgetGases();
+    return true;
+}
+
 void deleteReactingMixture(ReactingMixture* r) { delete r; }
 
 void ReactingMixture::build(const thermo::Mixture& reactants, const std::vector<std::string>& included,

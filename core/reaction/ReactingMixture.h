@@ -99,6 +99,12 @@ public:
     // Takes the j-th product out of the set; its candidate, values and
     // object stay.
     void removeProduct(std::size_t j);
+    // Takes the product set, amounts and temperatures of `other`, a mixture
+    // over the same candidates (reactants of the same elements and options),
+    // the amounts scaled from its mole of reactants to this one's by the
+    // ratio of the reactants' molar masses, so they carry this mixture's
+    // mass. False, and nothing changed, when the candidates differ.
+    bool takeProducts(const ReactingMixture& other);
 
     // The candidates, in candidate order.
     std::size_t getCandidateCount() const { return table_->candidateCount(); }

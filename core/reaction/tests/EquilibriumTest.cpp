@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -480,6 +481,103 @@ TEST(Equilibrium, DiluteReactantsInArgonConverge)
         EXPECT_NEAR(moleFraction(e, "H2"), (c.h2 - water) / total, 2e-7) << what;
         EXPECT_NEAR(moleFraction(e, "O2"), (c.o2 - water / 2) / total, 2e-7) << what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A problem started from the converged products of another mixture of the
+// same elements (the gas of a neighbouring station) ends where the uniform
+// start ends: the same temperature, amounts and phases, whether the seed is
+// close or far, holds a condensed phase the answer lacks or lacks one it
+// holds. A seed of other candidates, or one that is not solved, is refused
+// and leaves the problem as it was.
+TEST(Equilibrium, StartFromAnotherMixturesProductsEndsOnTheSameAnswer)
+{
+    loadStandard();
+    struct Side {
+        std::vector<std::pair<const char*, double>> reactants; // mass fractions, at 298.15 K
+        Equilibrium::PROCESS_TYPE type;                         // PH (reactants' enthalpy) or PT
+        double p, T;
+    };
+    struct Case {
+        const char* name;
+        Side seed, target;
+    };
+    const Case cases[] = {
+        {"cold kerosene layer from its neighbour",
+         {{{"RP-1", 0.55}, {"O2", 0.45}}, Equilibrium::PH, 4e6, 0},
+         {{{"RP-1", 0.6}, {"O2", 0.4}}, Equilibrium::PH, 4e6, 0}},
+        {"kerosene and steam from a hot chamber gas",
+         {{{"RP-1", 0.28}, {"O2", 0.72}}, Equilibrium::PT, 7e6, 3500},
+         {{{"RP-1", 0.7}, {"H2O", 0.2}, {"O2", 0.1}}, Equilibrium::PH, 4e6, 0}},
+        {"liquid water in the seed, none in the answer",
+         {{{"H2", 0.2}, {"O2", 0.8}}, Equilibrium::PT, 1e5, 300},
+         {{{"H2", 0.3}, {"O2", 0.7}}, Equilibrium::PT, 1e5, 500}},
+        {"no liquid in the seed, liquid water in the answer",
+         {{{"H2", 0.3}, {"O2", 0.7}}, Equilibrium::PT, 1e5, 500},
+         {{{"H2", 0.2}, {"O2", 0.8}}, Equilibrium::PT, 1e5, 300}},
+    };
+    auto mixture = [](const Side& s) {
+        thermo::Mixture m;
+        for (const auto& r : s.reactants) m.addSpecies(r.first, 298.15, r.second);
+        return m;
+    };
+    auto pose = [](Equilibrium& e, const Side& s, thermo::Mixture& m) {
+        if (s.type == Equilibrium::PH) e.setPH(s.p, m.H());
+        else e.setPT(s.p, s.T);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        thermo::Mixture seedReactants = mixture(c.seed), reactants = mixture(c.target);
+        Equilibrium seed(seedReactants, true, false);
+        pose(seed, c.seed, seedReactants);
+        seed.solve();
+        ASSERT_TRUE(seed.isConverged());
+
+        Equilibrium cold(reactants, true, false), warm(reactants, true, false);
+        pose(cold, c.target, reactants);
+        pose(warm, c.target, reactants);
+        cold.solve();
+        ASSERT_TRUE(warm.startFrom(seed));
+        // The start is the seed's products, in this mixture's amounts.
+        expectSameComposition(seed, warm, 1e-12);
+        if (c.target.type == Equilibrium::PH) EXPECT_EQ(warm.getT(), seed.getT());
+        warm.solve();
+        ASSERT_TRUE(cold.isConverged());
+        EXPECT_TRUE(warm.isConverged());
+        EXPECT_NEAR(warm.getT(), cold.getT(), 1e-6 * cold.getT());
+        EXPECT_NEAR(warm.getResultingMixtureQuantaty(), cold.getResultingMixtureQuantaty(),
+                    1e-6 * cold.getResultingMixtureQuantaty());
+        EXPECT_NEAR(warm.getHspec(), cold.getHspec(), 1e-6 * std::fabs(cold.getHspec()));
+        EXPECT_EQ(warm.getNumberOfCondensedSpecies(), cold.getNumberOfCondensedSpecies());
+        expectSameComposition(cold, warm, 1e-4);
+        EXPECT_LT(elementBalanceError(warm), 1e-6);
+    }
+
+    thermo::Mixture hydrox;
+    hydrox.addSpecies("H2", 298.15, 0.2);
+    hydrox.addSpecies("O2", 298.15, 0.8);
+    thermo::Mixture air;
+    air.addSpecies("N2", 298.15, 0.77);
+    air.addSpecies("O2", 298.15, 0.23);
+    Equilibrium solvedAir(air, true, false), gasesOnly(hydrox, false, false), unsolved(hydrox, true, false);
+    Equilibrium target(hydrox, true, false);
+    for (Equilibrium* e : {&solvedAir, &gasesOnly}) {
+        e->setPT(1e5, 2000);
+        e->solve();
+    }
+    target.setPT(1e5, 2000);
+    EXPECT_FALSE(target.startFrom(solvedAir)) << "other elements";
+    EXPECT_FALSE(target.startFrom(gasesOnly)) << "other options";
+    EXPECT_FALSE(target.startFrom(unsolved)) << "nothing solved";
+    Equilibrium reference(hydrox, true, false);
+    reference.setPT(1e5, 2000);
+    reference.solve();
+    target.solve();
+    EXPECT_EQ(target.getT(), reference.getT());
+    expectSameComposition(reference, target, 0);
 }
 
 } // namespace
