@@ -301,6 +301,26 @@ bool Kernel::lineFromBase(int base, double theta, std::vector<Point>& out) const
     return follow(prev, n, s + 1, w, out);
 }
 
+bool Kernel::bracketLine(int base, double theta, std::vector<Point>& out)
+{
+    // The first step of a bracket is the wall turn of the march itself: the
+    // next stored characteristic, unless the march halved that turn.
+    if (base + 1 < lineCount() && wallAngle(base + 1) == theta) {
+        out.assign(line(base + 1), line(base + 1) + sizes[base + 1]);
+        return true;
+    }
+    for (const Bracket& b : brackets) {
+        if (b.base == base && b.theta == theta) {
+            out = b.line;
+            return true;
+        }
+    }
+    if (!lineFromBase(base, theta, out))
+        return false;
+    brackets.push_back({base, theta, out});
+    return true;
+}
+
 int Kernel::lineToAxisMach(double Me, std::vector<Point>& out, int base)
 {
     if (!(Me > axisMach(0)))
@@ -320,7 +340,7 @@ int Kernel::lineToAxisMach(double Me, std::vector<Point>& out, int base)
     // bracket above the base, by the Illinois variant of false position.
     const double step = settings_.maxWallTurn;
     auto axisMachAt = [&](double theta, double& f) {
-        if (theta >= 0.5 * M_PI || !lineFromBase(base, theta, out))
+        if (theta >= 0.5 * M_PI || !bracketLine(base, theta, out))
             netFailure("towards the design exit Mach number");
         f = out.back().M - Me;
     };

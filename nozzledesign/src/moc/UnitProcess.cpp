@@ -134,12 +134,21 @@ bool ThroatArc::intersect(double x0, double y0, double phi, double& x, double& y
     return true;
 }
 
-bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
+namespace {
+
+// interiorPoints for at most N lanes, N known to the compiler: one lane
+// keeps its state in registers.
+template <int N>
+void interiorPointsOf(const Gas& gas, int n, const Point* const* a, const Point* const* b, Point* out, bool* ok)
 {
-    Point p;
-    double last = 0.0;
-    const double sourceA = source(gas, a), sourceB = source(gas, b);
-    double sA = sourceA, sB = sourceB;
+    // Each lane runs the passes of one point; a lane leaves the loop when its
+    // point settles or fails, the others go on.
+    enum State { running, settled, failed };
+    State state[N];
+    Point p[N];
+    double last[N], sourceA[N], sourceB[N], sA[N], sB[N];
+    double tA[N], tB[N], la[N], lb[N];
+    Gas::NuRoot root[N];
     // The corrector's slopes are the tangents of the average angles,
     //     phiA = (theta_a + mu_a) / 2 + (theta + mu) / 2,
     //     phiB = (theta_b - mu_b) / 2 + (theta - mu) / 2,
@@ -147,50 +156,92 @@ bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
     // and b once, tan(mu / 2) = 1 / (M + sqrt(M^2 - 1)) without a call, and
     // tan(theta / 2), whose sine the source term reuses. A pass then costs
     // one tangent, and the inversion of nu carried from pass to pass.
-    const double tA = std::tan(0.5 * (a.theta + a.mu)), tB = std::tan(0.5 * (b.theta - b.mu));
-    // The predictor's slopes: those of a and b alone.
-    double la = tanOfSum(2.0 * tA, 1.0 - tA * tA), lb = tanOfSum(2.0 * tB, 1.0 - tB * tB);
-    Gas::NuRoot root;
-    for (int pass = 0; pass <= correctorPasses; ++pass) {
-        if (!(la - lb > 1e-14))
-            return false;
-        const double x = (b.y - a.y + la * a.x - lb * b.x) / (la - lb);
-        const double y = a.y + la * (x - a.x);
-        const bool settled = settles(pass, std::fabs(x - p.x) + std::fabs(y - p.y), last);
-        p.x = x;
-        p.y = y;
-        const double plus = a.nu - a.theta + sA * signedDistance(a, p);
-        const double minus = b.nu + b.theta + sB * signedDistance(b, p);
-        p.nu = 0.5 * (plus + minus);
-        p.theta = 0.5 * (minus - plus);
-        if (!(p.nu > 0.0) || !finite(p))
-            return false;
-        if (pass == 0)
-            root = gas.nuRoot(0.5 * (a.M + b.M), p.nu);
-        gas.solveNu(p.nu, root);
-        p.M = std::sqrt(1.0 + root.b * root.b);
-        if (settled)
-            break;
-        // With m = 1 / tan(mu / 2): tan((theta + mu) / 2) = (t m + 1) / (m - t)
-        // and tan((theta - mu) / 2) = (t m - 1) / (m + t), t = tan(theta / 2).
-        const double tTheta = std::tan(0.5 * p.theta), m = p.M + root.b;
-        const double plusNum = tTheta * m + 1.0, plusDen = m - tTheta;
-        const double minusNum = tTheta * m - 1.0, minusDen = m + tTheta;
-        la = tanOfSum(tA * plusDen + plusNum, plusDen - tA * plusNum);
-        lb = tanOfSum(tB * minusDen + minusNum, minusDen - tB * minusNum);
-        if (gas.axisymmetric()) {
-            // One evaluation of the new point's source serves both averages.
-            const bool pAxis = p.y < onAxis;
-            const double sp = pAxis ? 0.0 : 2.0 * tTheta / ((1.0 + tTheta * tTheta) * p.M * p.y);
-            sA = a.y < onAxis ? sp : (pAxis ? sourceA : 0.5 * (sourceA + sp));
-            sB = b.y < onAxis ? sp : (pAxis ? sourceB : 0.5 * (sourceB + sp));
+    for (int k = 0; k < n; ++k) {
+        state[k] = running;
+        last[k] = 0.0;
+        sourceA[k] = sA[k] = source(gas, *a[k]);
+        sourceB[k] = sB[k] = source(gas, *b[k]);
+        tA[k] = std::tan(0.5 * (a[k]->theta + a[k]->mu));
+        tB[k] = std::tan(0.5 * (b[k]->theta - b[k]->mu));
+        // The predictor's slopes: those of a and b alone.
+        la[k] = tanOfSum(2.0 * tA[k], 1.0 - tA[k] * tA[k]);
+        lb[k] = tanOfSum(2.0 * tB[k], 1.0 - tB[k] * tB[k]);
+    }
+    int left = n;
+    for (int pass = 0; pass <= correctorPasses && left > 0; ++pass) {
+        for (int k = 0; k < n; ++k) {
+            if (state[k] != running)
+                continue;
+            const Point& A = *a[k];
+            const Point& B = *b[k];
+            Point& P = p[k];
+            if (!(la[k] - lb[k] > 1e-14)) {
+                state[k] = failed;
+                --left;
+                continue;
+            }
+            const double x = (B.y - A.y + la[k] * A.x - lb[k] * B.x) / (la[k] - lb[k]);
+            const double y = A.y + la[k] * (x - A.x);
+            const bool done = settles(pass, std::fabs(x - P.x) + std::fabs(y - P.y), last[k]);
+            P.x = x;
+            P.y = y;
+            const double plus = A.nu - A.theta + sA[k] * signedDistance(A, P);
+            const double minus = B.nu + B.theta + sB[k] * signedDistance(B, P);
+            P.nu = 0.5 * (plus + minus);
+            P.theta = 0.5 * (minus - plus);
+            if (!(P.nu > 0.0) || !finite(P)) {
+                state[k] = failed;
+                --left;
+                continue;
+            }
+            if (pass == 0)
+                root[k] = gas.nuRoot(0.5 * (A.M + B.M), P.nu);
+            gas.solveNu(P.nu, root[k]);
+            P.M = std::sqrt(1.0 + root[k].b * root[k].b);
+            if (done) {
+                state[k] = settled;
+                --left;
+                continue;
+            }
+            // With m = 1 / tan(mu / 2): tan((theta + mu) / 2) = (t m + 1) / (m - t)
+            // and tan((theta - mu) / 2) = (t m - 1) / (m + t), t = tan(theta / 2).
+            const double tTheta = std::tan(0.5 * P.theta), m = P.M + root[k].b;
+            const double plusNum = tTheta * m + 1.0, plusDen = m - tTheta;
+            const double minusNum = tTheta * m - 1.0, minusDen = m + tTheta;
+            la[k] = tanOfSum(tA[k] * plusDen + plusNum, plusDen - tA[k] * plusNum);
+            lb[k] = tanOfSum(tB[k] * minusDen + minusNum, minusDen - tB[k] * minusNum);
+            if (gas.axisymmetric()) {
+                // One evaluation of the new point's source serves both averages.
+                const bool pAxis = P.y < onAxis;
+                const double sp = pAxis ? 0.0 : 2.0 * tTheta / ((1.0 + tTheta * tTheta) * P.M * P.y);
+                sA[k] = A.y < onAxis ? sp : (pAxis ? sourceA[k] : 0.5 * (sourceA[k] + sp));
+                sB[k] = B.y < onAxis ? sp : (pAxis ? sourceB[k] : 0.5 * (sourceB[k] + sp));
+            }
         }
     }
-    if (p.y < -1e-9)
-        return false;
-    p.mu = Gas::mu(p.M);
-    out = p;
-    return true;
+    for (int k = 0; k < n; ++k) {
+        ok[k] = state[k] != failed && !(p[k].y < -1e-9);
+        if (ok[k]) {
+            p[k].mu = Gas::mu(p[k].M);
+            out[k] = p[k];
+        }
+    }
+}
+
+} // namespace
+
+void interiorPoints(const Gas& gas, int n, const Point* const* a, const Point* const* b, Point* out, bool* ok)
+{
+    interiorPointsOf<interiorLanes>(gas, n, a, b, out, ok);
+}
+
+bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)
+{
+    const Point* pa = &a;
+    const Point* pb = &b;
+    bool ok;
+    interiorPointsOf<1>(gas, 1, &pa, &pb, &out, &ok);
+    return ok;
 }
 
 bool axisPoint(const Gas& gas, const Point& b, Point& out)

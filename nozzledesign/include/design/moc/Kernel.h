@@ -89,6 +89,10 @@ private:
     bool follow(const Point* prev, int n, int first, const Point& w, std::vector<Point>& out) const;
     void append(const std::vector<Point>& l);
     bool march();
+    // lineFromBase at a wall angle a whole number of wall turns beyond the
+    // base: the steps that bracket an exit Mach number, which the searches
+    // over exit Mach numbers repeat for every contour of one base.
+    bool bracketLine(int base, double theta, std::vector<Point>& out);
 
     Gas gas_;
     ThroatArc wall_;
@@ -98,6 +102,12 @@ private:
     std::vector<Point> points;
     std::vector<int> offsets, sizes;
     std::vector<Point> scratch;
+    struct Bracket {
+        int base;
+        double theta;
+        std::vector<Point> line;
+    };
+    std::vector<Bracket> brackets;
 };
 
 // Mass flow and vacuum thrust through a right-running characteristic from

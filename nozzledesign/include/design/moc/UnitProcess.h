@@ -44,6 +44,13 @@ struct ThroatArc {
 // The point where the C+ through a meets the C- through b. Either point may
 // lie upstream or downstream of the result along its characteristic.
 bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out);
+// Up to interiorLanes interior points at once, each of the C+ through a[k]
+// and the C- through b[k] (k < n) exactly as interiorPoint finds it; ok[k]
+// tells whether out[k] holds one. The points must not depend on each other:
+// their passes interleave, so that the processor overlaps the dependent
+// divisions and square roots of one point with those of the others.
+constexpr int interiorLanes = 4;
+void interiorPoints(const Gas& gas, int n, const Point* const* a, const Point* const* b, Point* out, bool* ok);
 // The point where the C- through b meets the axis.
 bool axisPoint(const Gas& gas, const Point& b, Point& out);
 // The point where the C+ through a meets the arc.
