@@ -212,8 +212,11 @@ void StagnationParameters::initLayer(thermo::Mixture* m)
     T = e->getT();
     H = e->getH();
     Hspec = e->getHspec();
+    // The derivatives and the frozen transport properties fail where the
+    // whole set would; the reacting part never fails, and waits until asked.
     auto d = std::make_unique<reaction::Derivatives>(e.get());
-    d->solve(true);
+    d->solve(false);
+    d->calculateTransportProperties(0, false);
     const double Rd = d->getR_spec();
     if (T > FROZEN_T) {
         reference = std::make_unique<reaction::Equilibrium>(*layer);
@@ -233,12 +236,18 @@ void StagnationParameters::initLayer(thermo::Mixture* m)
         rho = pc0 / (T * R);
         k = d->getK();
         mu = d->getV();
-        Pr = d->getPreql();
-        cp = d->getCpeql();
-        d.reset();
+        pendingTransport = std::move(d);
         reference = std::move(e);
     }
     finish();
+}
+
+void StagnationParameters::reactingTransport() const
+{
+    pendingTransport->calculateTransportProperties(0, true);
+    Pr = pendingTransport->getPreql();
+    cp = pendingTransport->getCpeql();
+    pendingTransport.reset();
 }
 
 void StagnationParameters::referenceTransport()
@@ -254,8 +263,12 @@ void StagnationParameters::finish()
 {
     wmax = std::sqrt(2.0 * k0 * R0 * T / (k0 - 1.0));
     Re = rho * wmax * contour->getChamber()->getDt() / mu;
-    std::unique_ptr<reaction::Derivatives> d(getMixtureDerivatives(getMixture(1000.0), 1000.0, pc0));
-    mu1000 = d->getV();
+    // Only the viscosity: the frozen transport properties, after the
+    // derivatives that fail where the whole set would.
+    reaction::Derivatives d(getMixture(1000.0), 1000.0, pc0);
+    d.solve(false);
+    d.calculateTransportProperties(0, false);
+    mu1000 = d.getV();
 }
 
 reaction::ReactingMixture* StagnationParameters::getMixture(double t) const
@@ -362,7 +375,7 @@ void StagnationParameters::print(unsigned flags) const
     util::Log::printf("THERMO", "%19s:\t %10.7f\t %10s%s", "Viscosity",
                       us ? mu * 10000.0 / 1.4881639435695537 : mu * 10000.0,
                       us ? "x10^-4 lb/(ft s)" : "x10^-4 kg/(m s)", eol);
-    util::Log::printf("THERMO", "%19s:\t %10.7f\t %10s%s", "Pr", Pr, "", eol);
+    util::Log::printf("THERMO", "%19s:\t %10.7f\t %10s%s", "Pr", getPr(), "", eol);
     util::Log::printf("THERMO", "%19s:\t %10.7e\t %10s%s", "Re", Re, "", eol);
 }
 

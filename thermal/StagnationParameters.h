@@ -81,8 +81,16 @@ public:
     double getRe() const { return Re; }
     double getV() const { return mu; }
     double getV1000() const { return mu1000; }
-    double getPr() const { return Pr; }
-    double getCp() const { return cp; }
+    double getPr() const
+    {
+        settleTransport();
+        return Pr;
+    }
+    double getCp() const
+    {
+        settleTransport();
+        return cp;
+    }
     // Velocity coefficient w / wmax of a station velocity w.
     double geBeta(double w) const { return w / wmax; }
 
@@ -122,6 +130,14 @@ private:
     void referenceTransport();
     // wmax, Re and mu1000.
     void finish();
+    // Pr and cp of a layer, whose reacting transport properties are
+    // computed on first request: the wall heat flux under a film needs
+    // neither, and they are the dearest part of the properties.
+    void settleTransport() const
+    {
+        if (pendingTransport) reactingTransport();
+    }
+    void reactingTransport() const;
     // getHspec(T) without its memo.
     double enthalpyAt(double T) const;
     reaction::Equilibrium* streamEquilibrium(int station) const;
@@ -147,14 +163,17 @@ private:
     double Re = 0;
     double mu = 0;
     double mu1000 = 0;
-    double Pr = 0;
-    double cp = 0;
+    mutable double Pr = 0;
+    mutable double cp = 0;
     // The composition frozen at the reference state (null when the
     // injector-station gas itself serves).
     std::unique_ptr<reaction::Equilibrium> reference;
     // The near-wall layer's mixture at the chamber-end pressure (null for
     // the chamber's own gas).
     std::unique_ptr<thermo::Mixture> layer;
+    // The layer's derivatives (of its reference equilibrium), solved with
+    // frozen transport properties, until Pr and cp are asked for.
+    mutable std::unique_ptr<reaction::Derivatives> pendingTransport;
     // Memos: the gas enthalpy by temperature, the layer parameters by
     // composition.
     mutable std::map<double, double> enthalpies;
