@@ -86,7 +86,15 @@ Fluid::Fluid() : mixture(std::make_shared<thermo::Mixture>(thermo::_Species::MAS
 
 Fluid::~Fluid() = default;
 
-void Fluid::reset() { mixture = std::make_shared<thermo::Mixture>(thermo::_Species::MASS); }
+void Fluid::reset()
+{
+    // Emptied in place when no one else holds it (a port is reset at every
+    // iteration of its network, and the mixture keeps its storage).
+    if (mixture && mixture.use_count() == 1)
+        *mixture = thermo::Mixture(thermo::_Species::MASS);
+    else
+        mixture = std::make_shared<thermo::Mixture>(thermo::_Species::MASS);
+}
 
 void Fluid::addMixture(thermo::Mixture* m, double share)
 {

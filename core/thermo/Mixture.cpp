@@ -2,6 +2,7 @@
 
 #include "thermo/ComponentState.h"
 #include "thermo/Constants.h"
+#include "thermo/Database.h"
 #include "thermo/Exception.h"
 #include "thermo/Species.h"
 #include "thermo/SpeciesLookup.h"
@@ -70,7 +71,11 @@ void deleteSpecies(_Species* s) { delete s; }
 
 Mixture::Mixture(_Species::FractionType t) : massBased_(t == _Species::MASS) {}
 
-Mixture::Mixture(const Mixture& other) : consistent_(other.consistent_), massBased_(other.massBased_)
+Mixture::Mixture(const Mixture& other)
+    : consistent_(other.consistent_),
+      massBased_(other.massBased_),
+      speciesCheck_(other.speciesCheck_),
+      speciesCheckedAt_(other.speciesCheckedAt_)
 {
     components_.reserve(other.components_.size());
     for (const auto& c : other.components_) components_.emplace_back(new _Species(*c));
@@ -78,12 +83,15 @@ Mixture::Mixture(const Mixture& other) : consistent_(other.consistent_), massBas
 
 Mixture& Mixture::operator=(const Mixture& other)
 {
-    if (this != &other) {
-        Mixture copy(other);
-        components_.swap(copy.components_);
-        consistent_ = copy.consistent_;
-        massBased_ = copy.massBased_;
-    }
+    if (this == &other) return *this;
+    for (auto& c : components_) spare_.push_back(std::move(c));
+    components_.clear();
+    components_.reserve(other.components_.size());
+    for (const auto& c : other.components_) components_.push_back(newComponent(*c));
+    consistent_ = other.consistent_;
+    massBased_ = other.massBased_;
+    speciesCheck_ = other.speciesCheck_;
+    speciesCheckedAt_ = other.speciesCheckedAt_;
     return *this;
 }
 
@@ -121,10 +129,57 @@ _Species& Mixture::_getSpecies(const Species* s)
 
 // Adding and replacing.
 
+template <typename... Args>
+std::unique_ptr<_Species> Mixture::newComponent(Args&&... args)
+{
+    if (spare_.empty()) return std::unique_ptr<_Species>(new _Species(std::forward<Args>(args)...));
+    // Made first: a species that rejects its temperature leaves the spare
+    // storage as it was.
+    const _Species made(std::forward<Args>(args)...);
+    std::unique_ptr<_Species> c = std::move(spare_.back());
+    spare_.pop_back();
+    *c = made;
+    return c;
+}
+
 const Species* Mixture::append(std::unique_ptr<_Species> c)
 {
     components_.push_back(std::move(c));
+    // Added by pointer: whether it is the database's species is not known.
+    speciesCheck_ = SpeciesCheck::UNKNOWN;
     return components_.back()->species_;
+}
+
+template <typename Add>
+const Species* Mixture::addFound(const Species* s, Add add)
+{
+    const unsigned long revision = Database::getRevision();
+    const bool held =
+        components_.empty() || (speciesCheck_ == SpeciesCheck::DATABASE && speciesCheckedAt_ == revision);
+    const Species* added = add(s);
+    if (held) {
+        speciesCheck_ = SpeciesCheck::DATABASE;
+        speciesCheckedAt_ = revision;
+    }
+    return added;
+}
+
+bool Mixture::holdsDatabaseSpecies()
+{
+    const unsigned long revision = Database::getRevision();
+    if (speciesCheck_ != SpeciesCheck::UNKNOWN && speciesCheckedAt_ == revision)
+        return speciesCheck_ == SpeciesCheck::DATABASE;
+    const Database& db = *Database::getInstance();
+    bool all = true;
+    for (const auto& c : components_) {
+        if (db.find(c->species_->getName()) != c->species_) {
+            all = false;
+            break;
+        }
+    }
+    speciesCheck_ = all ? SpeciesCheck::DATABASE : SpeciesCheck::OTHER;
+    speciesCheckedAt_ = revision;
+    return all;
 }
 
 namespace {
@@ -136,52 +191,55 @@ _Species::FractionType kind(bool massBased) { return massBased ? _Species::MASS 
 const Species* Mixture::addSpecies(const Species* s)
 {
     consistent_ = false;
-    return append(std::unique_ptr<_Species>(new _Species(s)));
+    return append(newComponent(s));
 }
 
 const Species* Mixture::addSpecies(const Species* s, double fraction)
 {
     consistent_ = false;
-    return append(std::unique_ptr<_Species>(new _Species(s, fraction, kind(massBased_))));
+    return append(newComponent(s, fraction, kind(massBased_)));
 }
 
 const Species* Mixture::addSpecies(const Species* s, double T, double fraction)
 {
     consistent_ = false;
-    return append(std::unique_ptr<_Species>(new _Species(s, T, fraction, kind(massBased_))));
+    return append(newComponent(s, T, fraction, kind(massBased_)));
 }
 
 const Species* Mixture::addSpecies(const Species* s, double T, double p, double fraction)
 {
     consistent_ = false;
-    return append(std::unique_ptr<_Species>(new _Species(s, T, p, fraction, kind(massBased_))));
+    return append(newComponent(s, T, p, fraction, kind(massBased_)));
 }
 
 const Species* Mixture::addSpecies(const Species* s, double T, double p, double fraction, bool checkT)
 {
     if (checkT) return addSpecies(s, T, p, fraction);
     consistent_ = false;
-    auto c = std::unique_ptr<_Species>(new _Species(s, fraction, kind(massBased_)));
+    auto c = newComponent(s, fraction, kind(massBased_));
     c->setP(p);
     c->setT(T, false);
     return append(std::move(c));
 }
 
-const Species* Mixture::addSpecies(const std::string& name) { return addSpecies(findSpecies(name)); }
+const Species* Mixture::addSpecies(const std::string& name)
+{
+    return addFound(findSpecies(name), [&](const Species* s) { return addSpecies(s); });
+}
 
 const Species* Mixture::addSpecies(const std::string& name, double fraction)
 {
-    return addSpecies(findSpecies(name), fraction);
+    return addFound(findSpecies(name), [&](const Species* s) { return addSpecies(s, fraction); });
 }
 
 const Species* Mixture::addSpecies(const std::string& name, double T, double fraction)
 {
-    return addSpecies(findSpecies(name), T, fraction);
+    return addFound(findSpecies(name), [&](const Species* s) { return addSpecies(s, T, fraction); });
 }
 
 const Species* Mixture::addSpecies(const std::string& name, double T, double p, double fraction)
 {
-    return addSpecies(findSpecies(name), T, p, fraction);
+    return addFound(findSpecies(name), [&](const Species* s) { return addSpecies(s, T, p, fraction); });
 }
 
 const Species* Mixture::findSpecies(const std::string& name) { return findReactantSpecies(name); }
@@ -192,7 +250,7 @@ unsigned Mixture::replaceSpecies(const std::string& oldName, const std::string& 
     for (std::size_t i = 0; i < components_.size(); ++i) {
         _Species& old = *components_[i];
         if (old.species_->getName() != oldName) continue;
-        auto c = std::unique_ptr<_Species>(new _Species(s, fraction(old), kind(massBased_)));
+        auto c = newComponent(s, fraction(old), kind(massBased_));
         c->setT(old.T_, true);
         components_[i] = std::move(c);
         consistent_ = false;
@@ -468,7 +526,9 @@ void Mixture::merge(Mixture& other, double share, bool ignoreT, bool byName)
         consistent_ = false;
     }
     other.checkFractions(true);
-    // By index and by value: other may be this mixture.
+    // A source that holds database species only is merged by name without
+    // looking its species up again.
+    const bool found = byName && other.holdsDatabaseSpecies();
     const std::size_t n = other.components_.size();
     // A gas of a hundred species is merged into an empty mixture at every
     // element of a network iteration: when its species are distinct, none
@@ -491,8 +551,10 @@ void Mixture::merge(Mixture& other, double share, bool ignoreT, bool byName)
         if (byName) {
             // Looked up again, so that the result holds database species even
             // when other holds species of a computation that may go away.
-            const std::string name = o.species_->getName();
-            addSpecies(name, T, p, a);
+            if (found)
+                addFound(o.species_, [&](const Species* s) { return addSpecies(s, T, p, a); });
+            else
+                addSpecies(o.species_->getName(), T, p, a);
         } else {
             addSpecies(o.species_, T, p, a, false);
         }

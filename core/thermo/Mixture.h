@@ -76,6 +76,8 @@ class Mixture {
 public:
     explicit Mixture(_Species::FractionType t = _Species::MASS);
     Mixture(const Mixture& other);
+    // Keeps the storage of its present components for the ones to come: a
+    // port's composition is replaced at every iteration of a flow network.
     Mixture& operator=(const Mixture& other);
     virtual ~Mixture();
 
@@ -182,15 +184,35 @@ protected:
 
 private:
     _Species& component(int i) const;
+    // A new component, in the storage of a removed one when there is one.
+    template <typename... Args>
+    std::unique_ptr<_Species> newComponent(Args&&... args);
     const Species* append(std::unique_ptr<_Species> c);
+    // Adds a component of a species that a lookup by name found (add does
+    // the adding): the mixture still holds only database species after it
+    // when it did before.
+    template <typename Add>
+    const Species* addFound(const Species* s, Add add);
+    // Whether every component holds the species database's own species of
+    // its name, so that a merge by name may take the species as they are.
+    // Found by lookups once and remembered until a species is added by
+    // pointer or the database changes.
+    bool holdsDatabaseSpecies();
     // The fraction of the mixture's kind.
     double& fraction(_Species& c) const { return massBased_ ? c.g_ : c.r_; }
     double componentDensity(const _Species& c) const;
     void merge(Mixture& other, double share, bool ignoreT, bool byName);
 
     std::vector<std::unique_ptr<_Species>> components_;
+    // Components taken out by an assignment, reused by the next additions.
+    std::vector<std::unique_ptr<_Species>> spare_;
     bool consistent_ = false;
     bool massBased_;
+    // What holdsDatabaseSpecies() knows, valid while the database stays at
+    // revision speciesCheckedAt_.
+    enum class SpeciesCheck : unsigned char { UNKNOWN, DATABASE, OTHER };
+    SpeciesCheck speciesCheck_ = SpeciesCheck::UNKNOWN;
+    unsigned long speciesCheckedAt_ = 0;
 };
 
 // Releases a mixture or a component made by the library; null is ignored.

@@ -80,6 +80,11 @@ TEST(Fluid, CopiesShareTheMixtureUntilReset)
     b.reset();
     a.addMixture(lox.get(), 1.0);
     EXPECT_EQ(b.getMixture()->size(), 0u);
+    // A handle taken before a reset keeps the composition it saw.
+    auto kept = a.getMixture();
+    a.reset();
+    EXPECT_EQ(kept->size(), 1u);
+    EXPECT_EQ(a.getMixture()->size(), 0u);
 }
 
 TEST(Fluid, ReplacingTheCompositionLeavesNoEmptyComponents)

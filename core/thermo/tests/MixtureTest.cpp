@@ -112,6 +112,38 @@ TEST_F(MixtureTest, MergingScalesAndSumsOrAppends)
     EXPECT_NEAR(fresh.getMassFraction(2), 0.5, 1e-15);
 }
 
+// A merge by name leaves the result holding the database's own species of
+// each name, however often its source was merged before: a species of
+// another database is looked up again, and one the database no longer holds
+// is not found.
+TEST_F(MixtureTest, MergingByNameHoldsTheDatabasesOwnSpecies)
+{
+    std::unique_ptr<Database> other(Database::preloadDatabase(STANDARD_THERMO));
+    Mixture source;
+    source.addSpecies("H2O", 1000.0, 0.5);
+    source.addSpecies("O2", 1000.0, 0.5);
+    Mixture first;
+    first.addMixture(source, 1.0);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first.getSpecies(0), species("H2O"));
+
+    const thermo::Species* foreign = other->find("OH");
+    ASSERT_NE(foreign, species("OH"));
+    source.addSpecies(foreign, 1000.0, thermo::constants::p0, 0.0);
+    for (int pass = 0; pass < 2; ++pass) {
+        Mixture merged;
+        merged.addMixture(source, 1.0);
+        ASSERT_EQ(merged.size(), 3u);
+        EXPECT_EQ(merged.getSpecies(2), species("OH"));
+    }
+
+    std::unique_ptr<thermo::Species> removed(Database::getInstance()->remove("H2O", false));
+    ASSERT_TRUE(removed);
+    LogCapture log;
+    Mixture after;
+    EXPECT_EQ(code([&] { after.addMixture(first, 1.0); }), 4u);
+}
+
 TEST_F(MixtureTest, DensityOfSetValuesAndTables)
 {
     Mixture m;
@@ -132,6 +164,12 @@ TEST_F(MixtureTest, DensityOfSetValuesAndTables)
     // Off the table's temperatures: its nearest point.
     m.setTWithoutCheck(120);
     EXPECT_NEAR(m.getRho(), 1 / (0.5 / (1190 - 3 * 20.0 + 0.5) + 0.5 / 100), 1e-9);
+    // Assigned over, a mixture reuses its components' storage: a density set
+    // before does not come back with the next component.
+    copy = Mixture();
+    copy.addSpecies("H2(L)", 20.27, 1e6, 1.0);
+    EXPECT_EQ(copy._getSpecies(0).getRho(), 0.0);
+    EXPECT_NEAR(copy.getRho(), rhoH2, 1e-9);
 
     Mixture gas;
     gas.addSpecies("N2", 1.0);
