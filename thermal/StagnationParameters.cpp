@@ -330,10 +330,14 @@ double StagnationParameters::enthalpyAt(double t) const
     // products are copied once and only set to each temperature. setT sets
     // every component or throws, so a failed attempt leaves nothing behind
     // that the next one does not overwrite.
-    if (!frozenProducts) frozenProducts = products();
+    if (!frozenProducts) {
+        frozenProducts = products();
+        // The molar mass does not change with the temperature.
+        frozenMm = frozenProducts->mm();
+    }
     try {
         frozenProducts->setT(t);
-        return frozenProducts->H() / frozenProducts->mm();
+        return frozenProducts->H() / frozenMm;
     } catch (const thermo::Exception&) {
     }
     std::unique_ptr<thermo::Mixture> m = products();

@@ -180,6 +180,7 @@ private:
     // The products of the composition frozen below the limit, made on the
     // first enthalpy asked there and set to each temperature asked.
     mutable std::unique_ptr<thermo::Mixture> frozenProducts;
+    mutable double frozenMm = 0;
     std::map<std::string, std::shared_ptr<const StagnationParameters>> layerMemo;
     // The same by the exact species, fractions and temperatures.
     std::unordered_map<std::string, std::shared_ptr<const StagnationParameters>> layersByBits;
