@@ -7,6 +7,7 @@
 #include "ValidationRecord.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace design::moc;
 
@@ -203,6 +204,37 @@ TEST(MocKernel, SizingModesAndFriction)
         EXPECT_GT(d, drag) << tw;
         EXPECT_LT(d / byArea.thrust, 0.05) << tw;
         drag = d;
+    }
+}
+
+// A design is the same to the bit on a fresh kernel and on one that earlier
+// designs have extended further and whose searches have left characteristics
+// behind; the searches trace some contours side by side on the shared kernel.
+TEST(MocKernel, DesignsDoNotDependOnEarlierDesignsOfTheKernel)
+{
+    const Gas gas(1.2, true);
+    FrictionConditions friction;
+    friction.reynolds = 2e6;
+    friction.runLength = 6.0;
+    const std::function<TicDesign(Kernel&)> requests[] = {
+        [&](Kernel& k) { return ticAtArea(k, 40.0, friction); },
+        [&](Kernel& k) { return ticAtArea(k, 12.0, friction); },
+        [&](Kernel& k) { return ticAtLength(k, 20.0, friction); },
+        [&](Kernel& k) { return ticAtAreaAndLength(k, 40.0, 16.0, friction); },
+    };
+    Kernel shared(gas, 1.5, 1.0, fine());
+    for (int r = 3; r >= 0; --r) {
+        Kernel fresh(gas, 1.5, 1.0, fine());
+        const TicDesign alone = requests[r](fresh);
+        const TicDesign after = requests[r](shared);
+        ASSERT_EQ(after.wall.size(), alone.wall.size()) << r;
+        for (size_t i = 0; i < alone.wall.size(); ++i) {
+            EXPECT_EQ(after.wall[i].x, alone.wall[i].x) << r << " " << i;
+            EXPECT_EQ(after.wall[i].y, alone.wall[i].y) << r << " " << i;
+            EXPECT_EQ(after.wall[i].M, alone.wall[i].M) << r << " " << i;
+        }
+        EXPECT_EQ(after.idealExitMach, alone.idealExitMach) << r;
+        EXPECT_EQ(after.netThrust, alone.netThrust) << r;
     }
 }
 

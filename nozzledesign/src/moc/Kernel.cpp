@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace design {
@@ -73,6 +74,8 @@ bool leaningLine(const Gas& gas, const Velocity& velocity, const ThroatArc& wall
                  std::vector<Point>& line)
 {
     const double g = gas.gamma();
+    // The flow at (x, y) but its Prandtl-Meyer angle, which only the nodes
+    // of the line need.
     auto state = [&](double x, double y, Point& p) {
         double u, v;
         velocity(x, y, u, v);
@@ -80,7 +83,6 @@ bool leaningLine(const Gas& gas, const Velocity& velocity, const ThroatArc& wall
         p.y = y;
         p.theta = std::atan2(v, u);
         p.M = machFromPerturbation(g, u - 1.0, v);
-        p.nu = gas.nu(p.M);
         p.mu = Gas::mu(p.M);
         return p.M > 1.0 && std::isfinite(p.M);
     };
@@ -137,6 +139,7 @@ bool leaningLine(const Gas& gas, const Velocity& velocity, const ThroatArc& wall
         const double f = (yi - ys[k]) / (ys[k + 1] - ys[k]);
         if (!state(xs[k] + f * (xs[k + 1] - xs[k]), yi, line[i]))
             return false;
+        line[i].nu = gas.nu(line[i].M);
     }
     Point& top = line[n];
     top.y = wall.radiusAt(top.x);
@@ -309,15 +312,25 @@ bool Kernel::bracketLine(int base, double theta, std::vector<Point>& out)
         out.assign(line(base + 1), line(base + 1) + sizes[base + 1]);
         return true;
     }
-    for (const Bracket& b : brackets) {
-        if (b.base == base && b.theta == theta) {
-            out = b.line;
+    // Searches of several threads may share the kernel.
+    auto known = [&]() -> const Bracket* {
+        for (const Bracket& b : brackets)
+            if (b.base == base && b.theta == theta)
+                return &b;
+        return nullptr;
+    };
+    {
+        std::lock_guard<std::mutex> lock(bracketsMutex);
+        if (const Bracket* b = known()) {
+            out = b->line;
             return true;
         }
     }
     if (!lineFromBase(base, theta, out))
         return false;
-    brackets.push_back({base, theta, out});
+    std::lock_guard<std::mutex> lock(bracketsMutex);
+    if (!known())
+        brackets.push_back({base, theta, out});
     return true;
 }
 

@@ -2,8 +2,12 @@
 
 #include "design/Exception.h"
 
+#include "parallel/Parallel.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -19,6 +23,9 @@ constexpr double machTolerance = 1e-3;
 // multiple of the lowest one that qualifies: their throat arcs turn the wall
 // so far that no engineer would truncate them.
 constexpr double machRange = 2.5;
+// Contours of the scan traced side by side: the scan of a usual search ends
+// after its third, where thrust falls again.
+constexpr int scanBatch = 3;
 
 double radiusOfArea(const Gas& gas, double areaRatio)
 {
@@ -79,25 +86,75 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     double a = lo, b = lo;
     bool found = false;
     double previousMach = lo;
-    for (int k = 0; lo * (1.0 + 0.06 * k) <= machRange * lo; ++k) {
-        const double Me = lo * (1.0 + 0.06 * k);
-        if (!truncation(kernel, Me, byRadius, value, &friction, trial)) {
-            if (k == 0)
-                continue;
-            b = Me;
+    // The scan's contours do not depend on each other: a batch of them is
+    // traced side by side on a kernel extended beforehand (the contours then
+    // only read it), and judged in order as if one after the other. A
+    // contour the scan would not have reached is dropped with whatever it
+    // threw.
+    struct Scanned {
+        bool ok = false;
+        TicDesign design;
+        std::exception_ptr failure;
+    };
+    Scanned batch[scanBatch];
+    bool scanning = true;
+    for (int k0 = 0; scanning; k0 += scanBatch) {
+        int count = 0;
+        while (count < scanBatch && lo * (1.0 + 0.06 * (k0 + count)) <= machRange * lo)
+            ++count;
+        if (count == 0)
             break;
+        // Contours beyond the first Mach number the kernel cannot reach run
+        // one by one below, and fail as they would have.
+        int ready = 0;
+        try {
+            for (; ready < count; ++ready)
+                kernel.extendToAxisMach(lo * (1.0 + 0.06 * (k0 + ready)));
+        } catch (const Exception&) {
         }
-        if (!found || trial.netThrust > best.netThrust) {
-            best = trial;
-            bestMach = Me;
-            a = previousMach;
-            found = true;
-        } else {
+        parallel::forEach(0, ready, [&](std::size_t t) {
+            Scanned& s = batch[t];
+            try {
+                s.ok = truncation(kernel, lo * (1.0 + 0.06 * (k0 + static_cast<int>(t))), byRadius, value, &friction,
+                                  s.design);
+            } catch (...) {
+                s.failure = std::current_exception();
+            }
+        });
+        for (int t = 0; t < count; ++t) {
+            const int k = k0 + t;
+            const double Me = lo * (1.0 + 0.06 * k);
+            bool ok;
+            if (t < ready) {
+                if (batch[t].failure)
+                    std::rethrow_exception(batch[t].failure);
+                ok = batch[t].ok;
+                trial = std::move(batch[t].design);
+            } else {
+                ok = truncation(kernel, Me, byRadius, value, &friction, trial);
+            }
+            if (!ok) {
+                if (k == 0)
+                    continue;
+                b = Me;
+                scanning = false;
+                break;
+            }
+            if (!found || trial.netThrust > best.netThrust) {
+                best = trial;
+                bestMach = Me;
+                a = previousMach;
+                found = true;
+            } else {
+                b = Me;
+                scanning = false;
+                break;
+            }
+            previousMach = Me;
             b = Me;
-            break;
         }
-        previousMach = Me;
-        b = Me;
+        for (Scanned& s : batch)
+            s = Scanned();
     }
     if (!found)
         throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
