@@ -1,5 +1,7 @@
 #include "flownet/FlowElement.h"
 
+#include "flownet/Fluid.h"
+
 #include <cmath>
 
 namespace design {
@@ -39,6 +41,42 @@ void MassFlowElement::setMDot(double m)
 }
 
 double MassFlowElement::getDeltaP() { return inletPort()->getP() - outletPort()->getP(); }
+
+MassFlowElement::Slopes MassFlowElement::getDeltaPSlopes(bool)
+{
+    // The base law, inlet minus outlet pressure, has no derivative that
+    // would give its row a meaning: it keeps the square-law slope.
+    Slopes s;
+    s.dp = getDeltaP();
+    s.flow = 2.0 * s.dp;
+    return s;
+}
+
+namespace {
+
+// p d rho / d p of the fluid at a port of density rho (0 where the port has
+// no density, as a combustor's injector, or no positive pressure). Liquid
+// tables are linear in pressure within a cell; a gas gives rho itself.
+double densityPressureSlope(MassFlowPort* port, double rho)
+{
+    const double p = port->getP();
+    if (rho == 0 || !(p > 0)) return 0;
+    thermo::Mixture* m = port->getFluid()->getMixture().get();
+    if (!m) return 0;
+    constexpr double step = 1e-6;
+    return (Fluid::getRho(m, 0, p * (1.0 + step)) - rho) / step;
+}
+
+} // namespace
+
+void MassFlowElement::addDensitySlopes(Slopes& s, double power, double rhoIn, double rhoOut)
+{
+    const double sum = rhoIn + rhoOut;
+    if (sum == 0 || s.dp == 0) return;
+    const double k = power * s.dp / sum;
+    s.inlet += k * densityPressureSlope(inletPort(), rhoIn);
+    s.outlet += k * densityPressureSlope(outletPort(), rhoOut);
+}
 
 double MassFlowElement::getNetPower()
 {

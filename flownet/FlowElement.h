@@ -69,12 +69,23 @@ public:
     // The element's power (W), on its inlet power port.
     virtual void setPower(double N) { inPower.setPower(N); }
     virtual double getPower() { return inPower.getPower(); }
-    // How the pressure drop answers the solver's relative corrections, Pa:
-    // to the mass flow (d dp / d ln mDot; 2 dp for the square law of lines
-    // and orifices) and to the inlet pressure (p_in d dp / d p_in; 0 for
-    // laws that do not depend on it).
-    virtual double getDeltaPFlowSlope() { return 2.0 * getDeltaP(); }
-    virtual double getDeltaPInletSlope() { return 0.0; }
+    // The pressure drop with how it answers the network solver's relative
+    // corrections, Pa: of the mass flow (d dp / d ln mDot) and of the inlet
+    // and outlet pressures (p d dp / d p at each port).
+    struct Slopes {
+        double dp = 0;
+        double flow = 0;
+        double inlet = 0;
+        double outlet = 0;
+    };
+    // With exact false, the slopes a solve from the first guess iterates
+    // with: 2 dp for the flow of every law but a pump's (-dp) and the laws
+    // proportional to the inlet pressure (0; they take dp on the inlet).
+    // The square-law slope of a fixed drop keeps a flow that no law fixes
+    // in the system from any start. With exact true, the law's own
+    // derivatives, its density's dependence on pressure included, which
+    // converge quadratically from a start near the solution.
+    virtual Slopes getDeltaPSlopes(bool exact);
     // Own power plus the net power of every element on the outlet shaft.
     virtual double getNetPower();
     // The outlet takes the inlet's composition.
@@ -99,6 +110,9 @@ public:
     LocalHydraulicResistance* getLocalResistance(const std::string& name) const;
 
 protected:
+    // The inlet and outlet slopes of s.dp proportional to rho_avg^power,
+    // with rhoIn and rhoOut the ports' densities.
+    void addDensitySlopes(Slopes& s, double power, double rhoIn, double rhoOut);
     // Sum of the attached loss coefficients.
     double localZeta() const;
     // Replaces the inlet port (a combustor's injector).

@@ -52,7 +52,18 @@ FlowNet::FlowNet(MassFlowPort* port) : root(port)
     if (!root) throw Exception(5, "Invalid port use: a network needs a mass-flow port");
     addToNet(root);
     countElements();
+    findIncidence();
 }
+
+struct FlowNet::Work {
+    std::unique_ptr<math::matrix::LinearSystem> J;
+    std::vector<double> b, x;
+    // Per element: |mDot|, the drop and its slopes, the incidence at the
+    // inlet and at the outlet node (+1 where the port is an outlet).
+    std::vector<double> mDot, dp, flowSlope, inletSlope, outletSlope, inletSign, outletSign;
+    // Per node: its mass balance row and its free pressure (-1 for none).
+    std::vector<int> massRow, freeP;
+};
 
 FlowNet::~FlowNet() = default;
 
@@ -81,6 +92,32 @@ void FlowNet::countElements()
         if (std::find(elements.begin(), elements.end(), e) == elements.end()) elements.push_back(e);
     };
     for (MassFlowPort* n : nodes) forJunction(n, add);
+}
+
+void FlowNet::findIncidence()
+{
+    const int E = static_cast<int>(elements.size()), N = static_cast<int>(nodes.size());
+    auto nodeOf = [&](MassFlowPort* p) {
+        for (int n = 0; n < N; ++n)
+            if (nodes[n] == p || nodes[n]->isConnected(p)) return n;
+        return -1;
+    };
+    inletNode.assign(E, -1);
+    outletNode.assign(E, -1);
+    first.assign(N + 1, 0);
+    for (int e = 0; e < E; ++e) {
+        inletNode[e] = nodeOf(elements[e]->inletPort());
+        outletNode[e] = nodeOf(elements[e]->outletPort());
+        if (inletNode[e] >= 0) ++first[inletNode[e] + 1];
+        if (outletNode[e] >= 0 && outletNode[e] != inletNode[e]) ++first[outletNode[e] + 1];
+    }
+    for (int n = 0; n < N; ++n) first[n + 1] += first[n];
+    nodeElements.assign(first[N], 0);
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (int e = 0; e < E; ++e) {
+        if (inletNode[e] >= 0) nodeElements[next[inletNode[e]]++] = e;
+        if (outletNode[e] >= 0 && outletNode[e] != inletNode[e]) nodeElements[next[outletNode[e]]++] = e;
+    }
 }
 
 int FlowNet::getIndexOf(MassFlowElement* e) const
@@ -133,19 +170,9 @@ void FlowNet::reset(double mDot, double p)
     }
 }
 
-double FlowNet::incidence(MassFlowPort* n, MassFlowElement* e) const
-{
-    double m = 0;
-    MassFlowPort* out = e->outletPort();
-    if (n == out || n->isConnected(out)) m = out->getDirection() == Port::OUTLET ? 1.0 : -1.0;
-    MassFlowPort* in = e->inletPort();
-    if (n == in || n->isConnected(in)) m = in->getDirection() == Port::OUTLET ? 1.0 : -1.0;
-    return m;
-}
-
 void FlowNet::solve()
 {
-    if (!iterate(maxIterations)) {
+    if (!iterate(maxIterations, false)) {
         util::Log::warnf("THERMO", "Flow network: no solution after %d iterations%s", maxIterations, util::EOL);
         throw Exception(8);
     }
@@ -160,7 +187,7 @@ void FlowNet::solveFromPresentState()
     inlets.reserve(elements.size());
     for (MassFlowElement* e : elements) inlets.push_back(e->inletPort()->getDirection());
     try {
-        if (iterate(warmIterations)) {
+        if (iterate(warmIterations, true)) {
             if (pressureCheck) checkPressures();
             return;
         }
@@ -180,8 +207,9 @@ void FlowNet::solveFromPresentState()
     solve();
 }
 
-void FlowNet::solveAfter(const FlowNet* previous)
+void FlowNet::solveAfter(FlowNet* previous)
 {
+    if (previous && !work) work = std::move(previous->work);
     if (previous && previous->elements == elements) {
         solveFromPresentState();
         return;
@@ -190,19 +218,22 @@ void FlowNet::solveAfter(const FlowNet* previous)
     solve();
 }
 
-bool FlowNet::iterate(int limit)
+bool FlowNet::iterate(int limit, bool exact)
 {
     const std::size_t E = elements.size();
     const std::size_t N = nodes.size();
+    if (!work) work = std::make_unique<Work>();
+    Work& w = *work;
 
     // Which node has a mass balance, which a free pressure.
-    std::vector<int> massRow(N, -1), freeP(N, -1);
+    w.massRow.assign(N, -1);
+    w.freeP.assign(N, -1);
     std::size_t A = static_cast<std::size_t>(junctionCount), rows = 0, free = 0;
     for (std::size_t n = 0; n < N; ++n) {
         const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[n]);
         if (bc && bc->isMDotSet()) ++A;
-        if ((bc && bc->isMDotSet()) || nodes[n]->isConnected()) massRow[n] = static_cast<int>(rows++);
-        if (!(bc && bc->isPSet())) freeP[n] = static_cast<int>(free++);
+        if ((bc && bc->isMDotSet()) || nodes[n]->isConnected()) w.massRow[n] = static_cast<int>(rows++);
+        if (!(bc && bc->isPSet())) w.freeP[n] = static_cast<int>(free++);
     }
     if (rows != A || free != A) {
         const std::string text = "Invalid port use: the network has " + std::to_string(rows) + " mass balances and " +
@@ -213,17 +244,30 @@ bool FlowNet::iterate(int limit)
     }
 
     const std::size_t size = E + A;
-    math::matrix::LinearSystem J(size);
-    math::matrix::ColumnVector b(size);
-    std::vector<double> x(size);
-    std::vector<double> M(N * E, 0.0);
-    // The node of each element's inlet port.
-    std::vector<std::size_t> inletNode(E, 0);
-    for (std::size_t e = 0; e < E; ++e)
-        for (std::size_t n = 0; n < N; ++n)
-            if (nodes[n] == elements[e]->inletPort() || nodes[n]->isConnected(elements[e]->inletPort())) inletNode[e] = n;
-    std::vector<double> mDot(E), dp(E), flowSlope(E), inletSlope(E);
-    bool reversed = true;
+    if (!w.J || w.J->size() != size) w.J = std::make_unique<math::matrix::LinearSystem>(size);
+    math::matrix::LinearSystem& J = *w.J;
+    // Every iteration writes the same places: the mass rows at their
+    // elements, the element rows at their flow and their nodes' pressures.
+    J.reset();
+    w.b.resize(size);
+    w.x.resize(size);
+    for (auto* v : {&w.mDot, &w.dp, &w.flowSlope, &w.inletSlope, &w.outletSlope, &w.inletSign, &w.outletSign})
+        v->resize(E);
+    double* b = w.b.data();
+    double* x = w.x.data();
+    auto column = [&](int node) {
+        return node >= 0 && w.freeP[static_cast<std::size_t>(node)] >= 0
+                   ? static_cast<long>(E) + w.freeP[static_cast<std::size_t>(node)]
+                   : -1L;
+    };
+    // The incidence of element e at node n: at its outlet node the sign of
+    // its outlet port, at its inlet node (which wins when both are one) the
+    // sign of its inlet port.
+    auto incidence = [&](std::size_t e, int n) {
+        if (n == inletNode[e]) return w.inletSign[e];
+        if (n == outletNode[e]) return w.outletSign[e];
+        return 0.0;
+    };
     double tol = tolerance;
 
     for (int i = 0; i < limit; ++i) {
@@ -234,30 +278,28 @@ bool FlowNet::iterate(int limit)
             util::Log::warnf("THERMO", "Flow network: no convergence after %d iterations, tolerance relaxed to %g%s", i,
                              tol, util::EOL);
         }
-        J.reset();
-        b.reset();
 
         propagateComponents(nodes.front());
 
-        if (reversed) {
-            for (std::size_t n = 0; n < N; ++n)
-                for (std::size_t e = 0; e < E; ++e) M[n * E + e] = incidence(nodes[n], elements[e]);
-            reversed = false;
-        }
-
         for (std::size_t e = 0; e < E; ++e) {
-            mDot[e] = std::fabs(elements[e]->getMDot());
-            dp[e] = elements[e]->getDeltaP();
-            flowSlope[e] = elements[e]->getDeltaPFlowSlope();
-            inletSlope[e] = elements[e]->getDeltaPInletSlope();
+            MassFlowElement* el = elements[e];
+            w.inletSign[e] = el->inletPort()->getDirection() == Port::OUTLET ? 1.0 : -1.0;
+            w.outletSign[e] = el->outletPort()->getDirection() == Port::OUTLET ? 1.0 : -1.0;
+            w.mDot[e] = std::fabs(el->getMDot());
+            const MassFlowElement::Slopes law = el->getDeltaPSlopes(exact);
+            w.dp[e] = law.dp;
+            w.flowSlope[e] = law.flow;
+            w.inletSlope[e] = law.inlet;
+            w.outletSlope[e] = law.outlet;
         }
 
         for (std::size_t n = 0; n < N; ++n) {
-            if (massRow[n] < 0) continue;
-            const std::size_t r = static_cast<std::size_t>(massRow[n]);
+            if (w.massRow[n] < 0) continue;
+            const std::size_t r = static_cast<std::size_t>(w.massRow[n]);
             double s = 0;
-            for (std::size_t e = 0; e < E; ++e) {
-                const double v = M[n * E + e] * mDot[e];
+            for (int k = first[n]; k < first[n + 1]; ++k) {
+                const std::size_t e = static_cast<std::size_t>(nodeElements[static_cast<std::size_t>(k)]);
+                const double v = incidence(e, static_cast<int>(n)) * w.mDot[e];
                 J(r, e) = v;
                 s += v;
             }
@@ -269,23 +311,30 @@ bool FlowNet::iterate(int limit)
 
         for (std::size_t e = 0; e < E; ++e) {
             const std::size_t r = A + e;
-            J(r, e) = flowSlope[e];
-            if (inletSlope[e] != 0 && freeP[inletNode[e]] >= 0)
-                J(r, E + static_cast<std::size_t>(freeP[inletNode[e]])) += inletSlope[e];
+            J(r, e) = w.flowSlope[e];
+            const long in = column(inletNode[e]), out = column(outletNode[e]);
+            if (in >= 0) J(r, static_cast<std::size_t>(in)) = 0;
+            if (out >= 0) J(r, static_cast<std::size_t>(out)) = 0;
+            if (w.inletSlope[e] != 0 && in >= 0) J(r, static_cast<std::size_t>(in)) += w.inletSlope[e];
+            if (w.outletSlope[e] != 0 && out >= 0) J(r, static_cast<std::size_t>(out)) += w.outletSlope[e];
+            // The pressures across it, in node order.
+            int ends[2] = {inletNode[e], outletNode[e]};
+            if (ends[1] < ends[0]) std::swap(ends[0], ends[1]);
             double s = 0;
-            for (std::size_t n = 0; n < N; ++n) {
-                const double m = M[n * E + e];
-                if (m == 0) continue;
-                const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[n]);
+            for (int k = 0; k < 2; ++k) {
+                const int n = ends[k];
+                if (n < 0 || (k == 1 && n == ends[0])) continue;
+                const double m = incidence(e, n);
+                const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[static_cast<std::size_t>(n)]);
                 if (bc && bc->isPSet()) {
                     s += bc->getP() * m;
                 } else {
-                    const double v = nodes[n]->getP() * m;
-                    J(r, E + static_cast<std::size_t>(freeP[n])) += v;
+                    const double v = nodes[static_cast<std::size_t>(n)]->getP() * m;
+                    J(r, static_cast<std::size_t>(column(n))) += v;
                     s += v;
                 }
             }
-            b[r] = -(dp[e] + s);
+            b[r] = -(w.dp[e] + s);
         }
 
         // Partial pivoting on equilibrated rows is enough here: each row is
@@ -293,15 +342,15 @@ bool FlowNet::iterate(int limit)
         // mostly zeros, which the elimination skips. A pivot at or below
         // LinearSystem::pivotThreshold of its row's largest entry is code 3.
         try {
-            J.solveInto(b.data(), x.data());
-            for (double v : x)
-                if (!std::isfinite(v)) throw math::matrix::Exception(3);
+            J.solveInto(b, x);
+            for (std::size_t j = 0; j < size; ++j)
+                if (!std::isfinite(x[j])) throw math::matrix::Exception(3);
         } catch (const runtime::Exception& ex) {
             throw Exception(8, std::string("Could not find solution: ") + ex.what());
         }
 
         for (std::size_t e = 0; e < E; ++e) {
-            const double v = mDot[e] * (1.0 + x[e]);
+            const double v = w.mDot[e] * (1.0 + x[e]);
             MassFlowElement* el = elements[e];
             if (v < 0) {
                 // The flow turned round: the ports change roles once, the
@@ -309,7 +358,6 @@ bool FlowNet::iterate(int limit)
                 el->setMDot(-v);
                 el->inletPort()->invertDirection();
                 el->outletPort()->invertDirection();
-                reversed = true;
             } else {
                 el->setMDot(v);
             }
@@ -320,7 +368,7 @@ bool FlowNet::iterate(int limit)
                 nodes[n]->setP(bc->getP());
                 continue;
             }
-            const double p = nodes[n]->getP() * (1.0 + x[E + static_cast<std::size_t>(freeP[n])]);
+            const double p = nodes[n]->getP() * (1.0 + x[E + static_cast<std::size_t>(w.freeP[n])]);
             forJunction(nodes[n], [p](MassFlowPort* q) { q->setP(p); });
         }
 

@@ -1,8 +1,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace math {
+namespace matrix {
+class LinearSystem;
+}
+} // namespace math
 
 namespace design {
 
@@ -43,15 +50,16 @@ public:
     // ports hold, for a network whose ports keep the solution of a slightly
     // different problem (the previous evaluation of a root search over one
     // of its settings): a few iterations instead of a cold start's many.
-    // When that start does not converge within warmIterations at the tight
-    // tolerance, or fails on the way, the flow directions are put back and
-    // the network is solved as reset(1, 5e6) and solve() would, with the
-    // same result and the same failures.
+    // Near the solution the iteration takes the laws' exact derivatives and
+    // converges quadratically. When that start does not converge within
+    // warmIterations at the tight tolerance, or fails on the way, the flow
+    // directions are put back and the network is solved as reset(1, 5e6)
+    // and solve() would, with the same result and the same failures.
     void solveFromPresentState();
     // solveFromPresentState() when previous is the solved network of the
     // same elements (the ports then hold its solution), else reset(1, 5e6)
-    // and solve().
-    void solveAfter(const FlowNet* previous);
+    // and solve(). Takes over previous's work storage either way.
+    void solveAfter(FlowNet* previous);
 
     MassFlowElement* getElement(unsigned id) const;
     MassFlowElement* getElement(const std::string& name) const;
@@ -80,22 +88,34 @@ public:
     static constexpr int warmIterations = 25;
 
 private:
-    // Newton iterations up to the limit; true once converged.
-    bool iterate(int limit);
+    // Newton iterations up to the limit, with the laws' exact derivatives
+    // or the first guess's slopes; true once converged.
+    bool iterate(int limit, bool exact);
     void addToNet(MassFlowPort* port);
     bool inNet(MassFlowPort* port) const;
     void countElements();
+    // Each element's inlet and outlet node, each node's elements.
+    void findIncidence();
     int getIndexOf(MassFlowElement* e) const;
     void propagateComponents(MassFlowPort* start);
     void propagateComponents(MassFlowPort* port, std::map<MassFlowElement*, int>& visited);
-    // The node port's incidence with element e: +1 when the element's port
-    // at that node is an outlet, -1 when an inlet, 0 when it does not touch.
-    double incidence(MassFlowPort* node, MassFlowElement* e) const;
 
     MassFlowPort* root;
     std::vector<MassFlowPort*> nodes;
     std::vector<MassFlowElement*> elements;
     int junctionCount = 0;
+    // The node of each element's inlet and outlet port (-1 for none), and
+    // the elements at each node in list order (from nodeElements[first[n]]
+    // to before nodeElements[first[n + 1]]).
+    std::vector<int> inletNode;
+    std::vector<int> outletNode;
+    std::vector<int> first;
+    std::vector<int> nodeElements;
+    // Storage of the iteration, kept from solve to solve (and handed on to
+    // the next network of the same subsystem): nothing is allocated once
+    // its sizes are reached.
+    struct Work;
+    std::unique_ptr<Work> work;
     double tolerance = 1e-8;
     int iterations = 0;
     bool pressureCheck = true;

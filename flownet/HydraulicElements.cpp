@@ -27,9 +27,20 @@ double FixedPressureRatio::getDeltaP()
     return pUp - pUp / ratio;
 }
 
-double FixedPressureRatio::getDeltaPInletSlope()
+MassFlowElement::Slopes FixedPressureDrop::getDeltaPSlopes(bool exact)
 {
-    return inletPort()->getDirection() == Port::INLET ? getDeltaP() : 0.0;
+    Slopes s;
+    s.dp = dp;
+    s.flow = exact ? 0.0 : 2.0 * dp;
+    return s;
+}
+
+MassFlowElement::Slopes FixedPressureRatio::getDeltaPSlopes(bool)
+{
+    Slopes s;
+    s.dp = getDeltaP();
+    s.inlet = inletPort()->getDirection() == Port::INLET ? s.dp : 0.0;
+    return s;
 }
 
 Tube::Tube(const std::string& name, double L, double d, double ks)
@@ -49,6 +60,16 @@ double Tube2::getA() { return areaFactor * A0; }
 
 double Tube2::getDeltaP() { return velocityHeadLoss(getZeta(), getMDot(), getRho(), getA()); }
 
+MassFlowElement::Slopes Tube2::getDeltaPSlopes(bool exact)
+{
+    const double rhoIn = inletPort()->getRho(), rhoOut = outletPort()->getRho();
+    Slopes s;
+    s.dp = velocityHeadLoss(getZeta(), getMDot(), 0.5 * (rhoIn + rhoOut), getA());
+    s.flow = 2.0 * s.dp;
+    if (exact) addDensitySlopes(s, -1.0, rhoIn, rhoOut);
+    return s;
+}
+
 void Tube2::set(double lf, double af, double a0)
 {
     lengthFactor = lf;
@@ -60,6 +81,15 @@ double Injector::getDeltaP()
 {
     if (inletPort()->getFluid()->isGaseous()) return dp;
     return velocityHeadLoss(1.0, getMDot(), getRho(), getA());
+}
+
+MassFlowElement::Slopes Injector::getDeltaPSlopes(bool exact)
+{
+    if (!inletPort()->getFluid()->isGaseous()) return Tube2::getDeltaPSlopes(exact);
+    Slopes s;
+    s.dp = dp;
+    s.flow = exact ? 0.0 : 2.0 * dp;
+    return s;
 }
 
 double Injector::getA()

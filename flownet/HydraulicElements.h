@@ -16,6 +16,8 @@ class FixedPressureDrop : public MassFlowElement {
 public:
     FixedPressureDrop(const std::string& name, double dp) : MassFlowElement(name), dp(dp) {}
     double getDeltaP() override { return dp; }
+    // Exact: the drop answers neither flow nor pressure.
+    Slopes getDeltaPSlopes(bool exact) override;
     void setDeltaP(double value) { dp = value; }
 
 private:
@@ -27,9 +29,9 @@ class FixedPressureRatio : public MassFlowElement {
 public:
     FixedPressureRatio(const std::string& name, double ratio) : MassFlowElement(name), ratio(ratio) {}
     double getDeltaP() override;
-    double getDeltaPFlowSlope() override { return 0.0; }
-    // Proportional to the upstream pressure (while the flow runs forward).
-    double getDeltaPInletSlope() override;
+    // Proportional to the upstream pressure (while the flow runs forward),
+    // independent of the flow.
+    Slopes getDeltaPSlopes(bool exact) override;
     double getRatio() const { return ratio; }
 
 private:
@@ -37,7 +39,9 @@ private:
 };
 
 // A round tube of length L, diameter d and wall roughness ks (m) with its
-// friction law (see frictionFactor) and attached local losses.
+// friction law (see frictionFactor) and attached local losses. Its slopes
+// are the square law's in either mode: the friction factor follows the
+// fluid's viscosity, which the network iteration does not differentiate.
 class Tube : public MassFlowElement {
 public:
     Tube(const std::string& name, double L, double d, double ks);
@@ -69,6 +73,8 @@ public:
     {
     }
     double getDeltaP() override;
+    // Exact: the square of the flow over the density.
+    Slopes getDeltaPSlopes(bool exact) override;
     virtual double getZeta();
     virtual double getA();
     double getW() { return getMDot() / (getRho() * getA()); }
@@ -92,6 +98,7 @@ class Injector : public Tube2 {
 public:
     Injector(const std::string& name, double dp, double mu) : Tube2(name, 0, 0, 0), dp(dp), mu(mu) {}
     double getDeltaP() override;
+    Slopes getDeltaPSlopes(bool exact) override;
     double getZeta() override { return 1.0; }
     // Effective area mu x orifice area, m^2 (a gas inlet sizes it first at
     // the present flow).

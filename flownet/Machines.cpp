@@ -37,6 +37,16 @@ std::string withCause(const char* message, const std::exception& e)
 
 double Pump::getDeltaP() { return -(eta * getPower() * getRho()) / (getMDot() * 1.05); }
 
+MassFlowElement::Slopes Pump::getDeltaPSlopes(bool exact)
+{
+    const double rhoIn = inletPort()->getRho(), rhoOut = outletPort()->getRho();
+    Slopes s;
+    s.dp = -(eta * getPower() * (0.5 * (rhoIn + rhoOut))) / (getMDot() * 1.05);
+    s.flow = -s.dp;
+    if (exact) addDensitySlopes(s, 1.0, rhoIn, rhoOut);
+    return s;
+}
+
 double JetPump::getDeltaP()
 {
     if (!jetPort) return 0;
@@ -56,6 +66,30 @@ double Turbine::getDeltaP()
 {
     const double pIn = inletPort()->getP();
     return pIn >= 0 ? pIn - pIn / pi : pIn / pi - pIn;
+}
+
+MassFlowElement::Slopes Turbine::getDeltaPSlopes(bool)
+{
+    Slopes s;
+    s.dp = getDeltaP();
+    s.inlet = s.dp;
+    return s;
+}
+
+MassFlowElement::Slopes Combustor::getDeltaPSlopes(bool)
+{
+    Slopes s;
+    s.dp = getDeltaP();
+    s.inlet = s.dp;
+    return s;
+}
+
+MassFlowElement::Slopes Expander::getDeltaPSlopes(bool exact)
+{
+    Slopes s;
+    s.dp = dp;
+    s.flow = exact ? 0.0 : 2.0 * dp;
+    return s;
 }
 
 void Turbine::propagateComponent()

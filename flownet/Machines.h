@@ -14,8 +14,8 @@ class Pump : public MassFlowElement {
 public:
     Pump(const std::string& name, double eta) : MassFlowElement(name), eta(eta) {}
     double getDeltaP() override;
-    // The rise falls as 1/mDot at a given power.
-    double getDeltaPFlowSlope() override { return -getDeltaP(); }
+    // The rise falls as 1/mDot at a given power and grows with the density.
+    Slopes getDeltaPSlopes(bool exact) override;
     virtual double getEta() const { return eta; }
     virtual void setEta(double value) { eta = value; }
 
@@ -47,8 +47,7 @@ public:
     Turbine(const std::string& name, double pi, double eta) : MassFlowElement(name), eta(eta), pi(pi) {}
     double getDeltaP() override;
     // The drop is proportional to the inlet pressure, not to the flow.
-    double getDeltaPFlowSlope() override { return 0.0; }
-    double getDeltaPInletSlope() override { return getDeltaP(); }
+    Slopes getDeltaPSlopes(bool exact) override;
     double getPower() override { return getOutPowerTransmissionPort().getPower(); }
     void propagateComponent() override;
     virtual double getEta() const { return eta; }
@@ -81,8 +80,8 @@ class Combustor : public MassFlowElement {
 public:
     Combustor(const std::string& name, double sigma);
     double getDeltaP() override { return (1.0 - sigma) * inletPort()->getP(); }
-    double getDeltaPFlowSlope() override { return 0.0; }
-    double getDeltaPInletSlope() override { return getDeltaP(); }
+    // Proportional to the inlet pressure, not to the flow.
+    Slopes getDeltaPSlopes(bool exact) override;
     void propagateComponent() override;
     double getSigma() const { return sigma; }
     void setSigma(double value) { sigma = value; }
@@ -111,6 +110,8 @@ class Expander : public MassFlowElement {
 public:
     Expander(const std::string& name, double dT, double dp) : MassFlowElement(name), dT(dT), dp(dp) {}
     double getDeltaP() override { return dp; }
+    // Exact: the drop answers neither flow nor pressure.
+    Slopes getDeltaPSlopes(bool exact) override;
     void propagateComponent() override;
     double getDeltaT() const { return dT; }
 

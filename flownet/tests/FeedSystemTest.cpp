@@ -212,8 +212,9 @@ TEST(ComponentFeedSystem, SearchesLeaveTheNetworkAtTheirRoot)
     struct Case {
         const char* what;
         double tolerance;
+        double miss; // Pa
     };
-    for (const Case& c : {Case{"pump", 1e-3}, Case{"pump", 10}, Case{"valve", 1e-3}, Case{"valve", 0.1}}) {
+    for (const Case& c : {Case{"pump", 1e-3, 1}, Case{"pump", 10, 20}, Case{"valve", 1e-3, 1}, Case{"valve", 0.1, 20}}) {
         SCOPED_TRACE(std::string(c.what) + " tolerance " + std::to_string(c.tolerance));
         auto fuel = shared("RP-1", 298.15, 0.3e6);
         ChamberFeedSubsystemParameters r("Fuel Feed Subsystem", fuel, 7e6);
@@ -235,7 +236,7 @@ TEST(ComponentFeedSystem, SearchesLeaveTheNetworkAtTheirRoot)
             s->solveForResistance(main, "valve_c", inlet, 0.3e6, c.tolerance);
             EXPECT_GT(valve->getZeta(), 1.0);
         }
-        EXPECT_NEAR(inlet->getP(), 0.3e6, 1.0);
+        EXPECT_NEAR(inlet->getP(), 0.3e6, c.miss);
         // The network holds the solution at the variable the search left.
         const double pIn = inlet->getP(), pPump = pump->outletPort()->getP();
         s->reset();

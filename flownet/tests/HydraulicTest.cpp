@@ -149,3 +149,70 @@ TEST(Bypass, HoldsTheFlowOnBothConditions)
     EXPECT_EQ(b.inletElement(), replacement);
     EXPECT_EQ(massFlowConditions(replacement->outletPort())->getMDot(), 0.5);
 }
+
+// The slopes a start near the solution iterates with are the derivatives of
+// each law: by the logarithm of the flow and of each port's pressure, the
+// port's density following its pressure (liquid tables, ideal gas).
+TEST(MassFlowElement, ExactSlopesAreTheLawsDerivatives)
+{
+    auto lox = pure("O2(L)", 90.0, 6e6);
+    auto rp1 = pure("RP-1", 298.15, 6e6);
+    auto h2 = pure("H2", 300.0, 6e6);
+    struct Row {
+        const char* name;
+        std::unique_ptr<MassFlowElement> e;
+        thermo::Mixture* fluid;
+        double mDot;
+    };
+    auto line = std::make_unique<Tube2>("line", 20, 0.5, 1e-3);
+    line->assignLocalResistance(new LocalHydraulicResistance("valve", 3.0));
+    auto pump = std::make_unique<Pump>("pump", 0.7);
+    pump->setPower(2e6);
+    auto injector = std::make_unique<Injector>("injector", 1e6, 0.7);
+    Row table[] = {
+        {"lumped line, liquid oxygen", std::move(line), lox.get(), 30.0},
+        {"lumped line, hydrogen gas", std::make_unique<Tube2>("gas line", 10, 1, 1e-2), h2.get(), 3.0},
+        {"pump", std::move(pump), lox.get(), 30.0},
+        {"liquid injector", std::move(injector), lox.get(), 10.0},
+        {"fixed drop", std::make_unique<FixedPressureDrop>("drop", 0.4e6), lox.get(), 30.0},
+        {"fixed ratio", std::make_unique<FixedPressureRatio>("ratio", 1.3), lox.get(), 30.0},
+        {"liquid turbine", std::make_unique<Turbine>("turbine", 1.5, 0.6), rp1.get(), 2.0},
+    };
+    for (Row& row : table) {
+        SCOPED_TRACE(row.name);
+        MassFlowElement& e = *row.e;
+        MassFlowPort* in = e.inletPort();
+        MassFlowPort* out = e.outletPort();
+        // Between the nodes of the liquid tables, whose slopes change there.
+        in->setP(6.3e6);
+        out->setP(5.2e6);
+        feed(in, *row.fluid);
+        feed(out, *row.fluid);
+        if (auto* inj = dynamic_cast<Injector*>(&e)) inj->setA(row.fluid, row.mDot, 0);
+        e.setMDot(row.mDot);
+        const MassFlowElement::Slopes s = e.getDeltaPSlopes(true);
+        EXPECT_EQ(s.dp, e.getDeltaP());
+        // Central differences in the logarithms; a port's fluid takes its
+        // new pressure as the network's propagation would give it.
+        constexpr double h = 1e-5;
+        auto at = [&](MassFlowPort* port, double f) {
+            const double p = port->getP();
+            port->setP(p * f);
+            port->checkFractions();
+            const double dp = e.getDeltaP();
+            port->setP(p);
+            port->checkFractions();
+            return dp;
+        };
+        auto byFlow = [&](double f) {
+            e.setMDot(row.mDot * f);
+            const double dp = e.getDeltaP();
+            e.setMDot(row.mDot);
+            return dp;
+        };
+        const double tol = 1e-6 * std::fabs(s.dp) + 1e-6;
+        EXPECT_NEAR(s.flow, (byFlow(1 + h) - byFlow(1 - h)) / (2 * h), tol);
+        EXPECT_NEAR(s.inlet, (at(in, 1 + h) - at(in, 1 - h)) / (2 * h), tol);
+        EXPECT_NEAR(s.outlet, (at(out, 1 + h) - at(out, 1 - h)) / (2 * h), tol);
+    }
+}
