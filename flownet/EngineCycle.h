@@ -212,6 +212,13 @@ private:
     void solveFuelFeed(ComponentFeedSystem& s, double p_outlet);
     // The preburner's O/F for its temperature limit at its present pressure.
     double ofRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel);
+    // Two preburners' O/F side by side, with the numbers and the failure
+    // that ofRatio for the first and then the second would give.
+    std::pair<double, double> ofRatios(const GasGeneratorParameters& pb1, thermo::Mixture* ox1, thermo::Mixture* fuel1,
+                                       const GasGeneratorParameters& pb2, thermo::Mixture* ox2, thermo::Mixture* fuel2);
+    // Both feed subsystems side by side; the failure of the oxidizer side
+    // first, as when solved in turn.
+    void solveFeeds(ComponentFeedSystem& ox, double oxOutlet, ComponentFeedSystem& fuel, double fuelOutlet);
     double injectorDrop(const TurbineParameters& t) const;
     // Takes s over and adds the turbines in the given order, each driving
     // its pumps, and the gas injector behind the last.

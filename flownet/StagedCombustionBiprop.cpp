@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace design {
 
@@ -59,6 +60,14 @@ void StagedCombustionCycle::solveFullFlow()
         // First pass: each main flow to its preburner, for the propellant
         // states the preburners receive. Both first branch flows are set
         // before either side is built: each side carries the other's branch.
+        // The two sides and the two preburners' searches are independent:
+        // each pair side by side.
+        if (ratio1 == 0 && ratio2 == 0) {
+            std::tie(ratio1, ratio2) = ofRatios(*device1, oxFeed->mixture.get(), fuelFeed->mixture.get(), *device2,
+                                                oxFeed->mixture.get(), fuelFeed->mixture.get());
+            fuelBranch1->m_dot = oxFeed->m_dot / ratio1;
+            oxBranch2->m_dot = fuelFeed->m_dot * ratio2;
+        }
         if (ratio1 == 0) {
             ratio1 = ofRatio(*device1, oxFeed->mixture.get(), fuelFeed->mixture.get());
             fuelBranch1->m_dot = oxFeed->m_dot / ratio1;
@@ -68,19 +77,17 @@ void StagedCombustionCycle::solveFullFlow()
             oxBranch2->m_dot = fuelFeed->m_dot * ratio2;
         }
         w.ox = oxidizerFeed(w.oxBoosterFlow);
-        solveOxidizerFeed(*w.ox, device1->p);
         w.fuel = fuelFeedSystem(w.fuelBoosterFlow);
-        solveFuelFeed(*w.fuel, device2->p);
-        ratio1 = ofRatio(*device1, mainMixture(*w.ox), mixtureAt(deviceFeed(*w.fuel, 0)));
+        solveFeeds(*w.ox, device1->p, *w.fuel, device2->p);
+        std::tie(ratio1, ratio2) = ofRatios(*device1, mainMixture(*w.ox), mixtureAt(deviceFeed(*w.fuel, 0)), *device2,
+                                            mixtureAt(deviceFeed(*w.ox, 0)), mainMixture(*w.fuel));
         fuelBranch1->m_dot = mainFlow(*w.ox) / ratio1;
-        ratio2 = ofRatio(*device2, mixtureAt(deviceFeed(*w.ox, 0)), mainMixture(*w.fuel));
         oxBranch2->m_dot = ratio2 * mainFlow(*w.fuel);
         // Second pass with the branch flows the preburners' ratios ask for.
         w.ox = oxidizerFeed(w.oxBoosterFlow);
-        solveOxidizerFeed(*w.ox, device1->p);
-        log("Oxidizer feed subsystem solved.%s", EOL);
         w.fuel = fuelFeedSystem(w.fuelBoosterFlow);
-        solveFuelFeed(*w.fuel, device2->p);
+        solveFeeds(*w.ox, device1->p, *w.fuel, device2->p);
+        log("Oxidizer feed subsystem solved.%s", EOL);
         log("Fuel feed subsystem solved.%s", EOL);
         log("(O/F)1=%f, (O/F)1=%f.%s", ratio1, ratio2, EOL);
         printFeeds(w);

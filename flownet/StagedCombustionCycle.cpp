@@ -5,11 +5,17 @@
 #include "flownet/StagedCombustion.h"
 
 #include "flownet/Exception.h"
+#include "flownet/PowerSystem.h"
+#include "parallel/Parallel.h"
+#include "thermo/Mixture.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <utility>
 
 namespace design {
 
@@ -212,14 +218,80 @@ void StagedCombustionCycle::solveFuelFeed(ComponentFeedSystem& s, double p_outle
     ComponentFeedSystem::solveFeedSubsystem(&s, fuelFeed->p_inlet, p_outlet, &list);
 }
 
+namespace {
+
+double searchRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel, bool& found)
+{
+    const double start = pb.type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
+    return PowerSystem::getOFRatio(pb.p, pb.T_max, oxidizer, fuel, start, 1e-4, &found);
+}
+
+} // namespace
+
 double StagedCombustionCycle::ofRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer,
                                       thermo::Mixture* fuel)
 {
-    const double start = pb.type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
     bool found = true;
-    const double r = PowerSystem::getOFRatio(pb.p, pb.T_max, oxidizer, fuel, start, 1e-4, &found);
+    const double r = searchRatio(pb, oxidizer, fuel, found);
     ratiosFound = ratiosFound && found;
     return r;
+}
+
+namespace {
+
+// Runs both and rethrows the failure of the first, else of the second: what
+// running them in turn would end with.
+template <typename A, typename B>
+void sideBySide(A a, B b)
+{
+    std::exception_ptr failed[2];
+    parallel::invoke(
+        [&] {
+            try {
+                a();
+            } catch (...) {
+                failed[0] = std::current_exception();
+            }
+        },
+        [&] {
+            try {
+                b();
+            } catch (...) {
+                failed[1] = std::current_exception();
+            }
+        });
+    for (const std::exception_ptr& f : failed)
+        if (f) std::rethrow_exception(f);
+}
+
+} // namespace
+
+std::pair<double, double> StagedCombustionCycle::ofRatios(const GasGeneratorParameters& pb1, thermo::Mixture* ox1,
+                                                          thermo::Mixture* fuel1, const GasGeneratorParameters& pb2,
+                                                          thermo::Mixture* ox2, thermo::Mixture* fuel2)
+{
+    // A search settles the fractions of the mixtures it reads: a mixture
+    // both would read is copied for the second.
+    std::unique_ptr<thermo::Mixture> ox2Copy, fuel2Copy;
+    if (ox2 == ox1 || ox2 == fuel1) {
+        ox2Copy = std::make_unique<thermo::Mixture>(*ox2);
+        ox2 = ox2Copy.get();
+    }
+    if (fuel2 == ox1 || fuel2 == fuel1) {
+        fuel2Copy = std::make_unique<thermo::Mixture>(*fuel2);
+        fuel2 = fuel2Copy.get();
+    }
+    double r1 = 0, r2 = 0;
+    bool found1 = true, found2 = true;
+    sideBySide([&] { r1 = searchRatio(pb1, ox1, fuel1, found1); }, [&] { r2 = searchRatio(pb2, ox2, fuel2, found2); });
+    ratiosFound = ratiosFound && found1 && found2;
+    return {r1, r2};
+}
+
+void StagedCombustionCycle::solveFeeds(ComponentFeedSystem& ox, double oxOutlet, ComponentFeedSystem& fuel,
+                                       double fuelOutlet)
+{
+    sideBySide([&] { solveOxidizerFeed(ox, oxOutlet); }, [&] { solveFuelFeed(fuel, fuelOutlet); });
 }
 
 double StagedCombustionCycle::injectorDrop(const TurbineParameters& t) const
