@@ -80,6 +80,17 @@ double speciesCp(const thermo::Species* s, double T, double p)
     return cp * 1000.0 / s->getM();
 }
 
+// Whether every component has the same temperature: they then mix at that
+// temperature whatever their heat capacities (a gas carried from element to
+// element, which the network mixes at every port of every iteration).
+bool oneTemperature(const thermo::Mixture& m)
+{
+    const double T = m._getSpecies(0).getT();
+    for (unsigned i = 1; i < m.size(); ++i)
+        if (m._getSpecies(static_cast<int>(i)).getT() != T) return false;
+    return true;
+}
+
 } // namespace
 
 Fluid::Fluid() : mixture(std::make_shared<thermo::Mixture>(thermo::_Species::MASS)) {}
@@ -163,7 +174,7 @@ void Fluid::checkFractions(double p)
     if (!mixture) return;
     thermo::Mixture& m = *mixture;
     m.checkFractions(true);
-    if (m.size() > 1) {
+    if (m.size() > 1 && !oneTemperature(m)) {
         double gcpT = 0, gcp = 0;
         for (unsigned i = 0; i < m.size(); ++i) {
             const thermo::_Species& c = m._getSpecies(i);

@@ -38,7 +38,8 @@ public:
     // Dynamic viscosity, Pa s.
     double getMu() const;
     // Normalises the fractions, gives every component the heat-capacity
-    // weighted mixing temperature and sets the pressure p.
+    // weighted mixing temperature (components all at one temperature keep
+    // it) and sets the pressure p.
     void checkFractions(double p);
     void print() const;
 

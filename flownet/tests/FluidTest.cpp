@@ -67,6 +67,16 @@ TEST(Fluid, MixingTemperatureIsHeatCapacityWeighted)
     one.checkFractions(2e6);
     EXPECT_EQ(one.getT(), 88.0) << "one component keeps its temperature";
     EXPECT_EQ(one.getMixture()->_getSpecies(0).getP(), 2e6);
+
+    // A gas carried from port to port is mixed again at every one: all at
+    // one temperature, it keeps that temperature to the last bit, however
+    // often.
+    Fluid gas;
+    for (const char* name : {"H2O", "CO2", "O2", "OH", "CO", "H2"}) gas.addMixture(pure(name, 1234.567).get(), 0.25);
+    for (int pass = 0; pass < 20; ++pass) {
+        gas.checkFractions(1e7);
+        ASSERT_EQ(gas.getT(), 1234.567) << "after " << pass + 1 << " mixings";
+    }
 }
 
 TEST(Fluid, CopiesShareTheMixtureUntilReset)
