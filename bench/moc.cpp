@@ -34,4 +34,6 @@ void fixedAreaDesign(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(fixedAreaDesign)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+// The search traces some contours on worker threads: the CPU column counts
+// the whole process, the time column is what the engineer waits.
+BENCHMARK(fixedAreaDesign)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
