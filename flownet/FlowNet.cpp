@@ -3,7 +3,7 @@
 #include "flownet/Exception.h"
 #include "flownet/FlowElement.h"
 #include "math/matrix/Exception.h"
-#include "math/matrix/LinearSystem.h"
+#include "math/matrix/SparseSystem.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
@@ -56,7 +56,7 @@ FlowNet::FlowNet(MassFlowPort* port) : root(port)
 }
 
 struct FlowNet::Work {
-    std::unique_ptr<math::matrix::LinearSystem> J;
+    std::unique_ptr<math::matrix::SparseSystem> J;
     std::vector<double> b, x;
     // Per element: |mDot|, the drop and its slopes, the incidence at the
     // inlet and at the outlet node (+1 where the port is an outlet).
@@ -244,11 +244,11 @@ bool FlowNet::iterate(int limit, bool exact)
     }
 
     const std::size_t size = E + A;
-    if (!w.J || w.J->size() != size) w.J = std::make_unique<math::matrix::LinearSystem>(size);
-    math::matrix::LinearSystem& J = *w.J;
+    if (!w.J || w.J->size() != size) w.J = std::make_unique<math::matrix::SparseSystem>(size);
+    math::matrix::SparseSystem& J = *w.J;
     // Every iteration writes the same places: the mass rows at their
     // elements, the element rows at their flow and their nodes' pressures.
-    J.reset();
+    J.clear();
     w.b.resize(size);
     w.x.resize(size);
     for (auto* v : {&w.mDot, &w.dp, &w.flowSlope, &w.inletSlope, &w.outletSlope, &w.inletSign, &w.outletSign})
@@ -338,8 +338,8 @@ bool FlowNet::iterate(int limit, bool exact)
         }
 
         // Partial pivoting on equilibrated rows is enough here: each row is
-        // a mass balance or a pressure drop, and the network's matrix is
-        // mostly zeros, which the elimination skips. A pivot at or below
+        // a mass balance or a pressure drop, with a few nonzeros, which are
+        // all the elimination visits. A pivot at or below
         // LinearSystem::pivotThreshold of its row's largest entry is code 3.
         try {
             J.solveInto(b, x);

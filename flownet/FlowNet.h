@@ -7,7 +7,7 @@
 
 namespace math {
 namespace matrix {
-class LinearSystem;
+class SparseSystem;
 }
 } // namespace math
 
@@ -24,9 +24,9 @@ class MassFlowPort;
 // with a fixed flow hold and each element's pressure drop equals the
 // pressure difference across it, carrying and mixing the fluid composition
 // along the flow. It is a Newton iteration in relative corrections of the
-// flows and pressures on a dense linear system of size E + A (E elements, A
+// flows and pressures on a sparse linear system of size E + A (E elements, A
 // mass balances), with full steps; each element tells how its pressure drop
-// answers a change of its flow and of its inlet pressure.
+// answers a change of its flow and of its port pressures.
 //
 //   design::FlowNet net(path.build());
 //   net.reset(1, 5e6);          // first guess: 1 kg/s and 5 MPa everywhere
