@@ -137,4 +137,47 @@ TEST(StagnationParameters, LayerParametersAreSharedBySixDigitsOfCompositionAndTe
     EXPECT_NEAR(first->getT(), 900.0, 300.0);
 }
 
+// A layer below the frozen limit (carbon monoxide, steam and hydrogen,
+// shifting at about 1240 K): its state and properties are those of its own
+// gas in equilibrium at the chamber-end pressure and its enthalpy, the
+// transport ones with the reaction part whenever they are asked, and its
+// viscosity at 1000 K that of the same composition there.
+TEST(StagnationParameters, ColdLayerTakesTheDerivativesAndTransportOfItsOwnGas)
+{
+    auto& e = thermal_testing::loxLh2();
+    StagnationParameters core(e.nozzle.get(), false);
+    const double pEnd = e.performance->getChamber()->getReaction(Chamber::CHAMBER_END)->getP();
+    thermo::Mixture m;
+    m.addSpecies("CO", 900.0, 0.5);
+    m.addSpecies("H2O", 900.0, 0.4);
+    m.addSpecies("H2", 900.0, 0.1);
+    const auto layer = core.getLayerParameters(m);
+
+    m.setP(pEnd);
+    reaction::Equilibrium gas(m);
+    gas.setPH(pEnd, m.H());
+    gas.solve(false);
+    reaction::Derivatives d(&gas);
+    d.solve(true);
+    ASSERT_LT(gas.getT(), 1500.0);
+    EXPECT_DOUBLE_EQ(layer->getT(), gas.getT());
+    EXPECT_DOUBLE_EQ(layer->getTeq(), gas.getT());
+    EXPECT_DOUBLE_EQ(layer->getHspec(), gas.getHspec());
+    EXPECT_DOUBLE_EQ(layer->getR(), d.getR_spec());
+    EXPECT_DOUBLE_EQ(layer->getK(), d.getK());
+    EXPECT_DOUBLE_EQ(layer->getV(), d.getV());
+    EXPECT_DOUBLE_EQ(layer->getRe(), layer->getRho() * layer->getWmax() * e.chamber->getDt() / d.getV());
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_DOUBLE_EQ(layer->getPr(), d.getPreql());
+        EXPECT_DOUBLE_EQ(layer->getCp(), d.getCpeql());
+    }
+    ASSERT_GT(d.getCpeql(), d.getCpfr()) << "the reaction part counts";
+
+    auto* at1000 = gas.copyReactingMixture(true, true);
+    at1000->setT(1000.0, true);
+    reaction::Derivatives d1000(at1000, 1000.0, core.getPc0());
+    d1000.solve(true);
+    EXPECT_DOUBLE_EQ(layer->getV1000(), d1000.getV());
+}
+
 } // namespace
