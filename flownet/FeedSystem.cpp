@@ -2,12 +2,11 @@
 
 #include "flownet/Exception.h"
 #include "flownet/Fluid.h"
-#include "math/equation/RootFinder.h"
+#include "flownet/RootSearch.h"
 #include "thermo/Mixture.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace design {
@@ -28,23 +27,6 @@ void guarded(F f)
     } catch (const std::exception& e) {
         throw Exception(8, std::string("Could not find solution: ") + e.what());
     }
-}
-
-// The root of f near start, to within tolerance of the last step. Each
-// evaluation solves the whole network, and the residuals here are nearly
-// linear in their variable (a pump's pressure rise in its power, a valve's
-// drop in its loss coefficient): secant steps from a first difference over
-// the function's derivative step need one solve per step where Newton's
-// central differences need three.
-void search(math::equation::Function& f, double tolerance, double start)
-{
-    math::equation::SecantRootFinder finder(&f, tolerance);
-    finder.reset(start, start + std::max(f.relativeStep * std::fabs(start), f.absoluteStep));
-    while (!finder.step()) {
-    }
-    // The last evaluation was the step's start: leave the network at the
-    // root.
-    f.at(finder.getXnp1());
 }
 
 [[noreturn]] void missing(const std::string& what)
@@ -300,7 +282,7 @@ void ComponentFeedSystem::solveForPumpPower(ComponentFlowPath* p, const std::str
     if (std::fabs(port->getP() - target) / target <= 1e-6) return;
     guarded([&] {
         PumpPowerFunction f(this, p, pumpName, port, target);
-        search(f, tolerance, f.getPump()->getPower() / 1000);
+        findRoot(f, tolerance, f.getPump()->getPower() / 1000);
     });
 }
 
@@ -309,7 +291,7 @@ void ComponentFeedSystem::solveForResistance(ComponentFlowPath* p, const std::st
 {
     guarded([&] {
         LocalResistanceFunction f(this, p, resistanceName, port, target);
-        search(f, tolerance, f.getLocalResistance()->getZeta());
+        findRoot(f, tolerance, f.getLocalResistance()->getZeta());
     });
 }
 
@@ -329,7 +311,7 @@ void ComponentFeedSystem::solveForTurbopump(ComponentFlowPath* p, const std::str
             if (tolerance == 0) tolerance = 0.001;
         }
         if (!bypass) {
-            search(f, tolerance, conditions ? conditions->getMDot() : t->getPi());
+            findRoot(f, tolerance, conditions ? conditions->getMDot() : t->getPi());
             return;
         }
         // One secant step on the bypass flow: the hydraulic turbine's power

@@ -3,6 +3,7 @@
 #include "flownet/Exception.h"
 #include "flownet/FeedSystem.h"
 #include "flownet/Fluid.h"
+#include "flownet/RootSearch.h"
 #include "math/equation/RootFinder.h"
 #include "performance/equilibrium/GasGenerator.h"
 #include "reaction/Equilibrium.h"
@@ -211,11 +212,7 @@ void PowerSystem::solveTurbine(const std::string& turbineName, double N, double 
         // The finder's tolerance bounds its steps in the pressure ratio: a
         // default scaled on the power (1e-7 N, W) would stop a megawatt
         // turbine's search at steps of a whole unit of pressure ratio.
-        math::equation::NewtonsRootFinder finder(&f, tolerance > 0 ? tolerance : defaultPiTolerance);
-        finder.reset(t->getPi());
-        while (!finder.step()) {
-        }
-        f.at(finder.getXnp1());
+        findRoot(f, tolerance > 0 ? tolerance : defaultPiTolerance, t->getPi());
     });
 }
 
