@@ -12,6 +12,7 @@
 #include "util/Log.h"
 
 #include <cmath>
+#include <memory>
 
 namespace design {
 
@@ -265,15 +266,22 @@ double PowerSystem::getOFRatio(double p, double T_max, thermo::Mixture* oxidizer
     const double rst = getOFRatio0(p, T_max, oxidizer, fuel);
     double r = startFactor * rst;
     if (converged) *converged = false;
+    // Each pass starts its equilibrium from the products of the one before
+    // (a mixture of the same elements at a nearby ratio).
+    std::unique_ptr<Fluid> before;
+    std::unique_ptr<performance::equilibrium::GasGenerator> solved;
     for (int i = 0; i < maxRatioPasses; ++i) {
-        Fluid f;
-        f.addMixture(oxidizer, r / (r + 1));
-        f.addMixture(fuel, 1 / (r + 1));
-        f.getMixture()->checkFractions(true);
-        performance::equilibrium::GasGenerator gg(*f.getMixture());
-        gg.setP(p);
-        gg.solve(true, false);
-        const double l = gg.getReaction()->getT() / T_max;
+        auto f = std::make_unique<Fluid>();
+        f->addMixture(oxidizer, r / (r + 1));
+        f->addMixture(fuel, 1 / (r + 1));
+        f->getMixture()->checkFractions(true);
+        auto gg = std::make_unique<performance::equilibrium::GasGenerator>(*f->getMixture());
+        gg->setP(p);
+        if (solved) gg->getReaction()->startFrom(*solved->getReaction());
+        gg->solve(true, false);
+        const double l = gg->getReaction()->getT() / T_max;
+        solved = std::move(gg);
+        before = std::move(f);
         if (std::fabs(1 - l) < tolerance) {
             if (converged) *converged = true;
             return r;
