@@ -52,7 +52,8 @@ Equilibrium::Equilibrium(const Equilibrium& e)
       p_(e.p_),
       v_(e.v_),
       relativeTolerance_(e.relativeTolerance_),
-      warm_(e.warm_)
+      warm_(e.warm_),
+      smallGasesFirst_(e.smallGasesFirst_)
 {
     // The target the process needs, per mole of reactants (a solved source
     // holds its results per mole of products).

@@ -111,6 +111,12 @@ public:
     void setSpecies(const std::vector<std::string>& included, const std::vector<std::string>& omitted);
     // The last solve met its convergence tests.
     bool isConverged() const { return converged_; }
+    // A solve without a solution to start from first finds the equilibrium
+    // of the gases of at most three atoms, which starts every other gas from
+    // its element potentials: far fewer steps over the whole set where many
+    // large molecules end as traces (hot products of C/H/O/N). Off unless
+    // set; copies keep the setting.
+    void setSmallGasesFirst(bool on) { smallGasesFirst_ = on; }
 
     // Solves the problem; with includeCondensedAtStart a condensed phase may
     // enter before the first step whatever the temperature (otherwise only
@@ -233,6 +239,12 @@ private:
     // A singular system: traces raised, else left out, and solved again
     // (the failure of the last attempt passes on); the limit doubles.
     void recover(std::size_t& limit);
+    // The start of a problem without a solution to start from, after
+    // reset(): the equilibrium of the gases of at most three atoms, and
+    // every other gas at the amount its element potentials give it. False,
+    // with the start of reset() as it was, where that does not apply or that
+    // equilibrium is not found.
+    bool startFromSmallGases(bool includeCondensedAtStart);
 
     std::size_t maxCycles_ = 50;
     double tolerance_ = 1e-7;
@@ -253,6 +265,10 @@ private:
     double targetH_ = 0, targetS_ = 0, targetU_ = 0;
     // The products hold a converged solution to start the next one from.
     bool warm_ = false;
+    // A solution tried only to start another: its failure is not logged.
+    bool trial_ = false;
+    // See setSmallGasesFirst().
+    bool smallGasesFirst_ = false;
     std::unique_ptr<NewtonWorkspace> work_;
 };
 

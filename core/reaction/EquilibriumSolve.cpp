@@ -83,6 +83,76 @@ bool Equilibrium::startFrom(const Equilibrium& solved)
     return true;
 }
 
+bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
+{
+    ReactingMixture& m = *mixture_;
+    const CandidateTable& t = m.table();
+    const std::size_t E = t.elementCount();
+    const std::size_t gases = m.size();
+    if (gases == 0 || m.getFirstCondensed() != gases) return false;
+    auto isSmall = [&t, E](std::uint32_t c) {
+        const double* a = t.coefficients(c);
+        double atoms = 0;
+        for (std::size_t i = 0; i < E; ++i) atoms += std::fabs(a[i]);
+        return atoms <= 3.0;
+    };
+    // The small gases must hold every element, and be few among the gases
+    // (where they are most of them, the whole set is solved as soon).
+    std::vector<char> held(E, 0);
+    std::size_t small = 0;
+    for (std::size_t j = 0; j < gases; ++j) {
+        const std::uint32_t c = m.setEntries()[j];
+        if (!isSmall(c)) continue;
+        ++small;
+        const double* a = t.coefficients(c);
+        for (std::size_t i = 0; i < E; ++i) held[i] |= a[i] != 0 ? 1 : 0;
+    }
+    if (small == 0 || 2 * small > gases || std::any_of(held.begin(), held.end(), [](char h) { return h == 0; })) {
+        return false;
+    }
+    for (std::size_t j = gases; j-- > 0;) {
+        if (!isSmall(m.setEntries()[j])) m.removeProduct(j);
+    }
+    const double T0 = T_;
+    const double* x = nullptr;
+    for (std::size_t j = 0; j < m.size(); ++j) m.setN(j, 0.1 / static_cast<double>(small));
+    trial_ = true;
+    try {
+        m.checkPresentCondesedPhases(T_, true, false, 0);
+        x = _solve();
+        if (!converged_) x = nullptr;
+    } catch (const std::exception&) {
+        x = nullptr;
+    }
+    trial_ = false;
+    converged_ = atGasFloor_ = false;
+    solved_ = false;
+    if (!x) {
+        setT(T0);
+        reset(includeCondensedAtStart);
+        return false;
+    }
+    // Every other gas from the potentials, no more than all the gas there is.
+    const bool pressure = isPressureProblem();
+    const std::vector<double> pi(x + (pressure ? 1 : 0), x + (pressure ? 1 : 0) + E);
+    std::vector<std::uint32_t> smallSet(m.setEntries(), m.setEntries() + m.size());
+    std::sort(smallSet.begin(), smallSet.end());
+    m.reset();
+    m.evaluateGases(T_);
+    const double shift = pressure ? pi_p_ - lnn_ : lambda_v_;
+    const double* G = m.field(ProductField::G_TILDE);
+    for (std::size_t j = 0; j < m.size(); ++j) {
+        const std::uint32_t c = m.setEntries()[j];
+        if (std::binary_search(smallSet.begin(), smallSet.end(), c)) continue;
+        const double* a = t.coefficients(c);
+        double l = -G[c] - shift;
+        for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
+        l = std::min(l, lnn_);
+        m.setN(j, std::exp(l), l);
+    }
+    return true;
+}
+
 const double* Equilibrium::solveCycle(const std::vector<std::string>& condensedBefore)
 {
     try {
@@ -113,7 +183,8 @@ void Equilibrium::solve(bool includeCondensedAtStart)
 {
     ReactingMixture& m = *mixture_;
     converged_ = false;
-    if (warm_ && m.size() > 0) {
+    const bool cold = !warm_ || m.size() == 0;
+    if (!cold) {
         // From the solution held: its products, at the present temperature.
         warm_ = false;
         lnT_ = std::log(T_);
@@ -126,6 +197,8 @@ void Equilibrium::solve(bool includeCondensedAtStart)
         targetS_ = S_;
         targetU_ = U_;
     }
+    const double T0 = T_;
+    const bool smallStart = cold && smallGasesFirst_ && startFromSmallGases(includeCondensedAtStart);
     m.checkPresentCondesedPhases(T_, true, false, 0);
 
     const bool pressure = isPressureProblem();
@@ -137,7 +210,7 @@ void Equilibrium::solve(bool includeCondensedAtStart)
     std::vector<std::string> condensed;
     bool settled = false;
     bool secondStart = false;
-    const double T0 = T_;
+    bool uniformStart = !smallStart;
     const char* why = nullptr;
     for (;;) {
         if (type_ == PH) H_ = targetH_;
@@ -154,6 +227,14 @@ void Equilibrium::solve(bool includeCondensedAtStart)
             // it sinks to 1e-30 while the other reactant still holds its
             // element. One more try from the reactants themselves.
             if (e.getType() != 8 || cycle > 0 || secondStart) throw;
+            if (!uniformStart) {
+                // The small gases' estimate led astray: the uniform start.
+                uniformStart = true;
+                setT(T0);
+                reset(includeCondensedAtStart);
+                m.checkPresentCondesedPhases(T_, true, false, 0);
+                continue;
+            }
             secondStart = true;
             T_ = T0;
             startFromReactants();

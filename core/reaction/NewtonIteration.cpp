@@ -27,6 +27,8 @@ namespace {
 
 const double LN_1E8 = std::log(1e-8);
 const double LN_1E5 = std::log(1e-5);
+// The most steps an equilibrium tried only to start another may take.
+constexpr std::size_t TRIAL_LIMIT = 40;
 
 // The terms of a gas's correction of ln n other than its atoms' potentials.
 struct CorrectionTerms {
@@ -430,9 +432,14 @@ const double* Equilibrium::_solve()
             converged_ = !accepted;
             break;
         }
+        // A trial that has not settled by now is no quicker start.
+        if (trial_ && i + 1 >= TRIAL_LIMIT) throw thermo::Exception(8, "Could not find equilibrium");
         if (i + 1 >= limit) {
-            util::Log::errorf("THERMO", "Could not solve the equilibrium: maximum number of iterations is exceeded.%s",
-                              util::EOL);
+            if (!trial_) {
+                util::Log::errorf("THERMO",
+                                  "Could not solve the equilibrium: maximum number of iterations is exceeded.%s",
+                                  util::EOL);
+            }
             throw thermo::Exception(8, "Could not find equilibrium");
         }
     }

@@ -99,6 +99,8 @@ void Chamber::releaseStations()
 void Chamber::solve(bool finite, bool flag, bool transport)
 {
     try {
+        // Hot products of many candidates: most of them end as traces.
+        equilibrium->setSmallGasesFirst(true);
         Combustor::solve(flag, transport);
         const Equilibrium& injector = *equilibrium;
         if (finite) {

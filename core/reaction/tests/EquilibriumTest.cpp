@@ -483,6 +483,67 @@ TEST(Equilibrium, DiluteReactantsInArgonConverge)
     }
 }
 
+// Starting from the small gases' equilibrium changes the way, not the
+// answer: hot C/H/O and C/H/O/N products, fuel-rich products cool enough
+// for methane and solid carbon, a fixed temperature where large molecules
+// lead, expansions at fixed entropy, and hydrogen with oxygen (where the
+// small gases are nearly all of them) all end where the uniform start ends,
+// with no failure logged on the way.
+TEST(Equilibrium, SmallGasesFirstReachTheSameEquilibrium)
+{
+    loadStandard();
+    auto mmh = propellant(2.0, {{Propellant::OXIDIZER, "N2O4(L)", 298.15, 1.0},
+                                {Propellant::FUEL, "CH6N2(L)", 298.15, 1.0}});
+    auto rich = propellant(0.35, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    auto rp1 = kerolox();
+    auto h2 = hydrolox();
+    struct Case {
+        const char* what;
+        thermo::Propellant* p;
+        Equilibrium::PROCESS_TYPE type;
+        double pressure; // Pa
+        double value;    // T for p-T, S per mole of reactants for p-S (0: the p-H chamber's at 7 MPa)
+    };
+    const Case cases[] = {
+        {"O2/RP-1 p-H", rp1.get(), Equilibrium::PH, 7e6, 0},
+        {"N2O4/MMH p-H", mmh.get(), Equilibrium::PH, 1e6, 0},
+        {"fuel-rich O2/RP-1 p-H", rich.get(), Equilibrium::PH, 5e6, 0},
+        {"O2/RP-1 p-T 700 K", rp1.get(), Equilibrium::PT, 1e5, 700},
+        {"O2/RP-1 p-S exit", rp1.get(), Equilibrium::PS, 2e4, -1},
+        {"O2/H2 p-H", h2.get(), Equilibrium::PH, 7e6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double value = c.value;
+        if (value < 0) {
+            Equilibrium chamber(*c.p);
+            chamber.setPH(7e6, c.p->H());
+            chamber.solve();
+            value = chamber.getS() * chamber.getResultingMixtureQuantaty();
+        }
+        auto solved = [&](bool smallFirst) {
+            auto e = std::make_unique<Equilibrium>(*c.p);
+            e->setSmallGasesFirst(smallFirst);
+            if (c.type == Equilibrium::PH) e->setPH(c.pressure, c.p->H());
+            else if (c.type == Equilibrium::PT) e->setPT(c.pressure, value);
+            else e->setPS(c.pressure, value);
+            e->solve();
+            return e;
+        };
+        const std::unique_ptr<Equilibrium> uniform = solved(false);
+        testing_support::LogCapture log;
+        const std::unique_ptr<Equilibrium> small = solved(true);
+        EXPECT_EQ(log.errors(), "");
+        ASSERT_TRUE(uniform->isConverged());
+        ASSERT_TRUE(small->isConverged());
+        EXPECT_NEAR(small->getT(), uniform->getT(), 1e-9 * uniform->getT());
+        EXPECT_NEAR(small->getHspec(), uniform->getHspec(), 1e-9 * std::fabs(uniform->getHspec()) + 1e-6);
+        EXPECT_NEAR(small->getSspec(), uniform->getSspec(), 1e-9 * uniform->getSspec());
+        EXPECT_EQ(small->getNumberOfCondensedSpecies(), uniform->getNumberOfCondensedSpecies());
+        expectSameComposition(*uniform, *small, 1e-7);
+    }
+}
+
 } // namespace
 
 namespace {
