@@ -67,17 +67,21 @@ struct FlowNet::Work {
 
 FlowNet::~FlowNet() = default;
 
-bool FlowNet::inNet(MassFlowPort* p) const
+int FlowNet::nodeOf(const MassFlowPort* p) const
 {
-    for (MassFlowPort* n : nodes)
-        if (n == p || n->isConnected(p)) return true;
-    return false;
+    for (const auto& [q, n] : nodeOfPort)
+        if (q == p) return n;
+    return -1;
 }
+
+bool FlowNet::inNet(MassFlowPort* p) const { return nodeOf(p) >= 0; }
 
 void FlowNet::addToNet(MassFlowPort* p)
 {
     if (!inNet(p)) {
+        const int node = static_cast<int>(nodes.size());
         nodes.push_back(p);
+        forJunction(p, [&](MassFlowPort* q) { nodeOfPort.emplace_back(q, node); });
         if (p->isConnected()) ++junctionCount;
         for (int i = 0; i < p->connectedSize(); ++i) addToNet(connectedPort(p, i));
     }
@@ -97,11 +101,6 @@ void FlowNet::countElements()
 void FlowNet::findIncidence()
 {
     const int E = static_cast<int>(elements.size()), N = static_cast<int>(nodes.size());
-    auto nodeOf = [&](MassFlowPort* p) {
-        for (int n = 0; n < N; ++n)
-            if (nodes[n] == p || nodes[n]->isConnected(p)) return n;
-        return -1;
-    };
     inletNode.assign(E, -1);
     outletNode.assign(E, -1);
     first.assign(N + 1, 0);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace math {
@@ -92,6 +93,8 @@ private:
     // or the first guess's slopes; true once converged.
     bool iterate(int limit, bool exact);
     void addToNet(MassFlowPort* port);
+    // The index of the node the port belongs to, -1 for none.
+    int nodeOf(const MassFlowPort* port) const;
     bool inNet(MassFlowPort* port) const;
     void countElements();
     // Each element's inlet and outlet node, each node's elements.
@@ -104,6 +107,8 @@ private:
     std::vector<MassFlowPort*> nodes;
     std::vector<MassFlowElement*> elements;
     int junctionCount = 0;
+    // Every port of the listed nodes with its node, in listing order.
+    std::vector<std::pair<const MassFlowPort*, int>> nodeOfPort;
     // The node of each element's inlet and outlet port (-1 for none), and
     // the elements at each node in list order (from nodeElements[first[n]]
     // to before nodeElements[first[n + 1]]).
