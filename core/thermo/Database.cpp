@@ -73,11 +73,27 @@ int Database::getNextSpeciesId()
 const Species* Database::make(unsigned i) const
 {
     std::unique_ptr<Species> s(deferred_->make(i));
+    if (!s) {
+        remakeAll();
+        return made_[i].load(std::memory_order_acquire);
+    }
     Species* first = nullptr;
     // Another thread may have made it meanwhile: its species is the one.
     if (made_[i].compare_exchange_strong(first, s.get(), std::memory_order_acq_rel, std::memory_order_acquire))
         return s.release();
     return first;
+}
+
+void Database::remakeAll() const
+{
+    MutexLocker lock(dbMutex);
+    // Into the places still empty, so that a species already handed out
+    // keeps its address; threads making a species meanwhile give way.
+    std::vector<std::unique_ptr<Species>> all = deferred_->remake();
+    for (unsigned i = 0; i < all.size(); ++i) {
+        Species* none = nullptr;
+        if (made_[i].compare_exchange_strong(none, all[i].get(), std::memory_order_acq_rel)) all[i].release();
+    }
 }
 
 void Database::makeAll()
@@ -115,7 +131,11 @@ const Species* Database::find(const std::string& name) const
 {
     MutexLocker lock(dbMutex);
     if (deferred_) {
-        const long i = deferred_->find(name);
+        long i = deferred_->find(name);
+        if (i == DeferredSpecies::DAMAGED) {
+            remakeAll();
+            i = deferred_->find(name);
+        }
         return i < 0 ? nullptr : (*this)[static_cast<unsigned>(i)];
     }
     auto it = names_.find(name);

@@ -40,13 +40,23 @@ public:
     // Species held but not yet made (those of the database cache).
     class DeferredSpecies {
     public:
+        // What find gives when a record it had to read is damaged.
+        static constexpr long DAMAGED = -2;
+
         virtual ~DeferredSpecies();
         virtual unsigned size() const = 0;
-        // A new species for place i, as the load that was stored made it.
+        // A new species for place i, as the load that was stored made it;
+        // null when its record is damaged.
         virtual Species* make(unsigned i) const = 0;
+        // Every species, by place, made anew from the data files the held
+        // ones came from, as their load made them; empty once done before
+        // (find then answers from them). Called under dbMutex; throws when
+        // the files no longer give the held species.
+        virtual std::vector<std::unique_ptr<Species>> remake() const = 0;
         // The element mask the species of place i will have.
         virtual const std::uint64_t* elementMask(unsigned i) const = 0;
-        // The place of the species of that name, or -1.
+        // The place of the species of that name, -1, or DAMAGED. Called
+        // under dbMutex.
         virtual long find(const std::string& name) const = 0;
     };
 
@@ -215,6 +225,9 @@ private:
 
     // Makes the species of place i, once, also when several threads ask.
     const Species* make(unsigned i) const;
+    // Makes every species not yet made from the data files: a damaged
+    // record was met.
+    void remakeAll() const;
     // Makes every species not yet made and holds them all as loaded ones.
     void makeAll();
     // Deletes every species, made or not.

@@ -495,6 +495,18 @@ bool unchanged(Reader& r, const std::vector<std::string>& files)
 
 } // namespace
 
+// What one load produced, as a cache file stores it: the species in the
+// order added (their ids counted from firstId, of which the load took
+// idsUsed), the sources, the records it could not read and its messages.
+struct DatabaseCache::Stock {
+    int firstId;
+    int idsUsed;
+    std::vector<const Species*> species;
+    const std::vector<Database::Source>& sources;
+    const std::vector<Database::RejectedRecord>& rejected;
+    const std::vector<util::Log::Recording::Entry>& messages;
+};
+
 void DatabaseCache::load(const std::string& cacheFile, const std::vector<std::string>& files,
                          const std::function<void()>& load)
 {
@@ -511,24 +523,28 @@ void DatabaseCache::load(const std::string& cacheFile, const std::vector<std::st
     load();
     // A file changed while it was read: what was loaded belongs to neither
     // state, so it is not stored.
-    if (describeFiles(files, loadedAt) == head) write(cacheFile, head, firstId, &recording);
-}
-
-void DatabaseCache::write(const std::string& cacheFile, const std::string& head, int firstId, const void* what)
-{
-    const auto& recording = *static_cast<const util::Log::Recording*>(what);
+    if (describeFiles(files, loadedAt) != head) return;
     Database* db = Database::getInstance();
     util::concurrent::MutexLocker lock(Database::dbMutex);
     db->makeAll();
+    Stock stock{firstId, Database::speciesId - firstId, {}, db->sources_, db->rejected_, recording.entries()};
+    for (const auto& s : db->species_) stock.species.push_back(s.get());
+    write(cacheFile, head, stock);
+}
+
+void DatabaseCache::write(const std::string& cacheFile, const std::string& head, const Stock& stock)
+{
+    const int firstId = stock.firstId;
+    const std::vector<const Species*>& species = stock.species;
 
     Writer w;
     w.out.append(MAGIC, sizeof MAGIC);
     w.out.append(SEAL, '\0'); // filled in when the rest is written
     w.out += head;
-    w.pod<std::int32_t>(Database::speciesId - firstId);
+    w.pod<std::int32_t>(stock.idsUsed);
 
-    w.pod<std::uint32_t>(static_cast<std::uint32_t>(db->sources_.size()));
-    for (const Database::Source& s : db->sources_) {
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(stock.sources.size()));
+    for (const Database::Source& s : stock.sources) {
         w.text(s.path);
         w.pod<std::int32_t>(s.kind);
     }
@@ -536,7 +552,7 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     // The elements' symbols once; a formula names them by their place here.
     std::vector<std::string> symbols;
     std::unordered_map<std::string, std::uint16_t> symbolIndex;
-    for (const auto& owned : db->species_) {
+    for (const Species* owned : species) {
         const ChemicalFormula& f = owned->getFormula();
         for (std::size_t i = 0; i < f.size(); ++i) {
             const std::string symbol = f[i].getAtom()->getName();
@@ -546,15 +562,15 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     w.pod<std::uint32_t>(static_cast<std::uint32_t>(symbols.size()));
     for (const std::string& symbol : symbols) w.text(symbol);
 
-    w.pod<std::uint32_t>(static_cast<std::uint32_t>(db->species_.size()));
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(species.size()));
     // The records' length (filled in after them), so that a start finds the
     // table of places behind them at once.
     const std::size_t lengthAt = w.out.size();
     w.pod<std::uint64_t>(0);
     std::vector<StoredPlace> places;
-    for (const auto& owned : db->species_) {
+    for (const Species* owned : species) {
         places.push_back({{owned->getElementMask()[0], owned->getElementMask()[1]}, w.out.size(), 0, 0});
-        const auto* s = dynamic_cast<const nasa9::NASA9Species*>(owned.get());
+        const auto* s = dynamic_cast<const nasa9::NASA9Species*>(owned);
         // Only what the data files make can be stored.
         if (!s) return;
         w.pod<std::int32_t>(s->id_ - firstId);
@@ -626,16 +642,16 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     const std::uint64_t length = w.out.size() - lengthAt - sizeof length;
     std::memcpy(&w.out[lengthAt], &length, sizeof length);
 
-    w.pod<std::uint32_t>(static_cast<std::uint32_t>(recording.entries().size()));
-    for (const auto& e : recording.entries()) {
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(stock.messages.size()));
+    for (const auto& e : stock.messages) {
         w.text(e.channel);
         w.pod<std::int32_t>(e.level);
         w.text(e.text);
     }
     // The records the load could not read: an analysis that needs one of
     // them fails, whether the database came from the files or from here.
-    w.pod<std::uint32_t>(static_cast<std::uint32_t>(db->rejected_.size()));
-    for (const Database::RejectedRecord& r : db->rejected_) {
+    w.pod<std::uint32_t>(static_cast<std::uint32_t>(stock.rejected.size()));
+    for (const Database::RejectedRecord& r : stock.rejected) {
         w.text(r.name);
         w.text(r.file);
         w.pod<std::uint32_t>(r.line);
@@ -651,15 +667,15 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     // The places of the species by name, so that a start finds a species
     // without building an index: where two share a name, the later one
     // (as a lookup by name gives it).
-    std::vector<std::uint32_t> order(db->species_.size());
+    std::vector<std::uint32_t> order(species.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [db](std::uint32_t a, std::uint32_t b) {
-        return db->species_[a]->getName() < db->species_[b]->getName();
+    std::stable_sort(order.begin(), order.end(), [&species](std::uint32_t a, std::uint32_t b) {
+        return species[a]->getName() < species[b]->getName();
     });
     std::vector<std::uint32_t> unique;
     for (std::size_t k = 0; k < order.size(); ++k) {
-        const bool last = k + 1 == order.size() ||
-                          db->species_[order[k]]->getName() != db->species_[order[k + 1]]->getName();
+        const bool last =
+            k + 1 == order.size() || species[order[k]]->getName() != species[order[k + 1]]->getName();
         if (last) unique.push_back(order[k]);
     }
     w.pod<std::uint32_t>(static_cast<std::uint32_t>(unique.size()));
@@ -680,18 +696,23 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
 }
 
 // The species of a cache file, each made from its record when first asked
-// for. The whole file, each record against its own digest, is checked when
-// it is read, so that a damaged file is passed over then; a record found
-// damaged later (the file changed in place under the mapping) fails the
-// request and removes the file.
+// for. The file but its records is checked when it is read; each record is
+// checked against its own digest when it is first read (to make its species
+// or to find one by name), so that a start reads only the records it uses.
+// A damaged record makes every species not yet made from the data files, as
+// the load that was stored made them, and stores a sound cache.
 class DatabaseCache::Stored : public Database::DeferredSpecies {
 public:
-    Stored(std::shared_ptr<const Contents> data, std::string path, std::vector<const Atom*> atoms, int firstId,
-           std::size_t recordsAt, std::size_t length)
-        : data_(std::move(data)), path_(std::move(path)), atoms_(std::move(atoms)), firstId_(firstId),
-          recordsAt_(recordsAt), recordsEnd_(recordsAt + length)
+    Stored(std::shared_ptr<const Contents> data, std::string path, std::vector<std::string> files,
+           std::vector<const Atom*> atoms, int firstId, int idsUsed, std::size_t recordsAt, std::size_t length)
+        : data_(std::move(data)), path_(std::move(path)), files_(std::move(files)), atoms_(std::move(atoms)),
+          firstId_(firstId), idsUsed_(idsUsed), recordsAt_(recordsAt), recordsEnd_(recordsAt + length)
     {
     }
+
+    // The sources and the messages of the load that was stored.
+    std::vector<Database::Source> sources;
+    std::vector<util::Log::Recording::Entry> messages;
 
     // The table of the count places at r's position, read in place; false
     // when a place lies outside the records.
@@ -705,15 +726,7 @@ public:
                 p.size < sizeof(std::int32_t) + sizeof(std::uint32_t))
                 return false;
         }
-        return true;
-    }
-    // Whether every record still has the digest it was written with. Checked
-    // at the start, so that a damaged record sends this start to the data
-    // files instead of failing an analysis that needs its species later.
-    bool recordsIntact() const
-    {
-        for (std::uint32_t i = 0; i < count_; ++i)
-            if (recordDigest(data_->data() + places_[i].offset, places_[i].size) != places_[i].digest) return false;
+        checked_ = std::make_unique<std::atomic<std::uint8_t>[]>(count);
         return true;
     }
     // The places by name at r's position.
@@ -726,28 +739,37 @@ public:
     unsigned size() const override { return count_; }
     Species* make(unsigned i) const override
     {
+        if (!intact(i)) return nullptr;
         const StoredPlace& place = places_[i];
-        if (recordDigest(data_->data() + place.offset, place.size) != place.digest) {
-            // Removed, so that the next start reads the data files.
-            ::unlink(path_.c_str());
-            throw std::runtime_error("the database cache " + path_ +
-                                     " is damaged; it is made anew from the data files at the next start");
-        }
         std::unique_ptr<nasa9::NASA9Species> s(new nasa9::NASA9Species());
         Reader r(data_->data(), place.offset + place.size, place.offset);
         record(r, s.get());
         return s.release();
     }
+    std::vector<std::unique_ptr<Species>> remake() const override;
     const std::uint64_t* elementMask(unsigned i) const override { return places_[i].mask; }
     long find(const std::string& name) const override
     {
+        if (remade_) {
+            const auto it = remadeNames_.find(name);
+            return it == remadeNames_.end() ? -1 : static_cast<long>(it->second);
+        }
         std::uint32_t low = 0, high = names_;
         while (low < high) {
             const std::uint32_t mid = low + (high - low) / 2;
             if (nameOf(placeAt(mid)) < name) low = mid + 1;
             else high = mid;
         }
+        // A name found is checked when its species is made; a name not
+        // found only when the names the search passed are sound.
         if (low < names_ && nameOf(placeAt(low)) == name) return placeAt(low);
+        for (low = 0, high = names_; low < high;) {
+            const std::uint32_t mid = low + (high - low) / 2;
+            if (!intact(placeAt(mid))) return DAMAGED;
+            if (nameOf(placeAt(mid)) < name) low = mid + 1;
+            else high = mid;
+        }
+        if (low < names_ && !intact(placeAt(low))) return DAMAGED;
         return -1;
     }
 
@@ -841,10 +863,25 @@ private:
         if (tableBytes > 6) s->deferTables(std::make_shared<const CachedTables>(tables, tableBytes, data_));
     }
 
+    // Whether the record of place i has the digest it was written with;
+    // each record is hashed once.
+    bool intact(std::uint32_t i) const
+    {
+        std::uint8_t seen = checked_[i].load(std::memory_order_relaxed);
+        if (seen == 0) {
+            const StoredPlace& place = places_[i];
+            seen = recordDigest(data_->data() + place.offset, place.size) == place.digest ? 1 : 2;
+            checked_[i].store(seen, std::memory_order_relaxed);
+        }
+        return seen == 1;
+    }
+
     std::shared_ptr<const Contents> data_;
     std::string path_;
+    std::vector<std::string> files_;
     std::vector<const Atom*> atoms_;
     int firstId_;
+    int idsUsed_;
     std::size_t recordsAt_;
     std::size_t recordsEnd_;
     // In the mapped file (covered by its digest).
@@ -852,7 +889,66 @@ private:
     std::uint32_t count_ = 0;
     const char* order_ = nullptr;
     std::uint32_t names_ = 0;
+    // Per place: 0 not yet checked, 1 intact, 2 damaged.
+    std::unique_ptr<std::atomic<std::uint8_t>[]> checked_;
+    // The places by name once the species were made from the data files
+    // (under dbMutex, as find is called).
+    mutable bool remade_ = false;
+    mutable std::unordered_map<std::string, std::uint32_t> remadeNames_;
 };
+
+std::vector<std::unique_ptr<Species>> DatabaseCache::Stored::remake() const
+{
+    if (remade_) return {};
+    const std::int64_t loadedAt = now();
+    const std::string head = describeFiles(files_, loadedAt);
+    // The sources again, in their order, into a database of their own: the
+    // species already made stay where they are. The messages were told
+    // when the cache was read.
+    Database files;
+    const int firstId = Database::speciesId;
+    {
+        util::Log::Recording quiet(true);
+        for (const Database::Source& s : sources) {
+            try {
+                if (s.kind == Database::NASA9) files.loadNASA9(s.path.c_str());
+                else if (s.kind == Database::PROPERTIES) files.loadProperties(s.path.c_str());
+                else if (s.kind == Database::TRANSPORT) files.loadTransportProperties(s.path.c_str());
+            } catch (const std::exception&) {
+                // As in the load that was stored, which told the failure:
+                // what was read before it stays.
+            }
+        }
+    }
+    bool same = files.species_.size() == count_ && files.sources_.size() == sources.size();
+    for (std::size_t i = 0; same && i < sources.size(); ++i)
+        same = files.sources_[i].path == sources[i].path && files.sources_[i].kind == sources[i].kind;
+    for (std::uint32_t i = 0; same && i < count_; ++i)
+        same = std::memcmp(files.species_[i]->getElementMask(), places_[i].mask, sizeof places_[i].mask) == 0;
+    if (!same) {
+        // Removed, so that the next start reads the data files.
+        ::unlink(path_.c_str());
+        throw std::runtime_error("the database cache " + path_ +
+                                 " is damaged; it is made anew from the data files at the next start");
+    }
+    // Numbered as the load that was stored numbered them.
+    for (const auto& s : files.species_) s->id_ += firstId_ - firstId;
+
+    Stock stock{firstId_, idsUsed_, {}, sources, files.rejected_, messages};
+    for (std::uint32_t i = 0; i < count_; ++i) {
+        stock.species.push_back(files.species_[i].get());
+        remadeNames_[files.species_[i]->getName()] = i;
+    }
+    // A file changed meanwhile: the next start reads the files again.
+    if (describeFiles(files_, loadedAt) == head) write(path_, head, stock);
+    else ::unlink(path_.c_str());
+
+    remade_ = true;
+    files.names_.clear();
+    SpeciesList made = std::move(files.species_);
+    files.species_.clear();
+    return made;
+}
 
 bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::string>& files)
 {
@@ -873,7 +969,6 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
     util::concurrent::MutexLocker lock(Database::dbMutex);
     Database* db = Database::getInstance();
     const int firstId = Database::speciesId;
-    std::vector<util::Log::Recording::Entry> messages;
     std::unique_ptr<Stored> species;
     std::vector<Database::Source> sources;
     std::vector<Database::RejectedRecord> rejected;
@@ -904,14 +999,15 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
         if (sealDigest(data->data(), data->size(), recordsAt, length) !=
             std::string(data->data() + sizeof MAGIC + sizeof(std::uint64_t), 16))
             return false;
-        species = std::make_unique<Stored>(data, cacheFile, std::move(atoms), firstId, recordsAt, length);
+        species = std::make_unique<Stored>(data, cacheFile, files, std::move(atoms), firstId, idsUsed, recordsAt,
+                                           length);
 
         for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
             util::Log::Recording::Entry e;
             e.channel = r.text();
             e.level = static_cast<util::Logger::Level>(r.pod<std::int32_t>());
             e.text = r.text();
-            messages.push_back(std::move(e));
+            species->messages.push_back(std::move(e));
         }
         for (std::uint32_t n = r.pod<std::uint32_t>(); n > 0; --n) {
             Database::RejectedRecord record;
@@ -921,7 +1017,7 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
             for (std::uint32_t k = r.pod<std::uint32_t>(); k > 0; --k) record.elements.push_back(r.text());
             rejected.push_back(std::move(record));
         }
-        if (!species->setPlaces(r, count) || !species->recordsIntact()) return false;
+        if (!species->setPlaces(r, count)) return false;
         species->setOrder(r);
         if (!r.atEnd()) return false;
     } catch (const std::exception&) {
@@ -930,13 +1026,15 @@ bool DatabaseCache::read(const std::string& cacheFile, const std::vector<std::st
 
     db->clear();
     for (const Database::Source& s : sources) db->addSource(s.path.c_str(), s.kind);
+    species->sources = std::move(sources);
     db->rejected_ = std::move(rejected);
+    const Stored& stored = *species;
     db->deferredCount_ = species->size();
     db->made_ = std::make_unique<std::atomic<Species*>[]>(species->size());
     db->deferred_ = std::move(species);
     Database::speciesId = firstId + idsUsed;
     Database::changed();
-    util::Log::replay(messages);
+    util::Log::replay(stored.messages);
     return true;
 }
 

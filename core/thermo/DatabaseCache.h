@@ -21,9 +21,12 @@ namespace thermo {
 // read the data files. It is written whole or not at all (a
 // temporary file renamed over it), and a cache that cannot be read or
 // written is passed over: the data files are read as without it. A start
-// checks all of it, each species' record against its own digest included
-// (the records are not parsed until their species are first asked for), so
-// a damaged cache sends that start to the data files and is made anew.
+// checks all of it but the species' records, each of which is checked
+// against its own digest when its species is first asked for (a start
+// makes a few dozen of some two thousand). A damaged cache sends the start
+// to the data files; a damaged record found later makes every species not
+// yet made from the data files, as that start would have, and the cache
+// anew.
 class DatabaseCache {
 public:
     // Fills the singleton as `load` would: from cacheFile when it holds the
@@ -37,9 +40,10 @@ public:
 
 private:
     class Stored;
+    struct Stock;
 
     static bool read(const std::string& cacheFile, const std::vector<std::string>& files);
-    static void write(const std::string& cacheFile, const std::string& head, int firstId, const void* recording);
+    static void write(const std::string& cacheFile, const std::string& head, const Stock& stock);
 };
 
 } // namespace thermo

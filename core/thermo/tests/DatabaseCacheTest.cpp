@@ -282,34 +282,50 @@ TEST_F(DatabaseCacheTest, AnUnwritableOrDamagedCacheIsPassedOver)
 
 namespace {
 
-// A damaged species record is found at the start, which then reads the data
-// files in the same run and stores a sound cache: no analysis fails later on
-// a species it needs.
-TEST_F(DatabaseCacheTest, ADamagedSpeciesRecordSendsTheStartToTheDataFiles)
+// A damaged species record is found when its species is first asked for
+// (by name or by place), which then comes from the data files with every
+// species not yet made, without a message more than the start told, and a
+// sound cache is stored at once: no analysis fails on a species it needs.
+TEST_F(DatabaseCacheTest, ADamagedSpeciesRecordSendsItsSpeciesToTheDataFiles)
 {
-    ASSERT_TRUE(load());
+    std::string plainWarnings;
+    {
+        LogCapture log;
+        ASSERT_TRUE(load());
+        plainWarnings = log.warnings();
+    }
     const std::string plain = snapshot();
     struct Case {
         std::string name; // the record's name as stored (length, then text)
-        std::size_t offset; // of the changed byte after the name
+        int offset;       // of the changed byte from the end of the name
     };
     const std::vector<Case> cases = {
-        {std::string("\x05\0\0\0C(gr)", 9), 6},  // a solid's description
-        {std::string("\x03\0\0\0CH4", 7), 40},   // a gas, further in
-        {std::string("\x04\0\0\0RP-1", 8), 0},   // the first byte after the name
+        {std::string("\x05\0\0\0C(gr)", 9), 6}, // a solid's description
+        {std::string("\x03\0\0\0CH4", 7), 40},  // a gas, further in
+        {std::string("\x04\0\0\0RP-1", 8), 0},  // the first byte after the name
+        {std::string("\x05\0\0\0C(gr)", 9), -3}, // the name itself, which a lookup reads
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.substr(4));
+        SCOPED_TRACE(c.name.substr(4) + " " + std::to_string(c.offset));
         std::string bytes = readFile(cache);
         const std::size_t at = bytes.find(c.name);
         ASSERT_NE(at, std::string::npos);
         ASSERT_EQ(at, bytes.rfind(c.name));
         bytes[at + c.name.size() + c.offset] ^= 0x20;
         std::ofstream(cache, std::ios::binary | std::ios::trunc) << bytes;
-        EXPECT_TRUE(load()); // the data files, not the damaged cache
-        EXPECT_NE(Database::getInstance()->find(c.name.substr(4)), nullptr);
-        EXPECT_EQ(snapshot(), plain);
-        EXPECT_FALSE(load()); // and a sound cache again
+        {
+            LogCapture log;
+            EXPECT_FALSE(load()); // the start reads no record it does not use
+            EXPECT_EQ(log.warnings(), plainWarnings);
+            const thermo::Species* made = Database::getInstance()->find("O2");
+            EXPECT_NE(Database::getInstance()->find(c.name.substr(4)), nullptr);
+            EXPECT_EQ(snapshot(), plain);
+            EXPECT_EQ(Database::getInstance()->find("O2"), made); // kept where it was
+            EXPECT_EQ(log.warnings(), plainWarnings);
+            EXPECT_EQ(log.errors(), "");
+        }
+        EXPECT_TRUE(readFile(cache) != bytes) << "the damaged cache is kept"; // stored anew at once
+        EXPECT_FALSE(load()); // and a sound cache
         EXPECT_EQ(snapshot(), plain);
     }
 }

@@ -50,7 +50,10 @@ thread_local Log::Recording* recording = nullptr;
 
 void dispatch(const char* channel, Logger::Level level, const std::string& text)
 {
-    if (recording) recording->add(channel, level, text);
+    if (recording) {
+        recording->add(channel, level, text);
+        if (recording->quiet()) return;
+    }
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const std::vector<Logger*>* loggers = nullptr;
@@ -116,7 +119,7 @@ void Log::finalize()
     r.owned.clear();
 }
 
-Log::Recording::Recording() : outer_(recording) { recording = this; }
+Log::Recording::Recording(bool quiet) : outer_(recording), quiet_(quiet) { recording = this; }
 
 Log::Recording::~Recording() { recording = outer_; }
 

@@ -40,7 +40,8 @@ public:
     // While a Recording lives, every message logged on the thread that made
     // it is also kept in it, whatever its channel, so that the same messages
     // can be logged again later as they were (one Recording per thread at a
-    // time; an inner one takes over until it ends).
+    // time; an inner one takes over until it ends). A quiet one keeps them
+    // from the loggers: for work that repeats a load already told.
     class Recording {
     public:
         struct Entry {
@@ -48,16 +49,18 @@ public:
             Logger::Level level;
             std::string text;
         };
-        Recording();
+        explicit Recording(bool quiet = false);
         ~Recording();
         Recording(const Recording&) = delete;
         Recording& operator=(const Recording&) = delete;
         const std::vector<Entry>& entries() const { return entries_; }
         void add(const char* channel, Logger::Level level, const std::string& text);
+        bool quiet() const { return quiet_; }
 
     private:
         std::vector<Entry> entries_;
         Recording* outer_;
+        bool quiet_;
     };
     // Logs recorded messages again, in their order, on their channels.
     static void replay(const std::vector<Recording::Entry>& entries);
