@@ -270,11 +270,12 @@ void CandidateTable::collect(Shared& shared, std::vector<Entry>& condensed) cons
     // One walk: the gases into the entries, the condensed species apart.
     const unsigned count = db.size();
     for (unsigned k = 0; k < count; ++k) {
-        // The element test first, without the species: it turns away most
-        // of the database, and a species from the database cache is made
-        // only when it passes.
+        // The element and reactant tests first, without the species: they
+        // turn away most of the database, and a species from the database
+        // cache is made only when it passes.
         const std::uint64_t* mask = db.getElementMask(k);
         if ((mask[0] & ~relevant[0]) | (mask[1] & ~relevant[1])) continue;
+        if (db.isReactantOnly(k)) continue;
         const Species* s = db[k];
         bool needsElectron = false;
         if (!admits(*s, relevant, needsElectron)) continue;

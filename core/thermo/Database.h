@@ -55,6 +55,8 @@ public:
         virtual std::vector<std::unique_ptr<Species>> remake() const = 0;
         // The element mask the species of place i will have.
         virtual const std::uint64_t* elementMask(unsigned i) const = 0;
+        // Whether the species of place i will be a reactant only.
+        virtual bool reactantOnly(unsigned i) const = 0;
         // The place of the species of that name, -1, or DAMAGED. Called
         // under dbMutex.
         virtual long find(const std::string& name) const = 0;
@@ -95,6 +97,12 @@ public:
     const std::uint64_t* getElementMask(unsigned i) const
     {
         return deferred_ ? deferred_->elementMask(i) : species_[i]->getElementMask();
+    }
+    // Whether the i-th species is a reactant only (never a product), told
+    // in the same way.
+    bool isReactantOnly(unsigned i) const
+    {
+        return deferred_ ? deferred_->reactantOnly(i) : species_[i]->isReactantOnly();
     }
     // The species of exactly this name, or null.
     const Species* find(const std::string& name) const;

@@ -31,7 +31,7 @@ namespace thermo {
 namespace {
 
 // Changes with the layout below, so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '0', '9'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '1', '0'};
 
 // After the magic: the length of the rest of the file and the digest of all
 // of it but the species' records, each of which has a digest of its own,
@@ -238,13 +238,17 @@ private:
 // --- the layout --------------------------------------------------------------
 
 // Where a species' record lies in the file, the atom types of its formula
-// (as Species::getElementMask gives them) and the digest of its bytes.
+// (as Species::getElementMask gives them), whether it is a reactant only
+// (REACTANT_ONLY) and the digest of its bytes: a candidate search reads the
+// first two without the record.
 struct StoredPlace {
     std::uint64_t mask[2];
+    std::uint64_t flags;
     std::uint64_t offset;
     std::uint64_t size;
     std::uint64_t digest;
 };
+constexpr std::uint64_t REACTANT_ONLY = 1;
 
 class Writer {
 public:
@@ -569,7 +573,11 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
     w.pod<std::uint64_t>(0);
     std::vector<StoredPlace> places;
     for (const Species* owned : species) {
-        places.push_back({{owned->getElementMask()[0], owned->getElementMask()[1]}, w.out.size(), 0, 0});
+        places.push_back({{owned->getElementMask()[0], owned->getElementMask()[1]},
+                          owned->isReactantOnly() ? REACTANT_ONLY : 0,
+                          w.out.size(),
+                          0,
+                          0});
         const auto* s = dynamic_cast<const nasa9::NASA9Species*>(owned);
         // Only what the data files make can be stored.
         if (!s) return;
@@ -748,6 +756,7 @@ public:
     }
     std::vector<std::unique_ptr<Species>> remake() const override;
     const std::uint64_t* elementMask(unsigned i) const override { return places_[i].mask; }
+    bool reactantOnly(unsigned i) const override { return places_[i].flags & REACTANT_ONLY; }
     long find(const std::string& name) const override
     {
         if (remade_) {
@@ -923,8 +932,11 @@ std::vector<std::unique_ptr<Species>> DatabaseCache::Stored::remake() const
     bool same = files.species_.size() == count_ && files.sources_.size() == sources.size();
     for (std::size_t i = 0; same && i < sources.size(); ++i)
         same = files.sources_[i].path == sources[i].path && files.sources_[i].kind == sources[i].kind;
-    for (std::uint32_t i = 0; same && i < count_; ++i)
-        same = std::memcmp(files.species_[i]->getElementMask(), places_[i].mask, sizeof places_[i].mask) == 0;
+    for (std::uint32_t i = 0; same && i < count_; ++i) {
+        const Species& s = *files.species_[i];
+        same = std::memcmp(s.getElementMask(), places_[i].mask, sizeof places_[i].mask) == 0 &&
+               s.isReactantOnly() == reactantOnly(i);
+    }
     if (!same) {
         // Removed, so that the next start reads the data files.
         ::unlink(path_.c_str());

@@ -207,7 +207,8 @@ TEST_F(DatabaseCacheTest, TablesFromTheCacheAreMadeOnceForManyThreads)
 
 // A database from the cache makes each species when first asked for: one
 // species per place also when many threads ask at once, the one a lookup by
-// name gives, with the element mask told before it was made; and an edit,
+// name gives, with the element mask and whether it is a reactant only told
+// before it was made; and an edit,
 // which makes the rest, leaves every species where it was.
 TEST_F(DatabaseCacheTest, SpeciesFromTheCacheAreMadeOnceWhenFirstAskedFor)
 {
@@ -215,16 +216,20 @@ TEST_F(DatabaseCacheTest, SpeciesFromTheCacheAreMadeOnceWhenFirstAskedFor)
     Database& db = *Database::getInstance();
     std::vector<std::string> names;
     std::vector<std::uint64_t> masks;
+    std::vector<bool> reactants;
     for (unsigned i = 0; i < db.size(); ++i) {
         names.push_back(db[i]->getName());
+        reactants.push_back(db[i]->isReactantOnly());
         masks.push_back(db[i]->getElementMask()[0]);
         masks.push_back(db[i]->getElementMask()[1]);
     }
+    ASSERT_NE(std::count(reactants.begin(), reactants.end(), true), 0);
     ASSERT_FALSE(load());
     ASSERT_EQ(db.size(), names.size());
     for (unsigned i = 0; i < db.size(); ++i) {
         EXPECT_EQ(db.getElementMask(i)[0], masks[2 * i]) << names[i];
         EXPECT_EQ(db.getElementMask(i)[1], masks[2 * i + 1]) << names[i];
+        EXPECT_EQ(db.isReactantOnly(i), reactants[i]) << names[i];
     }
 
     std::vector<std::vector<const thermo::Species*>> seen(8);
