@@ -1,6 +1,6 @@
 // Coolant-side heat transfer and friction, and the jacket geometries on the
 // station grid of a sized LOX/LH2 chamber.
-#include "../../core/thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "ThermalTesting.h"
 #include "thermal/Nozzle.h"
 #include "thermal/cooling/ChannelWallDesign.h"

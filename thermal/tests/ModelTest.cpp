@@ -1,6 +1,6 @@
 // The thermal model: segment assembly, the station grid on a sized chamber,
 // two-pass segments and refused input.
-#include "../../core/thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "ThermalTesting.h"
 #include "performance/equilibrium/Chamber.h"
 #include "thermal/FilmCoolingSlot.h"

@@ -1,6 +1,6 @@
 // The thermal report of a small two-segment model, in SI and U.S. units,
 // against golden texts.
-#include "../../core/thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "ThermalTesting.h"
 #include "thermal/Nozzle.h"
 #include "thermal/cooling/CoaxialShellDesign.h"

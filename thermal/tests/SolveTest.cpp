@@ -1,6 +1,6 @@
 // The whole thermal solve of a regeneratively cooled LOX/LH2 chamber with a
 // film slot and a radiation-cooled nozzle extension.
-#include "../../core/thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "ThermalTesting.h"
 #include "thermal/Nozzle.h"
 #include "thermal/NozzleSectionCoolantLayer.h"

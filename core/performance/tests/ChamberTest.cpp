@@ -1,6 +1,6 @@
 // The stations of a shifting-equilibrium chamber: infinite and finite area,
 // failures, the boundary-layer coolant stream and the combustor under it.
-#include "../../thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "PerformanceTesting.h"
 #include "performance/equilibrium/Chamber.h"
 #include "performance/equilibrium/GasGenerator.h"

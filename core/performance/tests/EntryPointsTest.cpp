@@ -1,6 +1,6 @@
 // The library's free entry points: projects made, read, written and
 // released, analyses made and released, loggers.
-#include "../../thermo/tests/TempDir.h"
+#include "TempDir.h"
 #include "PerformanceTesting.h"
 #include "input/ConfigFile.h"
 #include "input/Exception.h"

@@ -1,6 +1,6 @@
 // Frozen nozzle flow: the freezing point of the chamber, the frozen
 // expansion from it (against NASA's CEA) and the limits of its species data.
-#include "../../thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "PerformanceTesting.h"
 #include "performance/frozen/Chamber.h"
 #include "performance/frozen/NozzleSectionConditions.h"

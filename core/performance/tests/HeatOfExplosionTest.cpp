@@ -1,6 +1,6 @@
 // The heat of explosion of hydrogen and oxygen by both methods, against the
 // heats of formation of water, and the caller's inputs left unchanged.
-#include "../../thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "PerformanceTesting.h"
 #include "performance/explosion/HeatOfExplosion.h"
 #include "reaction/Equilibrium.h"

@@ -1,6 +1,6 @@
 // Nozzle sections in shifting equilibrium: the routes to the section
 // pressure and their limits.
-#include "../../thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "PerformanceTesting.h"
 #include "performance/equilibrium/Chamber.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"

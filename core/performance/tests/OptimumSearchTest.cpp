@@ -1,6 +1,6 @@
 // The optimum mixture-ratio search: the optimum against a fine sweep, the
 // range ends, the step limit, and the user's project left as it was.
-#include "../../thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "PerformanceTesting.h"
 #include "input/ConfigFile.h"
 #include "input/Ratio.h"

@@ -1,7 +1,7 @@
 // The performance driver: the example projects against NASA's CEA, the
 // ways to give the nozzle exit, flow separation, projects without nozzle
 // flow, the failures and the report.
-#include "../../thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "PerformanceTesting.h"
 #include "input/ConfigFile.h"
 #include "performance/EntryPoints.h"

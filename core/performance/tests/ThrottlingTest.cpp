@@ -1,7 +1,7 @@
 // Throttled operating points: half the flow of finite- and infinite-area
 // engines against fresh analyses, the nominal point, refused ratios and an
 // optimised nominal engine.
-#include "../../thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "PerformanceTesting.h"
 #include "input/ConfigFile.h"
 #include "input/Ratio.h"

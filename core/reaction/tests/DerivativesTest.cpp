@@ -2,7 +2,7 @@
 // products against NASA CEA (RP-1311 examples and full rocket runs computed
 // with the same data files), analytic limits, and the handling of merged
 // condensed phases, trace species and failures.
-#include "../../thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "ReactionTesting.h"
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"

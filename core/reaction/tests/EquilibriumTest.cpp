@@ -2,8 +2,8 @@
 // against pressure problems, starts from a held solution, copies solved on
 // many threads, condensed phases at a band edge and a singular admission,
 // and the printed report.
-#include "../../thermo/tests/LogCapture.h"
-#include "../../thermo/tests/ThermoTesting.h"
+#include "LogCapture.h"
+#include "ThermoTesting.h"
 #include "ReactionTesting.h"
 #include "parallel/Parallel.h"
 #include "reaction/Equilibrium.h"

@@ -1,6 +1,6 @@
 // Reaction products: cached standard-state values, copies, and the
 // transition products that blend two condensed phases across a band.
-#include "../../thermo/tests/ThermoTesting.h"
+#include "ThermoTesting.h"
 #include "ReactionTesting.h"
 #include "math/matrix/Matrix.h"
 #include "reaction/Product.h"

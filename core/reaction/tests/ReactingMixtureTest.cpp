@@ -1,8 +1,8 @@
 // The reacting mixture: elements, candidates and their selection, the
 // transition products of two condensed phases, copies, and the frozen
 // composition moved to another temperature or enthalpy.
-#include "../../thermo/tests/LogCapture.h"
-#include "../../thermo/tests/ThermoTesting.h"
+#include "LogCapture.h"
+#include "ThermoTesting.h"
 #include "ReactionTesting.h"
 #include "reaction/Equilibrium.h"
 #include "reaction/ReactingMixture.h"

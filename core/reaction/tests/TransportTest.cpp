@@ -1,7 +1,7 @@
 // Transport properties of equilibrium products: the analytic monatomic gas,
 // trace and absent species in the reaction part, charged pairs, and
 // repeated calculations at other temperatures and without reactions.
-#include "../../thermo/tests/LogCapture.h"
+#include "LogCapture.h"
 #include "ReactionTesting.h"
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
