@@ -308,11 +308,20 @@ const double* Equilibrium::_solve()
             expBatch(ng, LNN, N);
         } else
 #endif
-        for (std::size_t j = 0; j < ng; ++j) {
-            const std::uint32_t k = set[j];
-            LNN[k] += lambda * delta[j];
-            N[k] = std::exp(LNN[k]);
-            if (!pressure) n_ += N[k];
+        {
+            // The exponentials in one batch, taken in set order.
+            double* lnScratch = w.lnScratch.data();
+            double* nScratch = w.nScratch.data();
+            for (std::size_t j = 0; j < ng; ++j) {
+                const std::uint32_t k = set[j];
+                LNN[k] += lambda * delta[j];
+                lnScratch[j] = LNN[k];
+            }
+            expBatch(ng, lnScratch, nScratch);
+            for (std::size_t j = 0; j < ng; ++j) {
+                N[set[j]] = nScratch[j];
+                if (!pressure) n_ += nScratch[j];
+            }
         }
         if (!pressure) lnn_ = std::log(n_);
         double total = n_;

@@ -25,6 +25,10 @@ struct NewtonWorkspace {
         if (elementSums.size() < 6 * elements) elementSums.assign(6 * elements, 0.0);
         if (aan.size() < elements * elements) aan.assign(elements * elements, 0.0);
         if (delta.size() < products) delta.assign(products, 0.0);
+        if (lnScratch.size() < products) {
+            lnScratch.assign(products, 0.0);
+            nScratch.assign(products, 0.0);
+        }
         if (active.size() < products) active.assign(products, 0);
     }
     // Coefficient (row, column) of the system.
@@ -39,6 +43,9 @@ struct NewtonWorkspace {
     // Correction of ln n of each gas (or of n of each condensed product), by
     // set position.
     std::vector<double> delta;
+    // ln n and n of the gases by set position, for the exponentials.
+    std::vector<double> lnScratch;
+    std::vector<double> nScratch;
     // The gases that are no traces, by entry (the Newton sums' scratch).
     std::vector<std::uint32_t> active;
 

@@ -289,9 +289,12 @@ bool ReactingMixture::evaluateGases(double T)
     double* cp = field(F::CP_TILDE);
     // The usual set: every gaseous candidate, all of them neutral. Inside a
     // band of the table's gases, one flat pass over the band's coefficients.
-    if (banded_) {
+    // A set of fewer of them takes the same pass: it costs less than their
+    // own evaluations, and leaves the others their values at T.
+    const std::size_t bandedCount = t.gasBands().count();
+    if (bandedCount > 0) {
         if (const double* band = t.gasBands().find(T)) {
-            std::fill(temperature, temperature + firstCondensed_, T);
+            std::fill(temperature, temperature + bandedCount, T);
             t.gasBands().evaluate(band, powers, g, h, s, cp);
             gasesAt_ = T;
             gasesAll_ = true;
