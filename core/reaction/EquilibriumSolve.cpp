@@ -4,6 +4,7 @@
 #include "reaction/Equilibrium.h"
 
 #include "math/matrix/Exception.h"
+#include "reaction/ExpBatch.h"
 #include "reaction/NewtonWorkspace.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
@@ -90,32 +91,31 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     const std::size_t E = t.elementCount();
     const std::size_t gases = m.size();
     if (gases == 0 || m.getFirstCondensed() != gases) return false;
-    auto isSmall = [&t, E](std::uint32_t c) {
+    // The small gases by entry; they must hold every element, and be few
+    // among the gases (where they are most of them, the whole set is solved
+    // as soon).
+    std::vector<char> small(t.candidateCount(), 0);
+    std::vector<char> covered(E, 0);
+    std::size_t count = 0;
+    for (std::size_t j = 0; j < gases; ++j) {
+        const std::uint32_t c = m.setEntries()[j];
         const double* a = t.coefficients(c);
         double atoms = 0;
         for (std::size_t i = 0; i < E; ++i) atoms += std::fabs(a[i]);
-        return atoms <= 3.0;
-    };
-    // The small gases must hold every element, and be few among the gases
-    // (where they are most of them, the whole set is solved as soon).
-    std::vector<char> held(E, 0);
-    std::size_t small = 0;
-    for (std::size_t j = 0; j < gases; ++j) {
-        const std::uint32_t c = m.setEntries()[j];
-        if (!isSmall(c)) continue;
-        ++small;
-        const double* a = t.coefficients(c);
-        for (std::size_t i = 0; i < E; ++i) held[i] |= a[i] != 0 ? 1 : 0;
+        if (atoms > 3.0) continue;
+        small[c] = 1;
+        ++count;
+        for (std::size_t i = 0; i < E; ++i) covered[i] |= a[i] != 0 ? 1 : 0;
     }
-    if (small == 0 || 2 * small > gases || std::any_of(held.begin(), held.end(), [](char h) { return h == 0; })) {
+    if (count == 0 || 2 * count > gases || std::any_of(covered.begin(), covered.end(), [](char h) { return h == 0; })) {
         return false;
     }
     for (std::size_t j = gases; j-- > 0;) {
-        if (!isSmall(m.setEntries()[j])) m.removeProduct(j);
+        if (!small[m.setEntries()[j]]) m.removeProduct(j);
     }
     const double T0 = T_;
     const double* x = nullptr;
-    for (std::size_t j = 0; j < m.size(); ++j) m.setN(j, 0.1 / static_cast<double>(small));
+    for (std::size_t j = 0; j < m.size(); ++j) m.setN(j, 0.1 / static_cast<double>(count));
     trial_ = true;
     try {
         m.checkPresentCondesedPhases(T_, true, false, 0);
@@ -135,20 +135,26 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     // Every other gas from the potentials, no more than all the gas there is.
     const bool pressure = isPressureProblem();
     const std::vector<double> pi(x + (pressure ? 1 : 0), x + (pressure ? 1 : 0) + E);
-    std::vector<std::uint32_t> smallSet(m.setEntries(), m.setEntries() + m.size());
-    std::sort(smallSet.begin(), smallSet.end());
     m.reset();
     m.evaluateGases(T_);
     const double shift = pressure ? pi_p_ - lnn_ : lambda_v_;
     const double* G = m.field(ProductField::G_TILDE);
+    std::vector<double> lnN(m.size()), n(m.size());
+    std::size_t others = 0;
     for (std::size_t j = 0; j < m.size(); ++j) {
         const std::uint32_t c = m.setEntries()[j];
-        if (std::binary_search(smallSet.begin(), smallSet.end(), c)) continue;
+        if (small[c]) continue;
         const double* a = t.coefficients(c);
         double l = -G[c] - shift;
         for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
-        l = std::min(l, lnn_);
-        m.setN(j, std::exp(l), l);
+        lnN[others++] = std::min(l, lnn_);
+    }
+    expBatch(others, lnN.data(), n.data());
+    others = 0;
+    for (std::size_t j = 0; j < m.size(); ++j) {
+        if (small[m.setEntries()[j]]) continue;
+        m.setN(j, n[others], lnN[others]);
+        ++others;
     }
     return true;
 }
