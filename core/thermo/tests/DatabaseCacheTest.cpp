@@ -335,4 +335,42 @@ TEST_F(DatabaseCacheTest, ADamagedSpeciesRecordSendsItsSpeciesToTheDataFiles)
     }
 }
 
+// Threads that walk the species at once, one of them meeting a damaged
+// record, all get the one species of each place, as the data files give it.
+TEST_F(DatabaseCacheTest, ADamagedRecordMetWhileManyThreadsMakeSpeciesGivesEachPlaceOneSpecies)
+{
+    ASSERT_TRUE(load());
+    Database& db = *Database::getInstance();
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < db.size(); ++i) names.push_back(db[i]->getName());
+    const std::string plain = snapshot();
+    std::string bytes = readFile(cache);
+    const std::string name("\x03\0\0\0CH4", 7);
+    const std::size_t at = bytes.find(name);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + name.size() + 40] ^= 0x20;
+    std::ofstream(cache, std::ios::binary | std::ios::trunc) << bytes;
+    ASSERT_FALSE(load());
+
+    std::vector<std::vector<const thermo::Species*>> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < seen.size(); ++t) {
+        threads.emplace_back([&, t] {
+            seen[t].assign(names.size(), nullptr);
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                const unsigned i = static_cast<unsigned>((k + t * 211) % names.size());
+                seen[t][i] = db[i];
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (unsigned i = 0; i < names.size(); ++i) {
+        for (std::size_t t = 1; t < seen.size(); ++t) ASSERT_EQ(seen[t][i], seen[0][i]) << names[i];
+        EXPECT_EQ(seen[0][i]->getName(), names[i]);
+    }
+    EXPECT_EQ(snapshot(), plain);
+    EXPECT_FALSE(load());
+    EXPECT_EQ(snapshot(), plain);
+}
+
 } // namespace
