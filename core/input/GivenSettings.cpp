@@ -5,7 +5,7 @@
 #include "util/Log.h"
 
 #include <cstring>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace thermo {
@@ -101,27 +101,50 @@ const Rule rules[] = {
     {"**.turbineEfficiency", Bound::Efficiency},
 };
 
-std::vector<std::string> parts(const std::string& path)
+// The names of a dotted path, as views into it (an empty last name is not
+// one, as when a stream reads them). Called for every setting of a project
+// and every rule: no stream and no copy of a name.
+std::vector<std::string_view> parts(std::string_view path)
 {
-    std::vector<std::string> out;
-    std::istringstream in(path);
-    for (std::string part; std::getline(in, part, '.');) out.push_back(part);
+    std::vector<std::string_view> out;
+    std::size_t from = 0;
+    while (from < path.size()) {
+        const std::size_t dot = path.find('.', from);
+        if (dot == std::string_view::npos) {
+            out.push_back(path.substr(from));
+            break;
+        }
+        out.push_back(path.substr(from, dot - from));
+        from = dot + 1;
+    }
     return out;
 }
 
-bool matches(const char* pattern, const std::vector<std::string>& path)
+// The rules' patterns split once: views into the patterns' literals.
+const std::vector<std::vector<std::string_view>>& ruleParts()
 {
-    std::vector<std::string> want = parts(pattern);
-    std::size_t from = 0;
-    if (!want.empty() && want[0] == "**") {
-        want.erase(want.begin());
-        if (path.size() < want.size()) return false;
-        from = path.size() - want.size();
-    } else if (path.size() != want.size()) {
+    static const std::vector<std::vector<std::string_view>> split = [] {
+        std::vector<std::vector<std::string_view>> all;
+        for (const Rule& rule : rules) all.push_back(parts(rule.pattern));
+        return all;
+    }();
+    return split;
+}
+
+bool matches(const std::vector<std::string_view>& pattern, const std::vector<std::string_view>& path)
+{
+    std::size_t first = 0, from = 0;
+    std::size_t count = pattern.size();
+    if (count > 0 && pattern[0] == "**") {
+        first = 1;
+        --count;
+        if (path.size() < count) return false;
+        from = path.size() - count;
+    } else if (path.size() != count) {
         return false;
     }
-    for (std::size_t i = 0; i < want.size(); ++i)
-        if (want[i] != "*" && want[i] != path[from + i]) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (pattern[first + i] != "*" && pattern[first + i] != path[from + i]) return false;
     return true;
 }
 
@@ -137,9 +160,12 @@ bool numberOf(const Setting& s, double& value)
 
 void checkBound(const Setting& given, const std::string& file)
 {
-    const std::vector<std::string> path = parts(pathOf(given));
-    for (const Rule& rule : rules) {
-        if (!matches(rule.pattern, path)) continue;
+    const std::string whole = pathOf(given);
+    const std::vector<std::string_view> path = parts(whole);
+    const auto& patterns = ruleParts();
+    for (std::size_t r = 0; r < patterns.size(); ++r) {
+        if (!matches(patterns[r], path)) continue;
+        const Rule& rule = rules[r];
         double value = 0.0;
         if (given.isGroup() && !given.exists("value")) return; // refused as a quantity without value
         const Setting& number = given.isGroup() ? given["value"] : given;
