@@ -29,6 +29,33 @@ constexpr double FROZEN_T = 1500.0;
 
 using performance::equilibrium::Chamber;
 
+// The equilibrium of a layer gas at (p, H), with two more starts when the
+// first fails: from a warmer start temperature without ions, then with more
+// cycles.
+void solveFromUniformStart(reaction::Equilibrium& e, double p, double H)
+{
+    try {
+        e.setPH(p, H);
+        e.solve(false);
+    } catch (const thermo::Exception& first) {
+        // A singular system after a new condensed product is not helped by
+        // another start.
+        if (first.getType() == 19) throw;
+        try {
+            e.adjustT(300);
+            if (e.isIons()) e.removeIons();
+            e.setPH(p, H);
+            e.solve(true);
+        } catch (const thermo::Exception& second) {
+            if (second.getType() == 19) throw;
+            e.adjustT(250);
+            e.setMaxCycles(std::max<std::size_t>(e.getMaxCycles(), 500));
+            e.setPH(p, H);
+            e.solve(true);
+        }
+    }
+}
+
 } // namespace
 
 StagnationParameters::StagnationParameters(design::Nozzle* c, bool blc) : contour(c)
@@ -128,11 +155,13 @@ void StagnationParameters::init(bool blc)
     finish();
 }
 
-StagnationParameters::StagnationParameters(const StagnationParameters& core, thermo::Mixture* m)
+StagnationParameters::StagnationParameters(const StagnationParameters& core, thermo::Mixture* m,
+                                           const reaction::Equilibrium* seed,
+                                           std::unique_ptr<reaction::Equilibrium>* solved)
     : contour(core.contour), throttle(core.throttle), blcFlag(core.blcFlag), pc0(core.pc0), wc(core.wc), R0(core.R0),
       pEnd(core.pEnd), k0(core.k0), performance(core.performance)
 {
-    initLayer(m);
+    initLayer(m, seed, solved);
 }
 
 std::shared_ptr<const StagnationParameters> StagnationParameters::getLayerParameters(thermo::Mixture& m)
@@ -167,7 +196,10 @@ std::shared_ptr<const StagnationParameters> StagnationParameters::getLayerParame
         append(c.getT(), ';');
     }
     auto& slot = layerMemo[key];
-    if (!slot) slot = std::shared_ptr<const StagnationParameters>(new StagnationParameters(*this, &m));
+    if (!slot) {
+        slot = std::shared_ptr<const StagnationParameters>(
+            new StagnationParameters(*this, &m, lastLayer.get(), &lastLayer));
+    }
     layersByBits.emplace(std::move(bits), slot);
     return slot;
 }
@@ -179,7 +211,8 @@ void StagnationParameters::init(bool blc, thermo::Mixture* m)
     initLayer(m);
 }
 
-void StagnationParameters::initLayer(thermo::Mixture* m)
+void StagnationParameters::initLayer(thermo::Mixture* m, const reaction::Equilibrium* seed,
+                                     std::unique_ptr<reaction::Equilibrium>* solved)
 {
     if (!m) throw thermo::Exception(0, "Could not run thermal analysis: no near-wall mixture");
     const double p1 = pEnd;
@@ -189,26 +222,24 @@ void StagnationParameters::initLayer(thermo::Mixture* m)
     const double Hm = layer->H();
 
     auto e = std::make_unique<reaction::Equilibrium>(*layer);
-    try {
-        e->setPH(p1, Hm);
-        e->solve(false);
-    } catch (const thermo::Exception& first) {
-        // A singular system after a new condensed product is not helped by
-        // another start.
-        if (first.getType() == 19) throw;
-        try {
-            e->adjustT(300);
-            if (e->isIons()) e->removeIons();
-            e->setPH(p1, Hm);
-            e->solve(true);
-        } catch (const thermo::Exception& second) {
-            if (second.getType() == 19) throw;
-            e->adjustT(250);
-            e->setMaxCycles(std::max<std::size_t>(e->getMaxCycles(), 500));
-            e->setPH(p1, Hm);
-            e->solve(true);
+    solveFromUniformStart(*e, p1, Hm);
+    // Some fuel-rich layers (kerosene with a little oxygen, solid carbon
+    // coming out) end unconverged from the uniform start, one of them at the
+    // 200 K floor without its carbon. The layers change little from station
+    // to station: from a converged neighbour's products such a layer
+    // converges, and that state is the layer's.
+    if (!e->isConverged() && seed) {
+        auto seeded = std::make_unique<reaction::Equilibrium>(*layer);
+        seeded->setPH(p1, Hm);
+        if (seeded->startFrom(*seed)) {
+            try {
+                seeded->solve(false);
+                if (seeded->isConverged()) e = std::move(seeded);
+            } catch (const thermo::Exception&) {
+            }
         }
     }
+    if (solved && e->isConverged()) *solved = std::make_unique<reaction::Equilibrium>(*e);
     T = e->getT();
     H = e->getH();
     Hspec = e->getHspec();

@@ -119,10 +119,18 @@ protected:
     void init(bool blc, thermo::Mixture* m);
 
 private:
-    // A layer's parameters on the core's performance (borrowed).
-    StagnationParameters(const StagnationParameters& core, thermo::Mixture* m);
-    // The layer state of init(blc, m) once the performance is known.
-    void initLayer(thermo::Mixture* m);
+    // A layer's parameters on the core's performance (borrowed); `seed`, a
+    // converged layer equilibrium of the same elements, is the start taken
+    // when the uniform start ends unconverged (see initLayer).
+    StagnationParameters(const StagnationParameters& core, thermo::Mixture* m, const reaction::Equilibrium* seed,
+                         std::unique_ptr<reaction::Equilibrium>* solved);
+    // The layer state of init(blc, m) once the performance is known: the
+    // layer's equilibrium from the uniform start and its retries; when that
+    // ends unconverged and a seed is given, the seed's products start it
+    // again and a converged answer is taken. A converged layer equilibrium
+    // is copied to `solved` when given.
+    void initLayer(thermo::Mixture* m, const reaction::Equilibrium* seed = nullptr,
+                   std::unique_ptr<reaction::Equilibrium>* solved = nullptr);
     // The performance (own throttled one when throttle != 1) and the
     // stream's chamber data: pc0, wc, R0, k0.
     void initPerformance(bool blc);
@@ -184,6 +192,10 @@ private:
     std::map<std::string, std::shared_ptr<const StagnationParameters>> layerMemo;
     // The same by the exact species, fractions and temperatures.
     std::unordered_map<std::string, std::shared_ptr<const StagnationParameters>> layersByBits;
+    // The last layer equilibrium that converged: a new layer whose uniform
+    // start ends unconverged, the same gases mixed a little further down the
+    // wall, starts again from it.
+    std::unique_ptr<reaction::Equilibrium> lastLayer;
     std::unique_ptr<performance::TheoreticalPerformance> ownPerformance;
     performance::TheoreticalPerformance* performance = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "reaction/Equilibrium.h"
 #include "reaction/ReactingMixture.h"
 #include "thermal/StagnationParameters.h"
+#include "thermo/Exception.h"
 #include "thermo/Mixture.h"
 
 #include <gtest/gtest.h>
@@ -181,3 +182,45 @@ TEST(StagnationParameters, ColdLayerTakesTheDerivativesAndTransportOfItsOwnGas)
 }
 
 } // namespace
+
+// A kerosene film mixing with a little oxygen down the wall. From the uniform
+// start the equilibrium of the richer layer ends unconverged at the 200 K
+// floor without its solid carbon; that state was taken as the layer's. After
+// a converged neighbour it is the state an equilibrium started from that
+// neighbour converges to, some 760 K.
+TEST(StagnationParameters, UnconvergedFilmLayerTakesTheStateItConvergesToFromItsNeighbour)
+{
+    auto& e = thermal_testing::loxLh2();
+    StagnationParameters core(e.nozzle.get(), false);
+    const double pEnd = e.performance->getChamber()->getReaction(Chamber::CHAMBER_END)->getP();
+    auto layer = [pEnd](double o2) {
+        thermo::Mixture m;
+        m.addSpecies("RP-1", 298.15, 1.0 - o2);
+        m.addSpecies("O2(L)", 90.17, o2);
+        m.setP(pEnd);
+        return m;
+    };
+    thermo::Mixture first = layer(0.0263), second = layer(0.02565);
+    reaction::Equilibrium neighbour(first);
+    neighbour.setPH(pEnd, first.H());
+    neighbour.solve(false);
+    ASSERT_TRUE(neighbour.isConverged());
+    reaction::Equilibrium uniform(second);
+    uniform.setPH(pEnd, second.H());
+    try {
+        uniform.solve(false);
+    } catch (const thermo::Exception&) {
+    }
+    ASSERT_FALSE(uniform.isConverged()); // what the layer meets
+    reaction::Equilibrium seeded(second);
+    seeded.setPH(pEnd, second.H());
+    ASSERT_TRUE(seeded.startFrom(neighbour));
+    seeded.solve(false);
+    ASSERT_TRUE(seeded.isConverged());
+
+    EXPECT_NEAR(core.getLayerParameters(first)->getT(), neighbour.getT(), 1e-9 * neighbour.getT());
+    const auto richer = core.getLayerParameters(second);
+    EXPECT_GT(richer->getT(), 600.0);
+    EXPECT_NEAR(richer->getT(), seeded.getT(), 1e-9 * seeded.getT());
+    EXPECT_NEAR(richer->getHspec(), seeded.getHspec(), 1e-9 * std::fabs(seeded.getHspec()));
+}
