@@ -221,14 +221,15 @@ void StagnationParameters::initLayer(thermo::Mixture* m, const reaction::Equilib
     layer->setP(p1);
     const double Hm = layer->H();
 
-    auto e = std::make_unique<reaction::Equilibrium>(*layer);
-    solveFromUniformStart(*e, p1, Hm);
-    // Some fuel-rich layers (kerosene with a little oxygen, solid carbon
-    // coming out) end unconverged from the uniform start, one of them at the
-    // 200 K floor without its carbon. The layers change little from station
-    // to station: from a converged neighbour's products such a layer
-    // converges, and that state is the layer's.
-    if (!e->isConverged() && seed) {
+    // The layers change little from station to station: from a converged
+    // neighbour's products the iteration has a few steps to go instead of
+    // many, and some fuel-rich layers (kerosene with a little oxygen, solid
+    // carbon coming out) that end unconverged from the uniform start, one of
+    // them at the 200 K floor without its carbon, converge from there. A
+    // seeded solve that fails or ends unconverged gives way to the uniform
+    // start and its retries.
+    std::unique_ptr<reaction::Equilibrium> e;
+    if (seed) {
         auto seeded = std::make_unique<reaction::Equilibrium>(*layer);
         seeded->setPH(p1, Hm);
         if (seeded->startFrom(*seed)) {
@@ -238,6 +239,10 @@ void StagnationParameters::initLayer(thermo::Mixture* m, const reaction::Equilib
             } catch (const thermo::Exception&) {
             }
         }
+    }
+    if (!e) {
+        e = std::make_unique<reaction::Equilibrium>(*layer);
+        solveFromUniformStart(*e, p1, Hm);
     }
     if (solved && e->isConverged()) *solved = std::make_unique<reaction::Equilibrium>(*e);
     T = e->getT();

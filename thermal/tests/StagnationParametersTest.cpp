@@ -138,6 +138,37 @@ TEST(StagnationParameters, LayerParametersAreSharedBySixDigitsOfCompositionAndTe
     EXPECT_NEAR(first->getT(), 900.0, 300.0);
 }
 
+// The layers change little from station to station, and each new one starts
+// from the last that converged: it ends where the uniform start ends, in
+// temperature and enthalpy, whether the step from its neighbour is small,
+// brings solid carbon out of the gas or takes it back.
+TEST(StagnationParameters, LayerStartedFromItsNeighbourEndsWhereTheUniformStartEnds)
+{
+    auto& e = thermal_testing::loxLh2();
+    StagnationParameters core(e.nozzle.get(), false);
+    const double pEnd = e.performance->getChamber()->getReaction(Chamber::CHAMBER_END)->getP();
+    auto layer = [](double co, double h2o, double T) {
+        thermo::Mixture m;
+        m.addSpecies("CO", T, co);
+        m.addSpecies("H2O", T, h2o);
+        m.addSpecies("H2", T, 1.0 - co - h2o);
+        return m;
+    };
+    const thermo::Mixture layers[] = {layer(0.5, 0.4, 900.0), layer(0.52, 0.38, 890.0), layer(0.8, 0.15, 600.0),
+                                      layer(0.2, 0.3, 900.0)};
+    for (const thermo::Mixture& given : layers) {
+        thermo::Mixture m = given;
+        const auto seeded = core.getLayerParameters(m);
+        m.setP(pEnd);
+        reaction::Equilibrium uniform(m);
+        uniform.setPH(pEnd, m.H());
+        uniform.solve(false);
+        ASSERT_TRUE(uniform.isConverged());
+        EXPECT_NEAR(seeded->getT(), uniform.getT(), 1e-9 * uniform.getT());
+        EXPECT_NEAR(seeded->getHspec(), uniform.getHspec(), 1e-9 * std::fabs(uniform.getHspec()));
+    }
+}
+
 // A layer below the frozen limit (carbon monoxide, steam and hydrogen,
 // shifting at about 1240 K): its state and properties are those of its own
 // gas in equilibrium at the chamber-end pressure and its enthalpy, the
