@@ -1,6 +1,7 @@
 #include "design/moc/Kernel.h"
 
 #include "Distance.h"
+#include "FalsePosition.h"
 
 #include "design/Exception.h"
 
@@ -371,27 +372,15 @@ int Kernel::lineToAxisMach(double Me, std::vector<Point>& out, int base)
     if (f0 > 0.0)
         throw Exception(Exception::INVALID_INPUT,
                         "The exit Mach number " + std::to_string(Me) + " is too low for the flow behind this throat");
-    int side = 0;
+    IllinoisBracket b{t0, t1, f0, f1};
     for (int i = 0; i < 200; ++i) {
-        const double t = (t0 * f1 - t1 * f0) / (f1 - f0);
+        const double t = b.next();
         if (!lineFromBase(base, t, out))
             netFailure("towards the design exit Mach number");
         const double f = out.back().M - Me;
-        if (std::fabs(f) <= 1e-11 * Me || t1 - t0 <= 1e-15)
+        if (std::fabs(f) <= 1e-11 * Me || b.t1 - b.t0 <= 1e-15)
             return base;
-        if ((f < 0.0) == (f0 < 0.0)) {
-            t0 = t;
-            f0 = f;
-            if (side == -1)
-                f1 *= 0.5;
-            side = -1;
-        } else {
-            t1 = t;
-            f1 = f;
-            if (side == 1)
-                f0 *= 0.5;
-            side = 1;
-        }
+        b.take(t, f);
     }
     return base;
 }

@@ -1,6 +1,7 @@
 #include "design/moc/UnitProcess.h"
 
 #include "Distance.h"
+#include "FalsePosition.h"
 
 #include <cmath>
 
@@ -314,30 +315,17 @@ double miss(const Point& a, const Point& b, double t, const Point& w, double muW
 // position; the caller has checked the signs at the ends.
 double foot(const Point& a, const Point& b, const Point& w, double muW, double f0, double f1)
 {
-    double t0 = 0.0, t1 = 1.0;
-    int side = 0;
+    IllinoisBracket bracket{0.0, 1.0, f0, f1};
     for (int i = 0; i < 100; ++i) {
-        const double t = (t0 * f1 - t1 * f0) / (f1 - f0);
+        const double t = bracket.next();
         const double f = miss(a, b, t, w, muW);
-        if (f == 0.0 || t1 - t0 < 1e-15)
+        if (f == 0.0 || bracket.t1 - bracket.t0 < 1e-15)
             return t;
-        if ((f < 0.0) == (f0 < 0.0)) {
-            t0 = t;
-            f0 = f;
-            if (side == -1)
-                f1 *= 0.5;
-            side = -1;
-        } else {
-            t1 = t;
-            f1 = f;
-            if (side == 1)
-                f0 *= 0.5;
-            side = 1;
-        }
+        bracket.take(t, f);
         if (std::fabs(f) < 1e-15)
             return t;
     }
-    return 0.5 * (t0 + t1);
+    return 0.5 * (bracket.t0 + bracket.t1);
 }
 
 } // namespace
