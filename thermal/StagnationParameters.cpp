@@ -10,6 +10,7 @@
 #include "reaction/Equilibrium.h"
 #include "reaction/ReactingMixture.h"
 #include "thermo/Exception.h"
+#include "thermo/FrozenEnthalpy.h"
 #include "thermo/Mixture.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
@@ -363,17 +364,16 @@ double StagnationParameters::enthalpyAt(double t) const
         return std::unique_ptr<thermo::Mixture>(rm->copyResultingMixture());
     };
     // The wall-side relations ask this at every station and pass: the frozen
-    // products are copied once and only set to each temperature. setT sets
-    // every component or throws, so a failed attempt leaves nothing behind
-    // that the next one does not overwrite.
+    // products are read once and evaluated at each temperature.
     if (!frozenProducts) {
-        frozenProducts = products();
+        std::unique_ptr<thermo::Mixture> m = products();
         // The molar mass does not change with the temperature.
-        frozenMm = frozenProducts->mm();
+        frozenMm = m->mm();
+        frozenProducts = std::make_unique<thermo::FrozenEnthalpy>(*m);
     }
     try {
-        frozenProducts->setT(t);
-        return frozenProducts->H() / frozenMm;
+        double h;
+        if (frozenProducts->H(t, h)) return h / frozenMm;
     } catch (const thermo::Exception&) {
     }
     std::unique_ptr<thermo::Mixture> m = products();

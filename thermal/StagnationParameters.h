@@ -20,8 +20,9 @@ class Equilibrium;
 class ReactingMixture;
 } // namespace reaction
 namespace thermo {
+class FrozenEnthalpy;
 class Mixture;
-}
+} // namespace thermo
 
 namespace design {
 namespace thermal {
@@ -185,9 +186,9 @@ private:
     // Memos: the gas enthalpy by temperature, the layer parameters by
     // composition.
     mutable std::map<double, double> enthalpies;
-    // The products of the composition frozen below the limit, made on the
-    // first enthalpy asked there and set to each temperature asked.
-    mutable std::unique_ptr<thermo::Mixture> frozenProducts;
+    // The enthalpy of the products of the composition frozen below the
+    // limit, read on the first enthalpy asked there.
+    mutable std::unique_ptr<thermo::FrozenEnthalpy> frozenProducts;
     mutable double frozenMm = 0;
     std::map<std::string, std::shared_ptr<const StagnationParameters>> layerMemo;
     // The same by the exact species, fractions and temperatures.

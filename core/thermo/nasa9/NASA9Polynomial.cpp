@@ -92,8 +92,7 @@ double NASA9Polynomial::Cp0_tilde(double T) const
 double NASA9Polynomial::H0_tilde(double T) const
 {
     checkRange(T);
-    return -A[0] / (T * T) + A[1] * std::log(T) / T + A[2] +
-           T * (A[3] / 2 + T * (A[4] / 3 + T * (A[5] / 4 + T * A[6] / 5))) + B[0] / T;
+    return enthalpyTilde(A[0], A[1], A[2], A[3] / 2, A[4] / 3, A[5] / 4, A[6], B[0], T, std::log(T));
 }
 
 double NASA9Polynomial::S0_tilde(double T) const

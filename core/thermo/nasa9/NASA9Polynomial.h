@@ -9,10 +9,16 @@ namespace thermo {
 class DatabaseCache;
 namespace nasa9 {
 
-// One temperature interval of NASA's 9-coefficient form: coefficients a1..a7
-// of Cp0/R = a1/T^2 + a2/T + a3 + a4 T + a5 T^2 + a6 T^3 + a7 T^4 and the
-// integration constants b1 (enthalpy) and b2 (entropy). Read from three file
-// lines (bounds and exponents; a1..a5; a6, a7, b1, b2).
+// H0/(R T) of one interval at T, with ln T given: the one formula of
+// NASA9Polynomial::H0_tilde, for a caller that takes many species at the
+// same temperature and forms ln T once and the coefficients' quotients
+// a4/2, a5/3, a6/4 (here a3h, a4t, a5q) once per interval.
+inline double enthalpyTilde(double a0, double a1, double a2, double a3h, double a4t, double a5q, double a6, double b1,
+                            double T, double lnT)
+{
+    return -a0 / (T * T) + a1 * lnT / T + a2 + T * (a3h + T * (a4t + T * (a5q + T * a6 / 5))) + b1 / T;
+}
+
 class NASA9Polynomial : public Polynomial {
 public:
     NASA9Polynomial();
