@@ -6,8 +6,12 @@
 
 #include "ValidationRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace design::moc;
 
@@ -29,6 +33,19 @@ double coneLength(double eps, double Rn)
 {
     const double a = 15.0 * degree;
     return (std::sqrt(eps) - 1.0 + Rn * (1.0 / std::cos(a) - 1.0)) / std::tan(a);
+}
+
+// The same wall and search result to the bit.
+void expectSameDesign(const TicDesign& a, const TicDesign& b, const std::string& what)
+{
+    ASSERT_EQ(a.wall.size(), b.wall.size()) << what;
+    for (size_t i = 0; i < b.wall.size(); ++i) {
+        EXPECT_EQ(a.wall[i].x, b.wall[i].x) << what << " " << i;
+        EXPECT_EQ(a.wall[i].y, b.wall[i].y) << what << " " << i;
+        EXPECT_EQ(a.wall[i].M, b.wall[i].M) << what << " " << i;
+    }
+    EXPECT_EQ(a.idealExitMach, b.idealExitMach) << what;
+    EXPECT_EQ(a.netThrust, b.netThrust) << what;
 }
 
 } // namespace
@@ -227,14 +244,46 @@ TEST(MocKernel, DesignsDoNotDependOnEarlierDesignsOfTheKernel)
         Kernel fresh(gas, 1.5, 1.0, fine());
         const TicDesign alone = requests[r](fresh);
         const TicDesign after = requests[r](shared);
-        ASSERT_EQ(after.wall.size(), alone.wall.size()) << r;
-        for (size_t i = 0; i < alone.wall.size(); ++i) {
-            EXPECT_EQ(after.wall[i].x, alone.wall[i].x) << r << " " << i;
-            EXPECT_EQ(after.wall[i].y, alone.wall[i].y) << r << " " << i;
-            EXPECT_EQ(after.wall[i].M, alone.wall[i].M) << r << " " << i;
+        expectSameDesign(after, alone, std::to_string(r));
+    }
+}
+
+// A contour's columns are traced in bands on several threads, each band
+// following the one before it point by point and taking over the storage of
+// bands already done. Designs traced while as many others load every core
+// are the same to the bit as designs traced alone: the whole ideal contour
+// (every band) and a search of truncations (bands beyond the cut dropped).
+TEST(MocKernel, ContoursTracedOnBusyCoresAreTheSame)
+{
+    const Gas gas(1.2, true);
+    FrictionConditions friction;
+    friction.reynolds = 2e6;
+    friction.runLength = 6.0;
+    const std::function<TicDesign(Kernel&)> requests[] = {
+        [](Kernel& k) { return idealContour(k, 3.5); },
+        [&](Kernel& k) { return ticAtArea(k, 40.0, friction); },
+    };
+    for (int r = 0; r < 2; ++r) {
+        Kernel kernel(gas, 1.5, 1.0, fine());
+        const TicDesign alone = requests[r](kernel);
+        std::vector<TicDesign> busy(std::max(4u, std::thread::hardware_concurrency()));
+        std::vector<char> failed(busy.size(), 0);
+        std::vector<std::thread> threads;
+        for (size_t t = 0; t < busy.size(); ++t)
+            threads.emplace_back([&, t] {
+                try {
+                    Kernel own(gas, 1.5, 1.0, fine());
+                    busy[t] = requests[r](own);
+                } catch (...) {
+                    failed[t] = 1;
+                }
+            });
+        for (std::thread& t : threads)
+            t.join();
+        for (size_t t = 0; t < busy.size(); ++t) {
+            ASSERT_FALSE(failed[t]) << r << " " << t;
+            expectSameDesign(busy[t], alone, std::to_string(r) + " " + std::to_string(t));
         }
-        EXPECT_EQ(after.idealExitMach, alone.idealExitMach) << r;
-        EXPECT_EQ(after.netThrust, alone.netThrust) << r;
     }
 }
 

@@ -4,8 +4,14 @@
 
 #include "design/Exception.h"
 
+#include "parallel/Parallel.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <thread>
 
 namespace design {
 namespace moc {
@@ -59,6 +65,10 @@ namespace {
 // diagonal of the net do not depend on each other, so taking them in turn
 // lets the processor overlap their chains.
 constexpr int lanes = interiorLanes;
+// Threads that trace the bands of one contour at most. The bands nearest the
+// axis are the longest, and each band ends a few points after the one before
+// it: with more threads they would mostly wait.
+constexpr int traceThreads = 3;
 
 // A C- column of the trace in progress: its crossings counted from the axis,
 // and the running mass and thrust from the axis up to the last of them.
@@ -74,127 +84,236 @@ struct Column {
     WallNode node;
 };
 
+// The C- columns between AC and CE: column j holds its crossings with the C+
+// from the nodes of AC, counted from the axis (node 0 on CE); column 0 is AC
+// itself. A band of `lanes` columns is computed diagonal by diagonal, each
+// column one point behind the one before it. The first column of a band
+// crosses the C+ of the last column of the band before, point by point, so
+// the bands form a pipeline: threads take them in order, and each band
+// follows the band before it as its points come out. Every point is found by
+// the same arithmetic whichever thread takes its band.
+class Net {
+public:
+    Net(const Gas& gas, const std::vector<Point>& la, double Me, double yE, double mass, int exitIntervals,
+        double stopRadius, double stopLength)
+        : gas(gas), Me(Me), yE(yE), mass(mass), exitIntervals(exitIntervals), stopRadius(stopRadius),
+          stopLength(stopLength), size(static_cast<int>(la.size())), bands((exitIntervals - 2) / lanes + 1),
+          axis(la.rbegin(), la.rend()), ring(static_cast<size_t>(ringBands) * lanes * size), columns(exitIntervals),
+          progress(new Progress[bands]), moot(bands)
+    {
+        uniform = la.back();
+        uniform.theta = 0.0;
+        flux = gas.massFlux(Me);
+        momentum = gas.pressureRatio(Me) * (gas.gamma() * Me * Me + 1.0);
+        slope = std::tan(uniform.mu);
+    }
+
+    int bandCount() const { return bands; }
+    const Column& column(int j) const { return columns[j]; }
+    double exitMomentum() const { return momentum; }
+
+    // The point of CE at height j / exitIntervals of its exit radius.
+    Point exitPoint(int j) const
+    {
+        Point e = uniform;
+        e.y = yE * j / exitIntervals;
+        e.x = uniform.x + e.y / slope;
+        return e;
+    }
+
+    // Traces the columns of band b; threads may trace the bands after it
+    // meanwhile.
+    void trace(int b);
+
+private:
+    // How far the last column of a band has come, for the band after it:
+    // twice its count of points, plus one once it is closed.
+    struct alignas(64) Progress {
+        std::atomic<int> state{0};
+    };
+    // The points of column j > 0: a band keeps its columns in a ring of
+    // slots, which the bands a few places later reuse.
+    Point* slot(int j)
+    {
+        const int b = (j - 1) / lanes;
+        return ring.data() + (static_cast<size_t>(b % ringBands) * lanes + (j - 1) % lanes) * size;
+    }
+    // Waits until the state of band b is ready and returns it.
+    template <typename Ready>
+    int await(int b, Ready ready) const;
+    // True once point i of the last column of band b is there; false when
+    // that column has closed below i.
+    bool reached(int b, int i) const
+    {
+        return await(b, [i](int state) { return state / 2 > i || state % 2 == 1; }) / 2 > i;
+    }
+    void awaitClosed(int b) const
+    {
+        await(b, [](int state) { return state % 2 == 1; });
+    }
+    void publish(int b, int count, bool closed)
+    {
+        progress[b].state.store(2 * count + (closed ? 1 : 0), std::memory_order_release);
+    }
+    // No band after b counts: it fails, or a column of it reaches the stop.
+    void endAfter(int b)
+    {
+        int m = moot.load(std::memory_order_relaxed);
+        while (b < m && !moot.compare_exchange_weak(m, b, std::memory_order_relaxed)) {
+        }
+    }
+
+    const Gas& gas;
+    double Me, yE, mass;
+    int exitIntervals;
+    double stopRadius, stopLength;
+    int size, bands;
+    Point uniform;
+    double flux = 0, momentum = 0, slope = 0;
+    // Bands whose columns are held at once.
+    static constexpr int ringBands = traceThreads + 2;
+    std::vector<Point> axis, ring;
+    std::vector<Column> columns;
+    std::unique_ptr<Progress[]> progress;
+    std::atomic<int> moot;
+};
+
+template <typename Ready>
+int Net::await(int b, Ready ready) const
+{
+    for (int spins = 0;; ++spins) {
+        const int state = progress[b].state.load(std::memory_order_acquire);
+        if (ready(state))
+            return state;
+        // The band is being traced on another thread: give the core away
+        // when that thread does not run.
+        if (spins >= 64)
+            std::this_thread::yield();
+    }
+}
+
+void Net::trace(int b)
+{
+    const int j0 = 1 + b * lanes, width = std::min(lanes, exitIntervals - j0);
+    Column* band = columns.data() + j0;
+    if (b > moot.load(std::memory_order_relaxed)) {
+        publish(b, 0, true);
+        return;
+    }
+    // The slots of this band are free once the band that had them is done
+    // and the band after that has read its last column.
+    if (b >= ringBands) {
+        awaitClosed(b - ringBands);
+        awaitClosed(b - ringBands + 1);
+    }
+    for (int l = 0; l < width; ++l) {
+        Column& k = band[l];
+        const Point e = exitPoint(j0 + l);
+        k.points = slot(j0 + l);
+        k.points[0] = e;
+        k.count = 1;
+        k.open = true;
+        k.massBelow = flux * gas.weightIntegral(e.y);
+        k.thrustBelow = momentum * gas.weightIntegral(e.y);
+        k.massBefore = massIntegrand(gas, e);
+        k.thrustBefore = thrustIntegrand(gas, e);
+    }
+    // The band before may not have started yet: its points by their place.
+    const Point* const prev = b == 0 ? axis.data() : slot(j0 - 1);
+    Column& lastColumn = band[width - 1];
+    for (int step = 0, open = width; open > 0; ++step) {
+        // The next point of every open column: the crossing of the C+ from
+        // the column before (one point ahead, or complete) with its own C-,
+        // all on one diagonal of the net.
+        int lane[lanes], index[lanes], n = 0;
+        const Point* from[lanes];
+        const Point* along[lanes];
+        for (int l = 0; l < width; ++l) {
+            Column& k = band[l];
+            const int i = step - l + 1;
+            if (!k.open || i < 1)
+                continue;
+            const bool below = l > 0 ? i < band[l - 1].count : (b == 0 ? i < size : reached(b - 1, i));
+            if (!below || k.extra >= 2 || k.failed) {
+                k.open = false;
+                --open;
+                continue;
+            }
+            lane[n] = l;
+            index[n] = i;
+            from[n] = (l == 0 ? prev : band[l - 1].points) + i;
+            along[n] = k.points + (i - 1);
+            ++n;
+        }
+        Point found[lanes];
+        bool ok[lanes];
+        interiorPoints(gas, n, from, along, found, ok);
+        for (int t = 0; t < n; ++t) {
+            Column& k = band[lane[t]];
+            const int i = index[t];
+            if (!ok[t]) {
+                k.failed = true;
+                continue;
+            }
+            const Point& q = found[t];
+            k.points[i] = q;
+            k.count = i + 1;
+            if (k.extra >= 0) {
+                ++k.extra;
+                continue;
+            }
+            const Point& a = k.points[i - 1];
+            const double ds = distance(q.x - a.x, q.y - a.y);
+            const double massQ = massIntegrand(gas, q), thrustQ = thrustIntegrand(gas, q);
+            const double dm = 0.5 * ds * (k.massBefore + massQ);
+            const double dF = 0.5 * ds * (k.thrustBefore + thrustQ);
+            k.massBefore = massQ;
+            k.thrustBefore = thrustQ;
+            if (k.massBelow + dm >= mass) {
+                const double f = dm > 0.0 ? (mass - k.massBelow) / dm : 0.0;
+                k.node.flow = interpolate(a, q, f);
+                k.node.thrust = k.thrustBelow + f * dF;
+                k.extra = 0;
+            } else {
+                k.massBelow += dm;
+                k.thrustBelow += dF;
+            }
+        }
+        if (n > 0 && lane[n - 1] == width - 1)
+            publish(b, lastColumn.count, false);
+    }
+    for (int l = 0; l < width; ++l) {
+        const Column& k = band[l];
+        if (k.failed || k.extra < 0 || k.node.flow.y >= stopRadius || k.node.flow.x >= stopLength)
+            endAfter(b);
+    }
+    publish(b, lastColumn.count, true);
+}
+
 } // namespace
 
 void IdealContour::trace(double stopRadius, double stopLength)
 {
-    const int m = static_cast<int>(la.size()) - 1;
-    // The C- columns between AC and CE: column j holds its crossings with the
-    // C+ from the nodes of AC, counted from the axis (node 0 on CE). A band
-    // of `lanes` columns is computed diagonal by diagonal, each column one
-    // point behind the one before it, in slots of a ring that also holds the
-    // column before the band.
-    std::vector<Point> ring(static_cast<size_t>(lanes + 1) * (m + 1));
-    auto slot = [&](int k) { return ring.data() + static_cast<size_t>(k % (lanes + 1)) * (m + 1); };
-    int prevSlot = 0;
-    std::copy(la.rbegin(), la.rend(), slot(prevSlot));
-    int prevCount = m + 1;
-    const Point& c = la.back();
-    Point uniform = c;
-    uniform.theta = 0.0;
-    const double flux = gas.massFlux(Me);
-    const double momentum = gas.pressureRatio(Me) * (gas.gamma() * Me * Me + 1.0);
-    const double slope = std::tan(uniform.mu);
-    auto exitPoint = [&](int j) {
-        Point e = uniform;
-        e.y = yE * j / exitIntervals;
-        e.x = c.x + e.y / slope;
-        return e;
-    };
-    Column band[lanes];
-    for (int j0 = 1; j0 < exitIntervals; j0 += lanes) {
-        const int width = std::min(lanes, exitIntervals - j0);
-        for (int l = 0; l < width; ++l) {
-            Column& k = band[l];
-            const Point e = exitPoint(j0 + l);
-            k.points = slot(prevSlot + 1 + l);
-            k.points[0] = e;
-            k.count = 1;
-            k.extra = -1;
-            k.open = true;
-            k.failed = false;
-            k.massBelow = flux * gas.weightIntegral(e.y);
-            k.thrustBelow = momentum * gas.weightIntegral(e.y);
-            k.massBefore = massIntegrand(gas, e);
-            k.thrustBefore = thrustIntegrand(gas, e);
-        }
-        const Point* const prev = slot(prevSlot);
-        for (int step = 0, open = width; open > 0; ++step) {
-            // The next point of every open column: the crossing of the C+
-            // from the column before (complete, or one point ahead) with
-            // its own C-, all on one diagonal of the net.
-            int lane[lanes], index[lanes], n = 0;
-            const Point* from[lanes];
-            const Point* along[lanes];
-            for (int l = 0; l < width; ++l) {
-                Column& k = band[l];
-                const int i = step - l + 1;
-                if (!k.open || i < 1)
-                    continue;
-                const Point* below = l == 0 ? prev : band[l - 1].points;
-                const int belowCount = l == 0 ? prevCount : band[l - 1].count;
-                if (i >= belowCount || k.extra >= 2 || k.failed) {
-                    k.open = false;
-                    --open;
-                    continue;
-                }
-                lane[n] = l;
-                index[n] = i;
-                from[n] = below + i;
-                along[n] = k.points + (i - 1);
-                ++n;
-            }
-            Point found[lanes];
-            bool ok[lanes];
-            interiorPoints(gas, n, from, along, found, ok);
-            for (int t = 0; t < n; ++t) {
-                Column& k = band[lane[t]];
-                const int i = index[t];
-                if (!ok[t]) {
-                    k.failed = true;
-                    continue;
-                }
-                const Point& q = found[t];
-                k.points[i] = q;
-                k.count = i + 1;
-                if (k.extra >= 0) {
-                    ++k.extra;
-                    continue;
-                }
-                const Point& a = k.points[i - 1];
-                const double ds = distance(q.x - a.x, q.y - a.y);
-                const double massQ = massIntegrand(gas, q), thrustQ = thrustIntegrand(gas, q);
-                const double dm = 0.5 * ds * (k.massBefore + massQ);
-                const double dF = 0.5 * ds * (k.thrustBefore + thrustQ);
-                k.massBefore = massQ;
-                k.thrustBefore = thrustQ;
-                if (k.massBelow + dm >= mass) {
-                    const double f = dm > 0.0 ? (mass - k.massBelow) / dm : 0.0;
-                    k.node.flow = interpolate(a, q, f);
-                    k.node.thrust = k.thrustBelow + f * dF;
-                    k.extra = 0;
-                } else {
-                    k.massBelow += dm;
-                    k.thrustBelow += dF;
-                }
-            }
-        }
-        // The columns in order: a failure or the stop in one makes those
-        // after it moot.
-        for (int l = 0; l < width; ++l) {
-            const Column& k = band[l];
-            if (k.failed || k.extra < 0 || k.node.flow.x <= wall_.back().flow.x)
-                netFailure();
-            wall_.push_back(k.node);
-            if (k.node.flow.y >= stopRadius || k.node.flow.x >= stopLength)
-                return;
-        }
-        prevSlot += width;
-        prevCount = band[width - 1].count;
+    Net net(gas, la, Me, yE, mass, exitIntervals, stopRadius, stopLength);
+    std::atomic<int> next{0};
+    const int bands = net.bandCount();
+    parallel::forEach(0, static_cast<std::size_t>(std::min(traceThreads, bands)), [&](std::size_t) {
+        for (int b = next++; b < bands; b = next++)
+            net.trace(b);
+    });
+    // The columns in order: a failure or the stop in one makes those after it
+    // moot.
+    for (int j = 1; j < exitIntervals; ++j) {
+        const Column& k = net.column(j);
+        if (k.failed || k.extra < 0 || k.node.flow.x <= wall_.back().flow.x)
+            netFailure();
+        wall_.push_back(k.node);
+        if (k.node.flow.y >= stopRadius || k.node.flow.x >= stopLength)
+            return;
     }
     WallNode node;
-    node.flow = exitPoint(exitIntervals);
-    node.thrust = momentum * gas.weightIntegral(node.flow.y);
+    node.flow = net.exitPoint(exitIntervals);
+    node.thrust = net.exitMomentum() * gas.weightIntegral(node.flow.y);
     wall_.push_back(node);
     complete_ = true;
 }
