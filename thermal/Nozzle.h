@@ -132,7 +132,9 @@ public:
 
 protected:
     void calculateConvectiveHeatFlux(double wallLayer, bool film);
-    void calculateRadiativeHeatFlux(bool film);
+    // The mean beam length (m) of gas radiation at every station and the
+    // multiplier of its flux.
+    void getRadiationPaths(std::vector<double>& L, std::vector<double>& factor) const;
     // Sizes the jackets of all chains (design mode).
     void designRegenerativeCoolingJackets(bool firstPass);
     // Property group cp^0.4 lambda^0.6 / mu^0.4 and density of a coolant at

@@ -168,6 +168,17 @@ public:
     // multiplier of the flux, the wall emissivity; with film the flux is
     // attenuated by the liquid film and the near-wall layers.
     void calculateRadiativeHeatFlux(double L, double factor, double emissivity, bool film);
+    // The same in steps, so that the absorptivities, the dear part, can be
+    // worked out on another thread beside the film march: the radiating gas
+    // of the station and its emissivity at the station's temperature over L
+    // (made once, and again only for another L); the absorptivity at a wall
+    // temperature Tw, which reads nothing but that gas and the station's
+    // pressure and may be called from any thread once the gas is made; and
+    // the flux of every pass from the absorptivities at the passes' wall
+    // temperatures, ag[pass].
+    void prepareGasRadiation(double L);
+    double getGasAbsorptivity(double Tw) const;
+    void applyGasRadiation(const double* ag, double factor, double emissivity, bool film);
 
     // The station table of the thermal report on "THERMO". Flags: 0x80 U.S.
     // units, 0x200 leaves the line open, 0x400 omits x and r.

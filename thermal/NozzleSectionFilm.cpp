@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace design {
 namespace thermal {
@@ -372,8 +373,14 @@ double NozzleSection::getROmega0(double T, double w) { return radiation::planck(
 
 void NozzleSection::calculateRadiativeHeatFlux(double L, double factor, double ew, bool filmOn)
 {
-    const double Tg = section->getT(), pg = section->getP();
-    const double Tg4 = Tg * Tg * Tg * Tg;
+    prepareGasRadiation(L);
+    std::vector<double> ag(static_cast<std::size_t>(passes));
+    for (int i = 0; i < passes; ++i) ag[std::size_t(i)] = getGasAbsorptivity(at(i).Twg);
+    applyGasRadiation(ag.data(), factor, ew, filmOn);
+}
+
+void NozzleSection::prepareGasRadiation(double L)
+{
     // The gas of the station and its emissivity at its own temperature stay
     // the same from pass to pass: made on the first pass, only the
     // absorptivity at the wall follows the wall temperatures.
@@ -389,15 +396,26 @@ void NozzleSection::calculateRadiativeHeatFlux(double L, double factor, double e
         gasEmissivityL = std::nan("");
     }
     if (!(L == gasEmissivityL)) {
-        gasEmissivity = radiatingGas->emissivity(Tg, Tg4, pg, L);
+        const double Tg = section->getT();
+        gasEmissivity = radiatingGas->emissivity(Tg, Tg * Tg * Tg * Tg, section->getP(), L);
         gasEmissivityL = L;
     }
+}
+
+double NozzleSection::getGasAbsorptivity(double Tw) const
+{
+    return radiatingGas->emissivity(Tw, Tw * Tw * Tw * Tw, section->getP(), gasEmissivityL);
+}
+
+void NozzleSection::applyGasRadiation(const double* ag, double factor, double ew, bool filmOn)
+{
+    const double Tg = section->getT();
+    const double Tg4 = Tg * Tg * Tg * Tg;
     const double eg = gasEmissivity;
     for (int i = 0; i < passes; ++i) {
         Pass& s = at(i);
         const double Tw = s.Twg, Tw4 = Tw * Tw * Tw * Tw;
-        const double ag = radiatingGas->emissivity(Tw, Tw4, pg, L);
-        double q = ew / (1.0 - (1.0 - ag) * (1.0 - ew)) * factor * radiation::SIGMA * (eg * Tg4 - ag * Tw4);
+        double q = ew / (1.0 - (1.0 - ag[i]) * (1.0 - ew)) * factor * radiation::SIGMA * (eg * Tg4 - ag[i] * Tw4);
         if (filmOn) {
             const double wl = film && film->size() > 0 ? getMassFraction(film.get(), true) : 0.0;
             if (wl > 1e-6) q *= 1.0 - std::log(1.0 + wl * filmFlow);

@@ -13,7 +13,10 @@
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -47,6 +50,78 @@ struct TaskResult {
         if (e && *e->what()) error += e->what();
         if (error.empty()) error += cancelled;
     }
+};
+
+// The absorptivities of one pass's gas radiation at the stations' wall
+// temperatures, worked out by a helper task beside the film march and, once
+// the march is done, by the march's own thread: it takes the stations the
+// helper has not begun and works out again any the helper has begun but not
+// finished, so that it never waits for the helper (on a busy machine a
+// helper thread can be kept off the processor for milliseconds). A value is
+// the same whichever thread works it out. The stations' radiating gas must be
+// prepared before the helper starts.
+class GasRadiationWork {
+public:
+    explicit GasRadiationWork(const Nozzle& model) : done_(new std::atomic<bool>[std::size_t(model.getNumberOfSections())])
+    {
+        const int n = model.getNumberOfSections();
+        first_.push_back(0);
+        for (int i = 0; i < n; ++i) {
+            const NozzleSection* s = model.getSection(i);
+            stations_.push_back(s);
+            for (int p = 0; p < s->getPasses(); ++p) walls_.push_back(s->getTwg(p));
+            first_.push_back(walls_.size());
+            done_[std::size_t(i)].store(false, std::memory_order_relaxed);
+        }
+        values_.resize(walls_.size());
+    }
+
+    // The helper's part: station after station while any is left. A
+    // station that fails is left to the march's thread, which meets the
+    // failure again in its turn.
+    void help() noexcept
+    {
+        for (std::size_t i = next_++; i < stations_.size(); i = next_++) {
+            try {
+                work(i, values_.data());
+                done_[i].store(true, std::memory_order_release);
+            } catch (...) {
+            }
+        }
+    }
+
+    // The march thread's part, after which every station's absorptivities
+    // are in ag (the passes of station i from the i-th station's first
+    // wall on); the first station's failure, in station order, is thrown.
+    void finish(std::vector<double>& ag)
+    {
+        const std::size_t taken = next_.exchange(stations_.size());
+        ag.resize(values_.size());
+        for (std::size_t i = 0; i < stations_.size(); ++i) {
+            if (i < taken && done_[i].load(std::memory_order_acquire))
+                std::copy(values_.begin() + std::ptrdiff_t(first_[i]), values_.begin() + std::ptrdiff_t(first_[i + 1]),
+                          ag.begin() + std::ptrdiff_t(first_[i]));
+            else
+                work(i, ag.data());
+        }
+    }
+
+    std::size_t firstWall(std::size_t station) const { return first_[station]; }
+
+private:
+    void work(std::size_t i, double* out) const
+    {
+        for (std::size_t w = first_[i]; w < first_[i + 1]; ++w) out[w] = stations_[i]->getGasAbsorptivity(walls_[w]);
+    }
+
+    std::vector<const NozzleSection*> stations_;
+    // The wall temperatures the pass starts from, read before the march
+    // clears the stations' per-pass results around them.
+    std::vector<double> walls_;
+    std::vector<std::size_t> first_;
+    std::vector<double> values_;
+    std::unique_ptr<std::atomic<bool>[]> done_;
+    std::atomic<std::size_t> next_{0};
 };
 
 } // namespace
@@ -87,7 +162,7 @@ void Nozzle::calculateConvectiveHeatFlux(double wallLayer, bool film)
     for (const auto& s : sections) s->applyFilmCooling(approach);
 }
 
-void Nozzle::calculateRadiativeHeatFlux(bool film)
+void Nozzle::getRadiationPaths(std::vector<double>& L, std::vector<double>& factor) const
 {
     const design::Chamber* c = contour->getChamber().get();
     const double inl = c->getSinlet() > 0 ? 3.6 * c->getVinlet() / c->getSinlet() : 0.0;
@@ -97,23 +172,24 @@ void Nozzle::calculateRadiativeHeatFlux(bool film)
     const double x25 = chamber25Idx >= 0 ? getSection(chamber25Idx)->getX() : 0.0;
     const double rIn = getSection(std::min(nozzleInletIdx, n - 1))->getR();
     const double d = getSection(std::max(throatIdx - 1, 0))->getR();
+    L.assign(static_cast<std::size_t>(n), 0.0);
+    factor.assign(static_cast<std::size_t>(n), 1.0);
     for (int i = 0; i < n; ++i) {
-        NozzleSection* s = getSection(i);
-        double L, factor = 1.0;
+        const NozzleSection* s = getSection(i);
+        double& l = L[std::size_t(i)];
         if (i < nozzleInletIdx) {
-            L = cyl;
+            l = cyl;
             if (chamber25Idx >= 0 && i < chamber25Idx && x25 > 0) {
                 const double b = s->getX() / x25 - 1.0;
-                factor = 0.5 + 0.5 * (1.0 - b * b);
+                factor[std::size_t(i)] = 0.5 + 0.5 * (1.0 - b * b);
             }
         } else if (i < throatIdx) {
             const double e = std::exp(-20.0 * (s->getR() - d) / rIn);
-            L = e * inl + (1.0 - e) * cyl;
+            l = e * inl + (1.0 - e) * cyl;
         } else {
             const double f = std::exp(-10.0 * (s->getR() - d) / d);
-            L = 1.8 * s->getR() * (1.0 - f) + f * inl;
+            l = 1.8 * s->getR() * (1.0 - f) + f * inl;
         }
-        s->calculateRadiativeHeatFlux(L, factor, emissivity, film);
     }
 }
 
@@ -137,10 +213,31 @@ void Nozzle::solve(double Tw0, double wallLayer, bool solveCooling, bool film, b
     for (const auto& c : coolings)
         if (auto* r = dynamic_cast<RadiativeCooling*>(c.get())) walls.push_back(r);
 
+    std::vector<double> beamLength, beamFactor, absorptivities;
+    // The passes' radiation work outlives its helpers, which end with the
+    // solve (a helper still busy with a station the march's thread worked
+    // out again is waited for only there).
+    std::vector<std::unique_ptr<GasRadiationWork>> radiationWork;
+    parallel::TaskGroup helpers;
     for (int pass = 0;; ++pass) {
         passesRun = pass + 1;
-        calculateConvectiveHeatFlux(wallLayer, film);
-        if (radiation) calculateRadiativeHeatFlux(film);
+        if (radiation) {
+            // The gas radiation of the stations needs only the wall
+            // temperatures the pass starts from: a helper works it out
+            // beside the film march, and the film's attenuation follows.
+            getRadiationPaths(beamLength, beamFactor);
+            for (int i = 0; i < getNumberOfSections(); ++i) getSection(i)->prepareGasRadiation(beamLength[std::size_t(i)]);
+            radiationWork.push_back(std::make_unique<GasRadiationWork>(*this));
+            GasRadiationWork& work = *radiationWork.back();
+            helpers.run([&work] { work.help(); });
+            calculateConvectiveHeatFlux(wallLayer, film);
+            work.finish(absorptivities);
+            for (int i = 0; i < getNumberOfSections(); ++i)
+                getSection(i)->applyGasRadiation(&absorptivities[work.firstWall(std::size_t(i))],
+                                                 beamFactor[std::size_t(i)], emissivity, film);
+        } else {
+            calculateConvectiveHeatFlux(wallLayer, film);
+        }
         if (!solveCooling) break;
         if (designMode) designRegenerativeCoolingJackets(pass == 0);
 
