@@ -17,6 +17,7 @@ namespace design {
 namespace thermal {
 
 class FilmCoolingSlot;
+class PassAhead;
 class RegenerativeCooling;
 class StagnationParameters;
 class WallCooling;
@@ -131,7 +132,9 @@ public:
     static const std::string TWO_PASS_SUFFIX;
 
 protected:
-    void calculateConvectiveHeatFlux(double wallLayer, bool film);
+    // The convective flux of every station with the film march; the core
+    // gas's wall enthalpies that ahead has worked out are taken from it.
+    void calculateConvectiveHeatFlux(double wallLayer, bool film, PassAhead* ahead = nullptr);
     // The mean beam length (m) of gas radiation at every station and the
     // multiplier of its flux.
     void getRadiationPaths(std::vector<double>& L, std::vector<double>& factor) const;

@@ -6,6 +6,7 @@
 #include "thermal/FilmCoolingSlot.h"
 #include "thermal/Nozzle.h"
 #include "thermal/NozzleSection.h"
+#include "thermal/PassAhead.h"
 #include "thermal/cooling/RadiativeCooling.h"
 #include "thermal/cooling/RegenerativeCooling.h"
 #include "thermo/Exception.h"
@@ -14,7 +15,6 @@
 #include "util/Log.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -52,88 +52,17 @@ struct TaskResult {
     }
 };
 
-// The absorptivities of one pass's gas radiation at the stations' wall
-// temperatures, worked out by a helper task beside the film march and, once
-// the march is done, by the march's own thread: it takes the stations the
-// helper has not begun and works out again any the helper has begun but not
-// finished, so that it never waits for the helper (on a busy machine a
-// helper thread can be kept off the processor for milliseconds). A value is
-// the same whichever thread works it out. The stations' radiating gas must be
-// prepared before the helper starts.
-class GasRadiationWork {
-public:
-    explicit GasRadiationWork(const Nozzle& model) : done_(new std::atomic<bool>[std::size_t(model.getNumberOfSections())])
-    {
-        const int n = model.getNumberOfSections();
-        first_.push_back(0);
-        for (int i = 0; i < n; ++i) {
-            const NozzleSection* s = model.getSection(i);
-            stations_.push_back(s);
-            for (int p = 0; p < s->getPasses(); ++p) walls_.push_back(s->getTwg(p));
-            first_.push_back(walls_.size());
-            done_[std::size_t(i)].store(false, std::memory_order_relaxed);
-        }
-        values_.resize(walls_.size());
-    }
-
-    // The helper's part: station after station while any is left. A
-    // station that fails is left to the march's thread, which meets the
-    // failure again in its turn.
-    void help() noexcept
-    {
-        for (std::size_t i = next_++; i < stations_.size(); i = next_++) {
-            try {
-                work(i, values_.data());
-                done_[i].store(true, std::memory_order_release);
-            } catch (...) {
-            }
-        }
-    }
-
-    // The march thread's part, after which every station's absorptivities
-    // are in ag (the passes of station i from the i-th station's first
-    // wall on); the first station's failure, in station order, is thrown.
-    void finish(std::vector<double>& ag)
-    {
-        const std::size_t taken = next_.exchange(stations_.size());
-        ag.resize(values_.size());
-        for (std::size_t i = 0; i < stations_.size(); ++i) {
-            if (i < taken && done_[i].load(std::memory_order_acquire))
-                std::copy(values_.begin() + std::ptrdiff_t(first_[i]), values_.begin() + std::ptrdiff_t(first_[i + 1]),
-                          ag.begin() + std::ptrdiff_t(first_[i]));
-            else
-                work(i, ag.data());
-        }
-    }
-
-    std::size_t firstWall(std::size_t station) const { return first_[station]; }
-
-private:
-    void work(std::size_t i, double* out) const
-    {
-        for (std::size_t w = first_[i]; w < first_[i + 1]; ++w) out[w] = stations_[i]->getGasAbsorptivity(walls_[w]);
-    }
-
-    std::vector<const NozzleSection*> stations_;
-    // The wall temperatures the pass starts from, read before the march
-    // clears the stations' per-pass results around them.
-    std::vector<double> walls_;
-    std::vector<std::size_t> first_;
-    std::vector<double> values_;
-    std::unique_ptr<std::atomic<bool>[]> done_;
-    std::atomic<std::size_t> next_{0};
-};
-
 } // namespace
 
-void Nozzle::calculateConvectiveHeatFlux(double wallLayer, bool film)
+void Nozzle::calculateConvectiveHeatFlux(double wallLayer, bool film, PassAhead* ahead)
 {
     for (const auto& s : sections) s->reset();
     if (wallLayer <= 0) wallLayer = 0.1;
     getSection(0)->setWallLayer(wallLayer);
-    for (const auto& s : sections) {
-        s->Ievlev(1e7);
-        s->Bartz(0);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (ahead) ahead->takeEnthalpies(i);
+        sections[i]->Ievlev(1e7);
+        sections[i]->Bartz(0);
     }
     // In the cylinder the boundary-layer flux follows the shape of Bartz's,
     // scaled to meet it at the nozzle inlet.
@@ -214,29 +143,33 @@ void Nozzle::solve(double Tw0, double wallLayer, bool solveCooling, bool film, b
         if (auto* r = dynamic_cast<RadiativeCooling*>(c.get())) walls.push_back(r);
 
     std::vector<double> beamLength, beamFactor, absorptivities;
-    // The passes' radiation work outlives its helpers, which end with the
-    // solve (a helper still busy with a station the march's thread worked
-    // out again is waited for only there).
-    std::vector<std::unique_ptr<GasRadiationWork>> radiationWork;
+    // The passes' work ahead outlives its helpers, which end with the solve
+    // (a helper still busy with what the march's thread worked out again is
+    // waited for only there).
+    std::vector<std::unique_ptr<PassAhead>> passesAhead;
     parallel::TaskGroup helpers;
     for (int pass = 0;; ++pass) {
         passesRun = pass + 1;
-        if (radiation) {
-            // The gas radiation of the stations needs only the wall
-            // temperatures the pass starts from: a helper works it out
-            // beside the film march, and the film's attenuation follows.
-            getRadiationPaths(beamLength, beamFactor);
-            for (int i = 0; i < getNumberOfSections(); ++i) getSection(i)->prepareGasRadiation(beamLength[std::size_t(i)]);
-            radiationWork.push_back(std::make_unique<GasRadiationWork>(*this));
-            GasRadiationWork& work = *radiationWork.back();
-            helpers.run([&work] { work.help(); });
-            calculateConvectiveHeatFlux(wallLayer, film);
-            work.finish(absorptivities);
-            for (int i = 0; i < getNumberOfSections(); ++i)
-                getSection(i)->applyGasRadiation(&absorptivities[work.firstWall(std::size_t(i))],
-                                                 beamFactor[std::size_t(i)], emissivity, film);
-        } else {
-            calculateConvectiveHeatFlux(wallLayer, film);
+        {
+            // What the pass needs of the core gas and of gas radiation at the
+            // wall temperatures it starts from is worked out ahead by a
+            // helper beside the march; the film's attenuation of the
+            // radiation follows the march.
+            if (radiation) {
+                getRadiationPaths(beamLength, beamFactor);
+                for (int i = 0; i < getNumberOfSections(); ++i)
+                    getSection(i)->prepareGasRadiation(beamLength[std::size_t(i)]);
+            }
+            passesAhead.push_back(std::make_unique<PassAhead>(*this, *getSp0(), radiation));
+            PassAhead& ahead = *passesAhead.back();
+            helpers.run([&ahead] { ahead.help(); });
+            calculateConvectiveHeatFlux(wallLayer, film, &ahead);
+            if (radiation) {
+                ahead.finishRadiation(absorptivities);
+                for (int i = 0; i < getNumberOfSections(); ++i)
+                    getSection(i)->applyGasRadiation(&absorptivities[ahead.firstWall(std::size_t(i))],
+                                                     beamFactor[std::size_t(i)], emissivity, film);
+            }
         }
         if (!solveCooling) break;
         if (designMode) designRegenerativeCoolingJackets(pass == 0);

@@ -341,6 +341,55 @@ double StagnationParameters::getHspec(double t) const
     return h;
 }
 
+std::unique_ptr<thermo::Mixture> StagnationParameters::frozenMixture() const
+{
+    const reaction::Equilibrium* source = reference ? reference.get() : streamEquilibrium(Chamber::INJECTOR);
+    std::unique_ptr<reaction::ReactingMixture> rm(source->copyReactingMixture(true, true));
+    return std::unique_ptr<thermo::Mixture>(rm->copyResultingMixture());
+}
+
+void StagnationParameters::makeFrozenProducts() const
+{
+    std::unique_ptr<thermo::Mixture> m = frozenMixture();
+    // The molar mass does not change with the temperature.
+    frozenMm = m->mm();
+    frozenProducts = std::make_unique<thermo::FrozenEnthalpy>(*m);
+}
+
+void StagnationParameters::prepareHspecAhead() const
+{
+    if (frozenProducts) return;
+    // A failure here is met again, and told, where an enthalpy is asked.
+    util::Log::Recording quiet(true);
+    try {
+        makeFrozenProducts();
+    } catch (...) {
+        frozenProducts.reset();
+    }
+}
+
+StagnationParameters::HspecAhead StagnationParameters::computeHspecAhead(double t) const
+{
+    HspecAhead ahead;
+    // Below the limit only from the products readied beforehand: making
+    // them here would race with the owner.
+    if (!(t > FROZEN_T) && !frozenProducts) return ahead;
+    util::Log::Recording recording(true);
+    try {
+        ahead.h = enthalpyAt(t);
+        ahead.ok = true;
+        ahead.log = recording.entries();
+    } catch (...) {
+    }
+    return ahead;
+}
+
+void StagnationParameters::takeHspecAhead(double t, HspecAhead& value) const
+{
+    util::Log::replay(value.log);
+    enthalpies.emplace(t, value.h);
+}
+
 double StagnationParameters::enthalpyAt(double t) const
 {
     if (t > FROZEN_T) {
@@ -358,25 +407,15 @@ double StagnationParameters::enthalpyAt(double t) const
         e->solve(false);
         return e->getHspec();
     }
-    const reaction::Equilibrium* source = reference ? reference.get() : streamEquilibrium(Chamber::INJECTOR);
-    auto products = [source] {
-        std::unique_ptr<reaction::ReactingMixture> rm(source->copyReactingMixture(true, true));
-        return std::unique_ptr<thermo::Mixture>(rm->copyResultingMixture());
-    };
     // The wall-side relations ask this at every station and pass: the frozen
     // products are read once and evaluated at each temperature.
-    if (!frozenProducts) {
-        std::unique_ptr<thermo::Mixture> m = products();
-        // The molar mass does not change with the temperature.
-        frozenMm = m->mm();
-        frozenProducts = std::make_unique<thermo::FrozenEnthalpy>(*m);
-    }
+    if (!frozenProducts) makeFrozenProducts();
     try {
         double h;
         if (frozenProducts->H(t, h)) return h / frozenMm;
     } catch (const thermo::Exception&) {
     }
-    std::unique_ptr<thermo::Mixture> m = products();
+    std::unique_ptr<thermo::Mixture> m = frozenMixture();
     try {
         m->setT(t);
     } catch (const thermo::Exception&) {

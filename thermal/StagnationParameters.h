@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "util/Log.h"
 
 namespace design {
 class Nozzle;
@@ -100,6 +103,27 @@ public:
     // frozen at the reference state.
     double getHspec(double T) const;
 
+    // getHspec(T) worked out ahead on another thread, for the owner's
+    // thread to take when it comes to T: the value, or none when it failed
+    // (getHspec then meets the failure itself), with the messages logged on
+    // the way, kept to be logged when taken.
+    struct HspecAhead {
+        double h = 0;
+        bool ok = false;
+        std::vector<util::Log::Recording::Entry> log;
+    };
+    // On the owner's thread, before computeHspecAhead is called from
+    // another: readies what the enthalpies below the frozen limit share.
+    void prepareHspecAhead() const;
+    // getHspec(T) without its memo, on any thread once prepared, beside the
+    // owner's own calls.
+    HspecAhead computeHspecAhead(double T) const;
+    // The memo holds T.
+    bool knowsHspec(double T) const { return enthalpies.count(T) != 0; }
+    // A value worked out ahead, taken where getHspec(T) would have computed
+    // it: its messages are logged now and it joins the memo.
+    void takeHspecAhead(double T, HspecAhead& value) const;
+
     // The fields on "THERMO"; flag 0x80 U.S. units.
     void print(unsigned flags) const;
 
@@ -149,6 +173,10 @@ private:
     void reactingTransport() const;
     // getHspec(T) without its memo.
     double enthalpyAt(double T) const;
+    // The products of the composition frozen below the limit, and their
+    // enthalpy, read on the first enthalpy asked there.
+    std::unique_ptr<thermo::Mixture> frozenMixture() const;
+    void makeFrozenProducts() const;
     reaction::Equilibrium* streamEquilibrium(int station) const;
     reaction::Derivatives* streamDerivatives(int station) const;
 
