@@ -16,6 +16,8 @@ Gas::Gas(double gamma, bool axisymmetric) : g(gamma), delta(axisymmetric ? 1 : 0
     gp1 = g + 1.0;
     gm1 = g - 1.0;
     root = std::sqrt(gp1 / gm1);
+    r2 = root * root;
+    k = 1.0 - 1.0 / r2;
 }
 
 double Gas::nu(double M) const
@@ -38,49 +40,6 @@ Gas::NuRoot Gas::nuRoot(double guess, double nuValue) const
     r.b = guess > 1.0 ? std::sqrt(guess * guess - 1.0) : std::cbrt(1.5 * gp1 * nuValue);
     r.nuOfB = root * std::atan(r.b / root) - std::atan(r.b);
     return r;
-}
-
-namespace {
-
-// atan(z) for |z| <= 1e-2 by its series; the first term left out is below
-// round-off.
-double smallAtan(double z)
-{
-    const double z2 = z * z;
-    return z * (1.0 - z2 * (1.0 / 3.0 - z2 * (1.0 / 5.0 - z2 * (1.0 / 7.0 - z2 / 9.0))));
-}
-
-} // namespace
-
-void Gas::solveNu(double nuValue, NuRoot& r) const
-{
-    // Newton in b, in which nu is monotonic. nu at the end of a step s from b
-    // is nu(b) plus the difference of the arctangents,
-    //     root atan(s root / (root^2 + b (b + s))) - atan(s / (1 + b (b + s))),
-    // whose arguments are small once the iteration is near the root: a
-    // series then replaces the two arctangent calls.
-    const double r2 = root * root, k = 1.0 - 1.0 / r2;
-    double b = r.b, nuOfB = r.nuOfB;
-    for (int i = 0; i < 50; ++i) {
-        // nu' = 1 / u - 1 / v = k b^2 / (u v).
-        const double b2 = b * b, u = 1.0 + b2 / r2, v = 1.0 + b2;
-        double next = b - (nuOfB - nuValue) * (u * v) / (k * b2);
-        if (!(next > 0.0))
-            next = 0.5 * b;
-        const double step = next - b, w = b * next;
-        const double z1 = step * root / (r2 + w), z2 = step / (1.0 + w);
-        if (std::fabs(z1) <= 1e-2 && std::fabs(z2) <= 1e-2)
-            nuOfB += root * smallAtan(z1) - smallAtan(z2);
-        else
-            nuOfB = root * std::atan(next / root) - std::atan(next);
-        b = next;
-        // Newton converges quadratically: a step this small leaves an error
-        // of its square, below round-off, without another step.
-        if (std::fabs(step) <= 1e-7 * (1.0 + b))
-            break;
-    }
-    r.b = b;
-    r.nuOfB = nuOfB;
 }
 
 double Gas::machFromNu(double nuValue, double guess) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace design {
 namespace moc {
 
@@ -35,11 +37,40 @@ public:
     };
     // The root at Mach number guess (<= 1: near the sonic point for nu).
     NuRoot nuRoot(double guess, double nu) const;
-    // Moves root to the b of Prandtl-Meyer angle nu > 0 by Newton's method.
+    // Moves r to the b of Prandtl-Meyer angle nuValue > 0 by Newton's method.
     // Near the root, nu at the end of a step follows from a short series
     // instead of two arctangents: a corrector pass that barely moves the
     // point costs no transcendental call.
-    void solveNu(double nu, NuRoot& root) const;
+    void solveNu(double nuValue, NuRoot& r) const
+    {
+        // Newton in b, in which nu is monotonic. nu at the end of a step s
+        // from b is nu(b) plus the difference of the arctangents,
+        //     root atan(s root / (root^2 + b (b + s))) - atan(s / (1 + b (b + s))),
+        // whose arguments are small once the iteration is near the root: a
+        // series then replaces the two arctangent calls. Inline: it is a
+        // fifth of every unit process.
+        double b = r.b, nuOfB = r.nuOfB;
+        for (int i = 0; i < 50; ++i) {
+            // nu' = 1 / u - 1 / v = k b^2 / (u v).
+            const double b2 = b * b, u = 1.0 + b2 / r2, v = 1.0 + b2;
+            double next = b - (nuOfB - nuValue) * (u * v) / (k * b2);
+            if (!(next > 0.0))
+                next = 0.5 * b;
+            const double step = next - b, w = b * next;
+            const double z1 = step * root / (r2 + w), z2 = step / (1.0 + w);
+            if (std::fabs(z1) <= 1e-2 && std::fabs(z2) <= 1e-2)
+                nuOfB += root * smallAtan(z1) - smallAtan(z2);
+            else
+                nuOfB = root * std::atan(next / root) - std::atan(next);
+            b = next;
+            // Newton converges quadratically: a step this small leaves an
+            // error of its square, below round-off, without another step.
+            if (std::fabs(step) <= 1e-7 * (1.0 + b))
+                break;
+        }
+        r.b = b;
+        r.nuOfB = nuOfB;
+    }
     // The largest Prandtl-Meyer angle (M to infinity).
     double nuMax() const;
     static double mu(double M);
@@ -75,7 +106,16 @@ public:
 private:
     double g;
     int delta;
+    // atan(z) for |z| <= 1e-2 by its series; the first term left out is
+    // below round-off.
+    static double smallAtan(double z)
+    {
+        const double z2 = z * z;
+        return z * (1.0 - z2 * (1.0 / 3.0 - z2 * (1.0 / 5.0 - z2 * (1.0 / 7.0 - z2 / 9.0))));
+    }
+
     double gp1, gm1, root; // gamma + 1, gamma - 1, sqrt((g + 1) / (g - 1))
+    double r2, k; // root^2 and 1 - 1 / root^2: nu' = k b^2 / ((1 + b^2 / r2)(1 + b^2))
 };
 
 } // namespace moc
