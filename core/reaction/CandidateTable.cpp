@@ -110,14 +110,28 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
 
     const std::size_t E = elements_.size();
     traceLimits_.assign(s_->entries.size(), 0.0);
+    // The smallest of the element terms, whatever their order: a gas holding
+    // an element without amount gets 0.
+    const double inf = std::numeric_limits<double>::infinity();
     for (std::size_t c = 0; c < s_->entries.size(); ++c) {
         if (s_->entries[c].condensed) continue;
-        double limit = std::numeric_limits<double>::infinity();
-        for (std::size_t i = 0; i < E; ++i) {
-            const double a = std::fabs(s_->A[c * E + i]);
-            if (a == 0) continue;
-            limit = bAtoms_[i] > 0 ? std::min(limit, 1e-30 * bAtoms_[i] / a) : 0.0;
-            if (limit == 0) break;
+        double limit = inf;
+        if (E <= 4) {
+            double terms[4] = {inf, inf, inf, inf};
+            const double* a4 = &s_->A4[4 * c];
+            for (std::size_t i = 0; i < 4; ++i) {
+                const double a = std::fabs(a4[i]);
+                const double b = i < E ? bAtoms_[i] : 0.0;
+                terms[i] = a == 0 ? inf : (b > 0 ? 1e-30 * b / a : 0.0);
+            }
+            limit = std::min(std::min(terms[0], terms[1]), std::min(terms[2], terms[3]));
+        } else {
+            for (std::size_t i = 0; i < E; ++i) {
+                const double a = std::fabs(s_->A[c * E + i]);
+                if (a == 0) continue;
+                limit = bAtoms_[i] > 0 ? std::min(limit, 1e-30 * bAtoms_[i] / a) : 0.0;
+                if (limit == 0) break;
+            }
         }
         traceLimits_[c] = std::isfinite(limit) ? limit : 0.0;
     }

@@ -22,7 +22,6 @@
 
 namespace reaction {
 
-using math::matrix::ColumnVector;
 using math::matrix::LinearSystem;
 using thermo::constants::R;
 using F = ProductField;
@@ -177,12 +176,13 @@ void gasSums4(const CandidateTable& t, const std::uint32_t* set, std::size_t gas
 
 } // namespace
 
-void Derivatives::composeMatrix(LinearSystem& A, ColumnVector& bT, ColumnVector& bP) const
+void Derivatives::composeMatrix(LinearSystem& A, double* bT, double* bP, const std::uint32_t* set,
+                                std::size_t gases) const
 {
     const ReactingMixture& m = *reactingMixture;
     const CandidateTable& t = m.table();
-    const std::size_t E = m.elSize(), gases = m.getFirstCondensed(), nc = m.size() - gases;
-    const std::uint32_t* set = m.setEntries();
+    const std::size_t E = m.elSize(), nc = m.size() - m.getFirstCondensed();
+    const std::uint32_t* all = m.setEntries();
     const double* N = m.field(F::N);
     const double* H = m.field(F::H_TILDE);
     const std::size_t size = E + 1 + nc;
@@ -228,7 +228,7 @@ void Derivatives::composeMatrix(LinearSystem& A, ColumnVector& bT, ColumnVector&
     bT[E] = -sumNH;
     bP[E] = sumN;
     for (std::size_t c = 0; c < nc; ++c) {
-        const double* a = t.coefficients(set[gases + c]);
+        const double* a = t.coefficients(all[m.getFirstCondensed() + c]);
         for (std::size_t i = 0; i < E; ++i) {
             A(i, E + 1 + c) = a[i];
             A(E + 1 + c, i) = a[i];
@@ -237,17 +237,17 @@ void Derivatives::composeMatrix(LinearSystem& A, ColumnVector& bT, ColumnVector&
     }
 }
 
-bool Derivatives::solveFactored(LinearSystem& A, const ColumnVector& b, double* y)
+bool Derivatives::solveFactored(LinearSystem& A, const double* b, double* y)
 {
     try {
-        A.solveFactored(b.data(), y, true);
+        A.solveFactored(b, y, true);
         return true;
     } catch (const math::matrix::Exception& e) {
         if (e.getType() != 4) return false;
     }
     // Refinement did not settle: the plain solution is taken.
     try {
-        A.solveFactored(b.data(), y, false);
+        A.solveFactored(b, y, false);
         return true;
     } catch (const math::matrix::Exception&) {
         return false;
@@ -262,6 +262,24 @@ namespace {
     throw thermo::Exception(12, "Could not obtain thermodynamic derivatives");
 }
 
+// The storage of this thread's derivative systems, kept between calls: an
+// analysis makes many derivatives of a few sizes, and each would otherwise
+// allocate its system anew. Every value is written before it is read.
+struct SystemWork {
+    std::vector<std::unique_ptr<LinearSystem>> bySize;
+    // Right-hand sides for T and p, then their solutions.
+    std::vector<double> values;
+    // The gases that are no traces.
+    std::vector<std::uint32_t> gases;
+
+    LinearSystem& system(std::size_t size)
+    {
+        if (bySize.size() <= size) bySize.resize(size + 1);
+        if (!bySize[size]) bySize[size] = std::make_unique<LinearSystem>(size);
+        return *bySize[size];
+    }
+};
+
 } // namespace
 
 void Derivatives::solve(bool transport)
@@ -271,12 +289,29 @@ void Derivatives::solve(bool transport)
     const std::size_t E = m.elSize(), gases = m.getFirstCondensed(), nc = m.size() - gases;
     const std::size_t size = E + 1 + nc;
 
-    LinearSystem A(size);
-    ColumnVector bT(size), bP(size);
-    composeMatrix(A, bT, bP);
+    static thread_local SystemWork work;
+    LinearSystem& A = work.system(size);
+    work.values.resize(4 * size);
+    double* bT = work.values.data();
+    double* bP = bT + size;
+    // The sums leave out the trace gases (below CandidateTable::traceLimits(),
+    // less than 1e-30 of each of their elements), as the equilibrium's own
+    // do: their terms lie some fourteen orders below the rounding of the sums
+    // they would join. (A NaN amount stays, to fail.)
+    const std::uint32_t* all = m.setEntries();
+    const double* N = m.field(F::N);
+    const double* limit = t.traceLimits();
+    work.gases.resize(gases);
+    std::uint32_t* set = work.gases.data();
+    std::size_t active = 0;
+    for (std::size_t j = 0; j < gases; ++j) {
+        const std::uint32_t c = all[j];
+        set[active] = c;
+        active += !(N[c] < limit[c]);
+    }
+    composeMatrix(A, bT, bP, set, active);
     // One factorisation for both right-hand sides.
-    std::vector<double> solutions(2 * size);
-    double* y = solutions.data();
+    double* y = bP + size;
     double* yP = y + size;
     try {
         A.factor();
@@ -291,29 +326,33 @@ void Derivatives::solve(bool transport)
     // Heat capacity of all products at constant pressure: the frozen part
     // and the shift of the composition with temperature.
     const double Ts = temperature();
-    const std::uint32_t* set = m.setEntries();
-    const double* N = m.field(F::N);
     const double* H = m.field(F::H_TILDE);
     const double* CP = m.field(F::CP_TILDE);
     const double* TT = m.field(F::T);
     double CpTot = 0, mGas = 0;
-    for (std::size_t j = 0; j < gases; ++j) {
-        const std::uint32_t c = set[j];
-        const double nj = N[c];
-        if (nj == 0) continue;
-        const double* a = t.coefficients(c);
-        double dlnn = y[E] + H[c];
-        for (std::size_t i = 0; i < E; ++i) dlnn += a[i] * y[i];
-        CpTot += nj * R * CP[c] + R * TT[c] * H[c] * nj * dlnn / Ts;
-        mGas += t.entry(c).M * nj;
-    }
+    // d ln n_j / d ln T = y_E + H~_j + sum_i a_ij y_i, the sum in element order.
+    auto gasTerms = [&](auto elements) {
+        for (std::size_t j = 0; j < active; ++j) {
+            const std::uint32_t c = set[j];
+            const double nj = N[c];
+            if (nj == 0) continue;
+            const double* a = t.coefficients(c);
+            double dlnn = y[E] + H[c];
+            for (std::size_t i = 0; i < elements(); ++i) dlnn += a[i] * y[i];
+            CpTot += nj * R * CP[c] + R * TT[c] * H[c] * nj * dlnn / Ts;
+            mGas += t.entry(c).M * nj;
+        }
+    };
+    if (E == 3) gasTerms([] { return std::size_t(3); });
+    else if (E == 4) gasTerms([] { return std::size_t(4); });
+    else gasTerms([E] { return E; });
     double mass = mGas;
     // The condensed phase's own heat capacity: what its particles hold as
     // they cool, without the heat of the condensation or reaction that
     // changes their amount (that heat goes to the gas).
     double CpCondensed = 0, condensedMass = 0;
     for (std::size_t c = 0; c < nc; ++c) {
-        const double nc_ = condensedN(c), Mc = t.entry(set[gases + c]).M;
+        const double nc_ = condensedN(c), Mc = t.entry(all[gases + c]).M;
         const double Hc = R * m.T(gases + c) * condensedH0_tilde(c);
         const double sensible = nc_ * R * condensedCp0_tilde(c);
         CpTot += sensible + Hc * y[E + 1 + c] / Ts;

@@ -7,7 +7,6 @@
 
 namespace math {
 namespace matrix {
-class ColumnVector;
 class LinearSystem;
 } // namespace matrix
 } // namespace math
@@ -134,14 +133,15 @@ protected:
     // the molar masses.
     void init();
     // The derivative matrix (elements, ln n, condensed products) and the
-    // right-hand sides for temperature and pressure.
-    void composeMatrix(math::matrix::LinearSystem& A, math::matrix::ColumnVector& bT,
-                       math::matrix::ColumnVector& bP) const;
+    // right-hand sides for temperature and pressure, the gas sums over the
+    // given gases (candidate entries).
+    void composeMatrix(math::matrix::LinearSystem& A, double* bT, double* bP, const std::uint32_t* gases,
+                       std::size_t count) const;
     // The solution of one system, or null when it has none.
     // The solution of a system already factored (LinearSystem::factor())
     // for b, into y: refined, or plain where the refinement does not settle;
     // false when there is none.
-    static bool solveFactored(math::matrix::LinearSystem& A, const math::matrix::ColumnVector& b, double* y);
+    static bool solveFactored(math::matrix::LinearSystem& A, const double* b, double* y);
 
     // The steps of the transport calculation (see Transport.cpp).
     // Gaseous products in order: the basis (monatomic species and the

@@ -128,8 +128,10 @@ void ReactingMixture::reset()
 void ReactingMixture::sortProducts(bool)
 {
     const CandidateTable& t = *table_;
-    std::sort(set_.begin(), set_.end(),
-              [&t](std::uint32_t a, std::uint32_t b) { return t.entry(a).rank < t.entry(b).rank; });
+    const auto byRank = [&t](std::uint32_t a, std::uint32_t b) { return t.entry(a).rank < t.entry(b).rank; };
+    // The ranks are distinct: a set already in order (a new one, built in
+    // candidate order) is the sorted set.
+    if (!std::is_sorted(set_.begin(), set_.end(), byRank)) std::sort(set_.begin(), set_.end(), byRank);
     firstCondensed_ = static_cast<std::size_t>(std::count_if(
         set_.begin(), set_.end(), [&t](std::uint32_t c) { return !t.entry(c).condensed; }));
 }

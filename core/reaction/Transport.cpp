@@ -52,6 +52,10 @@ double eucken(double eta, double Cp, double M)
     return eta * 1e6 * R * (0.00375 + 0.00132 * (Cp / R - 2.5)) / M;
 }
 
+#if defined(__GNUC__)
+typedef double Vector4 __attribute__((vector_size(32)));
+#endif
+
 // Two values side by side, one per matrix of a pair of systems solved in
 // step; every operation is taken lane by lane, exactly as on one value.
 struct Pair {
@@ -70,40 +74,66 @@ struct Pair {
 };
 
 // Solves S x = b in place for two symmetric positive definite S side by side
-// (row-major m x m pairs; the upper triangle is overwritten by the transposed
-// Cholesky factors, U = L^T); false when either S is not positive definite.
-// The factorisation runs column by column to the right: once a column of L
-// is done, it is taken off every entry to its lower right at once. Each
-// entry so receives exactly the subtractions, in the same order, that the
-// row-by-row form would give it, but the updates of a row are independent of
-// one another and run in vector lanes, where the row-by-row form waits on one
-// running sum per entry.
+// (m x m pairs by rows of `stride` pairs; the upper triangle is overwritten
+// by the transposed Cholesky factors, U = L^T); false when either S is not
+// positive definite. The factorisation runs column by column to the right:
+// once a column of L is done, it is taken off every entry to its lower
+// right at once. Each entry so receives exactly the subtractions, in the
+// same order, that the row-by-row form would give it, but the updates of a
+// row are independent of one another and run in vector lanes, where the
+// row-by-row form waits on one running sum per entry.
+// The vector lanes take two pairs at even places of a row, up to the even
+// stride: the entry left of an odd diagonal and the padding of an odd m are
+// updated too (the solution never reads them), so that every load meets
+// the whole of an earlier store.
 ZORVAN_AVX2_CLONES
-bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m)
+bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m, std::size_t stride)
 {
     for (std::size_t k = 0; k < m; ++k) {
-        Pair* __restrict rk = S + k * m;
+        Pair* __restrict rk = S + k * stride;
         Pair d = rk[k];
         if (!(d.v[0] > 0) || !(d.v[1] > 0)) return false;
         d = Pair{std::sqrt(d.v[0]), std::sqrt(d.v[1])};
+#if defined(__GNUC__)
+        const Vector4 dd = {d.v[0], d.v[1], d.v[0], d.v[1]};
+        for (std::size_t i = (k + 1) & ~std::size_t(1); i < stride; i += 2) {
+            Vector4 r;
+            std::memcpy(&r, rk + i, sizeof r);
+            r /= dd;
+            std::memcpy(rk + i, &r, sizeof r);
+        }
+        rk[k] = d;
+        for (std::size_t j = k + 1; j < m; ++j) {
+            Pair* __restrict rj = S + j * stride;
+            const Vector4 f = {rk[j].v[0], rk[j].v[1], rk[j].v[0], rk[j].v[1]};
+            for (std::size_t l = j & ~std::size_t(1); l < stride; l += 2) {
+                Vector4 a, c;
+                std::memcpy(&a, rj + l, sizeof a);
+                std::memcpy(&c, rk + l, sizeof c);
+                a -= f * c;
+                std::memcpy(rj + l, &a, sizeof a);
+            }
+        }
+#else
         rk[k] = d;
         for (std::size_t i = k + 1; i < m; ++i) {
             rk[i].v[0] /= d.v[0];
             rk[i].v[1] /= d.v[1];
         }
         for (std::size_t j = k + 1; j < m; ++j) {
-            Pair* __restrict rj = S + j * m;
+            Pair* __restrict rj = S + j * stride;
             const double f0 = rk[j].v[0], f1 = rk[j].v[1];
-            for (std::size_t i = j; i < m; ++i) {
-                rj[i].v[0] -= f0 * rk[i].v[0];
-                rj[i].v[1] -= f1 * rk[i].v[1];
+            for (std::size_t l = j; l < m; ++l) {
+                rj[l].v[0] -= f0 * rk[l].v[0];
+                rj[l].v[1] -= f1 * rk[l].v[1];
             }
         }
+#endif
     }
     // L y = b, each y taken off the entries below it as soon as it is known;
     // then U x = y.
     for (std::size_t i = 0; i < m; ++i) {
-        const Pair* ri = S + i * m;
+        const Pair* ri = S + i * stride;
         const Pair y{b[i].v[0] / ri[i].v[0], b[i].v[1] / ri[i].v[1]};
         b[i] = y;
         for (std::size_t k = i + 1; k < m; ++k) {
@@ -112,7 +142,7 @@ bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m)
         }
     }
     for (std::size_t i = m; i-- > 0;) {
-        const Pair* ri = S + i * m;
+        const Pair* ri = S + i * stride;
         Pair s = b[i];
         for (std::size_t k = i + 1; k < m; ++k) s.subtract(Pair{ri[k].v[0] * b[k].v[0], ri[k].v[1] * b[k].v[1]});
         b[i] = Pair{s.v[0] / ri[i].v[0], s.v[1] / ri[i].v[1]};
@@ -120,19 +150,115 @@ bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m)
     return true;
 }
 
-// t[l] += f row[l] for l < count, lane by lane.
+// tc[l m + i] = t_i[l] = sum over the components d of nu_id K[d][l] (a
+// zero nu_id adds nothing), for the m reactions (nu by rows of nc) and the
+// np places; two reactions at a time, each lane with the additions of its
+// own sum in order (an untaken term adds an exact zero).
 ZORVAN_AVX2_CLONES
-void addScaled(Pair* __restrict t, const Pair* __restrict row, double f, std::size_t count)
+void reactionColumns(std::size_t m, std::size_t np, std::size_t nc, const double* nu, const Pair* K, Pair* tc)
 {
-    for (std::size_t l = 0; l < count; ++l) {
-        t[l].v[0] += row[l].v[0] * f;
-        t[l].v[1] += row[l].v[1] * f;
+    std::size_t i = 0;
+#if defined(__GNUC__)
+    typedef long long Mask4 __attribute__((vector_size(32)));
+    // Up to four components (the elements of most propellants).
+    for (; nc <= 4 && i + 2 <= m; i += 2) {
+        Vector4 f[4];
+        Mask4 taken[4];
+        for (std::size_t d = 0; d < nc; ++d) {
+            const double f0 = nu[i * nc + d], f1 = nu[(i + 1) * nc + d];
+            f[d] = Vector4{f0, f0, f1, f1};
+            taken[d] = f[d] != 0.0;
+        }
+        for (std::size_t l = 0; l < np; ++l) {
+            Vector4 sum = {0, 0, 0, 0};
+            for (std::size_t d = 0; d < nc; ++d) {
+                const Pair k = K[d * np + l];
+                const Vector4 term = Vector4{k.v[0], k.v[1], k.v[0], k.v[1]} * f[d];
+                sum += taken[d] ? term : Vector4{0, 0, 0, 0};
+            }
+            std::memcpy(tc + l * m + i, &sum, sizeof sum);
+        }
+    }
+#endif
+    for (; i < m; ++i) {
+        for (std::size_t l = 0; l < np; ++l) {
+            Pair sum{{0.0, 0.0}};
+            for (std::size_t d = 0; d < nc; ++d) {
+                const double f = nu[i * nc + d];
+                if (f == 0) continue;
+                sum.add(K[d * np + l].times(f));
+            }
+            tc[l * m + i] = sum;
+        }
     }
 }
 
+// sums[k] = sum over l of D[k n + l] x[l], l in order, for the n rows of a
+// symmetric D; four rows side by side (the column l of four rows is the row
+// l of D), each lane with the additions of its own row in order.
+ZORVAN_AVX2_CLONES
+void rowSums(std::size_t n, const double* D, const double* x, double* sums)
+{
+    std::size_t k = 0;
 #if defined(__GNUC__)
-typedef double Vector4 __attribute__((vector_size(32)));
+    for (; k + 4 <= n; k += 4) {
+        Vector4 s = {0, 0, 0, 0};
+        for (std::size_t l = 0; l < n; ++l) {
+            Vector4 d;
+            std::memcpy(&d, D + l * n + k, sizeof d);
+            s += d * x[l];
+        }
+        std::memcpy(sums + k, &s, sizeof s);
+    }
 #endif
+    for (; k < n; ++k) {
+        double s = 0;
+        for (std::size_t l = 0; l < n; ++l) s += D[k * n + l] * x[l];
+        sums[k] = s;
+    }
+}
+
+// Row i of the reaction matrices (upper triangle, j from i): A_ij =
+// K[s_i][s_j] - t_j[s_i] - t_i[s_j] + sum_d nu_id t_j[d], from the row of K
+// at the formed places (Kf, from s_i on), t at s_i (tcs, by j), t_i at the
+// formed places (tf[j m]) and t at the components (tc, by j); an A_ij that
+// rounding leaves below 1e-6 is zero. Two entries at a time at even places
+// of the row, each with the operations of one entry in order; the entry
+// left of an odd i and the padding of an odd m up to the stride are zero.
+ZORVAN_AVX2_CLONES
+void assembleRow(std::size_t i, std::size_t m, std::size_t nc, const double* nu, const Pair* Kf, const Pair* tcs,
+                 const Pair* tf, const Pair* tc, Pair* row)
+{
+#if defined(__GNUC__)
+    typedef long long Mask4 __attribute__((vector_size(32)));
+    const Vector4 zero = {0, 0, 0, 0};
+    for (std::size_t j = i & ~std::size_t(1); j < m; j += 2) {
+        // The second entry of the last two of an odd m repeats the first.
+        const std::size_t j1 = j + 1 < m ? j + 1 : j;
+#define ZORVAN_BOTH(p, q) Vector4{p[j * q].v[0], p[j * q].v[1], p[j1 * q].v[0], p[j1 * q].v[1]}
+        Vector4 sum = ZORVAN_BOTH(Kf, 1) - ZORVAN_BOTH(tcs, 1);
+        sum -= ZORVAN_BOTH(tf, m);
+        for (std::size_t d = 0; d < nc; ++d) {
+            const Pair* c = tc + d * m;
+            sum += ZORVAN_BOTH(c, 1) * nu[d];
+        }
+#undef ZORVAN_BOTH
+        const Mask4 small = (sum > -1e-6) & (sum < 1e-6) & Mask4{-1, 0, -1, 0};
+        const Mask4 outside = Mask4{j < i ? -1 : 0, j < i ? -1 : 0, j1 == j ? -1 : 0, j1 == j ? -1 : 0};
+        sum = (small | outside) ? zero : sum;
+        std::memcpy(row + j, &sum, sizeof sum);
+    }
+#else
+    for (std::size_t j = i; j < m; ++j) {
+        Pair sum = Kf[j];
+        sum.subtract(tcs[j]);
+        sum.subtract(tf[j * m]);
+        for (std::size_t d = 0; d < nc; ++d) sum.add(tc[d * m + j].times(nu[d]));
+        if (std::fabs(sum.v[0]) < 1e-6) sum.v[0] = 0;
+        row[j] = sum;
+    }
+#endif
+}
 
 // The mixing factors of viscosity (phi) and conductivity (psi) of every
 // pair k != l of n species from their molar masses M, the pair viscosities
@@ -310,8 +436,16 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
     const std::uint32_t* set = m.setEntries();
     const double* N = m.field(F::N);
 
+    // The trace gases (below CandidateTable::traceLimits(), less than 1e-30
+    // of each of their elements) lie far below the smallest band: the total
+    // leaves them out, as the equilibrium's sums do, and only a basis species
+    // among them is taken.
+    const double* trace = m.table().traceLimits();
     double total = 0;
-    for (std::size_t j = 0; j < gases; ++j) total += N[set[j]];
+    for (std::size_t j = 0; j < gases; ++j) {
+        const std::uint32_t c = set[j];
+        if (!(N[c] < trace[c])) total += N[c];
+    }
     w.species.clear();
     w.species.reserve(gases);
     w.counts[0] = w.counts[1] = w.counts[2] = 0;
@@ -321,18 +455,23 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
     w.band.resize(gases);
     double* fraction = w.fraction.data();
     unsigned char* band = w.band.data();
+    // Three falling limits: a gas below one limit is in the next band when
+    // it reaches the next limit.
+    const bool falling = levels == 3 && limits[0] > limits[1] && limits[1] > limits[2];
     for (std::size_t j = 0; j < gases; ++j) {
         const std::uint32_t c = set[j];
         const TransportTable::Gas& g = tt.gas(c);
-        fraction[j] = N[c] / total;
         band[j] = 0;
         if (g.monatomic || g.electron) {
             w.species.push_back(c);
             continue;
         }
+        if (N[c] < trace[c]) continue;
+        fraction[j] = N[c] / total;
         const double y = fraction[j];
         int b = y >= limits[0] ? 1 : 0;
-        for (int k = 2; k <= levels && b == 0; ++k) {
+        if (b == 0 && falling) b = y >= limits[1] ? 2 : (y >= limits[2] ? 3 : 0);
+        for (int k = 2; k <= levels && b == 0 && !falling; ++k) {
             if (limits[k - 1] <= y && y < limits[k - 2]) b = k;
         }
         band[j] = static_cast<unsigned char>(b);
@@ -621,14 +760,12 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     w.nu.clear();
     w.dH.clear();
     w.formed.reserve(P.size());
-    w.nu.reserve(P.size() * nc);
+    w.nu.resize(P.size() * nc);
     w.dH.reserve(P.size());
     for (std::size_t s : P) {
         if (w.isComponent[s]) continue;
         const double* a = table.coefficients(w.species[s]);
-        const std::size_t at = w.nu.size();
-        w.nu.resize(at + nc);
-        double* nu = &w.nu[at];
+        double* nu = &w.nu[w.formed.size() * nc];
         for (std::size_t d = 0; d < nc; ++d) {
             double dot = 0;
             for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
@@ -674,78 +811,80 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // (lane 0 K, lane 1 KB) through every step below: each lane takes the
     // operations of one matrix alone.
     const double* eta = w.eta.data();
-    // Every entry off the diagonal is written below; the diagonal sums start
-    // from zero.
     if (w.K.size() < 2 * np * np) w.K.resize(2 * np * np);
     Pair* K = reinterpret_cast<Pair*>(w.K.data());
-    for (std::size_t k = 0; k < np; ++k) K[k * np + k] = Pair{{0.0, 0.0}};
     w.byPlace.resize(np);
     for (std::size_t k : P) w.byPlace[w.place[k]] = k;
     if (w.D.size() < np * np) w.D.resize(np * np);
-    const double* Dkl = w.D.data();
-    pairCoefficients(np, n, w.byPlace.data(), Mp, eta, w.D.data());
-    for (std::size_t k : P) {
-        const std::size_t pk = w.place[k];
-        // Only this loop adds to K[pk][pk] while k is taken: in a register.
-        double diagonal = K[pk * np + pk].v[0];
-        for (std::size_t l : P) {
-            const std::size_t pl = w.place[l];
-            if (pl <= pk) continue;
-            const double D = Dkl[pk * np + pl];
-            const Pair pair{{-D, -1.0}};
-            K[pk * np + pl] = pair;
-            K[pl * np + pk] = pair;
-            diagonal += D * xp[pl];
-            K[pl * np + pl].v[0] += D * xp[pk];
+    double* Dkl = w.D.data();
+    pairCoefficients(np, n, w.byPlace.data(), Mp, eta, Dkl);
+    // The diagonal sums take their terms in the order of P, the partners of
+    // a lower place as P reaches them and the partners of a higher place
+    // when P reaches the diagonal's own participant.
+    w.diagonal.assign(np, 0.0);
+    double* diagonal = w.diagonal.data();
+    bool placeOrder = true;
+    for (std::size_t a = 0; a < np; ++a) placeOrder = placeOrder && w.place[P[a]] == a;
+    if (placeOrder) {
+        // P in place order: each diagonal sums its row, lower places first.
+        // The lower triangle mirrors the upper one so that four rows run
+        // side by side; the diagonal's own term is an exact zero.
+        for (std::size_t k = 0; k < np; ++k) {
+            Dkl[k * np + k] = 0;
+            for (std::size_t l = k + 1; l < np; ++l) Dkl[l * np + k] = Dkl[k * np + l];
         }
-        K[pk * np + pk].v[0] = diagonal;
+        rowSums(np, Dkl, xp, diagonal);
+    } else {
+        for (std::size_t k : P) {
+            const std::size_t pk = w.place[k];
+            double sum = diagonal[pk];
+            for (std::size_t l : P) {
+                const std::size_t pl = w.place[l];
+                if (pl <= pk) continue;
+                const double D = Dkl[pk * np + pl];
+                sum += D * xp[pl];
+                diagonal[pl] += D * xp[pk];
+            }
+            diagonal[pk] = sum;
+        }
     }
     double xSum = 0;
     for (std::size_t k = 0; k < np; ++k) xSum += xp[k];
+    // The upper triangle of K, and the rows of the components whole.
     for (std::size_t k = 0; k < np; ++k) {
-        K[k * np + k].v[0] /= xp[k];
-        K[k * np + k].v[1] = (xSum - xp[k]) / xp[k];
+        Pair* Kk = K + k * np;
+        const double* Dk = Dkl + k * np;
+        Kk[k] = Pair{{diagonal[k] / xp[k], (xSum - xp[k]) / xp[k]}};
+        for (std::size_t l = k + 1; l < np; ++l) Kk[l] = Pair{{-Dk[l], -1.0}};
+    }
+    for (std::size_t d = 0; d < nc; ++d) {
+        for (std::size_t l = 0; l < d; ++l) K[d * np + l] = K[l * np + d];
     }
 
     // A_ij = sum over pairs k < l of D_kl (x_l nu_ik - x_k nu_il)(x_l nu_jk - x_k nu_jl) / (x_k x_l)
     // = nu_i K nu_j, with nu_i = -1 at the formed species (place nc + i) and
     // nu_ic at the components (places c): K[s_i][s_j] - t_j[s_i] - t_i[s_j] +
     // sum_c nu_ic t_j[c], t_i = sum_c nu_ic K[c][.]. B likewise with KB.
-    w.t.assign(2 * m * np, 0.0);
-    Pair* t = reinterpret_cast<Pair*>(w.t.data());
-    for (std::size_t i = 0; i < m; ++i) {
-        const double* nu = &w.nu[i * nc];
-        Pair* ti = t + i * np;
-        for (std::size_t d = 0; d < nc; ++d) {
-            const double f = nu[d];
-            if (f == 0) continue;
-            addScaled(ti, K + d * np, f, np);
-        }
-    }
-    w.A.resize(2 * m * m);
+    // t is kept by columns: tc[l m + j] = t_j[l], so that a row of A runs
+    // along contiguous values.
+    if (w.tc.size() < 2 * m * np) w.tc.resize(2 * m * np);
+    Pair* tc = reinterpret_cast<Pair*>(w.tc.data());
+    reactionColumns(m, np, nc, w.nu.data(), K, tc);
+    // Only the upper triangle of A is read by the solution; its rows are
+    // padded to an even length.
+    const std::size_t stride = (m + 1) & ~std::size_t(1);
+    w.A.resize(2 * m * stride);
     Pair* AB = reinterpret_cast<Pair*>(w.A.data());
     for (std::size_t i = 0; i < m; ++i) {
-        const std::size_t si = nc + i;
-        const double* nu = &w.nu[i * nc];
-        const Pair* ti = t + i * np;
-        for (std::size_t j = i; j < m; ++j) {
-            const std::size_t sj = nc + j;
-            const Pair* tj = t + j * np;
-            Pair sum = K[si * np + sj];
-            sum.subtract(tj[si]);
-            sum.subtract(ti[sj]);
-            for (std::size_t d = 0; d < nc; ++d) sum.add(tj[d].times(nu[d]));
-            // A's entries that rounding leaves next to zero are zero.
-            if (std::fabs(sum.v[0]) < 1e-6) sum.v[0] = 0;
-            AB[i * m + j] = AB[j * m + i] = sum;
-        }
+        assembleRow(i, m, nc, &w.nu[i * nc], K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
+                    AB + i * stride);
     }
 
     // Both matrices are symmetric positive definite.
     w.y.resize(2 * m);
     Pair* yz = reinterpret_cast<Pair*>(w.y.data());
     for (std::size_t i = 0; i < m; ++i) yz[i] = Pair{w.dH[i], w.dH[i]};
-    if (!solveSymmetricPositive(AB, yz, m)) return false;
+    if (!solveSymmetricPositive(AB, yz, m, stride)) return false;
     double cr = 0, cpr = 0, mass = 0;
     for (std::size_t i = 0; i < m; ++i) {
         cr += w.dH[i] * yz[i].v[0];

@@ -59,9 +59,11 @@ struct TransportWork {
     // of the other).
     std::vector<std::size_t> place, byPlace;
     std::vector<double> xp, Mp;
-    std::vector<double> K, t, A, y;
-    // The diffusion coefficient of each pair of places k < l, np x np.
-    std::vector<double> D;
+    // The products t = nu K of the reactions are kept by columns (tc).
+    std::vector<double> K, tc, A, y;
+    // The diffusion coefficient of each pair of places k < l, np x np, and
+    // the sums of the diagonal of K before their division.
+    std::vector<double> D, diagonal;
 };
 
 } // namespace reaction
