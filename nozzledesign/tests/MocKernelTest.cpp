@@ -248,9 +248,10 @@ TEST(MocKernel, DesignsDoNotDependOnEarlierDesignsOfTheKernel)
     }
 }
 
-// A contour's columns are traced in bands on several threads, each band
-// following the one before it point by point and taking over the storage of
-// bands already done. Designs traced while as many others load every core
+// The kernel's initial-value region and march, and a contour's columns, are
+// traced on several threads, each characteristic or band of them following
+// the one before it point by point (the march's ahead of knowing whether the
+// one before is kept). Designs traced while as many others load every core
 // are the same to the bit as designs traced alone: the whole ideal contour
 // (every band) and a search of truncations (bands beyond the cut dropped).
 TEST(MocKernel, ContoursTracedOnBusyCoresAreTheSame)

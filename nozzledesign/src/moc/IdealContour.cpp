@@ -1,17 +1,13 @@
 #include "design/moc/IdealContour.h"
 
+#include "BandPipeline.h"
 #include "Distance.h"
 
 #include "design/Exception.h"
 
-#include "parallel/Parallel.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstddef>
-#include <memory>
-#include <thread>
 
 namespace design {
 namespace moc {
@@ -97,9 +93,9 @@ public:
     Net(const Gas& gas, const std::vector<Point>& la, double Me, double yE, double mass, int exitIntervals,
         double stopRadius, double stopLength)
         : gas(gas), Me(Me), yE(yE), mass(mass), exitIntervals(exitIntervals), stopRadius(stopRadius),
-          stopLength(stopLength), size(static_cast<int>(la.size())), bands((exitIntervals - 2) / lanes + 1),
+          stopLength(stopLength), size(static_cast<int>(la.size())), pipeline((exitIntervals - 2) / lanes + 1),
           axis(la.rbegin(), la.rend()), ring(static_cast<size_t>(ringBands) * lanes * size), columns(exitIntervals),
-          progress(new Progress[bands]), moot(bands)
+          moot(pipeline.bandCount())
     {
         uniform = la.back();
         uniform.theta = 0.0;
@@ -108,7 +104,7 @@ public:
         slope = std::tan(uniform.mu);
     }
 
-    int bandCount() const { return bands; }
+    BandPipeline& bands() { return pipeline; }
     const Column& column(int j) const { return columns[j]; }
     double exitMomentum() const { return momentum; }
 
@@ -126,34 +122,12 @@ public:
     void trace(int b);
 
 private:
-    // How far the last column of a band has come, for the band after it:
-    // twice its count of points, plus one once it is closed.
-    struct alignas(64) Progress {
-        std::atomic<int> state{0};
-    };
     // The points of column j > 0: a band keeps its columns in a ring of
     // slots, which the bands a few places later reuse.
     Point* slot(int j)
     {
         const int b = (j - 1) / lanes;
         return ring.data() + (static_cast<size_t>(b % ringBands) * lanes + (j - 1) % lanes) * size;
-    }
-    // Waits until the state of band b is ready and returns it.
-    template <typename Ready>
-    int await(int b, Ready ready) const;
-    // True once point i of the last column of band b is there; false when
-    // that column has closed below i.
-    bool reached(int b, int i) const
-    {
-        return await(b, [i](int state) { return state / 2 > i || state % 2 == 1; }) / 2 > i;
-    }
-    void awaitClosed(int b) const
-    {
-        await(b, [](int state) { return state % 2 == 1; });
-    }
-    void publish(int b, int count, bool closed)
-    {
-        progress[b].state.store(2 * count + (closed ? 1 : 0), std::memory_order_release);
     }
     // No band after b counts: it fails, or a column of it reaches the stop.
     void endAfter(int b)
@@ -167,44 +141,30 @@ private:
     double Me, yE, mass;
     int exitIntervals;
     double stopRadius, stopLength;
-    int size, bands;
+    int size;
+    BandPipeline pipeline;
     Point uniform;
     double flux = 0, momentum = 0, slope = 0;
     // Bands whose columns are held at once.
     static constexpr int ringBands = traceThreads + 2;
     std::vector<Point> axis, ring;
     std::vector<Column> columns;
-    std::unique_ptr<Progress[]> progress;
     std::atomic<int> moot;
 };
-
-template <typename Ready>
-int Net::await(int b, Ready ready) const
-{
-    for (int spins = 0;; ++spins) {
-        const int state = progress[b].state.load(std::memory_order_acquire);
-        if (ready(state))
-            return state;
-        // The band is being traced on another thread: give the core away
-        // when that thread does not run.
-        if (spins >= 64)
-            std::this_thread::yield();
-    }
-}
 
 void Net::trace(int b)
 {
     const int j0 = 1 + b * lanes, width = std::min(lanes, exitIntervals - j0);
     Column* band = columns.data() + j0;
     if (b > moot.load(std::memory_order_relaxed)) {
-        publish(b, 0, true);
+        pipeline.publish(b, 0, true);
         return;
     }
     // The slots of this band are free once the band that had them is done
     // and the band after that has read its last column.
     if (b >= ringBands) {
-        awaitClosed(b - ringBands);
-        awaitClosed(b - ringBands + 1);
+        pipeline.awaitClosed(b - ringBands);
+        pipeline.awaitClosed(b - ringBands + 1);
     }
     for (int l = 0; l < width; ++l) {
         Column& k = band[l];
@@ -233,7 +193,7 @@ void Net::trace(int b)
             const int i = step - l + 1;
             if (!k.open || i < 1)
                 continue;
-            const bool below = l > 0 ? i < band[l - 1].count : (b == 0 ? i < size : reached(b - 1, i));
+            const bool below = l > 0 ? i < band[l - 1].count : (b == 0 ? i < size : pipeline.reached(b - 1, i));
             if (!below || k.extra >= 2 || k.failed) {
                 k.open = false;
                 --open;
@@ -280,14 +240,14 @@ void Net::trace(int b)
             }
         }
         if (n > 0 && lane[n - 1] == width - 1)
-            publish(b, lastColumn.count, false);
+            pipeline.publish(b, lastColumn.count, false);
     }
     for (int l = 0; l < width; ++l) {
         const Column& k = band[l];
         if (k.failed || k.extra < 0 || k.node.flow.y >= stopRadius || k.node.flow.x >= stopLength)
             endAfter(b);
     }
-    publish(b, lastColumn.count, true);
+    pipeline.publish(b, lastColumn.count, true);
 }
 
 } // namespace
@@ -295,12 +255,7 @@ void Net::trace(int b)
 void IdealContour::trace(double stopRadius, double stopLength)
 {
     Net net(gas, la, Me, yE, mass, exitIntervals, stopRadius, stopLength);
-    std::atomic<int> next{0};
-    const int bands = net.bandCount();
-    parallel::forEach(0, static_cast<std::size_t>(std::min(traceThreads, bands)), [&](std::size_t) {
-        for (int b = next++; b < bands; b = next++)
-            net.trace(b);
-    });
+    net.bands().run(traceThreads, [&](int b) { net.trace(b); });
     // The columns in order: a failure or the stop in one makes those after it
     // moot.
     for (int j = 1; j < exitIntervals; ++j) {

@@ -1,10 +1,13 @@
 #include "design/moc/Kernel.h"
 
+#include "BandPipeline.h"
 #include "Distance.h"
 #include "FalsePosition.h"
 
 #include "design/Exception.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <mutex>
@@ -198,6 +201,140 @@ void characteristicFluxes(const Gas& gas, const Point* line, int n, double& mass
     }
 }
 
+namespace {
+
+// Threads that trace the initial-value region at most.
+constexpr int regionThreads = 3;
+
+// The initial-value region behind the initial line: the C- from each node j
+// of the line down to the axis, crossing the C+ of every node of the C-
+// before it (2 j + 1 points: the node, 2 j - 1 crossings, the axis point).
+// The C- go in bands of interiorLanes, each one point behind the one before
+// it, so that the points of a diagonal do not depend on each other; the bands
+// follow each other on threads (see BandPipeline). Every point is found by
+// the same arithmetic whichever thread takes its band.
+class InitialRegion {
+public:
+    InitialRegion(const Gas& gas, const std::vector<Point>& initial)
+        : gas(gas), initial(initial), n(static_cast<int>(initial.size()) - 1),
+          pipeline((n - 1) / interiorLanes + 1),
+          ring(static_cast<size_t>(ringBands) * interiorLanes * (2 * n + 1)), failed(false)
+    {
+    }
+
+    // Traces every C-; false when the net does not close.
+    bool trace()
+    {
+        pipeline.run(regionThreads, [this](int b) { traceBand(b); });
+        return !failed.load();
+    }
+    // The last C-, from the wall end of the initial line to the axis.
+    std::vector<Point> last() { return std::vector<Point>(slot(n), slot(n) + 2 * n + 1); }
+
+private:
+    // The points of C- j >= 1, in a ring of slots of whole bands.
+    Point* slot(int j)
+    {
+        const int b = (j - 1) / interiorLanes;
+        return ring.data() +
+               (static_cast<size_t>(b % ringBands) * interiorLanes + (j - 1) % interiorLanes) * (2 * n + 1);
+    }
+    void traceBand(int b);
+
+    static constexpr int ringBands = regionThreads + 2;
+    const Gas& gas;
+    const std::vector<Point>& initial;
+    int n;
+    BandPipeline pipeline;
+    std::vector<Point> ring;
+    std::atomic<bool> failed;
+};
+
+void InitialRegion::traceBand(int b)
+{
+    constexpr int lanes = interiorLanes;
+    const int j0 = 1 + b * lanes, width = std::min(lanes, n + 1 - j0);
+    // The slots of this band are free once the band that had them is done
+    // and the band after that has read its last C-.
+    if (b >= ringBands) {
+        pipeline.awaitClosed(b - ringBands);
+        pipeline.awaitClosed(b - ringBands + 1);
+    }
+    Point* line[lanes];
+    int count[lanes];
+    bool open[lanes];
+    for (int l = 0; l < width; ++l) {
+        line[l] = slot(j0 + l);
+        line[l][0] = initial[j0 + l];
+        count[l] = 1;
+        open[l] = true;
+    }
+    pipeline.publish(b, 1, false);
+    // The C- before the band: the first node of the line, or the last C- of
+    // the band before, which may still be in progress.
+    const Point* const before = b == 0 ? initial.data() : slot(j0 - 1);
+    bool ok = true;
+    for (int step = 0, left = width; left > 0; ++step) {
+        // Point p of C- l of the band at this step: the crossing of the C+
+        // from point p - 1 of the C- before with its own C-, or the axis
+        // point at its end.
+        int lane[lanes], used = 0;
+        const Point* from[lanes];
+        const Point* along[lanes];
+        for (int l = 0; l < width; ++l) {
+            const int p = step - l + 1, j = j0 + l;
+            if (!open[l] || p < 1)
+                continue;
+            if (!ok) {
+                open[l] = false;
+                --left;
+                continue;
+            }
+            if (p == 2 * j) {
+                Point q;
+                if (!axisPoint(gas, line[l][p - 1], q)) {
+                    ok = false;
+                } else {
+                    line[l][p] = q;
+                    count[l] = p + 1;
+                }
+                open[l] = false;
+                --left;
+                continue;
+            }
+            const bool there = l > 0 ? count[l - 1] > p - 1 : (b == 0 || pipeline.reached(b - 1, p - 1));
+            if (!there) {
+                ok = false;
+                open[l] = false;
+                --left;
+                continue;
+            }
+            lane[used] = l;
+            from[used] = (l == 0 ? before : line[l - 1]) + (p - 1);
+            along[used] = line[l] + (p - 1);
+            ++used;
+        }
+        Point found[lanes];
+        bool done[lanes];
+        interiorPoints(gas, used, from, along, found, done);
+        for (int t = 0; t < used; ++t) {
+            const int l = lane[t], p = step - l + 1;
+            if (!done[t]) {
+                ok = false;
+                continue;
+            }
+            line[l][p] = found[t];
+            count[l] = p + 1;
+        }
+        pipeline.publish(b, count[width - 1], false);
+    }
+    if (!ok)
+        failed = true;
+    pipeline.publish(b, count[width - 1], true);
+}
+
+} // namespace
+
 Kernel::Kernel(const Gas& gas, double rhoT, double Rn, const NetSettings& settings)
     : gas_(gas), settings_(settings)
 {
@@ -212,20 +349,14 @@ Kernel::Kernel(const Gas& gas, double rhoT, double Rn, const NetSettings& settin
     const int n = settings_.initialIntervals;
     points.reserve(static_cast<size_t>(64) * (2 * n + 8));
 
-    // The initial-value region: the C- from each node of the initial line
-    // down to the axis, each crossing the C+ of every node of the previous
-    // one; the last leaves the wall.
-    std::vector<Point> prev(1, initial[0]), cur;
-    prev.reserve(2 * n + 2);
-    cur.reserve(2 * n + 2);
-    for (int j = 1; j <= n; ++j) {
-        if (!follow(prev.data(), static_cast<int>(prev.size()), 0, initial[j], cur))
-            netFailure("behind the throat");
-        prev.swap(cur);
-    }
-    append(prev);
+    // The initial-value region; its last C- leaves the wall.
+    InitialRegion region(gas_, initial);
+    if (!region.trace())
+        netFailure("behind the throat");
+    const std::vector<Point> first = region.last();
+    append(first);
     double thrust;
-    characteristicFluxes(gas_, prev.data(), static_cast<int>(prev.size()), mass, thrust);
+    characteristicFluxes(gas_, first.data(), static_cast<int>(first.size()), mass, thrust);
 }
 
 bool Kernel::follow(const Point* prev, int n, int first, const Point& w, std::vector<Point>& out) const
@@ -279,16 +410,102 @@ bool Kernel::march()
     return true;
 }
 
+namespace {
+
+// A cap on the characteristics: far more than any turn to 90 degrees takes
+// at the smallest wall turn the kernel accepts.
+constexpr int lineCap = 200000;
+// Characteristics the march traces side by side at most.
+constexpr int marchThreads = 3;
+
+} // namespace
+
+int Kernel::marchAhead(double M)
+{
+    // Each characteristic follows the one before it point by point (see
+    // BandPipeline): it starts at the wall once the foot of its first C+ is
+    // among the points already there, and crosses the C+ of each further
+    // point as it comes. The points are those march() finds: inverseWallPoint
+    // looks for the foot from the wall end on, so on the points there so far
+    // it finds the same segment, or none and is asked again later.
+    const int last = lineCount() - 1, n = sizes[last];
+    const int capacity = n + marchThreads + 2;
+    std::vector<Point> lines(static_cast<size_t>(marchThreads) * capacity);
+    int count[marchThreads] = {};
+    bool ok[marchThreads] = {};
+    BandPipeline pipeline(marchThreads);
+    pipeline.run(marchThreads, [&](int t) {
+        Point* out = lines.data() + static_cast<size_t>(t) * capacity;
+        const Point* prev = t == 0 ? line(last) : out - capacity;
+        // Points of the one before that are there: all of a stored one.
+        auto there = [&](int i) { return t == 0 ? i < n : pipeline.reached(t - 1, i); };
+        int size = 0;
+        bool good = there(0);
+        const double theta = good ? prev[0].theta + settings_.maxWallTurn : 0.0;
+        good = good && theta < 0.5 * M_PI;
+        Point w;
+        int s = -1;
+        for (int wanted = 2; good;) {
+            // The points there once the one wanted has come (or the last).
+            bool closed = true;
+            int known = n;
+            if (t > 0) {
+                there(wanted - 1);
+                known = pipeline.published(t - 1, closed);
+            }
+            s = inverseWallPoint(gas_, wall_, prev, known, theta, w);
+            if (s >= 0 || closed)
+                break;
+            wanted = known + 1;
+        }
+        good = good && s >= 0;
+        if (good) {
+            out[size++] = w;
+            pipeline.publish(t, size, false);
+            for (int i = s + 1; good && there(i); ++i) {
+                good = interiorPoint(gas_, prev[i], out[size - 1], out[size]) && size + 2 < capacity;
+                if (good)
+                    pipeline.publish(t, ++size, false);
+            }
+            good = good && axisPoint(gas_, out[size - 1], out[size]);
+            if (good)
+                ++size;
+        }
+        count[t] = size;
+        ok[t] = good;
+        pipeline.publish(t, size, true);
+    });
+    int appended = 0;
+    for (int t = 0; t < marchThreads; ++t) {
+        const int k = lineCount() - 1;
+        // The checks of extendToAxisMach before each step of the march.
+        if (t > 0 && (axisMach(k) >= M || wallAngle(k) + settings_.maxWallTurn >= 0.5 * M_PI || lineCount() > lineCap))
+            break;
+        const Point* out = lines.data() + static_cast<size_t>(t) * capacity;
+        if (!ok[t] || !(out[count[t] - 2].y <= 2.0 * line(k)[0].y / settings_.initialIntervals))
+            break;
+        offsets.push_back(static_cast<int>(points.size()));
+        sizes.push_back(count[t]);
+        points.insert(points.end(), out, out + count[t]);
+        ++appended;
+    }
+    return appended;
+}
+
 void Kernel::extendToAxisMach(double M)
 {
-    // A cap on the characteristics: far more than any turn to 90 degrees
-    // takes at the smallest wall turn this class accepts.
-    const int cap = 200000;
+    // Once the march halves its turns (high Mach numbers, tight arcs), it
+    // mostly goes on halving them: the characteristics ahead would be traced
+    // in vain.
+    bool ahead = true;
     while (axisMach(lineCount() - 1) < M) {
-        if (wallAngle(lineCount() - 1) + settings_.maxWallTurn >= 0.5 * M_PI || lineCount() > cap)
+        if (wallAngle(lineCount() - 1) + settings_.maxWallTurn >= 0.5 * M_PI || lineCount() > lineCap)
             throw Exception(Exception::INVALID_INPUT,
                             "The exit Mach number " + std::to_string(M) +
                                 " cannot be reached behind the throat arc of this nozzle");
+        if (ahead && marchAhead(M) > 0)
+            continue;
+        ahead = false;
         if (!march())
             netFailure("along the throat arc");
     }

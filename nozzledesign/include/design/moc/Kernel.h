@@ -91,6 +91,12 @@ private:
     bool follow(const Point* prev, int n, int first, const Point& w, std::vector<Point>& out) const;
     void append(const std::vector<Point>& l);
     bool march();
+    // The next few characteristics of the march side by side, each taken at
+    // the full wall turn from the one before; appends those that march()
+    // would have made, in order, up to the first that reaches axis Mach
+    // number M, needs a smaller turn or fails (march() then takes over).
+    // Returns how many were appended.
+    int marchAhead(double M);
     // lineFromBase at a wall angle a whole number of wall turns beyond the
     // base: the steps that bracket an exit Mach number, which the searches
     // over exit Mach numbers repeat for every contour of one base.
