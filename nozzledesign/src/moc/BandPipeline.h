@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
-#include <thread>
+#include <mutex>
 
 namespace design {
 namespace moc {
@@ -40,7 +42,14 @@ public:
     // come when closed).
     void publish(int b, int count, bool closed)
     {
-        progress[b].state.store(2 * count + (closed ? 1 : 0), std::memory_order_release);
+        progress[b].state.store(2 * count + (closed ? 1 : 0));
+        // A waiter that has gone to sleep has counted itself in before it
+        // looked at the state for the last time: it is either seen here or
+        // sees the new state itself.
+        if (sleepers.load() > 0) {
+            std::lock_guard<std::mutex> lock(mutex);
+            wakeUp.notify_all();
+        }
     }
     // True once point i of the last characteristic of band b is there;
     // false when that characteristic has closed below i.
@@ -68,23 +77,41 @@ private:
         std::atomic<int> state{0};
     };
 
-    // Waits until the state of band b is ready and returns it.
+    // Waits until the state of band b is ready and returns it. The band
+    // before is being traced on another thread, usually a point ahead: a
+    // short spin finds it. A thread that the system has taken off its core
+    // (a busy machine) keeps it waiting longer; then the waiter sleeps and
+    // leaves its core to the others.
+    static constexpr std::chrono::microseconds spinTime{50};
     template <typename Ready>
     int await(int b, Ready ready) const
     {
-        for (int spins = 0;; ++spins) {
+        std::chrono::steady_clock::time_point since;
+        for (int spins = 1;; ++spins) {
             const int state = progress[b].state.load(std::memory_order_acquire);
             if (ready(state))
                 return state;
-            // The band is being traced on another thread: give the core away
-            // when that thread does not run.
-            if (spins >= 64)
-                std::this_thread::yield();
+            if (spins % 256 == 0) {
+                const auto now = std::chrono::steady_clock::now();
+                if (spins == 256)
+                    since = now;
+                else if (now - since > spinTime)
+                    break;
+            }
         }
+        std::unique_lock<std::mutex> lock(mutex);
+        ++sleepers;
+        int state;
+        wakeUp.wait(lock, [&] { return ready(state = progress[b].state.load()); });
+        --sleepers;
+        return state;
     }
 
     int bands_;
     std::unique_ptr<Progress[]> progress;
+    mutable std::mutex mutex;
+    mutable std::condition_variable wakeUp;
+    mutable std::atomic<int> sleepers{0};
 };
 
 } // namespace moc

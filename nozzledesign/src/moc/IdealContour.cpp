@@ -92,7 +92,7 @@ class Net {
 public:
     Net(const Gas& gas, const std::vector<Point>& la, double Me, double yE, double mass, int exitIntervals,
         double stopRadius, double stopLength)
-        : gas(gas), Me(Me), yE(yE), mass(mass), exitIntervals(exitIntervals), stopRadius(stopRadius),
+        : gas(gas), yE(yE), mass(mass), exitIntervals(exitIntervals), stopRadius(stopRadius),
           stopLength(stopLength), size(static_cast<int>(la.size())), pipeline((exitIntervals - 2) / lanes + 1),
           axis(la.rbegin(), la.rend()), ring(static_cast<size_t>(ringBands) * lanes * size), columns(exitIntervals),
           moot(pipeline.bandCount())
@@ -138,7 +138,7 @@ private:
     }
 
     const Gas& gas;
-    double Me, yE, mass;
+    double yE, mass;
     int exitIntervals;
     double stopRadius, stopLength;
     int size;
