@@ -9,9 +9,12 @@
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
 #include "reaction/ReactingMixture.h"
+#include "thermo/ChemicalFormula.h"
+#include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/FrozenEnthalpy.h"
 #include "thermo/Mixture.h"
+#include "thermo/Species.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
@@ -350,8 +353,35 @@ std::unique_ptr<thermo::Mixture> StagnationParameters::frozenMixture() const
 
 void StagnationParameters::makeFrozenProducts() const
 {
+    // Read straight from the products, with the mixture's arithmetic for the
+    // molar mass; a product that would not take its temperature, or fractions
+    // the mixture would refuse, go through the mixture, which tells and
+    // throws as it does.
+    const reaction::Equilibrium* source = reference ? reference.get() : streamEquilibrium(Chamber::INJECTOR);
+    std::unique_ptr<reaction::ReactingMixture> rm(source->copyReactingMixture(true, true));
+    std::vector<reaction::ReactingMixture::ResultingComponent> components;
+    rm->getResultingComponents(components);
+    double sum = 0, M = 0;
+    bool taken = true;
+    for (const auto& c : components) {
+        double T;
+        taken = taken && !(c.T > 0 && !c.species->findT(c.T, T));
+        sum += c.x;
+        const thermo::ChemicalFormula& f = c.species->getFormula();
+        double m = 0;
+        for (std::size_t e = 0; e < f.size(); ++e) m += f[e].M();
+        M += c.x * m;
+    }
+    if (taken && !(std::fabs(1.0 - sum) > 1e-5)) {
+        auto frozen = std::make_unique<thermo::FrozenEnthalpy>();
+        frozen->reserve(components.size());
+        for (const auto& c : components) frozen->add(*c.species, c.x, thermo::constants::p0);
+        // The molar mass does not change with the temperature.
+        frozenMm = M / 1000.0;
+        frozenProducts = std::move(frozen);
+        return;
+    }
     std::unique_ptr<thermo::Mixture> m = frozenMixture();
-    // The molar mass does not change with the temperature.
     frozenMm = m->mm();
     frozenProducts = std::make_unique<thermo::FrozenEnthalpy>(*m);
 }

@@ -462,27 +462,35 @@ double clampInto(const thermo::Species& s, double T)
 
 } // namespace
 
-thermo::Mixture* ReactingMixture::copyResultingMixture() const
+void ReactingMixture::getResultingComponents(std::vector<ResultingComponent>& out) const
 {
+    out.clear();
     const double N = getN();
-    auto m = std::make_unique<thermo::Mixture>(thermo::_Species::MOLAR);
     for (std::uint32_t c : set_) {
         const Entry& e = table_->entry(c);
         const double n = state(F::N, c), T = state(F::T, c);
         if (e.kind == CandidateTable::PLAIN) {
-            m->addSpecies(e.species, T, n / N);
+            out.push_back({e.species, n / N, T});
             continue;
         }
         const thermo::Species& first = *table_->entry(e.first).species;
         if (e.kind != CandidateTable::BAND) {
-            m->addSpecies(&first, clampInto(first, T), n / N);
+            out.push_back({&first, n / N, clampInto(first, T)});
             continue;
         }
         const double w1 = state(F::SHARE, c);
         const thermo::Species& second = *table_->entry(e.second).species;
-        m->addSpecies(&first, clampInto(first, T), w1 * n / N);
-        m->addSpecies(&second, clampInto(second, T), (1.0 - w1) * n / N);
+        out.push_back({&first, w1 * n / N, clampInto(first, T)});
+        out.push_back({&second, (1.0 - w1) * n / N, clampInto(second, T)});
     }
+}
+
+thermo::Mixture* ReactingMixture::copyResultingMixture() const
+{
+    std::vector<ResultingComponent> components;
+    getResultingComponents(components);
+    auto m = std::make_unique<thermo::Mixture>(thermo::_Species::MOLAR);
+    for (const ResultingComponent& c : components) m->addSpecies(c.species, c.T, c.x);
     m->checkFractions(false);
     return m.release();
 }

@@ -136,6 +136,13 @@ public:
     // components are database species.
     thermo::Mixture* copyInitialMixture() const;
     thermo::Mixture* copyResultingMixture() const;
+    // The components of the resulting mixture as copyResultingMixture()
+    // enters them (species, mole fraction, temperature), without making it.
+    struct ResultingComponent {
+        const thermo::Species* species;
+        double x, T;
+    };
+    void getResultingComponents(std::vector<ResultingComponent>& out) const;
     std::vector<const thermo::Species*>* copyAllCondensedSpecies() const;
     // Molar mass of the products, kg/mol (that of copyResultingMixture()).
     double getMm() const;

@@ -31,23 +31,33 @@ bool readsFromIntervals(const Species& s)
 FrozenEnthalpy::FrozenEnthalpy(Mixture& m)
 {
     m.checkFractions(false);
-    components_.reserve(m.size());
-    intervals_.reserve(3 * std::size_t(m.size()));
+    reserve(m.size());
     for (unsigned i = 0; i < m.size(); ++i) {
         const _Species& c = m._getSpecies(int(i));
-        const Species& s = *c.getSpecies();
-        Component k{&s, c.getR(), c.getP(), 0, 0};
-        if (readsFromIntervals(s)) {
-            k.first = unsigned(intervals_.size());
-            for (unsigned j = 0; j < s.getIntervalSize(); ++j) {
-                const Polynomial& q = *s.getInterval(j);
-                intervals_.push_back({q.getT1(), q.getT2(), q.getA(0), q.getA(1), q.getA(2), q.getA(3) / 2,
-                                      q.getA(4) / 3, q.getA(5) / 4, q.getA(6), q.getB(0)});
-            }
-            k.last = unsigned(intervals_.size());
-        }
-        components_.push_back(k);
+        add(*c.getSpecies(), c.getR(), c.getP());
     }
+}
+
+void FrozenEnthalpy::reserve(std::size_t components)
+{
+    components_.reserve(components);
+    // Most gases have two or three intervals.
+    intervals_.reserve(3 * components);
+}
+
+void FrozenEnthalpy::add(const Species& s, double r, double p)
+{
+    Component k{&s, r, p, 0, 0};
+    if (readsFromIntervals(s)) {
+        k.first = unsigned(intervals_.size());
+        for (unsigned j = 0; j < s.getIntervalSize(); ++j) {
+            const Polynomial& q = *s.getInterval(j);
+            intervals_.push_back({q.getT1(), q.getT2(), q.getA(0), q.getA(1), q.getA(2), q.getA(3) / 2, q.getA(4) / 3,
+                                  q.getA(5) / 4, q.getA(6), q.getB(0)});
+        }
+        k.last = unsigned(intervals_.size());
+    }
+    components_.push_back(k);
 }
 
 bool FrozenEnthalpy::H(double T, double& h) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace thermo {
@@ -26,6 +27,12 @@ class Species;
 class FrozenEnthalpy {
 public:
     explicit FrozenEnthalpy(Mixture& m);
+    // The same built component by component, as a mixture lists them: a
+    // species with its mole fraction r and pressure p (Pa), each at the
+    // temperature asked.
+    FrozenEnthalpy() = default;
+    void reserve(std::size_t components);
+    void add(const Species& s, double r, double p);
 
     // The mixture's enthalpy at T, J/mol, into h. False, with h unchanged,
     // where Mixture::setT(T) would refuse T for a component; a failure of a
