@@ -14,6 +14,9 @@ BatchDriver::BatchDriver(Batch& batch, ResultsModel& model, QProgressBar& progre
     // in the same way and after the slot that started the run has returned.
     connect(this, &BatchDriver::dataChanged, this, &BatchDriver::tick, Qt::QueuedConnection);
     collectTimer_.setSingleShot(true);
+    // A coarse timer may fire a few per cent early, which would take chunks
+    // more often than collectInterval.
+    collectTimer_.setTimerType(Qt::PreciseTimer);
     connect(&collectTimer_, &QTimer::timeout, this, &BatchDriver::collect);
     clock_.start();
     lastCollect_ = -collectInterval;
@@ -60,8 +63,13 @@ void BatchDriver::fitTable()
 
 void BatchDriver::deliver(const BatchRunner& runner, const QStringList& cells)
 {
+    // Counted only once it is in the inbox: when the count reaches the run's
+    // last case every row is there, so one take collects them all. Counted
+    // first, a runner held up between the count and the put would leave its
+    // row for a take of its own, at once, after the "last" one.
+    const bool wake = inbox_.put(Row{runner.runId, runner.row, cells});
     const bool last = runner.runId == liveRun_ && ++delivered_ >= expected_;
-    if (inbox_.put(Row{runner.runId, runner.row, cells}) || last) emit dataChanged();
+    if (wake || last) emit dataChanged();
 }
 
 void BatchDriver::tick()
