@@ -118,9 +118,11 @@ QStringList UpdateCheckTest::runCheck(UpdateChecker& checker)
             Qt::DirectConnection);
     connect(&checker, &UpdateChecker::uptodate, this, [&emitted] { emitted << "uptodate"; }, Qt::DirectConnection);
     connect(&checker, &UpdateChecker::warning, this, [&emitted] { emitted << "warning"; }, Qt::DirectConnection);
-    QSignalSpy finished(&checker, &QThread::finished);
     checker.start();
-    if (!finished.wait(10000)) emitted << "unfinished";
+    // Polls the thread's state rather than waiting for its finished() signal:
+    // a check without a server can end before a wait for the signal begins,
+    // and that wait would then run to its limit.
+    if (!QTest::qWaitFor([&checker] { return checker.isFinished(); }, 10000)) emitted << "unfinished";
     checker.wait(); // the thread's writes are seen from here on
     disconnect(&checker, nullptr, this, nullptr);
     return emitted;
