@@ -76,6 +76,73 @@ double idealMachOfArea(const Kernel& kernel, double eps)
     return kernel.gas().supersonicMach(eps / kernel.dischargeCoefficient());
 }
 
+// Brent's method (parabolic steps, golden sections where they fail) for the
+// minimum of f on [a, b] around x, to machTolerance relative in x.
+struct BrentSearch {
+    double a, b, x, w, v, fx, fw, fv, d = 0.0, e = 0.0;
+
+    BrentSearch(double a, double b, double x, double fx) : a(a), b(b), x(x), w(x), v(x), fx(fx), fw(fx), fv(fx) {}
+
+    bool done() const
+    {
+        const double m = 0.5 * (a + b);
+        const double tol = machTolerance * x, tol2 = 2.0 * tol;
+        return std::fabs(x - m) <= tol2 - 0.5 * (b - a);
+    }
+    // The next point to take f at.
+    double next()
+    {
+        const double golden = 0.5 * (3.0 - std::sqrt(5.0));
+        const double m = 0.5 * (a + b);
+        const double tol = machTolerance * x, tol2 = 2.0 * tol;
+        bool parabolic = false;
+        if (std::fabs(e) > tol) {
+            double r = (x - w) * (fx - fv), q = (x - v) * (fx - fw), p = (x - v) * q - (x - w) * r;
+            q = 2.0 * (q - r);
+            if (q > 0.0)
+                p = -p;
+            q = std::fabs(q);
+            if (std::fabs(p) < std::fabs(0.5 * q * e) && p > q * (a - x) && p < q * (b - x)) {
+                e = d;
+                d = p / q;
+                parabolic = true;
+                if ((x + d) - a < tol2 || b - (x + d) < tol2)
+                    d = m >= x ? tol : -tol;
+            }
+        }
+        if (!parabolic) {
+            e = (x >= m ? a : b) - x;
+            d = golden * e;
+        }
+        return std::fabs(d) >= tol ? x + d : x + (d >= 0 ? tol : -tol);
+    }
+    // Takes f at u; true when u is the new x.
+    bool take(double u, double fu)
+    {
+        if (fu <= fx) {
+            (u >= x ? a : b) = x;
+            v = w;
+            fv = fw;
+            w = x;
+            fw = fx;
+            x = u;
+            fx = fu;
+            return true;
+        }
+        (u < x ? a : b) = u;
+        if (fu <= fw || w == x) {
+            v = w;
+            fv = fw;
+            w = u;
+            fw = fu;
+        } else if (fu <= fv || v == x || v == w) {
+            v = u;
+            fv = fu;
+        }
+        return false;
+    }
+};
+
 // Maximises net thrust over Me in [lo, ...) for cuts at `value`: a scan
 // upwards in steps of 6 % until thrust falls or no cut exists, then a
 // golden section in the bracket.
@@ -97,6 +164,11 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
         std::exception_ptr failure;
     };
     Scanned batch[scanBatch];
+    // The search's first point traced ahead, for the scan ending at its
+    // second and at its third contour (not ok: not traced, or failed, and
+    // then traced again when the search comes to it).
+    Scanned ahead[2];
+    double aheadMach[2] = {-1.0, -1.0};
     bool scanning = true;
     for (int k0 = 0; scanning; k0 += scanBatch) {
         int count = 0;
@@ -112,12 +184,23 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
                 kernel.extendToAxisMach(lo * (1.0 + 0.06 * (k0 + ready)));
         } catch (const Exception&) {
         }
-        parallel::forEach(0, ready, [&](std::size_t t) {
-            Scanned& s = batch[t];
+        // Where thrust falls at the second or the third contour of the first
+        // batch (the best one most often lies within the first two steps),
+        // the search's first point is known now: both are traced beside the
+        // batch.
+        const int guesses = k0 == 0 && ready == scanBatch ? 2 : 0;
+        for (int g = 0; g < guesses; ++g) {
+            BrentSearch search(lo, lo * (1.0 + 0.06 * (g + 1)), lo * (1.0 + 0.06 * g), 0.0);
+            aheadMach[g] = search.done() ? -1.0 : search.next();
+        }
+        parallel::forEach(0, ready + guesses, [&](std::size_t t) {
+            const int g = static_cast<int>(t) - ready;
+            Scanned& s = g >= 0 ? ahead[g] : batch[t];
             try {
-                s.ok = truncation(kernel, lo * (1.0 + 0.06 * (k0 + static_cast<int>(t))), byRadius, value, &friction,
-                                  s.design);
+                const double Me = g >= 0 ? aheadMach[g] : lo * (1.0 + 0.06 * (k0 + static_cast<int>(t)));
+                s.ok = Me > 0.0 && truncation(kernel, Me, byRadius, value, &friction, s.design);
             } catch (...) {
+                s.ok = false;
                 s.failure = std::current_exception();
             }
         });
@@ -158,63 +241,25 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     }
     if (!found)
         throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
-    // Brent's method (parabolic steps, golden sections where they fail) on
-    // [a, b] around bestMach; thrust is flat at its maximum, so a coarse
-    // tolerance on Me costs nothing in thrust.
-    const double golden = 0.5 * (3.0 - std::sqrt(5.0));
+    // Brent's method on [a, b] around bestMach; thrust is flat at its
+    // maximum, so a coarse tolerance on Me costs nothing in thrust.
     auto f = [&](double Me) {
+        for (int g = 0; g < 2; ++g) {
+            if (ahead[g].ok && Me == aheadMach[g]) {
+                trial = std::move(ahead[g].design);
+                ahead[g] = Scanned();
+                return -trial.netThrust;
+            }
+        }
         return truncation(kernel, Me, byRadius, value, &friction, trial) ? -trial.netThrust : infinite;
     };
-    double x = bestMach, w = x, v = x, fx = -best.netThrust, fw = fx, fv = fx;
-    double d = 0.0, e = 0.0;
-    for (int i = 0; i < 60; ++i) {
-        const double m = 0.5 * (a + b);
-        const double tol = machTolerance * x, tol2 = 2.0 * tol;
-        if (std::fabs(x - m) <= tol2 - 0.5 * (b - a))
-            break;
-        bool parabolic = false;
-        if (std::fabs(e) > tol) {
-            double r = (x - w) * (fx - fv), q = (x - v) * (fx - fw), p = (x - v) * q - (x - w) * r;
-            q = 2.0 * (q - r);
-            if (q > 0.0)
-                p = -p;
-            q = std::fabs(q);
-            if (std::fabs(p) < std::fabs(0.5 * q * e) && p > q * (a - x) && p < q * (b - x)) {
-                e = d;
-                d = p / q;
-                parabolic = true;
-                if ((x + d) - a < tol2 || b - (x + d) < tol2)
-                    d = m >= x ? tol : -tol;
-            }
-        }
-        if (!parabolic) {
-            e = (x >= m ? a : b) - x;
-            d = golden * e;
-        }
-        const double u = std::fabs(d) >= tol ? x + d : x + (d >= 0 ? tol : -tol);
+    BrentSearch search(a, b, bestMach, -best.netThrust);
+    for (int i = 0; i < 60 && !search.done(); ++i) {
+        const double u = search.next();
         const double fu = f(u);
-        if (fu <= fx) {
-            if (fu < -best.netThrust)
-                best = trial;
-            (u >= x ? a : b) = x;
-            v = w;
-            fv = fw;
-            w = x;
-            fw = fx;
-            x = u;
-            fx = fu;
-        } else {
-            (u < x ? a : b) = u;
-            if (fu <= fw || w == x) {
-                v = w;
-                fv = fw;
-                w = u;
-                fw = fu;
-            } else if (fu <= fv || v == x || v == w) {
-                v = u;
-                fv = fu;
-            }
-        }
+        if (fu <= search.fx && fu < -best.netThrust)
+            best = trial;
+        search.take(u, fu);
     }
     return best;
 }
