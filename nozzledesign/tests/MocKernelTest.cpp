@@ -288,6 +288,35 @@ TEST(MocKernel, ContoursTracedOnBusyCoresAreTheSame)
     }
 }
 
+// The searches traced one contour after the other found these exit Mach
+// numbers and net thrusts; tracing the scan's contours side by side and the
+// search's first point ahead of the scan's verdict must not move them (a
+// point taken for another would shift the search by about 1e-3).
+TEST(MocKernel, SearchesEndWhereTheyEndedOneContourAtATime)
+{
+    const Gas gas(1.2, true);
+    FrictionConditions friction;
+    friction.reynolds = 2e6;
+    friction.runLength = 6.0;
+    friction.wallTemperature = 0.3;
+    struct Case {
+        double rhoT;
+        std::function<TicDesign(Kernel&)> request;
+        double exitMach, netThrust;
+    };
+    const Case cases[] = {
+        {0.941, [&](Kernel& k) { return ticAtArea(k, 40.0, friction); }, 4.3705865346042643, 1.8259270488904438},
+        {1.5, [&](Kernel& k) { return ticAtArea(k, 25.0, friction); }, 4.0097341201821273, 1.8135495442160874},
+        {0.941, [&](Kernel& k) { return ticAtLength(k, 20.0, friction); }, 5.5418591369119339, 1.8551330369217458},
+    };
+    for (const Case& c : cases) {
+        Kernel kernel(gas, c.rhoT, 0.382, fine());
+        const TicDesign d = c.request(kernel);
+        EXPECT_NEAR(d.idealExitMach / c.exitMach, 1.0, 1e-9) << c.exitMach;
+        EXPECT_NEAR(d.netThrust / c.netThrust, 1.0, 1e-9) << c.exitMach;
+    }
+}
+
 TEST(MocKernel, RequestsThatCannotBeMet)
 {
     const Gas gas(1.2, true);
