@@ -212,6 +212,15 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
     rank(s);
     flatten(s);
     for (const Entry& e : s.entries) s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);
+    s.smallGas.assign(s.entries.size(), 0);
+    for (std::uint32_t c = 0; c < s.entries.size(); ++c) {
+        if (s.entries[c].condensed) continue;
+        double atoms = 0;
+        for (std::size_t i = 0; i < E; ++i) atoms += std::fabs(s.A[c * E + i]);
+        if (atoms > 3.0) continue;
+        s.smallGas[c] = 1;
+        s.smallGases.push_back(c);
+    }
     makeBands(s);
     const std::size_t gases = s.bands.count();
     for (std::uint32_t c = 0; c < gases; ++c) s.gasOrder.push_back(c);
@@ -475,14 +484,14 @@ void CandidateTable::flatten(Shared& shared)
     }
 }
 
-void CandidateTable::makeBands(Shared& s)
+// The bands of `count` gases of 9-coefficient data, gas k being entry
+// entryOf(k).
+template <class EntryOf>
+GasBands CandidateTable::bandsOf(const Shared& s, std::size_t count, EntryOf entryOf)
 {
-    std::size_t gases = 0;
-    while (gases < s.entries.size() && !s.entries[gases].condensed) ++gases;
     std::vector<double> bounds;
-    for (std::size_t c = 0; c < gases; ++c) {
-        const Entry& e = s.entries[c];
-        if (e.ion || e.intervalCount == 0) return; // gas by gas
+    for (std::size_t k = 0; k < count; ++k) {
+        const Entry& e = s.entries[entryOf(k)];
         const Interval* first = s.intervals.data() + e.firstInterval;
         bounds.push_back(GAS_EXTENSION * first->T1);
         for (const Interval* i = first; i != first + e.intervalCount; ++i) {
@@ -490,9 +499,8 @@ void CandidateTable::makeBands(Shared& s)
             bounds.push_back(i->T2);
         }
     }
-    const Shared& shared = s;
-    s.bands = GasBands(gases, std::move(bounds), [&shared](std::size_t c, double T, double* rows) {
-        const Interval* i = findGasInterval(shared, c, T);
+    return GasBands(count, std::move(bounds), [&s, entryOf](std::size_t k, double T, double* rows) {
+        const Interval* i = findGasInterval(s, entryOf(k), T);
         if (!i) return false;
         std::copy(i->a, i->a + 7, rows + GasBands::A0);
         rows[GasBands::B0] = i->b0;
@@ -501,6 +509,18 @@ void CandidateTable::makeBands(Shared& s)
         std::copy(i->s, i->s + 4, rows + GasBands::S0);
         return true;
     });
+}
+
+void CandidateTable::makeBands(Shared& s)
+{
+    std::size_t gases = 0;
+    while (gases < s.entries.size() && !s.entries[gases].condensed) ++gases;
+    for (std::size_t c = 0; c < gases; ++c) {
+        if (s.entries[c].ion || s.entries[c].intervalCount == 0) return; // gas by gas
+    }
+    s.bands = bandsOf(s, gases, [](std::size_t k) { return static_cast<std::uint32_t>(k); });
+    const std::vector<std::uint32_t>& small = s.smallGases;
+    s.smallBands = bandsOf(s, small.size(), [&small](std::size_t k) { return small[k]; });
 }
 
 bool CandidateTable::evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t,

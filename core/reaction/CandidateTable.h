@@ -153,6 +153,14 @@ public:
     std::size_t gasAtomStride() const { return s_->gasAtomStride; }
     // 0, 1, ..., gasBands().count() - 1: the banded gases' entries in order.
     const std::uint32_t* gasOrder() const { return s_->gasOrder.data(); }
+    // Whether entry c is a gas of at most three atoms (a small gas: the
+    // equilibrium of the small gases alone starts a hot one), and the small
+    // gaseous candidates in entry order.
+    bool isSmallGas(std::size_t c) const { return s_->smallGas[c] != 0; }
+    const std::vector<std::uint32_t>& smallGases() const { return s_->smallGases; }
+    // The polynomials of smallGases() by temperature band, gas k of the
+    // bands being smallGases()[k]; empty where gasBands() is.
+    const GasBands& smallGasBands() const { return s_->smallBands; }
 
     std::size_t elementCount() const { return elements_.size(); }
     const std::vector<thermo::ChemicalElement>& elements() const { return elements_; }
@@ -197,6 +205,9 @@ private:
         std::vector<double> gasAtoms;
         std::size_t gasAtomStride = 0;
         std::vector<std::uint32_t> gasOrder;
+        std::vector<unsigned char> smallGas;
+        std::vector<std::uint32_t> smallGases;
+        GasBands smallBands;
         mutable std::once_flag transportOnce;
         mutable std::unique_ptr<const TransportTable> transport;
     };
@@ -222,6 +233,8 @@ private:
         return T < first->T1 && T >= GAS_EXTENSION * first->T1 ? first : nullptr;
     }
     static void makeBands(Shared& s);
+    template <class EntryOf>
+    static GasBands bandsOf(const Shared& s, std::size_t count, EntryOf entryOf);
     bool evaluateSpecies(std::size_t c, const thermo::TemperaturePowers& t, thermo::StandardState& out) const;
     std::shared_ptr<const Shared> makeShared() const;
     static void flatten(Shared& s);

@@ -90,32 +90,30 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     const CandidateTable& t = m.table();
     const std::size_t E = t.elementCount();
     const std::size_t gases = m.size();
-    if (gases == 0 || m.getFirstCondensed() != gases) return false;
-    // The small gases by entry; they must hold every element, and be few
+    if (gases == 0 || m.getFirstCondensed() != gases || E > 64) return false;
+    // The small gases of the set; they must hold every element, and be few
     // among the gases (where they are most of them, the whole set is solved
     // as soon).
-    std::vector<char> small(t.candidateCount(), 0);
-    std::vector<char> covered(E, 0);
-    std::size_t count = 0;
+    NewtonWorkspace& w = workspace();
+    std::vector<std::uint32_t>& small = w.smallGases;
+    small.clear();
+    std::uint64_t covered = 0;
+    const std::uint32_t* set = m.setEntries();
     for (std::size_t j = 0; j < gases; ++j) {
-        const std::uint32_t c = m.setEntries()[j];
+        const std::uint32_t c = set[j];
+        if (!t.isSmallGas(c)) continue;
+        small.push_back(c);
         const double* a = t.coefficients(c);
-        double atoms = 0;
-        for (std::size_t i = 0; i < E; ++i) atoms += std::fabs(a[i]);
-        if (atoms > 3.0) continue;
-        small[c] = 1;
-        ++count;
-        for (std::size_t i = 0; i < E; ++i) covered[i] |= a[i] != 0 ? 1 : 0;
+        for (std::size_t i = 0; i < E; ++i) covered |= a[i] != 0 ? std::uint64_t(1) << i : 0;
     }
-    if (count == 0 || 2 * count > gases || std::any_of(covered.begin(), covered.end(), [](char h) { return h == 0; })) {
-        return false;
-    }
-    for (std::size_t j = gases; j-- > 0;) {
-        if (!small[m.setEntries()[j]]) m.removeProduct(j);
-    }
+    const std::size_t smallCount = small.size();
+    const std::uint64_t every = E == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << E) - 1;
+    if (smallCount == 0 || 2 * smallCount > gases || covered != every) return false;
+    m.keepGases(small);
     const double T0 = T_;
     const double* x = nullptr;
-    for (std::size_t j = 0; j < m.size(); ++j) m.setN(j, 0.1 / static_cast<double>(count));
+    const double n0 = 0.1 / static_cast<double>(smallCount), lnN0 = std::log(n0);
+    for (std::size_t j = 0; j < smallCount; ++j) m.setN(j, n0, lnN0);
     trial_ = true;
     try {
         m.checkPresentCondesedPhases(T_, true, false, 0);
@@ -134,27 +132,33 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     }
     // Every other gas from the potentials, no more than all the gas there is.
     const bool pressure = isPressureProblem();
-    const std::vector<double> pi(x + (pressure ? 1 : 0), x + (pressure ? 1 : 0) + E);
+    const double* pi = x + (pressure ? 1 : 0);
     m.reset();
     m.evaluateGases(T_);
     const double shift = pressure ? pi_p_ - lnn_ : lambda_v_;
     const double* G = m.field(ProductField::G_TILDE);
-    std::vector<double> lnN(m.size()), n(m.size());
-    std::size_t others = 0;
-    for (std::size_t j = 0; j < m.size(); ++j) {
-        const std::uint32_t c = m.setEntries()[j];
-        if (small[c]) continue;
+    double* N = m.field(ProductField::N);
+    double* LNN = m.field(ProductField::LN_N);
+    const std::size_t ng = m.size();
+    w.reserve(0, E, ng);
+    std::uint32_t* others = w.active.data();
+    double* lnN = w.lnScratch.data();
+    double* n = w.nScratch.data();
+    std::size_t count = 0;
+    set = m.setEntries();
+    for (std::size_t j = 0; j < ng; ++j) {
+        const std::uint32_t c = set[j];
+        if (t.isSmallGas(c)) continue;
         const double* a = t.coefficients(c);
         double l = -G[c] - shift;
         for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
-        lnN[others++] = std::min(l, lnn_);
+        others[count] = c;
+        lnN[count++] = std::min(l, lnn_);
     }
-    expBatch(others, lnN.data(), n.data());
-    others = 0;
-    for (std::size_t j = 0; j < m.size(); ++j) {
-        if (small[m.setEntries()[j]]) continue;
-        m.setN(j, n[others], lnN[others]);
-        ++others;
+    expBatch(count, lnN, n);
+    for (std::size_t k = 0; k < count; ++k) {
+        N[others[k]] = n[k];
+        LNN[others[k]] = lnN[k];
     }
     return true;
 }

@@ -39,42 +39,81 @@ const double* GasBands::find(double T) const
     return offsets_[b] == NONE ? nullptr : data_.data() + offsets_[b];
 }
 
+namespace {
+
+// The expressions of CandidateTable::Interval::evaluate, term for term, for
+// every gas of a band; store(k, G, H, S, Cp) puts gas k's values.
+template <class Store>
+inline __attribute__((always_inline)) void evaluateBand(const double* band, std::size_t n, std::size_t count,
+                                                        const thermo::TemperaturePowers& t, Store store)
+{
+    const double* __restrict a0 = band + GasBands::A0 * n;
+    const double* __restrict a1 = band + GasBands::A1 * n;
+    const double* __restrict a2 = band + GasBands::A2 * n;
+    const double* __restrict a3 = band + GasBands::A3 * n;
+    const double* __restrict a4 = band + GasBands::A4 * n;
+    const double* __restrict a5 = band + GasBands::A5 * n;
+    const double* __restrict a6 = band + GasBands::A6 * n;
+    const double* __restrict b0 = band + GasBands::B0 * n;
+    const double* __restrict b1 = band + GasBands::B1 * n;
+    const double* __restrict h0 = band + GasBands::H0 * n;
+    const double* __restrict h1 = band + GasBands::H1 * n;
+    const double* __restrict h2 = band + GasBands::H2 * n;
+    const double* __restrict h3 = band + GasBands::H3 * n;
+    const double* __restrict s0 = band + GasBands::S0 * n;
+    const double* __restrict s1 = band + GasBands::S1 * n;
+    const double* __restrict s2 = band + GasBands::S2 * n;
+    const double* __restrict s3 = band + GasBands::S3 * n;
+    const double T = t.T, lnT = t.lnT, invT = t.invT, invT2 = t.invT2;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double cp = (a0[k] * invT2 + a1[k] * invT) + (a2[k] + T * (a3[k] + T * (a4[k] + T * (a5[k] + T * a6[k]))));
+        const double h = (-a0[k] * invT2 + (a1[k] * lnT + b0[k]) * invT) +
+                         (a2[k] + T * (h0[k] + T * (h1[k] + T * (h2[k] + T * h3[k]))));
+        const double s = (s0[k] * invT2 - a1[k] * invT) + (a2[k] * lnT + b1[k]) +
+                         T * (a3[k] + T * (s1[k] + T * (s2[k] + T * s3[k])));
+        store(k, h - s, h, s, cp);
+    }
+}
+
+} // namespace
+
 // Where the processor has AVX2, four gases at a time; the operations per gas
 // are the same (no fused multiply-add), so are the values.
 ZORVAN_AVX2_CLONES
 void GasBands::evaluate(const double* band, const thermo::TemperaturePowers& t, double* __restrict G,
                         double* __restrict H, double* __restrict S, double* __restrict Cp) const
 {
-    const std::size_t n = stride_;
-    const double* __restrict a0 = band + A0 * n;
-    const double* __restrict a1 = band + A1 * n;
-    const double* __restrict a2 = band + A2 * n;
-    const double* __restrict a3 = band + A3 * n;
-    const double* __restrict a4 = band + A4 * n;
-    const double* __restrict a5 = band + A5 * n;
-    const double* __restrict a6 = band + A6 * n;
-    const double* __restrict b0 = band + B0 * n;
-    const double* __restrict b1 = band + B1 * n;
-    const double* __restrict h0 = band + H0 * n;
-    const double* __restrict h1 = band + H1 * n;
-    const double* __restrict h2 = band + H2 * n;
-    const double* __restrict h3 = band + H3 * n;
-    const double* __restrict s0 = band + S0 * n;
-    const double* __restrict s1 = band + S1 * n;
-    const double* __restrict s2 = band + S2 * n;
-    const double* __restrict s3 = band + S3 * n;
-    const double T = t.T, lnT = t.lnT, invT = t.invT, invT2 = t.invT2;
-    // The expressions of CandidateTable::Interval::evaluate, term for term.
-    for (std::size_t k = 0; k < count_; ++k) {
-        const double cp = (a0[k] * invT2 + a1[k] * invT) + (a2[k] + T * (a3[k] + T * (a4[k] + T * (a5[k] + T * a6[k]))));
-        const double h = (-a0[k] * invT2 + (a1[k] * lnT + b0[k]) * invT) +
-                         (a2[k] + T * (h0[k] + T * (h1[k] + T * (h2[k] + T * h3[k]))));
-        const double s = (s0[k] * invT2 - a1[k] * invT) + (a2[k] * lnT + b1[k]) +
-                         T * (a3[k] + T * (s1[k] + T * (s2[k] + T * s3[k])));
+    evaluateBand(band, stride_, count_, t, [=](std::size_t k, double g, double h, double s, double cp) {
         Cp[k] = cp;
         H[k] = h;
         S[k] = s;
-        G[k] = h - s;
+        G[k] = g;
+    });
+}
+
+// A chunk of gases at a time into local arrays, four at a time as above,
+// then each value to its place.
+ZORVAN_AVX2_CLONES
+void GasBands::evaluate(const double* band, const thermo::TemperaturePowers& t, const std::uint32_t* places,
+                        double* G, double* H, double* S, double* Cp) const
+{
+    constexpr std::size_t CHUNK = 32;
+    double g[CHUNK], h[CHUNK], s[CHUNK], cp[CHUNK];
+    for (std::size_t from = 0; from < count_; from += CHUNK) {
+        const std::size_t n = std::min(CHUNK, count_ - from);
+        evaluateBand(band + from, stride_, n, t, [&](std::size_t k, double gk, double hk, double sk, double cpk) {
+            g[k] = gk;
+            h[k] = hk;
+            s[k] = sk;
+            cp[k] = cpk;
+        });
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::uint32_t c = places[from + k];
+            G[c] = g[k];
+            H[c] = h[k];
+            S[c] = s[k];
+            Cp[c] = cp[k];
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "thermo/StandardState.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     // arrays of count() values.
     void evaluate(const double* band, const thermo::TemperaturePowers& t, double* G, double* H, double* S,
                   double* Cp) const;
+    // The same, gas k's values into place places[k] of the arrays.
+    void evaluate(const double* band, const thermo::TemperaturePowers& t, const std::uint32_t* places, double* G,
+                  double* H, double* S, double* Cp) const;
 
 private:
     std::size_t count_ = 0;

@@ -48,6 +48,8 @@ struct NewtonWorkspace {
     std::vector<double> nScratch;
     // The gases that are no traces, by entry (the Newton sums' scratch).
     std::vector<std::uint32_t> active;
+    // The small gases of a start (candidate entries).
+    std::vector<std::uint32_t> smallGases;
 
     // Temperatures and Gibbs energies of the latest iterations, oldest first,
     // for the oscillation handling.

@@ -222,6 +222,14 @@ void ReactingMixture::placeProduct(std::size_t j, std::unique_ptr<Product> p)
     placed_.emplace_back(c, std::move(p));
 }
 
+void ReactingMixture::keepGases(const std::vector<std::uint32_t>& gases)
+{
+    forgetGases();
+    placed_.clear();
+    set_ = gases;
+    firstCondensed_ = set_.size();
+}
+
 void ReactingMixture::removeProduct(std::size_t j)
 {
     if (j < firstCondensed_) --firstCondensed_;
@@ -293,6 +301,19 @@ bool ReactingMixture::evaluateGases(double T)
     // band of the table's gases, one flat pass over the band's coefficients.
     // A set of fewer of them takes the same pass: it costs less than their
     // own evaluations, and leaves the others their values at T.
+    // The small gases alone (an equilibrium that starts a hot one) take
+    // their own bands.
+    const std::vector<std::uint32_t>& small = t.smallGases();
+    if (firstCondensed_ == small.size() && t.smallGasBands().count() == small.size() && !small.empty() &&
+        std::memcmp(set_.data(), small.data(), small.size() * sizeof(std::uint32_t)) == 0) {
+        if (const double* band = t.smallGasBands().find(T)) {
+            for (std::uint32_t c : small) temperature[c] = T;
+            t.smallGasBands().evaluate(band, powers, small.data(), g, h, s, cp);
+            gasesAt_ = T;
+            gasesAll_ = true;
+            return true;
+        }
+    }
     const std::size_t bandedCount = t.gasBands().count();
     if (bandedCount > 0) {
         if (const double* band = t.gasBands().find(T)) {

@@ -99,6 +99,9 @@ public:
     // Takes the j-th product out of the set; its candidate, values and
     // object stay.
     void removeProduct(std::size_t j);
+    // The set becomes the given gases (candidate entries in set order), and
+    // no condensed product; values stay.
+    void keepGases(const std::vector<std::uint32_t>& gases);
     // Takes the product set, amounts and temperatures of `other`, a mixture
     // over the same candidates (reactants of the same elements and options),
     // the amounts scaled from its mole of reactants to this one's by the
