@@ -240,6 +240,7 @@ struct Sums {
     double* anCondensed;
     double* aan; // E x E
     std::uint32_t* active; // room for every gas
+    double* weights; // four rows of room for every gas
 };
 
 // The sums over the gases for E elements (E > 0 fixed at compile time, or
@@ -399,6 +400,165 @@ inline __attribute__((always_inline)) void gatherGases4Pass(const ReactingMixtur
     }
 }
 
+// The same sums over the table's banded gases in order (entry = place),
+// four gases side by side in each vector: first every gas's weights n,
+// n e, n psi and n (S - L - 1) into scratch rows, with the sums that need
+// more than a weight, then the sums of the weights and each element's sums
+// from its row of atoms; few running sums a pass, so that they stay in
+// registers. A trace gas takes the weight 0 instead of being left out. The
+// sums come in another order than gas by gas, so they may differ from those
+// in their last bits.
+inline double total(const Vector4& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+
+// Element I's sums and those of the elements after it, over `size` places
+// (a multiple of four) of the weight rows.
+template <std::size_t E, std::size_t I, bool ENTROPY>
+inline __attribute__((always_inline)) void elementSums(const double* atoms, std::size_t stride, std::size_t size,
+                                                       const double* weights, Sums& out)
+{
+    const double* wn = weights;
+    const double* wne = wn + stride;
+    const double* wnpsi = wne + stride;
+    const double* wnsl = wnpsi + stride;
+    const double* ai = atoms + I * stride;
+    Vector4 an = {}, anE = {}, anPSI = {}, anS = {}, aan[E - I] = {};
+    for (std::size_t q = 0; q < size; q += 4) {
+        Vector4 a, n, ne, npsi;
+        std::memcpy(&a, ai + q, sizeof a);
+        std::memcpy(&n, wn + q, sizeof n);
+        std::memcpy(&ne, wne + q, sizeof ne);
+        std::memcpy(&npsi, wnpsi + q, sizeof npsi);
+        const Vector4 an1 = a * n;
+        an += an1;
+        anE += a * ne;
+        anPSI += a * npsi;
+        if (ENTROPY) {
+            Vector4 nsl;
+            std::memcpy(&nsl, wnsl + q, sizeof nsl);
+            anS += a * nsl;
+        }
+        for (std::size_t k = 0; k < E - I; ++k) {
+            Vector4 ak;
+            std::memcpy(&ak, atoms + (I + k) * stride + q, sizeof ak);
+            aan[k] += an1 * ak;
+        }
+    }
+    out.an[I] = total(an);
+    out.anE[I] = total(anE);
+    out.anPSI[I] = total(anPSI);
+    out.anS_L_1[I] = ENTROPY ? total(anS) : 0.0;
+    for (std::size_t k = I; k < E; ++k) out.aan[I * E + k] = out.aan[k * E + I] = total(aan[k - I]);
+    if constexpr (I + 1 < E) elementSums<E, I + 1, ENTROPY>(atoms, stride, size, weights, out);
+}
+
+template <std::size_t E, bool ENTROPY>
+inline __attribute__((always_inline)) void gatherBandedPass(const ReactingMixture& m, double shift, double gasShift,
+                                                            Sums& out)
+{
+    const CandidateTable& t = m.table();
+    const std::size_t ng = m.getFirstCondensed();
+    const std::size_t stride = t.gasAtomStride();
+    const double* N = m.field(F::N);
+    const double* LNN = m.field(F::LN_N);
+    const double* G = m.field(F::G_TILDE);
+    const double* H = m.field(F::H_TILDE);
+    const double* S = m.field(F::S_TILDE);
+    const double* CP = m.field(F::CP_TILDE);
+    const double* limit = t.traceLimits();
+    double* wn = out.weights;
+
+    const Vector4 zero = {};
+    Vector4 snepsi = {}, sne2 = {}, sncp = {}, snesl = {}, snslpsi = {};
+    // Whole vectors over the last gases: the rest of the stride reads as
+    // traces (atoms 0, weights 0).
+    std::size_t j = 0;
+    for (; j < ng; j += 4) {
+        Vector4 n, lim, h, g, lnn, cp, sj;
+        if (ng - j >= 4) {
+            std::memcpy(&n, N + j, sizeof n);
+            std::memcpy(&lim, limit + j, sizeof lim);
+            std::memcpy(&h, H + j, sizeof h);
+            std::memcpy(&g, G + j, sizeof g);
+            std::memcpy(&lnn, LNN + j, sizeof lnn);
+            std::memcpy(&cp, CP + j, sizeof cp);
+            if (ENTROPY) std::memcpy(&sj, S + j, sizeof sj);
+        } else {
+            n = h = g = lnn = cp = sj = zero;
+            lim = zero + 1.0; // n = 0 below it
+            for (std::size_t k = 0; k < ng - j; ++k) {
+                n[k] = N[j + k];
+                lim[k] = limit[j + k];
+                h[k] = H[j + k];
+                g[k] = G[j + k];
+                lnn[k] = LNN[j + k];
+                cp[k] = CP[j + k];
+                if (ENTROPY) sj[k] = S[j + k];
+            }
+        }
+        // A trace's terms are zeros (a NaN amount stays, to fail the solve).
+        const auto trace = n < lim;
+        n = trace ? zero : n;
+        const Vector4 e = trace ? zero : h - gasShift;
+        const Vector4 L = lnn + shift;
+        const Vector4 psi = trace ? zero : g + L;
+        const Vector4 ne = n * e;
+        const Vector4 npsi = n * psi;
+        snepsi += ne * psi;
+        sne2 += ne * e;
+        sncp += n * (cp - gasShift);
+        std::memcpy(wn + j, &n, sizeof n);
+        std::memcpy(wn + stride + j, &ne, sizeof ne);
+        std::memcpy(wn + 2 * stride + j, &npsi, sizeof npsi);
+        if (ENTROPY) {
+            const Vector4 sl1 = trace ? zero : sj - L - 1.0;
+            snesl += ne * sl1;
+            snslpsi += npsi * sl1;
+            const Vector4 nsl = n * sl1;
+            std::memcpy(wn + 3 * stride + j, &nsl, sizeof nsl);
+        }
+    }
+    const std::size_t size = j; // a multiple of four, within the stride
+    Vector4 sn = {}, sne = {}, snpsi = {}, snsl = {};
+    for (std::size_t q = 0; q < size; q += 4) {
+        Vector4 v;
+        std::memcpy(&v, wn + q, sizeof v);
+        sn += v;
+        std::memcpy(&v, wn + stride + q, sizeof v);
+        sne += v;
+        std::memcpy(&v, wn + 2 * stride + q, sizeof v);
+        snpsi += v;
+        if (ENTROPY) {
+            std::memcpy(&v, wn + 3 * stride + q, sizeof v);
+            snsl += v;
+        }
+    }
+    out.n = total(sn);
+    out.nE = total(sne);
+    out.nPSI = total(snpsi);
+    out.nEPSI = total(snepsi);
+    out.nE2 = total(sne2);
+    out.nCp = total(sncp);
+    out.nS_L = ENTROPY ? total(snsl) + out.n : 0.0;
+    out.nES_L_1 = ENTROPY ? total(snesl) : 0.0;
+    out.nS_L_1_PSI = ENTROPY ? total(snslpsi) : 0.0;
+    elementSums<E, 0, ENTROPY>(t.gasAtoms(), stride, size, wn, out);
+}
+
+ZORVAN_AVX2_CLONES
+void gatherBanded(const ReactingMixture& m, bool entropy, double shift, double gasShift, Sums& out)
+{
+    switch (m.table().elementCount()) {
+    case 1: return entropy ? gatherBandedPass<1, true>(m, shift, gasShift, out)
+                           : gatherBandedPass<1, false>(m, shift, gasShift, out);
+    case 2: return entropy ? gatherBandedPass<2, true>(m, shift, gasShift, out)
+                           : gatherBandedPass<2, false>(m, shift, gasShift, out);
+    case 3: return entropy ? gatherBandedPass<3, true>(m, shift, gasShift, out)
+                           : gatherBandedPass<3, false>(m, shift, gasShift, out);
+    default: return entropy ? gatherBandedPass<4, true>(m, shift, gasShift, out)
+                            : gatherBandedPass<4, false>(m, shift, gasShift, out);
+    }
+}
+
 ZORVAN_AVX2_CLONES
 void gatherGases4(const ReactingMixture& m, bool entropy, double shift, double gasShift, Sums& out)
 {
@@ -418,7 +578,13 @@ void gatherGases(const ReactingMixture& m, double shift, double gasShift, Sums& 
 {
     const std::size_t E = m.elSize();
 #if defined(__GNUC__)
-    if (m.table().coefficients4(0)) return gatherGases4(m, ENTROPY, shift, gasShift, s);
+    const CandidateTable& t = m.table();
+    const std::size_t ng = m.getFirstCondensed();
+    if (t.gasAtoms() && ng > 0 && ng == t.gasBands().count() &&
+        std::memcmp(m.setEntries(), t.gasOrder(), ng * sizeof(std::uint32_t)) == 0) {
+        return gatherBanded(m, ENTROPY, shift, gasShift, s);
+    }
+    if (t.coefficients4(0)) return gatherGases4(m, ENTROPY, shift, gasShift, s);
 #endif
     switch (E) {
     case 1: return gatherGases<1, ENTROPY>(m, E, shift, gasShift, s);
@@ -472,6 +638,7 @@ Sums sumsIn(NewtonWorkspace& w, std::size_t E)
     s.anCondensed = p + 4 * E;
     s.aan = w.aan.data();
     s.active = w.active.data();
+    s.weights = w.weights.data();
     return s;
 }
 

@@ -30,6 +30,8 @@ struct NewtonWorkspace {
             nScratch.assign(products, 0.0);
         }
         if (active.size() < products) active.assign(products, 0);
+        const std::size_t rows = 4 * ((products + 3) / 4 * 4);
+        if (weights.size() < rows) weights.assign(rows, 0.0);
     }
     // Coefficient (row, column) of the system.
     double& A(std::size_t row, std::size_t column) { return (*system)(row, column); }
@@ -48,6 +50,8 @@ struct NewtonWorkspace {
     std::vector<double> nScratch;
     // The gases that are no traces, by entry (the Newton sums' scratch).
     std::vector<std::uint32_t> active;
+    // The gases' weights in the Newton sums, four rows (the sums' scratch).
+    std::vector<double> weights;
     // The small gases of a start (candidate entries).
     std::vector<std::uint32_t> smallGases;
 
