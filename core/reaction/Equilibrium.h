@@ -137,6 +137,14 @@ public:
     // uniform start. False, and nothing changed, when `solved` holds no
     // converged solution or its candidates differ.
     bool startFrom(const Equilibrium& solved);
+    // A problem that holds a converged solution, downstream of `upstream`'s
+    // along an expansion (the same product set, warmer) and next solved near
+    // the lower temperature T: its gases start from ln n moved on in 1/T
+    // along the line through both solutions, as a dissociation equilibrium
+    // moves, which saves most of the damped steps of a long way down. The
+    // iteration then runs to the same tests. False, and nothing changed,
+    // where that does not apply.
+    bool moveStartAlong(const Equilibrium& upstream, double T);
 
     // Results.
     // The i-th condensed product, or null.

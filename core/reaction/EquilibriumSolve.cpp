@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace reaction {
 
@@ -81,6 +82,44 @@ bool Equilibrium::startFrom(const Equilibrium& solved)
     lnn_ = solved.lnn_ + std::log(scale);
     if (isVariableT()) setT(solved.T_);
     warm_ = true;
+    return true;
+}
+
+bool Equilibrium::moveStartAlong(const Equilibrium& upstream, double T)
+{
+    ReactingMixture& m = *mixture_;
+    const ReactingMixture& u = *upstream.mixture_;
+    if (&upstream == this || !warm_ || !upstream.warm_ || !m.table().sharesCandidates(u.table()) ||
+        m.size() != u.size() || m.getFirstCondensed() != u.getFirstCondensed() ||
+        std::memcmp(m.setEntries(), u.setEntries(), m.size() * sizeof(std::uint32_t)) != 0) {
+        return false;
+    }
+    // Only onwards, and not too far beyond the two states.
+    const double r = (1.0 / T - 1.0 / T_) / (1.0 / T_ - 1.0 / upstream.T_);
+    if (!(r > 0 && r <= 100)) return false;
+    const std::size_t ng = m.getFirstCondensed();
+    double* N = m.field(ProductField::N);
+    double* LNN = m.field(ProductField::LN_N);
+    const double* upstreamLNN = u.field(ProductField::LN_N);
+    const std::uint32_t* set = m.setEntries();
+    NewtonWorkspace& w = workspace();
+    w.reserve(0, m.elSize(), m.size());
+    double* lnN = w.lnScratch.data();
+    double* n = w.nScratch.data();
+    // No gas above all the gas there is.
+    for (std::size_t j = 0; j < ng; ++j) {
+        const std::uint32_t c = set[j];
+        lnN[j] = std::min(LNN[c] + (LNN[c] - upstreamLNN[c]) * r, lnn_);
+    }
+    expBatch(ng, lnN, n);
+    double total = 0;
+    for (std::size_t j = 0; j < ng; ++j) {
+        N[set[j]] = n[j];
+        LNN[set[j]] = lnN[j];
+        total += n[j];
+    }
+    n_ = total;
+    lnn_ = std::log(total);
     return true;
 }
 

@@ -281,6 +281,9 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
     double lnP = std::min(std::max(std::log(P), lo), hi);
 
     double tolerance = relTol * 1e-4;
+    // Far below the throat: the way down from the chamber end through the
+    // throat points to the composition there.
+    if (supersonic) reaction->moveStartAlong(end, T);
     reaction->setT(T);
     for (int i = 0; i < 150; ++i) {
         P = std::exp(lnP);
