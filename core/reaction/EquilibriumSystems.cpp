@@ -400,6 +400,10 @@ inline __attribute__((always_inline)) void gatherGases4Pass(const ReactingMixtur
     }
 }
 
+// The fewest gases that take the banded sums below: for a few gases, most of
+// them far from traces, the sums gas by gas cost no more.
+constexpr std::size_t BANDED_SUMS = 32;
+
 // The same sums over the table's banded gases in order (entry = place),
 // four gases side by side in each vector: first every gas's weights n,
 // n e, n psi and n (S - L - 1) into scratch rows, with the sums that need
@@ -580,7 +584,7 @@ void gatherGases(const ReactingMixture& m, double shift, double gasShift, Sums& 
 #if defined(__GNUC__)
     const CandidateTable& t = m.table();
     const std::size_t ng = m.getFirstCondensed();
-    if (t.gasAtoms() && ng > 0 && ng == t.gasBands().count() &&
+    if (t.gasAtoms() && ng >= BANDED_SUMS && ng == t.gasBands().count() &&
         std::memcmp(m.setEntries(), t.gasOrder(), ng * sizeof(std::uint32_t)) == 0) {
         return gatherBanded(m, ENTROPY, shift, gasShift, s);
     }
