@@ -118,6 +118,24 @@ void stepGases4(std::size_t ng, double lambda, const double* delta, double* LNN)
     for (; j < ng; ++j) LNN[j] += lambda * delta[j];
 }
 
+// The atoms of one element in the banded gases of amounts N (entry =
+// place), four running sums side by side.
+ZORVAN_AVX2_CLONES
+double atomsOf4(std::size_t ng, const double* atoms, const double* N)
+{
+    Vector4 sum = {};
+    std::size_t j = 0;
+    for (; j + 4 <= ng; j += 4) {
+        Vector4 a, n;
+        std::memcpy(&a, atoms + j, sizeof a);
+        std::memcpy(&n, N + j, sizeof n);
+        sum += a * n;
+    }
+    double total = (sum[0] + sum[1]) + (sum[2] + sum[3]);
+    for (; j < ng; ++j) total += atoms[j] * N[j];
+    return total;
+}
+
 // No banded gas changes its amount by more than the tolerance of the total:
 // the scalar test of _solve four gases at a time.
 ZORVAN_AVX2_CLONES
@@ -204,9 +222,9 @@ const double* Equilibrium::_solve()
     atGasFloor_ = false;
     if (variableT) {
         Tfloor = 1e300;
-        for (std::size_t j = 0; j < m.getFirstCondensed(); ++j) {
-            Tfloor = std::min(Tfloor, m.table().entry(m.setEntries()[j]).Tmin);
-        }
+        const CandidateTable& t = m.table();
+        const std::uint32_t* set = m.setEntries();
+        for (std::size_t j = 0, ng = m.getFirstCondensed(); j < ng; ++j) Tfloor = std::min(Tfloor, t.entry(set[j]).Tmin);
         Tfloor = Tfloor < 1e300 ? CandidateTable::GAS_EXTENSION * Tfloor : 0.0;
     }
     // Nor does a condensed substance go below the data of its lowest phase
@@ -259,9 +277,9 @@ const double* Equilibrium::_solve()
         const double fixedL = pressure ? -lnn_ + pi_p_ : lambda_v_;
         // The table's banded gases in order take the four-wide passes.
         std::size_t first = 0;
-#if defined(__GNUC__)
         const bool banded = t.gasAtoms() && ng == t.gasBands().count() &&
                             std::memcmp(set, t.gasOrder(), ng * sizeof(std::uint32_t)) == 0;
+#if defined(__GNUC__)
         if (banded) {
             const CorrectionTerms terms{energyShift, xT, fixedL, pressure ? x0 : 0.0, lnn_, x0};
             first = gasCorrections4(ng, E, t.gasAtoms(), t.gasAtomStride(), pi, H, G, LNN, terms, delta, largest,
@@ -369,12 +387,17 @@ const double* Equilibrium::_solve()
         if (converged) {
             // Element balance in gram-atoms per mole of reactants.
             for (std::size_t e = 0; e < E && converged; ++e) {
+                std::size_t j = 0;
                 double sum = 0;
-                for (std::size_t j = 0; j < np; ++j) sum += t.coefficient(e, set[j]) * N[set[j]];
+#if defined(__GNUC__)
+                if (banded) sum = atomsOf4(ng, t.gasAtoms() + e * t.gasAtomStride(), N), j = ng;
+#endif
+                for (; j < np; ++j) sum += t.coefficient(e, set[j]) * N[set[j]];
                 if (std::fabs(sum - t.bAtoms(e)) > balanceTolerance) converged = false;
             }
         }
-        if (converged) {
+        // (The table's banded gases and condensed products carry no charge.)
+        if (converged && !banded) {
             double charge = 0;
             for (std::size_t j = 0; j < np; ++j) charge += N[set[j]] * t.entry(set[j]).charge;
             if (std::fabs(charge) > tol) converged = false;
@@ -460,26 +483,37 @@ void Equilibrium::storeResults()
 {
     const ReactingMixture& m = *mixture_;
     const bool pressure = isPressureProblem();
-    const std::size_t ng = m.getFirstCondensed();
-    double total = n_;
-    for (std::size_t j = ng; j < m.size(); ++j) total += m.n(j);
-
-    G_ = RT_ * sumNMu();
-    if (type_ != PS && type_ != VS) {
-        double s = 0;
-        for (std::size_t j = 0; j < m.size(); ++j) {
-            double sj = m.S0_tilde(j);
-            if (j < ng) sj -= pressure ? m.ln_n(j) - lnn_ + pi_p_ : m.ln_n(j) + lambda_v_;
-            s += m.n(j) * sj;
-        }
-        S_ = R * s;
+    const std::size_t ng = m.getFirstCondensed(), np = m.size();
+    const std::uint32_t* set = m.setEntries();
+    const double* N = m.field(F::N);
+    const double* LNN = m.field(F::LN_N);
+    const double* G = m.field(F::G_TILDE);
+    const double* H = m.field(F::H_TILDE);
+    const double* S = m.field(F::S_TILDE);
+    const double* T = m.field(F::T);
+    // One pass: the Gibbs energy (as sumNMu() sums it), the entropy, the
+    // enthalpy and the internal energy, each summed in set order.
+    double total = n_, g = 0, s = 0, h = 0, u = 0;
+    for (std::size_t j = 0; j < np; ++j) {
+        const std::uint32_t c = set[j];
+        const double n = N[c];
+        const bool gas = j < ng;
+        // ln n_j - ln n + pi_p at fixed pressure, ln n_j + lambda_v at fixed
+        // volume, in the order the terms are added elsewhere.
+        const double L = gas ? (pressure ? LNN[c] - lnn_ + pi_p_ : LNN[c] + lambda_v_) : 0.0;
+        double mu = G[c];
+        if (gas) mu += L;
+        g += n * mu;
+        double sj = S[c];
+        if (gas) sj -= L;
+        s += n * sj;
+        const double RTj = R * T[c];
+        h += n * RTj * H[c];
+        u += n * RTj * (H[c] - (gas ? 1.0 : 0.0));
+        if (!gas) total += n;
     }
-    double h = 0, u = 0;
-    for (std::size_t j = 0; j < m.size(); ++j) {
-        const double RTj = R * m.T(j);
-        h += m.n(j) * RTj * m.H0_tilde(j);
-        u += m.n(j) * RTj * m.U0_tilde(j);
-    }
+    G_ = RT_ * g;
+    if (type_ != PS && type_ != VS) S_ = R * s;
     // p-H and v-U keep their target.
     if (type_ != PH) H_ = h;
     if (type_ != VU) U_ = u;

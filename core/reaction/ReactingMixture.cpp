@@ -286,9 +286,14 @@ bool ReactingMixture::evaluateGases(double T)
     banded_ = tableGases();
     if (T == gasesAt_) {
         bool same = true;
-        for (std::size_t j = 0; j < firstCondensed_ && same; ++j) {
-            const std::uint32_t c = set_[j];
-            same = !t.isNeutralGas(c) || temperature[c] == T;
+        if (banded_) {
+            // Entry = place, every gas neutral.
+            for (std::size_t c = 0; c < firstCondensed_; ++c) same &= temperature[c] == T;
+        } else {
+            for (std::size_t j = 0; j < firstCondensed_ && same; ++j) {
+                const std::uint32_t c = set_[j];
+                same = !t.isNeutralGas(c) || temperature[c] == T;
+            }
         }
         if (same) return gasesAll_;
     }
