@@ -150,6 +150,72 @@ bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m, std::size_t stride)
     return true;
 }
 
+// The coefficients of the m reactions forming species s from the nc
+// components, R nu = Q^T a_s (q, r the Gram-Schmidt factors, E values a
+// row), with the values below 1e-12 set to zero, and the reaction
+// enthalpies dH = sum_d nu_d H~_d - H~_s (formed: the atoms and H~ of each
+// formed species; componentH the components' H~). Four reactions at a
+// time, each lane with the operations of one reaction in order.
+ZORVAN_AVX2_CLONES
+void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const double* q, const double* r,
+                          const double* const* atoms, const double* formedH, const double* componentH, double* nu,
+                          double* dH)
+{
+    std::size_t i = 0;
+#if defined(__GNUC__)
+    typedef long long Mask4 __attribute__((vector_size(32)));
+    constexpr std::size_t MOST = 8;
+    for (; E <= MOST && i < m; i += 4) {
+        // A last group of fewer than four repeats its last reaction.
+        std::size_t at[4];
+        for (std::size_t k = 0; k < 4; ++k) at[k] = std::min(i + k, m - 1);
+        Vector4 a[MOST], v[MOST];
+        for (std::size_t e = 0; e < E; ++e)
+            a[e] = Vector4{atoms[at[0]][e], atoms[at[1]][e], atoms[at[2]][e], atoms[at[3]][e]};
+        for (std::size_t d = 0; d < nc; ++d) {
+            Vector4 dot = {0, 0, 0, 0};
+            for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
+            v[d] = dot;
+        }
+        for (std::size_t d = nc; d-- > 0;) {
+            Vector4 sum = v[d];
+            for (std::size_t e = d + 1; e < nc; ++e) sum -= r[d * E + e] * v[e];
+            v[d] = sum / r[d * E + d];
+        }
+        Vector4 h = -Vector4{formedH[at[0]], formedH[at[1]], formedH[at[2]], formedH[at[3]]};
+        for (std::size_t d = 0; d < nc; ++d) {
+            const Mask4 small = (v[d] > -1e-12) & (v[d] < 1e-12);
+            v[d] = small ? Vector4{0, 0, 0, 0} : v[d];
+            h += v[d] * componentH[d];
+        }
+        for (std::size_t k = 0; k < 4 && i + k < m; ++k) {
+            for (std::size_t d = 0; d < nc; ++d) nu[(i + k) * nc + d] = v[d][k];
+            dH[i + k] = h[k];
+        }
+    }
+#endif
+    for (; i < m; ++i) {
+        const double* a = atoms[i];
+        double* n = nu + i * nc;
+        for (std::size_t d = 0; d < nc; ++d) {
+            double dot = 0;
+            for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
+            n[d] = dot;
+        }
+        for (std::size_t d = nc; d-- > 0;) {
+            double sum = n[d];
+            for (std::size_t e = d + 1; e < nc; ++e) sum -= r[d * E + e] * n[e];
+            n[d] = sum / r[d * E + d];
+        }
+        double h = -formedH[i];
+        for (std::size_t d = 0; d < nc; ++d) {
+            if (std::fabs(n[d]) < 1e-12) n[d] = 0;
+            h += n[d] * componentH[d];
+        }
+        dH[i] = h;
+    }
+}
+
 // tc[l m + i] = t_i[l] = sum over the components d of nu_id K[d][l] (a
 // zero nu_id adds nothing), for the m reactions (nu by rows of nc) and the
 // np places; two reactions at a time, each lane with the additions of its
@@ -757,34 +823,22 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // Each other participant s = sum of nu_sc component c, from R nu = Q^T a_s;
     // its reaction enthalpy (products minus s, over R T).
     w.formed.clear();
-    w.nu.clear();
-    w.dH.clear();
-    w.formed.reserve(P.size());
-    w.nu.resize(P.size() * nc);
-    w.dH.reserve(P.size());
     for (std::size_t s : P) {
-        if (w.isComponent[s]) continue;
-        const double* a = table.coefficients(w.species[s]);
-        double* nu = &w.nu[w.formed.size() * nc];
-        for (std::size_t d = 0; d < nc; ++d) {
-            double dot = 0;
-            for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
-            nu[d] = dot;
-        }
-        for (std::size_t d = nc; d-- > 0;) {
-            double sum = nu[d];
-            for (std::size_t e = d + 1; e < nc; ++e) sum -= r[d * E + e] * nu[e];
-            nu[d] = sum / r[d * E + d];
-        }
-        double dH = -w.H[s];
-        for (std::size_t d = 0; d < nc; ++d) {
-            if (std::fabs(nu[d]) < 1e-12) nu[d] = 0;
-            dH += nu[d] * w.H[comp[d]];
-        }
-        w.formed.push_back(s);
-        w.dH.push_back(dH);
+        if (!w.isComponent[s]) w.formed.push_back(s);
     }
     const std::size_t m = w.formed.size();
+    w.nu.resize(m * nc);
+    w.dH.resize(m);
+    w.formedAtoms.resize(m);
+    w.formedH.resize(m);
+    w.componentH.resize(nc);
+    for (std::size_t i = 0; i < m; ++i) {
+        w.formedAtoms[i] = table.coefficients(w.species[w.formed[i]]);
+        w.formedH[i] = w.H[w.formed[i]];
+    }
+    for (std::size_t d = 0; d < nc; ++d) w.componentH[d] = w.H[comp[d]];
+    reactionCoefficients(m, E, nc, q, r, w.formedAtoms.data(), w.formedH.data(), w.componentH.data(), w.nu.data(),
+                         w.dH.data());
     if (m == 0) return true;
 
     // From here on participants are numbered by their place in P: the

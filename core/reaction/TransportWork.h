@@ -52,6 +52,9 @@ struct TransportWork {
     std::vector<std::size_t> formed;
     std::vector<double> nu;
     std::vector<double> dH;
+    // The atoms and H~ of each formed species, and the components' H~.
+    std::vector<const double*> formedAtoms;
+    std::vector<double> formedH, componentH;
     // Place of an involved species among the participants (components
     // first) and the species at each place, their mole fractions and molar masses by place; the diffusion
     // resistances of the pairs by place, the two reaction matrices and their
