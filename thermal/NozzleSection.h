@@ -168,16 +168,31 @@ public:
     // multiplier of the flux, the wall emissivity; with film the flux is
     // attenuated by the liquid film and the near-wall layers.
     void calculateRadiativeHeatFlux(double L, double factor, double emissivity, bool film);
-    // The same in steps, so that the absorptivities, the dear part, can be
-    // worked out on another thread beside the film march: the radiating gas
-    // of the station and its emissivity at the station's temperature over L
-    // (made once, and again only for another L); the absorptivity at a wall
-    // temperature Tw, which reads nothing but that gas and the station's
-    // pressure and may be called from any thread once the gas is made; and
-    // the flux of every pass from the absorptivities at the passes' wall
-    // temperatures, ag[pass].
+    // The same in steps, so that all but the film's attenuation can be
+    // worked out on another thread beside the film march. The radiating gas
+    // of the station and its emissivity at the station's temperature over
+    // the beam length L: made once (and again only for another L) by
+    // prepareGasRadiation, or made by makeGasRadiation, which changes
+    // nothing and may be called from any thread, and taken over by
+    // takeGasRadiation. The absorptivity at a wall temperature Tw, from the
+    // station's gas or from one made, reads nothing but that gas and the
+    // station's pressure. Last the flux of every pass from the
+    // absorptivities at the passes' wall temperatures, ag[pass].
+    struct GasRadiation {
+        GasRadiation();
+        GasRadiation(GasRadiation&&) noexcept;
+        GasRadiation& operator=(GasRadiation&&) noexcept;
+        ~GasRadiation();
+        std::unique_ptr<radiation::RadiatingGas> gas;
+        double emissivity = 0;
+        double L = 0;
+    };
     void prepareGasRadiation(double L);
+    bool isGasRadiationPrepared(double L) const { return radiatingGas && L == gasEmissivityL; }
+    GasRadiation makeGasRadiation(double L) const;
+    void takeGasRadiation(GasRadiation&& made);
     double getGasAbsorptivity(double Tw) const;
+    double getGasAbsorptivity(const GasRadiation& made, double Tw) const;
     void applyGasRadiation(const double* ag, double factor, double emissivity, bool film);
 
     // The station table of the thermal report on "THERMO". Flags: 0x80 U.S.

@@ -385,15 +385,8 @@ void NozzleSection::prepareGasRadiation(double L)
     // the same from pass to pass: made on the first pass, only the
     // absorptivity at the wall follows the wall temperatures.
     if (!radiatingGas) {
-        std::unique_ptr<thermo::Mixture> gas;
-        if (auto* frozen = dynamic_cast<performance::frozen::NozzleSectionConditions*>(section.get())) {
-            gas.reset(frozen->getResultingMixture());
-        } else {
-            std::unique_ptr<reaction::ReactingMixture> rm(section->getReaction()->copyReactingMixture(true, true));
-            gas.reset(rm->copyResultingMixture());
-        }
-        radiatingGas = std::make_unique<radiation::RadiatingGas>(*gas);
-        gasEmissivityL = std::nan("");
+        takeGasRadiation(makeGasRadiation(L));
+        return;
     }
     if (!(L == gasEmissivityL)) {
         const double Tg = section->getT();
@@ -402,9 +395,43 @@ void NozzleSection::prepareGasRadiation(double L)
     }
 }
 
+NozzleSection::GasRadiation::GasRadiation() = default;
+NozzleSection::GasRadiation::GasRadiation(GasRadiation&&) noexcept = default;
+NozzleSection::GasRadiation& NozzleSection::GasRadiation::operator=(GasRadiation&&) noexcept = default;
+NozzleSection::GasRadiation::~GasRadiation() = default;
+
+NozzleSection::GasRadiation NozzleSection::makeGasRadiation(double L) const
+{
+    std::unique_ptr<thermo::Mixture> gas;
+    if (auto* frozen = dynamic_cast<performance::frozen::NozzleSectionConditions*>(section.get())) {
+        gas.reset(frozen->getResultingMixture());
+    } else {
+        std::unique_ptr<reaction::ReactingMixture> rm(section->getReaction()->copyReactingMixture(true, true));
+        gas.reset(rm->copyResultingMixture());
+    }
+    GasRadiation made;
+    made.gas = std::make_unique<radiation::RadiatingGas>(*gas);
+    const double Tg = section->getT();
+    made.emissivity = made.gas->emissivity(Tg, Tg * Tg * Tg * Tg, section->getP(), L);
+    made.L = L;
+    return made;
+}
+
+void NozzleSection::takeGasRadiation(GasRadiation&& made)
+{
+    radiatingGas = std::move(made.gas);
+    gasEmissivity = made.emissivity;
+    gasEmissivityL = made.L;
+}
+
 double NozzleSection::getGasAbsorptivity(double Tw) const
 {
     return radiatingGas->emissivity(Tw, Tw * Tw * Tw * Tw, section->getP(), gasEmissivityL);
+}
+
+double NozzleSection::getGasAbsorptivity(const GasRadiation& made, double Tw) const
+{
+    return made.gas->emissivity(Tw, Tw * Tw * Tw * Tw, section->getP(), made.L);
 }
 
 void NozzleSection::applyGasRadiation(const double* ag, double factor, double ew, bool filmOn)

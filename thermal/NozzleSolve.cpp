@@ -155,12 +155,8 @@ void Nozzle::solve(double Tw0, double wallLayer, bool solveCooling, bool film, b
             // wall temperatures it starts from is worked out ahead by a
             // helper beside the march; the film's attenuation of the
             // radiation follows the march.
-            if (radiation) {
-                getRadiationPaths(beamLength, beamFactor);
-                for (int i = 0; i < getNumberOfSections(); ++i)
-                    getSection(i)->prepareGasRadiation(beamLength[std::size_t(i)]);
-            }
-            passesAhead.push_back(std::make_unique<PassAhead>(*this, *getSp0(), radiation));
+            if (radiation) getRadiationPaths(beamLength, beamFactor);
+            passesAhead.push_back(std::make_unique<PassAhead>(*this, *getSp0(), radiation ? &beamLength : nullptr));
             PassAhead& ahead = *passesAhead.back();
             helpers.run([&ahead] { ahead.help(); });
             calculateConvectiveHeatFlux(wallLayer, film, &ahead);

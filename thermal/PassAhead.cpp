@@ -2,6 +2,7 @@
 
 #include "thermal/Nozzle.h"
 #include "thermal/NozzleSection.h"
+#include "thermal/Radiation.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -9,15 +10,15 @@
 namespace design {
 namespace thermal {
 
-PassAhead::PassAhead(const Nozzle& model, const StagnationParameters& core, bool radiation)
-    : core_(core), radiation_(radiation)
+PassAhead::PassAhead(Nozzle& model, const StagnationParameters& core, const std::vector<double>* L)
+    : core_(core), radiation_(L != nullptr)
 {
     const std::size_t n = std::size_t(std::max(model.getNumberOfSections(), 0));
     std::unordered_set<double> seen;
     firstWall_.push_back(0);
     firstNeed_.push_back(0);
     for (std::size_t i = 0; i < n; ++i) {
-        const NozzleSection* s = model.getSection(int(i));
+        NozzleSection* s = model.getSection(int(i));
         stations_.push_back(s);
         for (int p = 0; p < s->getPasses(); ++p) {
             const double T = s->getTwg(p);
@@ -31,7 +32,12 @@ PassAhead::PassAhead(const Nozzle& model, const StagnationParameters& core, bool
     enthalpyDone_.reset(new std::atomic<bool>[needed_.size()]);
     for (std::size_t k = 0; k < needed_.size(); ++k) enthalpyDone_[k].store(false, std::memory_order_relaxed);
     if (!needed_.empty()) core.prepareHspecAhead();
-    if (radiation_) absorptivity_.resize(walls_.size());
+    if (radiation_) {
+        beamLength_ = *L;
+        for (std::size_t i = 0; i < n; ++i) prepared_.push_back(stations_[i]->isGasRadiationPrepared(beamLength_[i]));
+        made_.resize(n);
+        absorptivity_.resize(walls_.size());
+    }
     radiationDone_.reset(new std::atomic<bool>[n]);
     for (std::size_t i = 0; i < n; ++i) radiationDone_[i].store(false, std::memory_order_relaxed);
 }
@@ -72,17 +78,29 @@ void PassAhead::finishRadiation(std::vector<double>& ag)
     const std::size_t taken = nextRadiation_.exchange(stations_.size());
     ag.resize(walls_.size());
     for (std::size_t i = 0; i < stations_.size(); ++i) {
-        if (i < taken && radiationDone_[i].load(std::memory_order_acquire))
+        NozzleSection& s = *stations_[i];
+        if (i < taken && radiationDone_[i].load(std::memory_order_acquire)) {
+            if (!prepared_[i]) s.takeGasRadiation(std::move(made_[i]));
             std::copy(absorptivity_.begin() + std::ptrdiff_t(firstWall_[i]),
                       absorptivity_.begin() + std::ptrdiff_t(firstWall_[i + 1]), ag.begin() + std::ptrdiff_t(firstWall_[i]));
-        else
-            absorptivities(i, ag.data());
+            continue;
+        }
+        // The helper has not begun the station, or not finished it: its gas,
+        // if the helper makes one, is left to it.
+        s.prepareGasRadiation(beamLength_[i]);
+        for (std::size_t w = firstWall_[i]; w < firstWall_[i + 1]; ++w) ag[w] = s.getGasAbsorptivity(walls_[w]);
     }
 }
 
-void PassAhead::absorptivities(std::size_t i, double* out) const
+void PassAhead::absorptivities(std::size_t i, double* out)
 {
-    for (std::size_t w = firstWall_[i]; w < firstWall_[i + 1]; ++w) out[w] = stations_[i]->getGasAbsorptivity(walls_[w]);
+    const NozzleSection& s = *stations_[i];
+    if (!prepared_[i]) {
+        made_[i] = s.makeGasRadiation(beamLength_[i]);
+        for (std::size_t w = firstWall_[i]; w < firstWall_[i + 1]; ++w) out[w] = s.getGasAbsorptivity(made_[i], walls_[w]);
+        return;
+    }
+    for (std::size_t w = firstWall_[i]; w < firstWall_[i + 1]; ++w) out[w] = s.getGasAbsorptivity(walls_[w]);
 }
 
 } // namespace thermal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "thermal/NozzleSection.h"
 #include "thermal/StagnationParameters.h"
 
 #include <atomic>
@@ -11,7 +12,6 @@ namespace design {
 namespace thermal {
 
 class Nozzle;
-class NozzleSection;
 
 // The work of one pass of the thermal solve that does not wait for the film
 // march, done ahead by a helper task beside it: the core gas's enthalpy at
@@ -23,17 +23,19 @@ class NozzleSection;
 // works it out, and an enthalpy's messages are logged when the march takes
 // it, where it would have computed it.
 //
-//   PassAhead ahead(model, sp0, radiation);      // on the march's thread
+//   PassAhead ahead(model, sp0, &beamLengths);   // on the march's thread
 //   helpers.run([&ahead] { ahead.help(); });
 //   for each station i: ahead.takeEnthalpies(i); ...the integral...
 //   ahead.finishRadiation(ag);                   // after the march
 //
 // Made on the march's thread from the wall temperatures the pass starts
-// from, after the stations' radiating gas is prepared; the model and the
-// stagnation parameters must outlive the helper.
+// from; the model and the stagnation parameters must outlive the helper.
 class PassAhead {
 public:
-    PassAhead(const Nozzle& model, const StagnationParameters& core, bool radiation);
+    // With radiation, L holds every station's mean beam length; a station
+    // whose radiating gas is not prepared for it gets one made by whichever
+    // thread works the station out, and the march's thread hands it over.
+    PassAhead(Nozzle& model, const StagnationParameters& core, const std::vector<double>* L);
     PassAhead(const PassAhead&) = delete;
     PassAhead& operator=(const PassAhead&) = delete;
 
@@ -54,10 +56,12 @@ public:
     std::size_t firstWall(std::size_t station) const { return firstWall_[station]; }
 
 private:
-    void absorptivities(std::size_t station, double* out) const;
+    // The helper's work on a station: its gas when not prepared, then its
+    // absorptivities.
+    void absorptivities(std::size_t station, double* out);
 
     const StagnationParameters& core_;
-    std::vector<const NozzleSection*> stations_;
+    std::vector<NozzleSection*> stations_;
     // The wall temperatures the pass starts from, read before the march
     // clears the stations' per-pass results around them, and where each
     // station's begin.
@@ -75,6 +79,11 @@ private:
     std::atomic<std::size_t> marched_{0};
 
     bool radiation_;
+    std::vector<double> beamLength_;
+    // Stations whose radiating gas is prepared for their beam length, and
+    // the gases the helper made for the others.
+    std::vector<char> prepared_;
+    std::vector<NozzleSection::GasRadiation> made_;
     std::vector<double> absorptivity_;
     std::unique_ptr<std::atomic<bool>[]> radiationDone_;
     std::atomic<std::size_t> nextRadiation_{0};
