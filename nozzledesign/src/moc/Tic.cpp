@@ -180,6 +180,13 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
         // one by one below, and fail as they would have.
         int ready = 0;
         try {
+            // At once to the last: the march goes through the same
+            // characteristics, with fewer ends of a run ahead of it.
+            kernel.extendToAxisMach(lo * (1.0 + 0.06 * (k0 + count - 1)));
+            ready = count;
+        } catch (const Exception&) {
+        }
+        try {
             for (; ready < count; ++ready)
                 kernel.extendToAxisMach(lo * (1.0 + 0.06 * (k0 + ready)));
         } catch (const Exception&) {
