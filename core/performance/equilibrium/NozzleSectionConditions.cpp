@@ -37,6 +37,9 @@ using reaction::Equilibrium;
 
 using math::interpolation::Interpolation;
 
+// The largest |ln(A/A_asked)| of a section the area-ratio iteration returns.
+constexpr double AREA_MISMATCH = 0.1;
+
 // Whether a nozzle table's lookup holds at area ratio x. Next to the throat
 // the pressure varies as the square root of the area excess A/At - 1, which
 // neither a linear nor a cubic lookup follows; sections there, below the
@@ -299,10 +302,16 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
         double next = lnP - residual / slope;
         // Converged when the pressure would move by less than the tolerance
         // (near the throat, where the area hardly changes with the
-        // pressure, an area test alone would leave the pressure loose).
+        // pressure, an area test alone would leave the pressure loose) at
+        // an area near the one asked for. Where the gas is nearly at rest
+        // (the end of an infinite-area chamber) the slope is unbounded and
+        // a tiny step says nothing of the area: the bracket is halved.
         if (std::fabs(next - lnP) < tolerance) {
-            if (transport) derivatives->calculateTransportProperties(0.0, true);
-            return;
+            if (std::fabs(residual) <= AREA_MISMATCH) {
+                if (transport) derivatives->calculateTransportProperties(0.0, true);
+                return;
+            }
+            next = lo;
         }
         if ((residual > 0) == supersonic) lo = lnP;
         else hi = lnP;
