@@ -103,7 +103,7 @@ bool Equilibrium::moveStartAlong(const Equilibrium& upstream, double T)
     const double* upstreamLNN = u.field(ProductField::LN_N);
     const std::uint32_t* set = m.setEntries();
     NewtonWorkspace& w = workspace();
-    w.reserve(0, m.elSize(), m.size());
+    w.reserve(0, m.elSize(), m.getCandidateCount());
     double* lnN = w.lnScratch.data();
     double* n = w.nScratch.data();
     // No gas above all the gas there is.
@@ -179,7 +179,7 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     double* N = m.field(ProductField::N);
     double* LNN = m.field(ProductField::LN_N);
     const std::size_t ng = m.size();
-    w.reserve(0, E, ng);
+    w.reserve(0, E, m.getCandidateCount());
     std::uint32_t* others = w.active.data();
     double* lnN = w.lnScratch.data();
     double* n = w.nScratch.data();

@@ -681,7 +681,7 @@ const double* Equilibrium::solveSystem(bool pressure)
     const std::size_t D = c0 + (np - ng);
 
     NewtonWorkspace& w = workspace();
-    w.reserve(D, E, np);
+    w.reserve(D, E, std::max(np, m.getCandidateCount()));
     w.dimension = D;
     Sums s = sumsIn(w, E);
     gather(m, pressure ? pi_p_ - lnn_ : lambda_v_, pressure, entropy, s);

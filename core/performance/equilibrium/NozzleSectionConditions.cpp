@@ -253,7 +253,8 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
     const Equilibrium& end = *chamber.getReaction(Chamber::CHAMBER_END);
     const Derivatives& endD = *chamber.getDerivatives(Chamber::CHAMBER_END);
     const Derivatives& throatD = *chamber.getDerivatives(Chamber::THROAT);
-    const double pThroat = chamber.getReaction(Chamber::THROAT)->getP();
+    const Equilibrium& throat = *chamber.getReaction(Chamber::THROAT);
+    const double pThroat = throat.getP();
     const double hInj = injector.getHspec();
     const double throatFlux = throatD.getRho() * throatD.getA();
     const double relTol = injector.getRelativeTolerance();
@@ -324,6 +325,15 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
             if (std::isfinite(lo)) next = (lo + hi) / 2.0;
             else if (next >= hi) next = (lnP + hi) / 2.0;
             else next = lnP - 1.0;
+        }
+        // Below the throat the next solution starts from this one moved on
+        // along the expansion to the temperature the step brings.
+        if (supersonic) {
+            // d ln T / d ln p at constant entropy of the reacting gas.
+            const Derivatives& d = *derivatives;
+            const double Tnext =
+                reaction->getT() * std::exp(d.getR_spec() / d.getCp_spec() * d.get_d_lnV_d_lnT() * (next - lnP));
+            if (reaction->moveStartAlong(throat, Tnext)) reaction->setT(Tnext);
         }
         lnP = next;
         if (i == 20) tolerance *= 5.0;
