@@ -259,12 +259,7 @@ void gatherGases(const ReactingMixture& m, std::size_t elements, double shift, d
     const CandidateTable& t = m.table();
     const std::size_t ng = m.getFirstCondensed();
     const std::uint32_t* set = m.setEntries();
-    const double* N = m.field(F::N);
-    const double* LNN = m.field(F::LN_N);
-    const double* G = m.field(F::G_TILDE);
-    const double* H = m.field(F::H_TILDE);
-    const double* S = m.field(F::S_TILDE);
-    const double* CP = m.field(F::CP_TILDE);
+    const auto [N, LNN, G, H, S, CP, T] = ProductValues(m);
 
     double an[CAP] = {}, anE[CAP] = {}, anPSI[CAP] = {}, anS[CAP] = {}, aan[CAP][CAP] = {};
     double sn = 0, snE = 0, snPSI = 0, snEPSI = 0, snE2 = 0, snCp = 0, snS_L = 0, snES = 0, snSPSI = 0;
@@ -338,12 +333,7 @@ inline __attribute__((always_inline)) void gatherGases4Pass(const ReactingMixtur
     const std::size_t E = t.elementCount();
     const std::size_t ng = m.getFirstCondensed();
     const std::uint32_t* set = m.setEntries();
-    const double* N = m.field(F::N);
-    const double* LNN = m.field(F::LN_N);
-    const double* G = m.field(F::G_TILDE);
-    const double* H = m.field(F::H_TILDE);
-    const double* S = m.field(F::S_TILDE);
-    const double* CP = m.field(F::CP_TILDE);
+    const auto [N, LNN, G, H, S, CP, T] = ProductValues(m);
 
     // The gases that are no traces (a NaN amount stays, to fail the solve).
     const double* limit = t.traceLimits();
@@ -462,12 +452,7 @@ inline __attribute__((always_inline)) void gatherBandedPass(const ReactingMixtur
     const CandidateTable& t = m.table();
     const std::size_t ng = m.getFirstCondensed();
     const std::size_t stride = t.gasAtomStride();
-    const double* N = m.field(F::N);
-    const double* LNN = m.field(F::LN_N);
-    const double* G = m.field(F::G_TILDE);
-    const double* H = m.field(F::H_TILDE);
-    const double* S = m.field(F::S_TILDE);
-    const double* CP = m.field(F::CP_TILDE);
+    const auto [N, LNN, G, H, S, CP, T] = ProductValues(m);
     const double* limit = t.traceLimits();
     double* wn = out.weights;
 

@@ -485,12 +485,7 @@ void Equilibrium::storeResults()
     const bool pressure = isPressureProblem();
     const std::size_t ng = m.getFirstCondensed(), np = m.size();
     const std::uint32_t* set = m.setEntries();
-    const double* N = m.field(F::N);
-    const double* LNN = m.field(F::LN_N);
-    const double* G = m.field(F::G_TILDE);
-    const double* H = m.field(F::H_TILDE);
-    const double* S = m.field(F::S_TILDE);
-    const double* T = m.field(F::T);
+    const auto [N, LNN, G, H, S, CP, T] = ProductValues(m);
     // One pass: the Gibbs energy (as sumNMu() sums it), the entropy, the
     // enthalpy and the internal energy, each summed in set order.
     double total = n_, g = 0, s = 0, h = 0, u = 0;

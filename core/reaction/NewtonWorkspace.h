@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/matrix/LinearSystem.h"
+#include "reaction/ReactingMixture.h"
 
 #include <array>
 #include <cstddef>
@@ -9,6 +10,19 @@
 #include <vector>
 
 namespace reaction {
+
+// The cached values of a mixture's products by candidate entry, as the Newton
+// iteration reads them:
+//   const auto [N, LNN, G, H, S, CP, T] = ProductValues(m);
+struct ProductValues {
+    explicit ProductValues(const ReactingMixture& m)
+        : N(m.field(ProductField::N)), LNN(m.field(ProductField::LN_N)), G(m.field(ProductField::G_TILDE)),
+          H(m.field(ProductField::H_TILDE)), S(m.field(ProductField::S_TILDE)), CP(m.field(ProductField::CP_TILDE)),
+          T(m.field(ProductField::T))
+    {
+    }
+    const double *N, *LNN, *G, *H, *S, *CP, *T;
+};
 
 // The storage of an equilibrium's Newton iteration, made once and grown only
 // when a larger system is needed, so that the iteration allocates nothing.
