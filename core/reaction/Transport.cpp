@@ -150,6 +150,27 @@ bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m, std::size_t stride)
     return true;
 }
 
+// R v = Q^T a for one reaction (V a value) or for several side by side (V a
+// vector of them): the nc coefficients v of the components forming the
+// species of atoms a (E of them), q and r the Gram-Schmidt factors.
+template <class V>
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void componentCoefficients(const V* a, std::size_t E, std::size_t nc, const double* q, const double* r, V* v)
+{
+    for (std::size_t d = 0; d < nc; ++d) {
+        V dot{};
+        for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
+        v[d] = dot;
+    }
+    for (std::size_t d = nc; d-- > 0;) {
+        V sum = v[d];
+        for (std::size_t e = d + 1; e < nc; ++e) sum -= r[d * E + e] * v[e];
+        v[d] = sum / r[d * E + d];
+    }
+}
+
 // The coefficients of the m reactions forming species s from the nc
 // components, R nu = Q^T a_s (q, r the Gram-Schmidt factors, E values a
 // row), with the values below 1e-12 set to zero, and the reaction
@@ -172,16 +193,7 @@ void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const do
         Vector4 a[MOST], v[MOST];
         for (std::size_t e = 0; e < E; ++e)
             a[e] = Vector4{atoms[at[0]][e], atoms[at[1]][e], atoms[at[2]][e], atoms[at[3]][e]};
-        for (std::size_t d = 0; d < nc; ++d) {
-            Vector4 dot = {0, 0, 0, 0};
-            for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
-            v[d] = dot;
-        }
-        for (std::size_t d = nc; d-- > 0;) {
-            Vector4 sum = v[d];
-            for (std::size_t e = d + 1; e < nc; ++e) sum -= r[d * E + e] * v[e];
-            v[d] = sum / r[d * E + d];
-        }
+        componentCoefficients(a, E, nc, q, r, v);
         Vector4 h = -Vector4{formedH[at[0]], formedH[at[1]], formedH[at[2]], formedH[at[3]]};
         for (std::size_t d = 0; d < nc; ++d) {
             const Mask4 small = (v[d] > -1e-12) & (v[d] < 1e-12);
@@ -195,18 +207,8 @@ void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const do
     }
 #endif
     for (; i < m; ++i) {
-        const double* a = atoms[i];
         double* n = nu + i * nc;
-        for (std::size_t d = 0; d < nc; ++d) {
-            double dot = 0;
-            for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
-            n[d] = dot;
-        }
-        for (std::size_t d = nc; d-- > 0;) {
-            double sum = n[d];
-            for (std::size_t e = d + 1; e < nc; ++e) sum -= r[d * E + e] * n[e];
-            n[d] = sum / r[d * E + d];
-        }
+        componentCoefficients(atoms[i], E, nc, q, r, n);
         double h = -formedH[i];
         for (std::size_t d = 0; d < nc; ++d) {
             if (std::fabs(n[d]) < 1e-12) n[d] = 0;
