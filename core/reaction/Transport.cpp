@@ -54,6 +54,7 @@ double eucken(double eta, double Cp, double M)
 
 #if defined(__GNUC__)
 typedef double Vector4 __attribute__((vector_size(32)));
+typedef long long Mask4 __attribute__((vector_size(32)));
 #endif
 
 // Two values side by side, one per matrix of a pair of systems solved in
@@ -184,7 +185,6 @@ void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const do
 {
     std::size_t i = 0;
 #if defined(__GNUC__)
-    typedef long long Mask4 __attribute__((vector_size(32)));
     constexpr std::size_t MOST = 8;
     for (; E <= MOST && i < m; i += 4) {
         // A last group of fewer than four repeats its last reaction.
@@ -227,7 +227,6 @@ void reactionColumns(std::size_t m, std::size_t np, std::size_t nc, const double
 {
     std::size_t i = 0;
 #if defined(__GNUC__)
-    typedef long long Mask4 __attribute__((vector_size(32)));
     // Up to four components (the elements of most propellants).
     for (; nc <= 4 && i + 2 <= m; i += 2) {
         Vector4 f[4];
@@ -298,7 +297,6 @@ void assembleRow(std::size_t i, std::size_t m, std::size_t nc, const double* nu,
                  const Pair* tf, const Pair* tc, Pair* row)
 {
 #if defined(__GNUC__)
-    typedef long long Mask4 __attribute__((vector_size(32)));
     const Vector4 zero = {0, 0, 0, 0};
     for (std::size_t j = i & ~std::size_t(1); j < m; j += 2) {
         // The second entry of the last two of an odd m repeats the first.

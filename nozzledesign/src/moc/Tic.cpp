@@ -1,6 +1,7 @@
 #include "design/moc/Tic.h"
 
 #include "design/Exception.h"
+#include "FalsePosition.h"
 
 #include "parallel/Parallel.h"
 
@@ -264,9 +265,8 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     for (int i = 0; i < 60 && !search.done(); ++i) {
         const double u = search.next();
         const double fu = f(u);
-        if (fu <= search.fx && fu < -best.netThrust)
+        if (search.take(u, fu) && fu < -best.netThrust)
             best = trial;
-        search.take(u, fu);
     }
     return best;
 }
@@ -377,27 +377,15 @@ TicDesign ticAtAreaAndLength(Kernel& kernel, double areaRatio, double length, co
         if (fa < 0.0 || fb > 0.0)
             throw Exception(Exception::INVALID_INPUT, "The characteristic net does not resolve the requested length");
     }
-    int side = 0;
+    IllinoisBracket bracket{a, b, fa, fb};
     for (int i = 0; i < 100; ++i) {
-        const double Me = (a * fb - b * fa) / (fb - fa);
+        const double Me = bracket.next();
         if (!truncation(kernel, Me, true, radius, &friction, d, base))
             throw Exception(Exception::INVALID_INPUT, "No truncated ideal contour meets the request");
         const double f = d.length - length;
-        if (std::fabs(f) <= 1e-10 * length || b - a <= 1e-15 * a)
+        if (std::fabs(f) <= 1e-10 * length || bracket.t1 - bracket.t0 <= 1e-15 * bracket.t0)
             break;
-        if (f > 0.0) {
-            a = Me;
-            fa = f;
-            if (side == -1)
-                fb *= 0.5;
-            side = -1;
-        } else {
-            b = Me;
-            fb = f;
-            if (side == 1)
-                fa *= 0.5;
-            side = 1;
-        }
+        bracket.take(Me, f);
     }
     return d;
 }
