@@ -135,6 +135,11 @@ protected:
     // The convective flux of every station with the film march; the core
     // gas's wall enthalpies that ahead has worked out are taken from it.
     void calculateConvectiveHeatFlux(double wallLayer, bool film, PassAhead* ahead = nullptr);
+    // Gas radiation to the wall of every station for the pass: the gas's
+    // absorptivities at the wall temperatures come from the pass's helper
+    // (or are worked out here where it has not finished), the film's
+    // attenuation follows the march; factor is each station's multiplier.
+    void calculateRadiativeHeatFlux(bool film, PassAhead& ahead, const std::vector<double>& factor);
     // The mean beam length (m) of gas radiation at every station and the
     // multiplier of its flux.
     void getRadiationPaths(std::vector<double>& L, std::vector<double>& factor) const;

@@ -91,6 +91,15 @@ void Nozzle::calculateConvectiveHeatFlux(double wallLayer, bool film, PassAhead*
     for (const auto& s : sections) s->applyFilmCooling(approach);
 }
 
+void Nozzle::calculateRadiativeHeatFlux(bool film, PassAhead& ahead, const std::vector<double>& factor)
+{
+    std::vector<double> absorptivities;
+    ahead.finishRadiation(absorptivities);
+    for (int i = 0; i < getNumberOfSections(); ++i)
+        getSection(i)->applyGasRadiation(&absorptivities[ahead.firstWall(std::size_t(i))], factor[std::size_t(i)],
+                                         emissivity, film);
+}
+
 void Nozzle::getRadiationPaths(std::vector<double>& L, std::vector<double>& factor) const
 {
     const design::Chamber* c = contour->getChamber().get();
@@ -142,7 +151,7 @@ void Nozzle::solve(double Tw0, double wallLayer, bool solveCooling, bool film, b
     for (const auto& c : coolings)
         if (auto* r = dynamic_cast<RadiativeCooling*>(c.get())) walls.push_back(r);
 
-    std::vector<double> beamLength, beamFactor, absorptivities;
+    std::vector<double> beamLength, beamFactor;
     // The passes' work ahead outlives its helpers, which end with the solve
     // (a helper still busy with what the march's thread worked out again is
     // waited for only there).
@@ -160,12 +169,7 @@ void Nozzle::solve(double Tw0, double wallLayer, bool solveCooling, bool film, b
             PassAhead& ahead = *passesAhead.back();
             helpers.run([&ahead] { ahead.help(); });
             calculateConvectiveHeatFlux(wallLayer, film, &ahead);
-            if (radiation) {
-                ahead.finishRadiation(absorptivities);
-                for (int i = 0; i < getNumberOfSections(); ++i)
-                    getSection(i)->applyGasRadiation(&absorptivities[ahead.firstWall(std::size_t(i))],
-                                                     beamFactor[std::size_t(i)], emissivity, film);
-            }
+            if (radiation) calculateRadiativeHeatFlux(film, ahead, beamFactor);
         }
         if (!solveCooling) break;
         if (designMode) designRegenerativeCoolingJackets(pass == 0);
