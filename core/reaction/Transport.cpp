@@ -57,57 +57,55 @@ typedef double Vector4 __attribute__((vector_size(32)));
 typedef long long Mask4 __attribute__((vector_size(32)));
 #endif
 
-// Two values side by side, one per matrix of a pair of systems solved in
-// step; every operation is taken lane by lane, exactly as on one value.
-struct Pair {
-    double v[2];
-    Pair times(double f) const { return Pair{v[0] * f, v[1] * f}; }
-    void add(const Pair& o)
-    {
-        v[0] += o.v[0];
-        v[1] += o.v[1];
-    }
-    void subtract(const Pair& o)
-    {
-        v[0] -= o.v[0];
-        v[1] -= o.v[1];
-    }
-};
-
-// Solves S x = b in place for two symmetric positive definite S side by side
-// (m x m pairs by rows of `stride` pairs; the upper triangle is overwritten
-// by the transposed Cholesky factors, U = L^T); false when either S is not
-// positive definite. The factorisation runs column by column to the right:
-// once a column of L is done, it is taken off every entry to its lower
-// right at once. Each entry so receives exactly the subtractions, in the
-// same order, that the row-by-row form would give it, but the updates of a
-// row are independent of one another and run in vector lanes, where the
-// row-by-row form waits on one running sum per entry.
-// The vector lanes take two pairs at even places of a row, up to the even
-// stride: the entry left of an odd diagonal and the padding of an odd m are
-// updated too (the solution never reads them), so that every load meets
-// the whole of an earlier store.
+// Solves S x = b in place for a symmetric positive definite S (m x m by rows
+// of `stride` values, a multiple of four; the upper triangle is overwritten
+// by the transposed Cholesky factor, U = L^T); false when S is not positive
+// definite. The factorisation runs column by column to the right: once a
+// column of L is done, it is taken off every entry to its lower right at
+// once. Each entry so receives exactly the subtractions, in the same order,
+// that the row-by-row form would give it, but the updates of a row are
+// independent of one another and run in vector lanes, where the row-by-row
+// form waits on one running sum per entry.
+// The vector lanes take four entries at places of a row that are multiples
+// of four, up to the stride: the entries left of the diagonal in its group
+// and the padding after m are updated too (the solution never reads them),
+// and every store is a whole group, so that every load meets the whole of
+// an earlier store.
 ZORVAN_AVX2_CLONES
-bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m, std::size_t stride)
+bool solveSymmetricPositive(double* S, double* b, std::size_t m, std::size_t stride)
 {
     for (std::size_t k = 0; k < m; ++k) {
-        Pair* __restrict rk = S + k * stride;
-        Pair d = rk[k];
-        if (!(d.v[0] > 0) || !(d.v[1] > 0)) return false;
-        d = Pair{std::sqrt(d.v[0]), std::sqrt(d.v[1])};
+        double* __restrict rk = S + k * stride;
+        double d = rk[k];
+        if (!(d > 0)) return false;
+        d = std::sqrt(d);
 #if defined(__GNUC__)
-        const Vector4 dd = {d.v[0], d.v[1], d.v[0], d.v[1]};
-        for (std::size_t i = (k + 1) & ~std::size_t(1); i < stride; i += 2) {
+        const Vector4 dd = {d, d, d, d};
+        std::size_t i = (k + 1) & ~std::size_t(3);
+        if (i <= k) {
+            // The group of the diagonal takes its root in the same store.
+            i = k & ~std::size_t(3);
+            Vector4 r;
+            std::memcpy(&r, rk + i, sizeof r);
+            r /= dd;
+            const long long at = static_cast<long long>(k - i);
+            r = (Mask4{0, 1, 2, 3} == at) ? dd : r;
+            std::memcpy(rk + i, &r, sizeof r);
+            i += 4;
+        } else {
+            rk[k] = d;
+        }
+        for (; i < stride; i += 4) {
             Vector4 r;
             std::memcpy(&r, rk + i, sizeof r);
             r /= dd;
             std::memcpy(rk + i, &r, sizeof r);
         }
-        rk[k] = d;
         for (std::size_t j = k + 1; j < m; ++j) {
-            Pair* __restrict rj = S + j * stride;
-            const Vector4 f = {rk[j].v[0], rk[j].v[1], rk[j].v[0], rk[j].v[1]};
-            for (std::size_t l = j & ~std::size_t(1); l < stride; l += 2) {
+            double* __restrict rj = S + j * stride;
+            const double f0 = rk[j];
+            const Vector4 f = {f0, f0, f0, f0};
+            for (std::size_t l = j & ~std::size_t(3); l < stride; l += 4) {
                 Vector4 a, c;
                 std::memcpy(&a, rj + l, sizeof a);
                 std::memcpy(&c, rk + l, sizeof c);
@@ -117,36 +115,27 @@ bool solveSymmetricPositive(Pair* S, Pair* b, std::size_t m, std::size_t stride)
         }
 #else
         rk[k] = d;
-        for (std::size_t i = k + 1; i < m; ++i) {
-            rk[i].v[0] /= d.v[0];
-            rk[i].v[1] /= d.v[1];
-        }
+        for (std::size_t i = k + 1; i < m; ++i) rk[i] /= d;
         for (std::size_t j = k + 1; j < m; ++j) {
-            Pair* __restrict rj = S + j * stride;
-            const double f0 = rk[j].v[0], f1 = rk[j].v[1];
-            for (std::size_t l = j; l < m; ++l) {
-                rj[l].v[0] -= f0 * rk[l].v[0];
-                rj[l].v[1] -= f1 * rk[l].v[1];
-            }
+            double* __restrict rj = S + j * stride;
+            const double f = rk[j];
+            for (std::size_t l = j; l < m; ++l) rj[l] -= f * rk[l];
         }
 #endif
     }
     // L y = b, each y taken off the entries below it as soon as it is known;
     // then U x = y.
     for (std::size_t i = 0; i < m; ++i) {
-        const Pair* ri = S + i * stride;
-        const Pair y{b[i].v[0] / ri[i].v[0], b[i].v[1] / ri[i].v[1]};
+        const double* ri = S + i * stride;
+        const double y = b[i] / ri[i];
         b[i] = y;
-        for (std::size_t k = i + 1; k < m; ++k) {
-            b[k].v[0] -= ri[k].v[0] * y.v[0];
-            b[k].v[1] -= ri[k].v[1] * y.v[1];
-        }
+        for (std::size_t k = i + 1; k < m; ++k) b[k] -= ri[k] * y;
     }
     for (std::size_t i = m; i-- > 0;) {
-        const Pair* ri = S + i * stride;
-        Pair s = b[i];
-        for (std::size_t k = i + 1; k < m; ++k) s.subtract(Pair{ri[k].v[0] * b[k].v[0], ri[k].v[1] * b[k].v[1]});
-        b[i] = Pair{s.v[0] / ri[i].v[0], s.v[1] / ri[i].v[1]};
+        const double* ri = S + i * stride;
+        double s = b[i];
+        for (std::size_t k = i + 1; k < m; ++k) s -= ri[k] * b[k];
+        b[i] = s / ri[i];
     }
     return true;
 }
@@ -220,27 +209,26 @@ void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const do
 
 // tc[l m + i] = t_i[l] = sum over the components d of nu_id K[d][l] (a
 // zero nu_id adds nothing), for the m reactions (nu by rows of nc) and the
-// np places; two reactions at a time, each lane with the additions of its
-// own sum in order (an untaken term adds an exact zero).
+// np places; four reactions at a time, each lane with the additions of its
+// own sum in order (an untaken term adds an exact zero, which leaves a sum
+// that starts at +0 as it is).
 ZORVAN_AVX2_CLONES
-void reactionColumns(std::size_t m, std::size_t np, std::size_t nc, const double* nu, const Pair* K, Pair* tc)
+void reactionColumns(std::size_t m, std::size_t np, std::size_t nc, const double* nu, const double* K, double* tc)
 {
     std::size_t i = 0;
 #if defined(__GNUC__)
     // Up to four components (the elements of most propellants).
-    for (; nc <= 4 && i + 2 <= m; i += 2) {
+    for (; nc <= 4 && i + 4 <= m; i += 4) {
         Vector4 f[4];
         Mask4 taken[4];
         for (std::size_t d = 0; d < nc; ++d) {
-            const double f0 = nu[i * nc + d], f1 = nu[(i + 1) * nc + d];
-            f[d] = Vector4{f0, f0, f1, f1};
+            f[d] = Vector4{nu[i * nc + d], nu[(i + 1) * nc + d], nu[(i + 2) * nc + d], nu[(i + 3) * nc + d]};
             taken[d] = f[d] != 0.0;
         }
         for (std::size_t l = 0; l < np; ++l) {
             Vector4 sum = {0, 0, 0, 0};
             for (std::size_t d = 0; d < nc; ++d) {
-                const Pair k = K[d * np + l];
-                const Vector4 term = Vector4{k.v[0], k.v[1], k.v[0], k.v[1]} * f[d];
+                const Vector4 term = K[d * np + l] * f[d];
                 sum += taken[d] ? term : Vector4{0, 0, 0, 0};
             }
             std::memcpy(tc + l * m + i, &sum, sizeof sum);
@@ -249,11 +237,11 @@ void reactionColumns(std::size_t m, std::size_t np, std::size_t nc, const double
 #endif
     for (; i < m; ++i) {
         for (std::size_t l = 0; l < np; ++l) {
-            Pair sum{{0.0, 0.0}};
+            double sum = 0;
             for (std::size_t d = 0; d < nc; ++d) {
                 const double f = nu[i * nc + d];
                 if (f == 0) continue;
-                sum.add(K[d * np + l].times(f));
+                sum += K[d * np + l] * f;
             }
             tc[l * m + i] = sum;
         }
@@ -285,45 +273,117 @@ void rowSums(std::size_t n, const double* D, const double* x, double* sums)
     }
 }
 
-// Row i of the reaction matrices (upper triangle, j from i): A_ij =
+// Row i of the reaction matrix (upper triangle, j from i): A_ij =
 // K[s_i][s_j] - t_j[s_i] - t_i[s_j] + sum_d nu_id t_j[d], from the row of K
 // at the formed places (Kf, from s_i on), t at s_i (tcs, by j), t_i at the
 // formed places (tf[j m]) and t at the components (tc, by j); an A_ij that
-// rounding leaves below 1e-6 is zero. Two entries at a time at even places
-// of the row, each with the operations of one entry in order; the entry
-// left of an odd i and the padding of an odd m up to the stride are zero.
+// rounding leaves below 1e-6 is zero. Four entries at a time at places of
+// the row that are multiples of four, each with the operations of one entry
+// in order; the entries left of i in its group and the padding after m up
+// to the stride are zero. The reads run up to the stride: Kf, tcs, tc and
+// tf need three values (tf three rows) after their last.
 ZORVAN_AVX2_CLONES
-void assembleRow(std::size_t i, std::size_t m, std::size_t nc, const double* nu, const Pair* Kf, const Pair* tcs,
-                 const Pair* tf, const Pair* tc, Pair* row)
+void assembleRow(std::size_t i, std::size_t m, std::size_t stride, std::size_t nc, const double* nu, const double* Kf,
+                 const double* tcs, const double* tf, const double* tc, double* row)
 {
 #if defined(__GNUC__)
     const Vector4 zero = {0, 0, 0, 0};
-    for (std::size_t j = i & ~std::size_t(1); j < m; j += 2) {
-        // The second entry of the last two of an odd m repeats the first.
-        const std::size_t j1 = j + 1 < m ? j + 1 : j;
-#define ZORVAN_BOTH(p, q) Vector4{p[j * q].v[0], p[j * q].v[1], p[j1 * q].v[0], p[j1 * q].v[1]}
-        Vector4 sum = ZORVAN_BOTH(Kf, 1) - ZORVAN_BOTH(tcs, 1);
-        sum -= ZORVAN_BOTH(tf, m);
+    const long long first = static_cast<long long>(i), end = static_cast<long long>(m);
+    for (std::size_t j = i & ~std::size_t(3); j < stride; j += 4) {
+        Vector4 kf, ts, tcd;
+        std::memcpy(&kf, Kf + j, sizeof kf);
+        std::memcpy(&ts, tcs + j, sizeof ts);
+        Vector4 sum = kf - ts;
+        sum -= Vector4{tf[j * m], tf[(j + 1) * m], tf[(j + 2) * m], tf[(j + 3) * m]};
         for (std::size_t d = 0; d < nc; ++d) {
-            const Pair* c = tc + d * m;
-            sum += ZORVAN_BOTH(c, 1) * nu[d];
+            std::memcpy(&tcd, tc + d * m + j, sizeof tcd);
+            sum += tcd * nu[d];
         }
-#undef ZORVAN_BOTH
-        const Mask4 small = (sum > -1e-6) & (sum < 1e-6) & Mask4{-1, 0, -1, 0};
-        const Mask4 outside = Mask4{j < i ? -1 : 0, j < i ? -1 : 0, j1 == j ? -1 : 0, j1 == j ? -1 : 0};
+        const long long at = static_cast<long long>(j);
+        const Mask4 place = Mask4{0, 1, 2, 3} + at;
+        const Mask4 small = (sum > -1e-6) & (sum < 1e-6);
+        const Mask4 outside = (place < first) | (place >= end);
         sum = (small | outside) ? zero : sum;
         std::memcpy(row + j, &sum, sizeof sum);
     }
 #else
-    for (std::size_t j = i; j < m; ++j) {
-        Pair sum = Kf[j];
-        sum.subtract(tcs[j]);
-        sum.subtract(tf[j * m]);
-        for (std::size_t d = 0; d < nc; ++d) sum.add(tc[d * m + j].times(nu[d]));
-        if (std::fabs(sum.v[0]) < 1e-6) sum.v[0] = 0;
+    for (std::size_t j = i & ~std::size_t(3); j < stride; ++j) {
+        double sum = 0;
+        if (j >= i && j < m) {
+            sum = Kf[j];
+            sum -= tcs[j];
+            sum -= tf[j * m];
+            for (std::size_t d = 0; d < nc; ++d) sum += tc[d * m + j] * nu[d];
+            if (std::fabs(sum) < 1e-6) sum = 0;
+        }
         row[j] = sum;
     }
 #endif
+}
+
+// dH^T z for B z = dH, B the reaction matrix of unit diffusion resistances:
+// B = N KB N^T over the np places (components first), N_i the coefficients
+// of reaction i (nu at the components, -1 at its formed species) and KB =
+// diag(S / x) - 1 1^T, S the sum of the places' mole fractions x. So B =
+// F + W G W^T with F = diag(S / x) of the formed species, W = [nu | u]
+// (u_i = sum of N_i) and G = diag(S / x of the components, -1): by
+// Woodbury's identity, dH^T z = dH^T F^-1 dH - g^T h with g = W^T F^-1 dH
+// and (G^-1 + W^T F^-1 W) h = g, a system of nc + 1 unknowns (Gauss with
+// partial pivoting). False where that system is singular.
+bool unitResistanceSum(std::size_t m, std::size_t nc, const double* nu, const double* xp, double S, const double* dH,
+                       std::vector<double>& work, double& sum)
+{
+    const std::size_t r = nc + 1;
+    work.assign(r * r + 3 * r, 0.0);
+    double* M = work.data();
+    double* g = M + r * r;
+    double* h = g + r;
+    double* w = h + r;
+    for (std::size_t c = 0; c < nc; ++c) M[c * r + c] = xp[c] / S;
+    M[nc * r + nc] = -1.0;
+    double base = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        const double f = xp[nc + i] / S;
+        double u = -1.0;
+        for (std::size_t c = 0; c < nc; ++c) {
+            w[c] = nu[i * nc + c];
+            u += w[c];
+        }
+        w[nc] = u;
+        const double fh = f * dH[i];
+        base += fh * dH[i];
+        for (std::size_t a = 0; a < r; ++a) {
+            g[a] += fh * w[a];
+            const double fa = f * w[a];
+            for (std::size_t b = 0; b < r; ++b) M[a * r + b] += fa * w[b];
+        }
+    }
+    std::copy(g, g + r, h);
+    for (std::size_t k = 0; k < r; ++k) {
+        std::size_t p = k;
+        for (std::size_t a = k + 1; a < r; ++a) {
+            if (std::fabs(M[a * r + k]) > std::fabs(M[p * r + k])) p = a;
+        }
+        if (!(M[p * r + k] != 0)) return false;
+        if (p != k) {
+            for (std::size_t b = 0; b < r; ++b) std::swap(M[k * r + b], M[p * r + b]);
+            std::swap(h[k], h[p]);
+        }
+        for (std::size_t a = k + 1; a < r; ++a) {
+            const double f = M[a * r + k] / M[k * r + k];
+            for (std::size_t b = k; b < r; ++b) M[a * r + b] -= f * M[k * r + b];
+            h[a] -= f * h[k];
+        }
+    }
+    double correction = 0;
+    for (std::size_t k = r; k-- > 0;) {
+        double v = h[k];
+        for (std::size_t b = k + 1; b < r; ++b) v -= M[k * r + b] * h[b];
+        h[k] = v / M[k * r + k];
+    }
+    for (std::size_t a = 0; a < r; ++a) correction += g[a] * h[a];
+    sum = base - correction;
+    return true;
 }
 
 // The mixing factors of viscosity (phi) and conductivity (psi) of every
@@ -860,13 +920,12 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     const double* Mp = w.Mp.data();
 
     // Resistance to diffusion of each pair of participants (from the pair
-    // viscosity): K_kl = -D_kl, and on the diagonal the sum of D_kl x_l / x_k;
-    // KB the same with D = 1. The two matrices are carried side by side
-    // (lane 0 K, lane 1 KB) through every step below: each lane takes the
-    // operations of one matrix alone.
+    // viscosity): K_kl = -D_kl, and on the diagonal the sum of D_kl x_l / x_k.
+    // The reads of the rows of the reaction matrix run three values past K's
+    // last.
     const double* eta = w.eta.data();
-    if (w.K.size() < 2 * np * np) w.K.resize(2 * np * np);
-    Pair* K = reinterpret_cast<Pair*>(w.K.data());
+    if (w.K.size() < np * np + 3) w.K.resize(np * np + 3);
+    double* K = w.K.data();
     w.byPlace.resize(np);
     for (std::size_t k : P) w.byPlace[w.place[k]] = k;
     if (w.D.size() < np * np) w.D.resize(np * np);
@@ -906,44 +965,46 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     for (std::size_t k = 0; k < np; ++k) xSum += xp[k];
     // The upper triangle of K, and the rows of the components whole.
     for (std::size_t k = 0; k < np; ++k) {
-        Pair* Kk = K + k * np;
+        double* Kk = K + k * np;
         const double* Dk = Dkl + k * np;
-        Kk[k] = Pair{{diagonal[k] / xp[k], (xSum - xp[k]) / xp[k]}};
-        for (std::size_t l = k + 1; l < np; ++l) Kk[l] = Pair{{-Dk[l], -1.0}};
+        Kk[k] = diagonal[k] / xp[k];
+        for (std::size_t l = k + 1; l < np; ++l) Kk[l] = -Dk[l];
     }
     for (std::size_t d = 0; d < nc; ++d) {
         for (std::size_t l = 0; l < d; ++l) K[d * np + l] = K[l * np + d];
     }
+    std::fill(K + np * np, K + np * np + 3, 0.0);
 
     // A_ij = sum over pairs k < l of D_kl (x_l nu_ik - x_k nu_il)(x_l nu_jk - x_k nu_jl) / (x_k x_l)
     // = nu_i K nu_j, with nu_i = -1 at the formed species (place nc + i) and
     // nu_ic at the components (places c): K[s_i][s_j] - t_j[s_i] - t_i[s_j] +
-    // sum_c nu_ic t_j[c], t_i = sum_c nu_ic K[c][.]. B likewise with KB.
+    // sum_c nu_ic t_j[c], t_i = sum_c nu_ic K[c][.].
     // t is kept by columns: tc[l m + j] = t_j[l], so that a row of A runs
-    // along contiguous values.
-    if (w.tc.size() < 2 * m * np) w.tc.resize(2 * m * np);
-    Pair* tc = reinterpret_cast<Pair*>(w.tc.data());
+    // along contiguous values; three rows of zeros after the last for the
+    // reads of the rows' padding.
+    if (w.tc.size() < (np + 3) * m + 3) w.tc.resize((np + 3) * m + 3);
+    double* tc = w.tc.data();
+    std::fill(tc + np * m, tc + (np + 3) * m + 3, 0.0);
     reactionColumns(m, np, nc, w.nu.data(), K, tc);
     // Only the upper triangle of A is read by the solution; its rows are
-    // padded to an even length.
-    const std::size_t stride = (m + 1) & ~std::size_t(1);
-    w.A.resize(2 * m * stride);
-    Pair* AB = reinterpret_cast<Pair*>(w.A.data());
+    // padded to a multiple of four.
+    const std::size_t stride = (m + 3) & ~std::size_t(3);
+    w.A.resize(m * stride);
+    double* A = w.A.data();
     for (std::size_t i = 0; i < m; ++i) {
-        assembleRow(i, m, nc, &w.nu[i * nc], K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
-                    AB + i * stride);
+        assembleRow(i, m, stride, nc, &w.nu[i * nc], K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
+                    A + i * stride);
     }
 
-    // Both matrices are symmetric positive definite.
-    w.y.resize(2 * m);
-    Pair* yz = reinterpret_cast<Pair*>(w.y.data());
-    for (std::size_t i = 0; i < m; ++i) yz[i] = Pair{w.dH[i], w.dH[i]};
-    if (!solveSymmetricPositive(AB, yz, m, stride)) return false;
-    double cr = 0, cpr = 0, mass = 0;
-    for (std::size_t i = 0; i < m; ++i) {
-        cr += w.dH[i] * yz[i].v[0];
-        cpr += w.dH[i] * yz[i].v[1];
-    }
+    // A is symmetric positive definite.
+    w.y.assign(w.dH.begin(), w.dH.end());
+    double* y = w.y.data();
+    if (!solveSymmetricPositive(A, y, m, stride)) return false;
+    // The heat capacity's system, of unit resistances, by its structure.
+    double cpr = 0;
+    if (!unitResistanceSum(m, nc, w.nu.data(), xp, xSum, w.dH.data(), w.small, cpr)) return false;
+    double cr = 0, mass = 0;
+    for (std::size_t i = 0; i < m; ++i) cr += w.dH[i] * y[i];
     for (std::size_t i = 0; i < n; ++i) mass += x[i] * w.M[i];
     Cr = Rkmol * cr;
     Cpr = Rkmol * cpr / mass;

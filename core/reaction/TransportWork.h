@@ -56,14 +56,16 @@ struct TransportWork {
     std::vector<const double*> formedAtoms;
     std::vector<double> formedH, componentH;
     // Place of an involved species among the participants (components
-    // first) and the species at each place, their mole fractions and molar masses by place; the diffusion
-    // resistances of the pairs by place, the two reaction matrices and their
-    // solutions, each the two of a kind side by side (value 2 k of one, 2 k + 1
-    // of the other).
+    // first) and the species at each place, their mole fractions and molar
+    // masses by place; the diffusion resistances of the pairs by place (K),
+    // the conductivity's reaction matrix (A, rows padded to a multiple of
+    // four) and its solution (y).
     std::vector<std::size_t> place, byPlace;
     std::vector<double> xp, Mp;
     // The products t = nu K of the reactions are kept by columns (tc).
     std::vector<double> K, tc, A, y;
+    // The small system of the heat capacity's reaction part.
+    std::vector<double> small;
     // The diffusion coefficient of each pair of places k < l, np x np, and
     // the sums of the diagonal of K before their division.
     std::vector<double> D, diagonal;
