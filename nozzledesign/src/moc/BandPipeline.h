@@ -32,9 +32,14 @@ public:
     void run(int threads, Trace&& trace)
     {
         std::atomic<int> next{0};
-        parallel::forEach(0, static_cast<std::size_t>(std::min(threads, bands_)), [&](std::size_t) {
-            for (int b = next++; b < bands_; b = next++)
-                trace(b);
+        // A thread that has run out of bands waits for the others: it must
+        // not take up unrelated work meanwhile (a whole contour traced ahead
+        // of a search), which would hold up the end of this one.
+        parallel::isolate([&] {
+            parallel::forEach(0, static_cast<std::size_t>(std::min(threads, bands_)), [&](std::size_t) {
+                for (int b = next++; b < bands_; b = next++)
+                    trace(b);
+            });
         });
     }
 

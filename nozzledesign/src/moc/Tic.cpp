@@ -6,10 +6,14 @@
 #include "parallel/Parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <string>
 
 namespace design {
@@ -144,6 +148,155 @@ struct BrentSearch {
     }
 };
 
+// Where Brent's next point lies after f is taken at u, for both outcomes
+// (u the new best or not), with f(u) guessed from the parabola through the
+// three best points. Golden-section steps and steps of one tolerance follow
+// from comparisons alone, so they are often guessed exactly; a parabolic step
+// rarely is. out[0] if u is the new best, out[1] if not; -1 where the
+// search ends.
+void pointsAfter(const BrentSearch& search, double u, double out[2])
+{
+    const double x = search.x, w = search.w, v = search.v, fx = search.fx, fw = search.fw, fv = search.fv;
+    double guess = fx;
+    if (x != w && x != v && w != v)
+        guess = fx * (u - w) * (u - v) / ((x - w) * (x - v)) + fw * (u - x) * (u - v) / ((w - x) * (w - v)) +
+                fv * (u - x) * (u - w) / ((v - x) * (v - w));
+    const double margin = 1e-9 * std::fabs(fx);
+    for (int i = 0; i < 2; ++i) {
+        BrentSearch after = search;
+        after.take(u, i == 0 ? std::min(guess, fx - margin) : std::max(guess, fx + margin));
+        out[i] = after.done() ? -1.0 : after.next();
+    }
+}
+
+// Contours traced ahead of a search on other threads, at the exit Mach
+// numbers it may ask for next. The search takes one only when it asks for
+// exactly that Mach number, so it goes the way it goes without them; one
+// that failed or found no cut is traced again when asked for. They only read
+// the kernel: a Mach number beyond its reach is not traced ahead, and the
+// kernel is extended only once they have settled.
+class Lookahead {
+public:
+    Lookahead(Kernel& kernel, bool byRadius, double value, const FrictionConditions& friction)
+        : kernel(kernel), byRadius(byRadius), value(value), friction(friction),
+          // Each contour takes up to three threads; with fewer cores than
+          // two contours need, tracing ahead would slow the search.
+          limit(std::max(0, (parallel::concurrency() - 1) / 3))
+    {
+    }
+    Lookahead(const Lookahead&) = delete;
+    Lookahead& operator=(const Lookahead&) = delete;
+    ~Lookahead() { settle(); }
+
+    // Starts the contours of these Mach numbers, as far as the limit on
+    // contours in flight allows, and drops those not yet started that are no
+    // longer among the wanted.
+    void want(const double* Me, int n)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (Slot& s : slots) {
+            int waiting = Waiting;
+            if (std::find(Me, Me + n, s.Me) == Me + n && s.state.compare_exchange_strong(waiting, Dropped))
+                --inFlight;
+        }
+        const double reach = kernel.axisMach(kernel.lineCount() - 1);
+        for (int i = 0; i < n && inFlight < limit; ++i) {
+            if (!(Me[i] > 0.0) || Me[i] > reach)
+                continue;
+            auto known = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.Me == Me[i]; });
+            Slot* s = known != slots.end() ? &*known : nullptr;
+            if (s) {
+                int dropped = Dropped;
+                if (!s->state.compare_exchange_strong(dropped, Waiting))
+                    continue;
+            } else {
+                slots.emplace_back(Me[i]);
+                s = &slots.back();
+            }
+            ++inFlight;
+            group.run([this, s] {
+                int waiting = Waiting;
+                if (s->state.compare_exchange_strong(waiting, Running))
+                    trace(*s);
+            });
+        }
+    }
+    // The design at Me, if it was traced ahead and found a cut; waits for it
+    // if it is in flight, and traces it here if it has not started.
+    bool take(double Me, TicDesign& out)
+    {
+        Slot* s = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            for (Slot& t : slots)
+                if (t.Me == Me)
+                    s = &t;
+        }
+        if (!s)
+            return false;
+        int waiting = Waiting;
+        if (s->state.compare_exchange_strong(waiting, Running)) {
+            trace(*s);
+        } else {
+            std::unique_lock<std::mutex> lock(mutex);
+            finished.wait(lock, [s] { return s->state.load() != Running; });
+        }
+        if (s->state.load() != Done || !s->ok)
+            return false;
+        out = std::move(s->design);
+        s->ok = false;
+        return true;
+    }
+    // Waits until no contour is in flight; those not started are dropped.
+    void settle()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (Slot& s : slots) {
+            int waiting = Waiting;
+            if (s.state.compare_exchange_strong(waiting, Dropped))
+                --inFlight;
+        }
+        finished.wait(lock, [this] { return inFlight == 0; });
+        lock.unlock();
+        group.wait();
+    }
+
+private:
+    enum State { Waiting, Running, Done, Dropped };
+    struct Slot {
+        explicit Slot(double Me) : Me(Me) {}
+        double Me;
+        std::atomic<int> state{Waiting};
+        bool ok = false;
+        TicDesign design;
+    };
+
+    void trace(Slot& s)
+    {
+        try {
+            s.ok = truncation(kernel, s.Me, byRadius, value, &friction, s.design);
+        } catch (...) {
+            s.ok = false;
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        s.state.store(Done);
+        --inFlight;
+        finished.notify_all();
+    }
+
+    Kernel& kernel;
+    bool byRadius;
+    double value;
+    const FrictionConditions& friction;
+    int limit;
+    std::mutex mutex;
+    std::condition_variable finished;
+    // Stable addresses: the tasks hold their slots.
+    std::deque<Slot> slots;
+    int inFlight = 0;
+    parallel::TaskGroup group;
+};
+
 // Maximises net thrust over Me in [lo, ...) for cuts at `value`: a scan
 // upwards in steps of 6 % until thrust falls or no cut exists, then a
 // golden section in the bracket.
@@ -165,11 +318,7 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
         std::exception_ptr failure;
     };
     Scanned batch[scanBatch];
-    // The search's first point traced ahead, for the scan ending at its
-    // second and at its third contour (not ok: not traced, or failed, and
-    // then traced again when the search comes to it).
-    Scanned ahead[2];
-    double aheadMach[2] = {-1.0, -1.0};
+    Lookahead ahead(kernel, byRadius, value, friction);
     bool scanning = true;
     for (int k0 = 0; scanning; k0 += scanBatch) {
         int count = 0;
@@ -178,7 +327,9 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
         if (count == 0)
             break;
         // Contours beyond the first Mach number the kernel cannot reach run
-        // one by one below, and fail as they would have.
+        // one by one below, and fail as they would have. The kernel grows
+        // only while no contour is traced ahead.
+        ahead.settle();
         int ready = 0;
         try {
             // At once to the last: the march goes through the same
@@ -192,25 +343,42 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
                 kernel.extendToAxisMach(lo * (1.0 + 0.06 * (k0 + ready)));
         } catch (const Exception&) {
         }
-        // Where thrust falls at the second or the third contour of the first
-        // batch (the best one most often lies within the first two steps),
-        // the search's first point is known now: both are traced beside the
-        // batch.
-        const int guesses = k0 == 0 && ready == scanBatch ? 2 : 0;
-        for (int g = 0; g < guesses; ++g) {
-            BrentSearch search(lo, lo * (1.0 + 0.06 * (g + 1)), lo * (1.0 + 0.06 * g), 0.0);
-            aheadMach[g] = search.done() ? -1.0 : search.next();
-        }
-        parallel::forEach(0, ready + guesses, [&](std::size_t t) {
-            const int g = static_cast<int>(t) - ready;
-            Scanned& s = g >= 0 ? ahead[g] : batch[t];
-            try {
-                const double Me = g >= 0 ? aheadMach[g] : lo * (1.0 + 0.06 * (k0 + static_cast<int>(t)));
-                s.ok = Me > 0.0 && truncation(kernel, Me, byRadius, value, &friction, s.design);
-            } catch (...) {
-                s.ok = false;
-                s.failure = std::current_exception();
+        // Where thrust falls at the third contour of the first batch (the
+        // best one most often lies one step up), the search's first point and
+        // the two it may take next are known now; so is its first point where
+        // thrust falls at the second. They are traced ahead beside the batch.
+        if (k0 == 0 && ready == scanBatch) {
+            // In order of need: the third's first point and the next one if
+            // it is the new best, the second's first point, the third's next
+            // one otherwise.
+            double first[4] = {-1.0, -1.0, -1.0, -1.0};
+            BrentSearch third(lo, lo * (1.0 + 0.06 * 2), lo * (1.0 + 0.06 * 1), -1.0);
+            if (!third.done()) {
+                const double u = third.next();
+                double next[2];
+                pointsAfter(third, u, next);
+                first[0] = u;
+                first[1] = next[0];
+                first[3] = next[1];
             }
+            BrentSearch second(lo, lo * (1.0 + 0.06 * 1), lo, -1.0);
+            if (!second.done())
+                first[2] = second.next();
+            ahead.want(first, 4);
+        }
+        // Waiting for the batch, this thread must not take up a contour
+        // traced ahead.
+        parallel::isolate([&] {
+            parallel::forEach(0, ready, [&](std::size_t t) {
+                Scanned& s = batch[t];
+                try {
+                    const double Me = lo * (1.0 + 0.06 * (k0 + static_cast<int>(t)));
+                    s.ok = truncation(kernel, Me, byRadius, value, &friction, s.design);
+                } catch (...) {
+                    s.ok = false;
+                    s.failure = std::current_exception();
+                }
+            });
         });
         for (int t = 0; t < count; ++t) {
             const int k = k0 + t;
@@ -222,6 +390,7 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
                 ok = batch[t].ok;
                 trial = std::move(batch[t].design);
             } else {
+                ahead.settle();
                 ok = truncation(kernel, Me, byRadius, value, &friction, trial);
             }
             if (!ok) {
@@ -252,18 +421,19 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     // Brent's method on [a, b] around bestMach; thrust is flat at its
     // maximum, so a coarse tolerance on Me costs nothing in thrust.
     auto f = [&](double Me) {
-        for (int g = 0; g < 2; ++g) {
-            if (ahead[g].ok && Me == aheadMach[g]) {
-                trial = std::move(ahead[g].design);
-                ahead[g] = Scanned();
-                return -trial.netThrust;
-            }
-        }
+        if (ahead.take(Me, trial))
+            return -trial.netThrust;
+        // Beyond the kernel's reach the contour extends it.
+        if (Me > kernel.axisMach(kernel.lineCount() - 1))
+            ahead.settle();
         return truncation(kernel, Me, byRadius, value, &friction, trial) ? -trial.netThrust : infinite;
     };
     BrentSearch search(a, b, bestMach, -best.netThrust);
     for (int i = 0; i < 60 && !search.done(); ++i) {
         const double u = search.next();
+        double next[2];
+        pointsAfter(search, u, next);
+        ahead.want(next, 2);
         const double fu = f(u);
         if (search.take(u, fu) && fu < -best.netThrust)
             best = trial;

@@ -95,6 +95,9 @@ ZORVAN_FORWARD("_ZN3tbb6detail2r114execution_slotEPKNS0_2d114execution_dataE", d
 ZORVAN_FORWARD("_ZN3tbb6detail2r115max_concurrencyEPKNS0_2d115task_arena_baseE", int, max_concurrency,
                (const d1::task_arena_base* ta), (ta))
 
+ZORVAN_FORWARD("_ZN3tbb6detail2r120isolate_within_arenaERNS0_2d113delegate_baseEl", void, isolate_within_arena,
+               (d1::delegate_base & d, std::intptr_t isolation), (d, isolation))
+
 void throw_exception(d0::exception_id id)
 {
     static const auto target = entry<void (*)(d0::exception_id)>("_ZN3tbb6detail2r115throw_exceptionENS0_2d012exception_idE");

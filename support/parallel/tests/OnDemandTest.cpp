@@ -31,6 +31,13 @@ TEST(ParallelOnDemand, TasksRunOnTheLoadedRuntimeAndTheirFailuresReachTheCaller)
         EXPECT_STREQ(e.what(), "second");
     }
     EXPECT_EQ(finished.load(), 2);
+    int sum = 0;
+    parallel::isolate([&] {
+        std::atomic<int> inner{0};
+        parallel::forEach(0, 10, [&](std::size_t i) { inner += static_cast<int>(i); });
+        sum = inner.load();
+    });
+    EXPECT_EQ(sum, 45);
     EXPECT_TRUE(loaded());
 }
 

@@ -25,6 +25,7 @@
 #else
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 #endif
 
@@ -139,6 +140,30 @@ void forEach(std::size_t begin, std::size_t end, F&& body)
     });
 #endif
     failures.rethrow();
+}
+
+// Runs f on the calling thread. While f waits for parallel work of its own,
+// the thread helps only with tasks that f started: none that were started
+// before, such as background work of the caller, which could hold f up for
+// as long as that work takes.
+template <typename F>
+void isolate(F&& f)
+{
+#if defined(ZORVAN_PARALLEL_PLAIN_THREADS)
+    f();
+#else
+    tbb::this_task_arena::isolate(std::forward<F>(f));
+#endif
+}
+
+// Threads that parallel work may run on at once, the calling one included.
+inline int concurrency()
+{
+#if defined(ZORVAN_PARALLEL_PLAIN_THREADS)
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#else
+    return tbb::this_task_arena::max_concurrency();
+#endif
 }
 
 } // namespace parallel
