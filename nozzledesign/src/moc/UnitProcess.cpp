@@ -1,7 +1,16 @@
+#if defined(__GNUC__) && !defined(__clang__)
+// Vectors of lanes are passed between functions of this file only, all of
+// them inlined into interiorPoints: the ABI of a vector argument of a
+// processor without AVX does not matter here.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 #include "design/moc/UnitProcess.h"
 
 #include "Distance.h"
 #include "FalsePosition.h"
+
+#include "reaction/VectorClones.h"
 
 #include <cmath>
 
@@ -229,11 +238,189 @@ void interiorPointsOf(const Gas& gas, int n, const Point* const* a, const Point*
     }
 }
 
+#if defined(__GNUC__)
+// The lanes of interiorPoints as vectors: every operation is taken lane by
+// lane, exactly as interiorPointsOf takes it on one point, so each point
+// comes out the same to the bit. Only the arithmetic runs side by side; the
+// library's tangents and arctangents are still called lane by lane.
+typedef double Lanes __attribute__((vector_size(interiorLanes * sizeof(double))));
+typedef decltype(Lanes{} < Lanes{}) Mask;
+// The helpers go into the processor-specific copies of interiorPoints whole,
+// so no vector crosses a call.
+#define inlined inline __attribute__((always_inline))
+
+inlined Lanes select(Mask m, Lanes a, Lanes b)
+{
+    return (Lanes)(((Mask)a & m) | ((Mask)b & ~m));
+}
+
+inlined Lanes absolute(Lanes v)
+{
+    return (Lanes)((Mask)v & 0x7fffffffffffffff);
+}
+
+inlined bool any(Mask m)
+{
+    for (int k = 0; k < interiorLanes; ++k)
+        if (m[k])
+            return true;
+    return false;
+}
+
+inlined Lanes root(Lanes v)
+{
+    for (int k = 0; k < interiorLanes; ++k)
+        v[k] = std::sqrt(v[k]);
+    return v;
+}
+
+// signedDistance of lanes: from (ax, ay) to (x, y).
+inlined Lanes signedDistance(Lanes ax, Lanes ay, Lanes x, Lanes y)
+{
+    const Lanes dx = x - ax, dy = y - ay;
+    const Lanes d = root(dx * dx + dy * dy);
+    return select(x >= ax, d, -d);
+}
+
+// Gas::solveNu on the lanes of `active`, the others left as they are.
+inlined void solveNu(const Gas::NuStep& c, Lanes nuValue, Mask active, Lanes& b, Lanes& nuOfB)
+{
+    for (int i = 0; i < 50 && any(active); ++i) {
+        const Lanes b2 = b * b, u = 1.0 + b2 / c.r2, v = 1.0 + b2;
+        Lanes next = b - (nuOfB - nuValue) * (u * v) / (c.k * b2);
+        next = select(next > 0.0, next, 0.5 * b);
+        const Lanes step = next - b, w = b * next;
+        const Lanes z1 = step * c.root / (c.r2 + w), z2 = step / (1.0 + w);
+        const Mask small = (absolute(z1) <= 1e-2) & (absolute(z2) <= 1e-2);
+        Lanes nu = nuOfB + (c.root * Gas::smallAtan(z1) - Gas::smallAtan(z2));
+        for (int k = 0; k < interiorLanes; ++k)
+            if (active[k] && !small[k])
+                nu[k] = c.root * std::atan(next[k] / c.root) - std::atan(next[k]);
+        b = select(active, next, b);
+        nuOfB = select(active, nu, nuOfB);
+        active &= ~(absolute(step) <= 1e-7 * (1.0 + next));
+    }
+}
+
+// A tangent from the numerator and denominator of the addition theorem, as
+// tanOfSum.
+inlined Lanes tanOfSum(Lanes numerator, Lanes denominator)
+{
+    return numerator / select(denominator != 0.0, denominator, 6.123233995736766e-17 * absolute(numerator));
+}
+
+inlined Mask finite(Lanes v)
+{
+    // Not a NaN and not infinite: |v| below the largest double.
+    return absolute(v) <= 1.7976931348623157e308;
+}
+#undef inlined
+#endif
+
 } // namespace
 
+ZORVAN_AVX2_CLONES
 void interiorPoints(const Gas& gas, int n, const Point* const* a, const Point* const* b, Point* out, bool* ok)
 {
+#if defined(__GNUC__)
+    constexpr int N = interiorLanes;
+    if (n <= 0)
+        return;
+    // The steps of interiorPointsOf, with a lane's running state as a mask:
+    // a lane that settles or fails keeps its values while the others go on.
+    // Lanes beyond n repeat the first point and are never running.
+    Lanes ax, ay, anu, ath, aM, bx, by, bnu, bth, bM;
+    Lanes sourceA, sourceB, tA, tB, la, lb;
+    Mask aAxis, bAxis, running, failed = {};
+    for (int k = 0; k < N; ++k) {
+        const Point& A = *a[k < n ? k : 0];
+        const Point& B = *b[k < n ? k : 0];
+        ax[k] = A.x, ay[k] = A.y, anu[k] = A.nu, ath[k] = A.theta, aM[k] = A.M;
+        bx[k] = B.x, by[k] = B.y, bnu[k] = B.nu, bth[k] = B.theta, bM[k] = B.M;
+        running[k] = k < n ? -1 : 0;
+        if (k < n) {
+            sourceA[k] = source(gas, A);
+            sourceB[k] = source(gas, B);
+            tA[k] = std::tan(0.5 * (A.theta + A.mu));
+            tB[k] = std::tan(0.5 * (B.theta - B.mu));
+        } else {
+            sourceA[k] = sourceA[0], sourceB[k] = sourceB[0], tA[k] = tA[0], tB[k] = tB[0];
+        }
+    }
+    aAxis = ay < onAxis;
+    bAxis = by < onAxis;
+    la = tanOfSum(2.0 * tA, 1.0 - tA * tA);
+    lb = tanOfSum(2.0 * tB, 1.0 - tB * tB);
+    Lanes sA = sourceA, sB = sourceB;
+    Lanes px = {}, py = {}, pnu = {}, pth = {}, pM = {}, last = {}, rb = {}, rnu = {};
+    const Gas::NuStep step = gas.nuStep();
+    const bool axisymmetric = gas.axisymmetric();
+    for (int pass = 0; pass <= correctorPasses && any(running); ++pass) {
+        const Mask apart = la - lb > 1e-14;
+        failed |= running & ~apart;
+        running &= apart;
+        const Lanes x = (by - ay + la * ax - lb * bx) / (la - lb);
+        const Lanes y = ay + la * (x - ax);
+        const Lanes change = absolute(x - px) + absolute(y - py);
+        const Mask done = pass > 0 ? (change < 1e-9) | (pass > 2 ? change > 0.5 * last : Mask{}) : Mask{};
+        last = select(running, change, last);
+        px = select(running, x, px);
+        py = select(running, y, py);
+        const Lanes plus = anu - ath + sA * signedDistance(ax, ay, px, py);
+        const Lanes minus = bnu + bth + sB * signedDistance(bx, by, px, py);
+        pnu = select(running, 0.5 * (plus + minus), pnu);
+        pth = select(running, 0.5 * (minus - plus), pth);
+        const Mask sound = (pnu > 0.0) & finite(px) & finite(py) & finite(pnu) & finite(pth);
+        failed |= running & ~sound;
+        running &= sound;
+        if (!any(running))
+            break;
+        if (pass == 0) {
+            for (int k = 0; k < N; ++k) {
+                if (running[k]) {
+                    const Gas::NuRoot r = gas.nuRoot(0.5 * (aM[k] + bM[k]), pnu[k]);
+                    rb[k] = r.b;
+                    rnu[k] = r.nuOfB;
+                }
+            }
+        }
+        solveNu(step, pnu, running, rb, rnu);
+        pM = select(running, root(1.0 + rb * rb), pM);
+        running &= ~done;
+        if (!any(running))
+            break;
+        Lanes tTheta = {};
+        const Lanes half = 0.5 * pth;
+        for (int k = 0; k < N; ++k)
+            if (running[k])
+                tTheta[k] = std::tan(half[k]);
+        const Lanes m = pM + rb;
+        const Lanes plusNum = tTheta * m + 1.0, plusDen = m - tTheta;
+        const Lanes minusNum = tTheta * m - 1.0, minusDen = m + tTheta;
+        la = select(running, tanOfSum(tA * plusDen + plusNum, plusDen - tA * plusNum), la);
+        lb = select(running, tanOfSum(tB * minusDen + minusNum, minusDen - tB * minusNum), lb);
+        if (axisymmetric) {
+            const Mask pAxis = py < onAxis;
+            const Lanes sp = select(pAxis, Lanes{}, 2.0 * tTheta / ((1.0 + tTheta * tTheta) * pM * py));
+            sA = select(running, select(aAxis, sp, select(pAxis, sourceA, 0.5 * (sourceA + sp))), sA);
+            sB = select(running, select(bAxis, sp, select(pAxis, sourceB, 0.5 * (sourceB + sp))), sB);
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        ok[k] = !failed[k] && !(py[k] < -1e-9);
+        if (ok[k]) {
+            Point& P = out[k];
+            P.x = px[k];
+            P.y = py[k];
+            P.theta = pth[k];
+            P.nu = pnu[k];
+            P.M = pM[k];
+            P.mu = Gas::mu(pM[k]);
+        }
+    }
+#else
     interiorPointsOf<interiorLanes>(gas, n, a, b, out, ok);
+#endif
 }
 
 bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out)

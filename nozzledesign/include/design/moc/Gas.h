@@ -71,6 +71,12 @@ public:
         r.b = b;
         r.nuOfB = nuOfB;
     }
+    // The constants of solveNu's Newton step, for a solver of several
+    // roots side by side that takes exactly the same steps.
+    struct NuStep {
+        double root, r2, k;
+    };
+    NuStep nuStep() const { return {root, r2, k}; }
     // The largest Prandtl-Meyer angle (M to infinity).
     double nuMax() const;
     static double mu(double M);
@@ -103,16 +109,18 @@ public:
     // Integral of the weight from the axis to y: y^2 or y.
     double weightIntegral(double y) const { return delta == 1 ? y * y : y; }
 
+    // atan(z) for |z| <= 1e-2 by its series; the first term left out is
+    // below round-off. A template, so that vectors of lanes take it too.
+    template <class T>
+    static T smallAtan(T z)
+    {
+        const T z2 = z * z;
+        return z * (1.0 - z2 * (1.0 / 3.0 - z2 * (1.0 / 5.0 - z2 * (1.0 / 7.0 - z2 / 9.0))));
+    }
+
 private:
     double g;
     int delta;
-    // atan(z) for |z| <= 1e-2 by its series; the first term left out is
-    // below round-off.
-    static double smallAtan(double z)
-    {
-        const double z2 = z * z;
-        return z * (1.0 - z2 * (1.0 / 3.0 - z2 * (1.0 / 5.0 - z2 * (1.0 / 7.0 - z2 / 9.0))));
-    }
 
     double gp1, gm1, root; // gamma + 1, gamma - 1, sqrt((g + 1) / (g - 1))
     double r2, k; // root^2 and 1 - 1 / root^2: nu' = k b^2 / ((1 + b^2 / r2)(1 + b^2))
