@@ -224,6 +224,66 @@ TEST(MocKernel, SizingModesAndFriction)
     }
 }
 
+// The unit process of up to four points side by side (the vector lanes of
+// the bands) gives each point to the bit as the unit process of that point
+// alone, whatever its neighbours do: lanes that settle after different
+// numbers of passes, lanes on the axis, lanes that fail, and fewer lanes than
+// four, axisymmetric and planar.
+TEST(MocUnitProcess, PointsSideBySideComeOutAsAlone)
+{
+    for (const bool axisymmetric : {true, false}) {
+        const Gas gas(1.2, axisymmetric);
+        Kernel kernel(gas, 0.941, 0.382, fine());
+        kernel.extendToAxisMach(3.0);
+        // Crossings of characteristics of the kernel, near and far apart,
+        // and pairs that cannot cross (a point with itself, the order
+        // reversed).
+        std::vector<std::pair<const Point*, const Point*>> pairs;
+        for (int k = 0; k + 4 < kernel.lineCount(); k += 3) {
+            const Point* before = kernel.line(k);
+            const Point* after = kernel.line(k + 4);
+            const int n = std::min(kernel.lineSize(k), kernel.lineSize(k + 4));
+            for (int i = 1; i < n; i += 2) {
+                pairs.push_back({before + i, after + i - 1});
+                pairs.push_back({before + n - 1, after + i - 1});
+            }
+            pairs.push_back({before + 1, before + 1});
+            pairs.push_back({after + 1, before + 2});
+        }
+        int settled = 0;
+        for (size_t first = 0; first < pairs.size(); ++first) {
+            const int n = 1 + static_cast<int>(first % interiorLanes);
+            const Point* a[interiorLanes];
+            const Point* b[interiorLanes];
+            for (int l = 0; l < n; ++l) {
+                // Lanes mixed from all over the table.
+                const auto& pair = pairs[(first + 37 * l) % pairs.size()];
+                a[l] = pair.first;
+                b[l] = pair.second;
+            }
+            Point out[interiorLanes];
+            bool ok[interiorLanes];
+            interiorPoints(gas, n, a, b, out, ok);
+            for (int l = 0; l < n; ++l) {
+                Point alone;
+                const std::string what = std::to_string(axisymmetric) + " " + std::to_string(first) + " " + std::to_string(l);
+                ASSERT_EQ(ok[l], interiorPoint(gas, *a[l], *b[l], alone)) << what;
+                if (!ok[l])
+                    continue;
+                ++settled;
+                EXPECT_EQ(out[l].x, alone.x) << what;
+                EXPECT_EQ(out[l].y, alone.y) << what;
+                EXPECT_EQ(out[l].theta, alone.theta) << what;
+                EXPECT_EQ(out[l].nu, alone.nu) << what;
+                EXPECT_EQ(out[l].M, alone.M) << what;
+                EXPECT_EQ(out[l].mu, alone.mu) << what;
+            }
+        }
+        // Most of the table crosses.
+        EXPECT_GT(settled, static_cast<int>(pairs.size()));
+    }
+}
+
 // A design is the same to the bit on a fresh kernel and on one that earlier
 // designs have extended further and whose searches have left characteristics
 // behind; the searches trace some contours side by side on the shared kernel.

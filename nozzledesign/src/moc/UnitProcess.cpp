@@ -1,4 +1,4 @@
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__)
 // Vectors of lanes are passed between functions of this file only, all of
 // them inlined into interiorPoints: the ABI of a vector argument of a
 // processor without AVX does not matter here.
@@ -146,8 +146,9 @@ bool ThroatArc::intersect(double x0, double y0, double phi, double& x, double& y
 
 namespace {
 
-// interiorPoints for at most N lanes, N known to the compiler: one lane
-// keeps its state in registers.
+// The unit process of at most N points one after another, N known to the
+// compiler: one point (interiorPoint) keeps its state in registers. The
+// vector lanes of interiorPoints take exactly these steps.
 template <int N>
 void interiorPointsOf(const Gas& gas, int n, const Point* const* a, const Point* const* b, Point* out, bool* ok)
 {
@@ -267,7 +268,7 @@ inlined bool any(Mask m)
     return false;
 }
 
-inlined Lanes root(Lanes v)
+inlined Lanes squareRoot(Lanes v)
 {
     for (int k = 0; k < interiorLanes; ++k)
         v[k] = std::sqrt(v[k]);
@@ -278,7 +279,7 @@ inlined Lanes root(Lanes v)
 inlined Lanes signedDistance(Lanes ax, Lanes ay, Lanes x, Lanes y)
 {
     const Lanes dx = x - ax, dy = y - ay;
-    const Lanes d = root(dx * dx + dy * dy);
+    const Lanes d = squareRoot(dx * dx + dy * dy);
     return select(x >= ax, d, -d);
 }
 
@@ -385,7 +386,7 @@ void interiorPoints(const Gas& gas, int n, const Point* const* a, const Point* c
             }
         }
         solveNu(step, pnu, running, rb, rnu);
-        pM = select(running, root(1.0 + rb * rb), pM);
+        pM = select(running, squareRoot(1.0 + rb * rb), pM);
         running &= ~done;
         if (!any(running))
             break;
