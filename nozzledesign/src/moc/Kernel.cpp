@@ -354,7 +354,7 @@ Kernel::Kernel(const Gas& gas, double rhoT, double Rn, const NetSettings& settin
     if (!region.trace())
         netFailure("behind the throat");
     const std::vector<Point> first = region.last();
-    append(first);
+    append(first.data(), static_cast<int>(first.size()));
     double thrust;
     characteristicFluxes(gas_, first.data(), static_cast<int>(first.size()), mass, thrust);
 }
@@ -376,11 +376,11 @@ bool Kernel::follow(const Point* prev, int n, int first, const Point& w, std::ve
     return true;
 }
 
-void Kernel::append(const std::vector<Point>& l)
+void Kernel::append(const Point* l, int n)
 {
     offsets.push_back(static_cast<int>(points.size()));
-    sizes.push_back(static_cast<int>(l.size()));
-    points.insert(points.end(), l.begin(), l.end());
+    sizes.push_back(n);
+    points.insert(points.end(), l, l + n);
 }
 
 bool Kernel::march()
@@ -406,7 +406,7 @@ bool Kernel::march()
             break;
         turn *= 0.5;
     }
-    append(scratch);
+    append(scratch.data(), static_cast<int>(scratch.size()));
     return true;
 }
 
@@ -417,10 +417,14 @@ namespace {
 constexpr int lineCap = 200000;
 // Characteristics the march traces side by side at most.
 constexpr int marchThreads = 3;
+// Characteristics a run of the march ahead traces at most. Those after the
+// one that ends the run are not traced; still, runs of 12 measured slower
+// than runs of one per thread, and slowed the next kernel on a busy machine.
+constexpr int marchLines = marchThreads;
 
 } // namespace
 
-int Kernel::marchAhead(double M)
+int Kernel::marchAhead(double M, bool& halving)
 {
     // Each characteristic follows the one before it point by point (see
     // BandPipeline): it starts at the wall once the foot of its first C+ is
@@ -429,18 +433,28 @@ int Kernel::marchAhead(double M)
     // looks for the foot from the wall end on, so on the points there so far
     // it finds the same segment, or none and is asked again later.
     const int last = lineCount() - 1, n = sizes[last];
-    const int capacity = n + marchThreads + 2;
-    std::vector<Point> lines(static_cast<size_t>(marchThreads) * capacity);
-    int count[marchThreads] = {};
-    bool ok[marchThreads] = {};
-    BandPipeline pipeline(marchThreads);
+    // A characteristic has at most one point more than the one before it.
+    const int capacity = n + marchLines + 2;
+    aheadLines.resize(static_cast<size_t>(marchLines) * capacity);
+    Point* const lines = aheadLines.data();
+    // The test of march() for the turn.
+    auto nearAxis = [&](const Point* l, int size, const Point* before) {
+        return l[size - 2].y <= 2.0 * before[0].y / settings_.initialIntervals;
+    };
+    int count[marchLines] = {};
+    bool ok[marchLines] = {};
+    // The first characteristic that is not needed: the one after one that
+    // reaches M, or one that fails or would need a smaller turn, and those
+    // after it.
+    std::atomic<int> end{marchLines};
+    BandPipeline pipeline(marchLines);
     pipeline.run(marchThreads, [&](int t) {
-        Point* out = lines.data() + static_cast<size_t>(t) * capacity;
+        Point* out = lines + static_cast<size_t>(t) * capacity;
         const Point* prev = t == 0 ? line(last) : out - capacity;
         // Points of the one before that are there: all of a stored one.
         auto there = [&](int i) { return t == 0 ? i < n : pipeline.reached(t - 1, i); };
         int size = 0;
-        bool good = there(0);
+        bool good = t < end.load(std::memory_order_relaxed) && there(0);
         const double theta = good ? prev[0].theta + settings_.maxWallTurn : 0.0;
         good = good && theta < 0.5 * M_PI;
         Point w;
@@ -463,7 +477,8 @@ int Kernel::marchAhead(double M)
             out[size++] = w;
             pipeline.publish(t, size, false);
             for (int i = s + 1; good && there(i); ++i) {
-                good = interiorPoint(gas_, prev[i], out[size - 1], out[size]) && size + 2 < capacity;
+                good = interiorPoint(gas_, prev[i], out[size - 1], out[size]) && size + 2 < capacity &&
+                       t < end.load(std::memory_order_relaxed);
                 if (good)
                     pipeline.publish(t, ++size, false);
             }
@@ -473,20 +488,31 @@ int Kernel::marchAhead(double M)
         }
         count[t] = size;
         ok[t] = good;
+        // Whether the march takes the characteristics after this one.
+        int next = t + 1;
+        if (!good || !nearAxis(out, size, prev))
+            next = t;
+        else if (out[size - 1].M < M)
+            next = marchLines;
+        int e = end.load(std::memory_order_relaxed);
+        while (next < e && !end.compare_exchange_weak(e, next, std::memory_order_relaxed)) {
+        }
         pipeline.publish(t, size, true);
     });
     int appended = 0;
-    for (int t = 0; t < marchThreads; ++t) {
+    halving = false;
+    for (int t = 0; t < marchLines; ++t) {
         const int k = lineCount() - 1;
         // The checks of extendToAxisMach before each step of the march.
         if (t > 0 && (axisMach(k) >= M || wallAngle(k) + settings_.maxWallTurn >= 0.5 * M_PI || lineCount() > lineCap))
             break;
-        const Point* out = lines.data() + static_cast<size_t>(t) * capacity;
-        if (!ok[t] || !(out[count[t] - 2].y <= 2.0 * line(k)[0].y / settings_.initialIntervals))
+        const Point* out = lines + static_cast<size_t>(t) * capacity;
+        // The march would take this turn from the same characteristic again.
+        if (!ok[t] || !nearAxis(out, count[t], line(k))) {
+            halving = true;
             break;
-        offsets.push_back(static_cast<int>(points.size()));
-        sizes.push_back(count[t]);
-        points.insert(points.end(), out, out + count[t]);
+        }
+        append(out, count[t]);
         ++appended;
     }
     return appended;
@@ -503,7 +529,8 @@ void Kernel::extendToAxisMach(double M)
             throw Exception(Exception::INVALID_INPUT,
                             "The exit Mach number " + std::to_string(M) +
                                 " cannot be reached behind the throat arc of this nozzle");
-        if (ahead && marchAhead(M) > 0)
+        bool halving = false;
+        if (ahead && marchAhead(M, halving) > 0 && !halving)
             continue;
         ahead = false;
         if (!march())

@@ -89,14 +89,14 @@ private:
     // Appends the characteristic from wall point w whose interior nodes lie
     // on the C+ through prev[first..n-1].
     bool follow(const Point* prev, int n, int first, const Point& w, std::vector<Point>& out) const;
-    void append(const std::vector<Point>& l);
+    void append(const Point* l, int n);
     bool march();
     // The next few characteristics of the march side by side, each taken at
     // the full wall turn from the one before; appends those that march()
     // would have made, in order, up to the first that reaches axis Mach
-    // number M, needs a smaller turn or fails (march() then takes over).
-    // Returns how many were appended.
-    int marchAhead(double M);
+    // number M, needs a smaller turn or fails (march() then takes over:
+    // halving). Returns how many were appended.
+    int marchAhead(double M, bool& halving);
     // lineFromBase at a wall angle a whole number of wall turns beyond the
     // base: the steps that bracket an exit Mach number, which the searches
     // over exit Mach numbers repeat for every contour of one base.
@@ -110,6 +110,8 @@ private:
     std::vector<Point> points;
     std::vector<int> offsets, sizes;
     std::vector<Point> scratch;
+    // The characteristics of a run of the march ahead.
+    std::vector<Point> aheadLines;
     struct Bracket {
         int base;
         double theta;
