@@ -96,6 +96,11 @@ void FlowNet::countElements()
         if (std::find(elements.begin(), elements.end(), e) == elements.end()) elements.push_back(e);
     };
     for (MassFlowPort* n : nodes) forJunction(n, add);
+    elementOrder.clear();
+    elementOrder.reserve(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) elementOrder.emplace_back(elements[i], i);
+    std::sort(elementOrder.begin(), elementOrder.end(),
+              [](const auto& a, const auto& b) { return std::less<const MassFlowElement*>()(a.first, b.first); });
 }
 
 void FlowNet::findIncidence()
@@ -393,18 +398,29 @@ void FlowNet::checkPressures() const
 void FlowNet::propagateComponents(MassFlowPort* start)
 {
     for (MassFlowPort* n : nodes) forJunction(n, [](MassFlowPort* p) { p->resetComponent(); });
-    std::map<MassFlowElement*, int> visited;
-    propagateComponents(start, visited);
+    visited.assign(elements.size(), 0);
+    propagateFrom(start);
     for (MassFlowPort* n : nodes) forJunction(n, [](MassFlowPort* p) { p->checkFractions(); });
 }
 
-void FlowNet::propagateComponents(MassFlowPort* P, std::map<MassFlowElement*, int>& visited)
+std::size_t FlowNet::indexOf(const MassFlowElement* e) const
 {
+    auto it = std::lower_bound(elementOrder.begin(), elementOrder.end(), e,
+                               [](const std::pair<const MassFlowElement*, std::size_t>& a,
+                                  const MassFlowElement* b) { return std::less<const MassFlowElement*>()(a.first, b); });
+    if (it == elementOrder.end() || it->first != e)
+        throw Exception(5, "Invalid port use: an element outside the network is connected to it");
+    return it->second;
+}
+
+void FlowNet::propagateFrom(MassFlowPort* P)
+{
+    auto done = [this](const MassFlowPort* p) { return visited[indexOf(ownerOf(p))] != 0; };
+    auto mark = [this](const MassFlowElement* e) { visited[indexOf(e)] = 1; };
     for (;;) {
         MassFlowElement* e = ownerOf(P);
-        const bool isVisited = visited.count(e) > 0;
         if (P != e->inletPort()) {
-            if (!isVisited) {
+            if (!done(P)) {
                 P = e->inletPort();
                 continue;
             }
@@ -412,61 +428,73 @@ void FlowNet::propagateComponents(MassFlowPort* P, std::map<MassFlowElement*, in
             if (!P->isConnected()) return;
             for (int i = 0; i < P->connectedSize(); ++i) {
                 MassFlowPort* c = connectedPort(P, i);
-                if (isFeeder(c) && visited.count(ownerOf(c))) return;
+                if (isFeeder(c) && done(c)) return;
             }
             for (int i = 0; i < P->connectedSize(); ++i) {
                 MassFlowPort* c = connectedPort(P, i);
-                if (isFeeder(c) && !visited.count(ownerOf(c))) propagateComponents(c, visited);
+                if (isFeeder(c) && !done(c)) propagateFrom(c);
             }
             for (int i = 0; i < P->connectedSize(); ++i) {
                 MassFlowPort* c = connectedPort(P, i);
-                if (!isFeeder(c) && !visited.count(ownerOf(c))) propagateComponents(c, visited);
+                if (!isFeeder(c) && !done(c)) propagateFrom(c);
             }
             return;
         }
         if (!P->isConnected()) {
             e->propagateComponent();
-            visited[e] = 1;
+            mark(e);
             P = e->outletPort();
             continue;
         }
         break;
     }
 
-    // P is an inlet at a junction: its feeders first, then the mix.
+    // P is an inlet at a junction: its feeders first, then the mix. The
+    // connected ports are walked in their order, feeders and consumers
+    // apart, without lists of their own (this runs at every iteration).
     MassFlowElement* e = ownerOf(P);
-    std::vector<MassFlowPort*> feeders, consumers;
-    for (int i = 0; i < P->connectedSize(); ++i) {
+    const int C = P->connectedSize();
+    std::size_t feeders = 0;
+    for (int i = 0; i < C; ++i) {
         MassFlowPort* c = connectedPort(P, i);
-        (isFeeder(c) ? feeders : consumers).push_back(c);
+        if (!isFeeder(c)) continue;
+        ++feeders;
+        if (!done(c)) propagateFrom(c);
     }
-    for (MassFlowPort* f : feeders)
-        if (!visited.count(ownerOf(f))) propagateComponents(f, visited);
 
     double up = 0, in = P->getMDot();
-    for (MassFlowPort* f : feeders) up += f->getMDot();
-    for (MassFlowPort* q : consumers) in += q->getMDot();
+    for (int i = 0; i < C; ++i)
+        if (isFeeder(connectedPort(P, i))) up += connectedPort(P, i)->getMDot();
+    for (int i = 0; i < C; ++i)
+        if (!isFeeder(connectedPort(P, i))) in += connectedPort(P, i)->getMDot();
     const double D = in * up;
-    for (MassFlowPort* f : feeders) {
+    for (int i = 0; i < C; ++i) {
+        MassFlowPort* f = connectedPort(P, i);
+        if (!isFeeder(f)) continue;
         // Flow-weighted shares; a junction without flow takes equal parts.
-        const double equal = 1.0 / static_cast<double>(feeders.size());
+        const double equal = 1.0 / static_cast<double>(feeders);
         const double shareP = D != 0 ? f->getMDot() * P->getMDot() / D : equal;
         P->addFluid(f->getFluid().get(), shareP);
-        for (MassFlowPort* q : consumers)
-            q->addFluid(f->getFluid().get(), D != 0 ? q->getMDot() * f->getMDot() / D : equal);
+        for (int j = 0; j < C; ++j) {
+            MassFlowPort* q = connectedPort(P, j);
+            if (!isFeeder(q))
+                q->addFluid(f->getFluid().get(), D != 0 ? q->getMDot() * f->getMDot() / D : equal);
+        }
     }
 
     P->checkFractions();
     e->propagateComponent();
-    visited[e] = 1;
-    propagateComponents(e->outletPort(), visited);
-    for (MassFlowPort* q : consumers) {
+    mark(e);
+    propagateFrom(e->outletPort());
+    for (int j = 0; j < C; ++j) {
+        MassFlowPort* q = connectedPort(P, j);
+        if (isFeeder(q)) continue;
         MassFlowElement* o = ownerOf(q);
-        if (visited.count(o)) continue;
+        if (visited[indexOf(o)]) continue;
         q->checkFractions();
         o->propagateComponent();
-        visited[o] = 1;
-        propagateComponents(o->outletPort(), visited);
+        mark(o);
+        propagateFrom(o->outletPort());
     }
 }
 

@@ -101,11 +101,18 @@ private:
     void findIncidence();
     int getIndexOf(MassFlowElement* e) const;
     void propagateComponents(MassFlowPort* start);
-    void propagateComponents(MassFlowPort* port, std::map<MassFlowElement*, int>& visited);
+    // The walk from one port, marking each element in `visited` once its
+    // outlet holds its fluid.
+    void propagateFrom(MassFlowPort* port);
+    // The index in `elements` of an element of the network.
+    std::size_t indexOf(const MassFlowElement* e) const;
 
     MassFlowPort* root;
     std::vector<MassFlowPort*> nodes;
     std::vector<MassFlowElement*> elements;
+    // The elements by address with their index, and the walk's marks.
+    std::vector<std::pair<const MassFlowElement*, std::size_t>> elementOrder;
+    std::vector<char> visited;
     int junctionCount = 0;
     // Every port of the listed nodes with its node, in listing order.
     std::vector<std::pair<const MassFlowPort*, int>> nodeOfPort;
