@@ -151,7 +151,10 @@ void Nozzle::solve(double Tw0, double wallLayer, bool solveCooling, bool film, b
     for (const auto& c : coolings)
         if (auto* r = dynamic_cast<RadiativeCooling*>(c.get())) walls.push_back(r);
 
+    // The beam lengths and the cylinder's weights follow from the stations'
+    // geometry, which the passes do not change.
     std::vector<double> beamLength, beamFactor;
+    if (radiation) getRadiationPaths(beamLength, beamFactor);
     // The passes' work ahead outlives its helpers, which end with the solve
     // (a helper still busy with what the march's thread worked out again is
     // waited for only there).
@@ -164,7 +167,6 @@ void Nozzle::solve(double Tw0, double wallLayer, bool solveCooling, bool film, b
             // wall temperatures it starts from is worked out ahead by a
             // helper beside the march; the film's attenuation of the
             // radiation follows the march.
-            if (radiation) getRadiationPaths(beamLength, beamFactor);
             passesAhead.push_back(std::make_unique<PassAhead>(*this, *getSp0(), radiation ? &beamLength : nullptr));
             PassAhead& ahead = *passesAhead.back();
             helpers.run([&ahead] { ahead.help(); });
