@@ -160,12 +160,11 @@ void StagnationParameters::init(bool blc)
 }
 
 StagnationParameters::StagnationParameters(const StagnationParameters& core, thermo::Mixture* m,
-                                           const reaction::Equilibrium* seed,
-                                           std::unique_ptr<reaction::Equilibrium>* solved)
+                                           const reaction::Equilibrium* seed, LastLayer* last)
     : contour(core.contour), throttle(core.throttle), blcFlag(core.blcFlag), pc0(core.pc0), wc(core.wc), R0(core.R0),
       pEnd(core.pEnd), k0(core.k0), performance(core.performance)
 {
-    initLayer(m, seed, solved);
+    initLayer(m, seed, last);
 }
 
 std::shared_ptr<const StagnationParameters> StagnationParameters::getLayerParameters(thermo::Mixture& m)
@@ -202,7 +201,7 @@ std::shared_ptr<const StagnationParameters> StagnationParameters::getLayerParame
     auto& slot = layerMemo[key];
     if (!slot) {
         slot = std::shared_ptr<const StagnationParameters>(
-            new StagnationParameters(*this, &m, lastLayer.get(), &lastLayer));
+            new StagnationParameters(*this, &m, lastLayer.solved, &lastLayer));
     }
     layersByBits.emplace(std::move(bits), slot);
     return slot;
@@ -215,8 +214,7 @@ void StagnationParameters::init(bool blc, thermo::Mixture* m)
     initLayer(m);
 }
 
-void StagnationParameters::initLayer(thermo::Mixture* m, const reaction::Equilibrium* seed,
-                                     std::unique_ptr<reaction::Equilibrium>* solved)
+void StagnationParameters::initLayer(thermo::Mixture* m, const reaction::Equilibrium* seed, LastLayer* last)
 {
     if (!m) throw thermo::Exception(0, "Could not run thermal analysis: no near-wall mixture");
     const double p1 = pEnd;
@@ -248,7 +246,25 @@ void StagnationParameters::initLayer(thermo::Mixture* m, const reaction::Equilib
         e = std::make_unique<reaction::Equilibrium>(*layer);
         solveFromUniformStart(*e, p1, Hm);
     }
-    if (solved && e->isConverged()) *solved = std::make_unique<reaction::Equilibrium>(*e);
+    // A converged layer starts the next one: the reference below keeps it
+    // (it is not changed once solved), or `last` takes it over from a layer
+    // that would drop it, or that fails.
+    const bool keep = last && e->isConverged();
+    if (keep) last->solved = e.get();
+    try {
+        layerState(e, keep ? last : nullptr);
+    } catch (...) {
+        if (keep) {
+            if (e) last->owned = std::move(e);
+            else if (reference.get() == last->solved) last->owned = std::move(reference);
+        }
+        throw;
+    }
+}
+
+void StagnationParameters::layerState(std::unique_ptr<reaction::Equilibrium>& e, LastLayer* last)
+{
+    const double p1 = pEnd;
     T = e->getT();
     H = e->getH();
     Hspec = e->getHspec();
@@ -268,6 +284,7 @@ void StagnationParameters::initLayer(thermo::Mixture* m, const reaction::Equilib
         Teq = Rd * T / R;
         rho = pc0 / (Teq * R);
         d.reset();
+        if (last) last->owned = std::move(e);
         e.reset();
         referenceTransport();
     } else {
@@ -278,6 +295,7 @@ void StagnationParameters::initLayer(thermo::Mixture* m, const reaction::Equilib
         mu = d->getV();
         pendingTransport = std::move(d);
         reference = std::move(e);
+        if (last) last->owned.reset();
     }
     finish();
 }

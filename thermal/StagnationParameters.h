@@ -144,18 +144,27 @@ protected:
     void init(bool blc, thermo::Mixture* m);
 
 private:
+    // The last layer equilibrium that converged, the start of the next
+    // layer's: borrowed from the layer that keeps it as its reference (the
+    // memo keeps the layers), else owned here.
+    struct LastLayer {
+        const reaction::Equilibrium* solved = nullptr;
+        std::unique_ptr<reaction::Equilibrium> owned;
+    };
     // A layer's parameters on the core's performance (borrowed); `seed`, a
     // converged layer equilibrium of the same elements, is the start taken
     // when the uniform start ends unconverged (see initLayer).
     StagnationParameters(const StagnationParameters& core, thermo::Mixture* m, const reaction::Equilibrium* seed,
-                         std::unique_ptr<reaction::Equilibrium>* solved);
+                         LastLayer* last);
     // The layer state of init(blc, m) once the performance is known: the
     // layer's equilibrium from the uniform start and its retries; when that
     // ends unconverged and a seed is given, the seed's products start it
     // again and a converged answer is taken. A converged layer equilibrium
-    // is copied to `solved` when given.
-    void initLayer(thermo::Mixture* m, const reaction::Equilibrium* seed = nullptr,
-                   std::unique_ptr<reaction::Equilibrium>* solved = nullptr);
+    // becomes `last` when given, even when the layer fails after it.
+    void initLayer(thermo::Mixture* m, const reaction::Equilibrium* seed = nullptr, LastLayer* last = nullptr);
+    // The rest of the layer state from its solved equilibrium e, which ends
+    // as the reference or in `last` (when given), or is dropped.
+    void layerState(std::unique_ptr<reaction::Equilibrium>& e, LastLayer* last);
     // The performance (own throttled one when throttle != 1) and the
     // stream's chamber data: pc0, wc, R0, k0.
     void initPerformance(bool blc);
@@ -224,7 +233,7 @@ private:
     // The last layer equilibrium that converged: a new layer whose uniform
     // start ends unconverged, the same gases mixed a little further down the
     // wall, starts again from it.
-    std::unique_ptr<reaction::Equilibrium> lastLayer;
+    LastLayer lastLayer;
     std::unique_ptr<performance::TheoreticalPerformance> ownPerformance;
     performance::TheoreticalPerformance* performance = nullptr;
 };
