@@ -162,7 +162,7 @@ void StagnationParameters::init(bool blc)
 StagnationParameters::StagnationParameters(const StagnationParameters& core, thermo::Mixture* m,
                                            const reaction::Equilibrium* seed, LastLayer* last)
     : contour(core.contour), throttle(core.throttle), blcFlag(core.blcFlag), pc0(core.pc0), wc(core.wc), R0(core.R0),
-      pEnd(core.pEnd), k0(core.k0), performance(core.performance)
+      pEnd(core.pEnd), k0(core.k0), frozenShapes(core.frozenShapes), performance(core.performance)
 {
     initLayer(m, seed, last);
 }
@@ -379,29 +379,52 @@ void StagnationParameters::makeFrozenProducts() const
     std::unique_ptr<reaction::ReactingMixture> rm(source->copyReactingMixture(true, true));
     std::vector<reaction::ReactingMixture::ResultingComponent> components;
     rm->getResultingComponents(components);
+    // The layers of a solve list the same products (the candidates of one
+    // set of elements): the last products' intervals and molar masses serve
+    // again.
+    FrozenShapes& shapes = *frozenShapes;
+    bool same = shapes.last && shapes.last->size() == components.size();
+    for (std::size_t i = 0; same && i < components.size(); ++i) same = shapes.last->species(i) == components[i].species;
+    std::vector<double> fresh;
+    if (!same) {
+        fresh.reserve(components.size());
+        for (const auto& c : components) {
+            const thermo::ChemicalFormula& f = c.species->getFormula();
+            double m = 0;
+            for (std::size_t e = 0; e < f.size(); ++e) m += f[e].M();
+            fresh.push_back(m);
+        }
+    }
+    const std::vector<double>& molarMass = same ? shapes.molarMass : fresh;
+    std::vector<double> fractions(components.size());
     double sum = 0, M = 0;
     bool taken = true;
-    for (const auto& c : components) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto& c = components[i];
         double T;
         taken = taken && !(c.T > 0 && !c.species->findT(c.T, T));
         sum += c.x;
-        const thermo::ChemicalFormula& f = c.species->getFormula();
-        double m = 0;
-        for (std::size_t e = 0; e < f.size(); ++e) m += f[e].M();
-        M += c.x * m;
+        M += c.x * molarMass[i];
+        fractions[i] = c.x;
     }
     if (taken && !(std::fabs(1.0 - sum) > 1e-5)) {
-        auto frozen = std::make_unique<thermo::FrozenEnthalpy>();
-        frozen->reserve(components.size());
-        for (const auto& c : components) frozen->add(*c.species, c.x, thermo::constants::p0);
+        if (same) {
+            frozenProducts = std::make_shared<const thermo::FrozenEnthalpy>(*shapes.last, fractions.data());
+        } else {
+            auto frozen = std::make_shared<thermo::FrozenEnthalpy>();
+            frozen->reserve(components.size());
+            for (const auto& c : components) frozen->add(*c.species, c.x, thermo::constants::p0);
+            frozenProducts = frozen;
+            shapes.last = frozenProducts;
+            shapes.molarMass = std::move(fresh);
+        }
         // The molar mass does not change with the temperature.
         frozenMm = M / 1000.0;
-        frozenProducts = std::move(frozen);
         return;
     }
     std::unique_ptr<thermo::Mixture> m = frozenMixture();
     frozenMm = m->mm();
-    frozenProducts = std::make_unique<thermo::FrozenEnthalpy>(*m);
+    frozenProducts = std::make_shared<const thermo::FrozenEnthalpy>(*m);
 }
 
 void StagnationParameters::prepareHspecAhead() const

@@ -225,8 +225,16 @@ private:
     mutable std::map<double, double> enthalpies;
     // The enthalpy of the products of the composition frozen below the
     // limit, read on the first enthalpy asked there.
-    mutable std::unique_ptr<thermo::FrozenEnthalpy> frozenProducts;
+    mutable std::shared_ptr<const thermo::FrozenEnthalpy> frozenProducts;
     mutable double frozenMm = 0;
+    // The last frozen products made read straight from their equilibrium,
+    // and their components' molar masses (g/mol), shared by the core gas and
+    // its layers, which list the same products.
+    struct FrozenShapes {
+        std::shared_ptr<const thermo::FrozenEnthalpy> last;
+        std::vector<double> molarMass;
+    };
+    std::shared_ptr<FrozenShapes> frozenShapes = std::make_shared<FrozenShapes>();
     std::map<std::string, std::shared_ptr<const StagnationParameters>> layerMemo;
     // The same by the exact species, fractions and temperatures.
     std::unordered_map<std::string, std::shared_ptr<const StagnationParameters>> layersByBits;

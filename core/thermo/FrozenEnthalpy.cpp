@@ -38,24 +38,38 @@ FrozenEnthalpy::FrozenEnthalpy(Mixture& m)
     }
 }
 
+FrozenEnthalpy::FrozenEnthalpy(const FrozenEnthalpy& same, const double* r)
+    : components_(same.components_), intervals_(same.intervals_)
+{
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i].r = r[i];
+}
+
+std::vector<FrozenEnthalpy::Interval>& FrozenEnthalpy::ownIntervals()
+{
+    if (!intervals_) intervals_ = std::make_shared<std::vector<Interval>>();
+    else if (intervals_.use_count() > 1) intervals_ = std::make_shared<std::vector<Interval>>(*intervals_);
+    return *intervals_;
+}
+
 void FrozenEnthalpy::reserve(std::size_t components)
 {
     components_.reserve(components);
     // Most gases have two or three intervals.
-    intervals_.reserve(3 * components);
+    ownIntervals().reserve(3 * components);
 }
 
 void FrozenEnthalpy::add(const Species& s, double r, double p)
 {
     Component k{&s, r, p, 0, 0};
     if (readsFromIntervals(s)) {
-        k.first = unsigned(intervals_.size());
+        std::vector<Interval>& intervals = ownIntervals();
+        k.first = unsigned(intervals.size());
         for (unsigned j = 0; j < s.getIntervalSize(); ++j) {
             const Polynomial& q = *s.getInterval(j);
-            intervals_.push_back({q.getT1(), q.getT2(), q.getA(0), q.getA(1), q.getA(2), q.getA(3) / 2, q.getA(4) / 3,
-                                  q.getA(5) / 4, q.getA(6), q.getB(0)});
+            intervals.push_back({q.getT1(), q.getT2(), q.getA(0), q.getA(1), q.getA(2), q.getA(3) / 2, q.getA(4) / 3,
+                                 q.getA(5) / 4, q.getA(6), q.getB(0)});
         }
-        k.last = unsigned(intervals_.size());
+        k.last = unsigned(intervals.size());
     }
     components_.push_back(k);
 }
@@ -63,13 +77,14 @@ void FrozenEnthalpy::add(const Species& s, double r, double p)
 bool FrozenEnthalpy::H(double T, double& h) const
 {
     const double lnT = std::log(T);
+    const Interval* intervals = intervals_ ? intervals_->data() : nullptr;
     double sum = 0;
     for (const Component& c : components_) {
         // The first interval that holds T, as the species looks it up.
         const Interval* in = nullptr;
         for (unsigned j = c.first; j < c.last; ++j)
-            if (intervals_[j].T1 <= T && T <= intervals_[j].T2) {
-                in = &intervals_[j];
+            if (intervals[j].T1 <= T && T <= intervals[j].T2) {
+                in = &intervals[j];
                 break;
             }
         if (in) {

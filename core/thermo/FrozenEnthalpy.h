@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace thermo {
@@ -33,6 +34,11 @@ public:
     FrozenEnthalpy() = default;
     void reserve(std::size_t components);
     void add(const Species& s, double r, double p);
+    // The same components with the mole fractions r[0..size()), in their
+    // order: the copied intervals are shared, not copied again.
+    FrozenEnthalpy(const FrozenEnthalpy& same, const double* r);
+    std::size_t size() const { return components_.size(); }
+    const Species* species(std::size_t i) const { return components_[i].species; }
 
     // The mixture's enthalpy at T, J/mol, into h. False, with h unchanged,
     // where Mixture::setT(T) would refuse T for a component; a failure of a
@@ -52,8 +58,12 @@ private:
         // Its intervals in intervals_; none when it goes through the species.
         unsigned first, last;
     };
+    // The intervals, to be added to: a copy of its own first when shared.
+    std::vector<Interval>& ownIntervals();
     std::vector<Component> components_;
-    std::vector<Interval> intervals_;
+    // Shared by the enthalpies made with other fractions from this one;
+    // added to only while none is.
+    std::shared_ptr<std::vector<Interval>> intervals_;
 };
 
 } // namespace thermo

@@ -132,4 +132,37 @@ TEST(FrozenEnthalpy, KeepsTheCompositionItWasMadeFrom)
     EXPECT_EQ(h, before);
 }
 
+// Made from another with other fractions, an enthalpy is the one made
+// afresh with those fractions, to the bit, refused at the same temperatures;
+// the one it was made from keeps its own fractions, even when it is added
+// to afterwards.
+TEST(FrozenEnthalpy, OtherFractionsOnTheSameComponents)
+{
+    testing_support::standardWithCryogens();
+    const char* names[] = {"H2O", "CO2", "CO", "H2", "OH", "C(gr)"};
+    const double first[] = {0.3, 0.25, 0.2, 0.1, 0.1, 0.05};
+    const double second[] = {0.05, 0.1, 0.15, 0.2, 0.3, 0.2};
+    auto made = [&](const double* r) {
+        Mixture m(thermo::_Species::MOLAR);
+        for (std::size_t i = 0; i < 6; ++i) m.addSpecies(names[i], r[i]);
+        m.checkFractions(false);
+        return FrozenEnthalpy(m);
+    };
+    FrozenEnthalpy original = made(first);
+    const FrozenEnthalpy fresh = made(second);
+    const FrozenEnthalpy other(original, second);
+    ASSERT_EQ(other.size(), fresh.size());
+    for (std::size_t i = 0; i < other.size(); ++i) EXPECT_EQ(other.species(i), fresh.species(i));
+    const FrozenEnthalpy before = made(first);
+    original.add(*thermo::Database::getInstance()->find("N2"), 0.0, 1e5);
+    for (double T : temperatures()) {
+        double a = -1, b = -1, c = -1, d = -1;
+        const bool ok = fresh.H(T, a);
+        EXPECT_EQ(other.H(T, b), ok) << T;
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << T << ": " << b << " vs " << a;
+        EXPECT_EQ(before.H(T, c), original.H(T, d)) << T;
+        EXPECT_EQ(std::memcmp(&c, &d, sizeof c), 0) << T << ": " << d << " vs " << c;
+    }
+}
+
 } // namespace
