@@ -121,6 +121,15 @@ struct BrentSearch {
         }
         return std::fabs(d) >= tol ? x + d : x + (d >= 0 ? tol : -tol);
     }
+    // The point next() gives where it takes a golden-section step.
+    double goldenNext() const
+    {
+        const double golden = 0.5 * (3.0 - std::sqrt(5.0));
+        const double m = 0.5 * (a + b);
+        const double tol = machTolerance * x;
+        const double d = golden * ((x >= m ? a : b) - x);
+        return std::fabs(d) >= tol ? x + d : x + (d >= 0 ? tol : -tol);
+    }
     // Takes f at u; true when u is the new x.
     bool take(double u, double fu)
     {
@@ -148,13 +157,14 @@ struct BrentSearch {
     }
 };
 
-// Where Brent's next point lies after f is taken at u, for both outcomes
-// (u the new best or not), with f(u) guessed from the parabola through the
-// three best points. Golden-section steps and steps of one tolerance follow
-// from comparisons alone, so they are often guessed exactly; a parabolic step
-// rarely is. out[0] if u is the new best, out[1] if not; -1 where the
-// search ends.
-void pointsAfter(const BrentSearch& search, double u, double out[2])
+// Where Brent's next point may lie after f is taken at u, most likely
+// first. A golden-section step and a step of one tolerance follow from
+// comparisons alone, so they can be guessed exactly; a parabolic step hardly
+// ever. f(u) is guessed from the parabola through the three best points: it
+// tells whether u becomes the new best, and which step comes next; the
+// golden-section steps after either outcome follow. Returns how many points
+// there are in out (at most 4).
+int pointsAfter(const BrentSearch& search, double u, double out[4])
 {
     const double x = search.x, w = search.w, v = search.v, fx = search.fx, fw = search.fw, fv = search.fv;
     double guess = fx;
@@ -162,11 +172,28 @@ void pointsAfter(const BrentSearch& search, double u, double out[2])
         guess = fx * (u - w) * (u - v) / ((x - w) * (x - v)) + fw * (u - x) * (u - v) / ((w - x) * (w - v)) +
                 fv * (u - x) * (u - w) / ((v - x) * (v - w));
     const double margin = 1e-9 * std::fabs(fx);
+    int n = 0;
+    auto add = [&](double Me) {
+        if (std::find(out, out + n, Me) == out + n)
+            out[n++] = Me;
+    };
+    // The likely outcome first.
+    const bool better = guess <= fx;
+    BrentSearch after[2] = {search, search};
     for (int i = 0; i < 2; ++i) {
-        BrentSearch after = search;
-        after.take(u, i == 0 ? std::min(guess, fx - margin) : std::max(guess, fx + margin));
-        out[i] = after.done() ? -1.0 : after.next();
+        const bool b = i == 0 ? better : !better;
+        after[i].take(u, b ? std::min(guess, fx - margin) : std::max(guess, fx + margin));
     }
+    for (int i = 0; i < 2; ++i) {
+        if (!after[i].done()) {
+            BrentSearch s = after[i];
+            add(s.next());
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        if (!after[i].done())
+            add(after[i].goldenNext());
+    return n;
 }
 
 // Contours traced ahead of a search on other threads, at the exit Mach
@@ -348,23 +375,23 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
         // the two it may take next are known now; so is its first point where
         // thrust falls at the second. They are traced ahead beside the batch.
         if (k0 == 0 && ready == scanBatch) {
-            // In order of need: the third's first point and the next one if
-            // it is the new best, the second's first point, the third's next
-            // one otherwise.
-            double first[4] = {-1.0, -1.0, -1.0, -1.0};
+            // In order of need: the third's first point and its likeliest
+            // next one, the second's first point, the third's other next
+            // ones.
+            double first[6] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
             BrentSearch third(lo, lo * (1.0 + 0.06 * 2), lo * (1.0 + 0.06 * 1), -1.0);
             if (!third.done()) {
                 const double u = third.next();
-                double next[2];
-                pointsAfter(third, u, next);
+                double next[4];
+                const int n = pointsAfter(third, u, next);
                 first[0] = u;
-                first[1] = next[0];
-                first[3] = next[1];
+                for (int i = 0; i < n; ++i)
+                    first[i < 1 ? 1 : i + 2] = next[i];
             }
             BrentSearch second(lo, lo * (1.0 + 0.06 * 1), lo, -1.0);
             if (!second.done())
                 first[2] = second.next();
-            ahead.want(first, 4);
+            ahead.want(first, 6);
         }
         // Waiting for the batch, this thread must not take up a contour
         // traced ahead.
@@ -431,9 +458,8 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     BrentSearch search(a, b, bestMach, -best.netThrust);
     for (int i = 0; i < 60 && !search.done(); ++i) {
         const double u = search.next();
-        double next[2];
-        pointsAfter(search, u, next);
-        ahead.want(next, 2);
+        double next[4];
+        ahead.want(next, pointsAfter(search, u, next));
         const double fu = f(u);
         if (search.take(u, fu) && fu < -best.netThrust)
             best = trial;
