@@ -4,7 +4,6 @@
 #include "reaction/Equilibrium.h"
 
 #include "math/matrix/Exception.h"
-#include "reaction/ExpBatch.h"
 #include "reaction/NewtonWorkspace.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
@@ -43,7 +42,11 @@ void Equilibrium::reset(bool includeCondensedAtStart)
     n_ = 0.1;
     lnn_ = std::log(0.1);
     const std::size_t ng = m.getFirstCondensed();
-    for (std::size_t j = 0; j < m.size(); ++j) m.setN(j, j < ng ? 0.1 / static_cast<double>(ng) : 0.0);
+    const double n0 = ng > 0 ? 0.1 / static_cast<double>(ng) : 0.0, lnN0 = ng > 0 ? std::log(n0) : 0.0;
+    for (std::size_t j = 0; j < m.size(); ++j) {
+        if (j < ng) m.setN(j, n0, lnN0);
+        else m.setN(j, 0.0, 0.0);
+    }
     lnT_ = std::log(T_);
     RT_ = R * T_;
     warm_ = false;
@@ -98,26 +101,18 @@ bool Equilibrium::moveStartAlong(const Equilibrium& upstream, double T)
     const double r = (1.0 / T - 1.0 / T_) / (1.0 / T_ - 1.0 / upstream.T_);
     if (!(r > 0 && r <= 100)) return false;
     const std::size_t ng = m.getFirstCondensed();
-    double* N = m.field(ProductField::N);
-    double* LNN = m.field(ProductField::LN_N);
+    const double* LNN = m.field(ProductField::LN_N);
     const double* upstreamLNN = u.field(ProductField::LN_N);
     const std::uint32_t* set = m.setEntries();
     NewtonWorkspace& w = workspace();
     w.reserve(0, m.elSize(), m.getCandidateCount());
     double* lnN = w.lnScratch.data();
-    double* n = w.nScratch.data();
     // No gas above all the gas there is.
     for (std::size_t j = 0; j < ng; ++j) {
         const std::uint32_t c = set[j];
         lnN[j] = std::min(LNN[c] + (LNN[c] - upstreamLNN[c]) * r, lnn_);
     }
-    expBatch(ng, lnN, n);
-    double total = 0;
-    for (std::size_t j = 0; j < ng; ++j) {
-        N[set[j]] = n[j];
-        LNN[set[j]] = lnN[j];
-        total += n[j];
-    }
+    const double total = w.setGases(m, ng, set);
     n_ = total;
     lnn_ = std::log(total);
     return true;
@@ -136,6 +131,7 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     NewtonWorkspace& w = workspace();
     std::vector<std::uint32_t>& small = w.smallGases;
     small.clear();
+    small.reserve(gases);
     std::uint64_t covered = 0;
     const std::uint32_t* set = m.setEntries();
     for (std::size_t j = 0; j < gases; ++j) {
@@ -176,13 +172,10 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     m.evaluateGases(T_);
     const double shift = pressure ? pi_p_ - lnn_ : lambda_v_;
     const double* G = m.field(ProductField::G_TILDE);
-    double* N = m.field(ProductField::N);
-    double* LNN = m.field(ProductField::LN_N);
     const std::size_t ng = m.size();
     w.reserve(0, E, m.getCandidateCount());
     std::uint32_t* others = w.active.data();
     double* lnN = w.lnScratch.data();
-    double* n = w.nScratch.data();
     std::size_t count = 0;
     set = m.setEntries();
     for (std::size_t j = 0; j < ng; ++j) {
@@ -194,11 +187,7 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
         others[count] = c;
         lnN[count++] = std::min(l, lnn_);
     }
-    expBatch(count, lnN, n);
-    for (std::size_t k = 0; k < count; ++k) {
-        N[others[k]] = n[k];
-        LNN[others[k]] = lnN[k];
-    }
+    w.setGases(m, count, others);
     return true;
 }
 

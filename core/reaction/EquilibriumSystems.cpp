@@ -569,8 +569,7 @@ void gatherGases(const ReactingMixture& m, double shift, double gasShift, Sums& 
 #if defined(__GNUC__)
     const CandidateTable& t = m.table();
     const std::size_t ng = m.getFirstCondensed();
-    if (t.gasAtoms() && ng >= BANDED_SUMS && ng == t.gasBands().count() &&
-        std::memcmp(m.setEntries(), t.gasOrder(), ng * sizeof(std::uint32_t)) == 0) {
+    if (t.gasAtoms() && ng >= BANDED_SUMS && m.tableGases()) {
         return gatherBanded(m, ENTROPY, shift, gasShift, s);
     }
     if (t.coefficients4(0)) return gatherGases4(m, ENTROPY, shift, gasShift, s);

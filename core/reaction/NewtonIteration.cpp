@@ -277,8 +277,7 @@ const double* Equilibrium::_solve()
         const double fixedL = pressure ? -lnn_ + pi_p_ : lambda_v_;
         // The table's banded gases in order take the four-wide passes.
         std::size_t first = 0;
-        const bool banded = t.gasAtoms() && ng == t.gasBands().count() &&
-                            std::memcmp(set, t.gasOrder(), ng * sizeof(std::uint32_t)) == 0;
+        const bool banded = t.gasAtoms() && m.tableGases();
 #if defined(__GNUC__)
         if (banded) {
             const CorrectionTerms terms{energyShift, xT, fixedL, pressure ? x0 : 0.0, lnn_, x0};
@@ -329,17 +328,9 @@ const double* Equilibrium::_solve()
         {
             // The exponentials in one batch, taken in set order.
             double* lnScratch = w.lnScratch.data();
-            double* nScratch = w.nScratch.data();
-            for (std::size_t j = 0; j < ng; ++j) {
-                const std::uint32_t k = set[j];
-                LNN[k] += lambda * delta[j];
-                lnScratch[j] = LNN[k];
-            }
-            expBatch(ng, lnScratch, nScratch);
-            for (std::size_t j = 0; j < ng; ++j) {
-                N[set[j]] = nScratch[j];
-                if (!pressure) n_ += nScratch[j];
-            }
+            for (std::size_t j = 0; j < ng; ++j) lnScratch[j] = LNN[set[j]] + lambda * delta[j];
+            const double gas = w.setGases(m, ng, set);
+            if (!pressure) n_ = gas;
         }
         if (!pressure) lnn_ = std::log(n_);
         double total = n_;
@@ -396,8 +387,8 @@ const double* Equilibrium::_solve()
                 if (std::fabs(sum - t.bAtoms(e)) > balanceTolerance) converged = false;
             }
         }
-        // (The table's banded gases and condensed products carry no charge.)
-        if (converged && !banded) {
+        // Without ions among the candidates nothing carries a charge.
+        if (converged && t.ions()) {
             double charge = 0;
             for (std::size_t j = 0; j < np; ++j) charge += N[set[j]] * t.entry(set[j]).charge;
             if (std::fabs(charge) > tol) converged = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/matrix/LinearSystem.h"
+#include "reaction/ExpBatch.h"
 #include "reaction/ReactingMixture.h"
 
 #include <array>
@@ -49,6 +50,22 @@ struct NewtonWorkspace {
     }
     // Coefficient (row, column) of the system.
     double& A(std::size_t row, std::size_t column) { return (*system)(row, column); }
+    // The gases of the given entries take the amounts exp(lnScratch[k]) and
+    // those logarithms, the exponentials in one batch (into nScratch);
+    // returns their sum, taken in order.
+    double setGases(ReactingMixture& m, std::size_t count, const std::uint32_t* entries)
+    {
+        expBatch(count, lnScratch.data(), nScratch.data());
+        double* N = m.field(ProductField::N);
+        double* LNN = m.field(ProductField::LN_N);
+        double total = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            N[entries[k]] = nScratch[k];
+            LNN[entries[k]] = lnScratch[k];
+            total += nScratch[k];
+        }
+        return total;
+    }
 
     std::unique_ptr<math::matrix::LinearSystem> system;
     std::vector<double> rhs;

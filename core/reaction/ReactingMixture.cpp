@@ -50,6 +50,7 @@ ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondense
     if (keepCondensed && keepIons) {
         set_ = other.set_;
         for (std::uint32_t c : set_) firstCondensed_ += table_->entry(c).condensed ? 0 : 1;
+        banded_ = other.banded_;
         return;
     }
     set_.reserve(other.set_.size());
@@ -59,6 +60,7 @@ ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondense
         set_.push_back(c);
         if (!e.condensed) ++firstCondensed_;
     }
+    noteSet();
 }
 
 ReactingMixture::~ReactingMixture() = default;
@@ -82,6 +84,7 @@ bool ReactingMixture::takeProducts(const ReactingMixture& other)
     }
     set_ = other.set_;
     firstCondensed_ = other.firstCondensed_;
+    banded_ = other.banded_;
     placed_.clear();
     forgetGases();
     return true;
@@ -100,6 +103,7 @@ void ReactingMixture::build(const thermo::Mixture& reactants, const std::vector<
     placed_.clear();
     set_.clear();
     firstCondensed_ = 0;
+    banded_ = false;
     forgetGases();
 }
 
@@ -134,6 +138,7 @@ void ReactingMixture::sortProducts(bool)
     if (!std::is_sorted(set_.begin(), set_.end(), byRank)) std::sort(set_.begin(), set_.end(), byRank);
     firstCondensed_ = static_cast<std::size_t>(std::count_if(
         set_.begin(), set_.end(), [&t](std::uint32_t c) { return !t.entry(c).condensed; }));
+    noteSet();
 }
 
 void ReactingMixture::setSpecies(const std::vector<std::string>& included, const std::vector<std::string>& omitted)
@@ -228,12 +233,14 @@ void ReactingMixture::keepGases(const std::vector<std::uint32_t>& gases)
     placed_.clear();
     set_ = gases;
     firstCondensed_ = set_.size();
+    noteSet();
 }
 
 void ReactingMixture::removeProduct(std::size_t j)
 {
     if (j < firstCondensed_) --firstCondensed_;
     set_.erase(set_.begin() + static_cast<long>(j));
+    noteSet();
 }
 
 // Amounts and temperatures.
@@ -269,11 +276,11 @@ void ReactingMixture::evaluate(std::uint32_t c, double T)
     state(F::CP_TILDE, c) = s.Cp0_tilde;
 }
 
-bool ReactingMixture::tableGases() const
+void ReactingMixture::noteSet()
 {
     const std::size_t count = table_->gasBands().count();
-    return count > 0 && firstCondensed_ == count &&
-           std::memcmp(set_.data(), table_->gasOrder(), count * sizeof(std::uint32_t)) == 0;
+    banded_ = count > 0 && firstCondensed_ == count &&
+              std::memcmp(set_.data(), table_->gasOrder(), count * sizeof(std::uint32_t)) == 0;
 }
 
 bool ReactingMixture::evaluateGases(double T)
@@ -283,7 +290,6 @@ bool ReactingMixture::evaluateGases(double T)
     // The Newton iteration ends on the temperature it evaluated last, and
     // the phase check after it asks for that one again. A gas moved by its
     // product object (or new in the set) has another temperature.
-    banded_ = tableGases();
     if (T == gasesAt_) {
         bool same = true;
         if (banded_) {

@@ -169,6 +169,10 @@ public:
     // when one has no data there. Gases already evaluated at T by the last
     // call are not evaluated again.
     bool evaluateGases(double T);
+    // The set's gases are the table's banded gases in order, entry = place
+    // (CandidateTable::gasOrder()), and nothing else is a gas: the flat
+    // four-wide passes apply. Kept with the set, so asking costs nothing.
+    bool tableGases() const { return banded_; }
 
 protected:
     // Collects elements, candidates and material balance again; the set is
@@ -191,8 +195,8 @@ private:
     double functionS0_tilde(std::uint32_t c, double T);
     long position(std::uint32_t c) const;
     void add(std::uint32_t c);
-    // The gases of the set are the entries [0, n) of the table's gas bands.
-    bool tableGases() const;
+    // Whenever the set has changed: whether its gases are tableGases().
+    void noteSet();
     void forgetGases() { gasesAt_ = std::numeric_limits<double>::quiet_NaN(); }
     Product* object(std::uint32_t c);
     Product* placedOrObject(std::uint32_t c);
@@ -211,7 +215,7 @@ private:
     // gas of the set has changed since (NaN otherwise).
     double gasesAt_ = std::numeric_limits<double>::quiet_NaN();
     bool gasesAll_ = false;
-    // The set's gases were tableGases() at the last evaluateGases().
+    // tableGases(), brought up to date by noteSet().
     bool banded_ = false;
     // Scratch of evaluateGases(): each gas with the interval that holds T.
     std::vector<std::pair<std::uint32_t, const CandidateTable::Interval*>> intervals_;
