@@ -144,6 +144,9 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     const std::size_t smallCount = small.size();
     const std::uint64_t every = E == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << E) - 1;
     if (smallCount == 0 || 2 * smallCount > gases || covered != every) return false;
+    // The whole set, to come back to.
+    std::vector<std::uint32_t>& whole = w.wholeSet;
+    whole.assign(set, set + gases);
     m.keepGases(small);
     const double T0 = T_;
     const double* x = nullptr;
@@ -168,7 +171,7 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     // Every other gas from the potentials, no more than all the gas there is.
     const bool pressure = isPressureProblem();
     const double* pi = x + (pressure ? 1 : 0);
-    m.reset();
+    m.keepGases(whole);
     m.evaluateGases(T_);
     const double shift = pressure ? pi_p_ - lnn_ : lambda_v_;
     const double* G = m.field(ProductField::G_TILDE);

@@ -478,11 +478,15 @@ void Equilibrium::storeResults()
     const std::uint32_t* set = m.setEntries();
     const auto [N, LNN, G, H, S, CP, T] = ProductValues(m);
     // One pass: the Gibbs energy (as sumNMu() sums it), the entropy, the
-    // enthalpy and the internal energy, each summed in set order.
-    double total = n_, g = 0, s = 0, h = 0, u = 0;
+    // enthalpy, the internal energy and the products' mass and amount (as
+    // ReactingMixture::getMm() sums them), each summed in set order.
+    const CandidateTable& t = m.table();
+    double total = n_, g = 0, s = 0, h = 0, u = 0, mass = 0, amount = 0;
     for (std::size_t j = 0; j < np; ++j) {
         const std::uint32_t c = set[j];
         const double n = N[c];
+        mass += n * t.formulaMass(c);
+        amount += n;
         const bool gas = j < ng;
         // ln n_j - ln n + pi_p at fixed pressure, ln n_j + lambda_v at fixed
         // volume, in the order the terms are added elsewhere.
@@ -507,7 +511,7 @@ void Equilibrium::storeResults()
     S_ /= total;
     U_ /= total;
     G_ /= total;
-    const double Mp = m.getMm();
+    const double Mp = mass / amount / 1000.0;
     Hspec_ = H_ / Mp;
     Sspec_ = S_ / Mp;
     Uspec_ = U_ / Mp;

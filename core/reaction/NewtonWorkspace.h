@@ -83,8 +83,10 @@ struct NewtonWorkspace {
     std::vector<std::uint32_t> active;
     // The gases' weights in the Newton sums, four rows (the sums' scratch).
     std::vector<double> weights;
-    // The small gases of a start (candidate entries).
+    // The small gases of a start and the whole set they were taken from
+    // (candidate entries).
     std::vector<std::uint32_t> smallGases;
+    std::vector<std::uint32_t> wholeSet;
 
     // Temperatures and Gibbs energies of the latest iterations, oldest first,
     // for the oscillation handling.
