@@ -253,6 +253,11 @@ private:
     // with the start of reset() as it was, where that does not apply or that
     // equilibrium is not found.
     bool startFromSmallGases(bool includeCondensedAtStart);
+    // The amounts of the set's gases (no condensed product, fixed pressure)
+    // at the present temperature: the gases of least Gibbs energy that hold
+    // the atoms (LeastGibbs.h) at their amounts, every gas from the element
+    // potentials those give. False, nothing changed, where it does not apply.
+    bool startFromLeastGibbs();
 
     std::size_t maxCycles_ = 50;
     double tolerance_ = 1e-7;

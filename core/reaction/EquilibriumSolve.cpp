@@ -4,6 +4,7 @@
 #include "reaction/Equilibrium.h"
 
 #include "math/matrix/Exception.h"
+#include "reaction/LeastGibbs.h"
 #include "reaction/NewtonWorkspace.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
@@ -148,21 +149,32 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     std::vector<std::uint32_t>& whole = w.wholeSet;
     whole.assign(set, set + gases);
     m.keepGases(small);
-    const double T0 = T_;
+    const double T0 = T_, n0 = n_;
     const double* x = nullptr;
-    const double n0 = 0.1 / static_cast<double>(smallCount), lnN0 = std::log(n0);
-    for (std::size_t j = 0; j < smallCount; ++j) m.setN(j, n0, lnN0);
-    trial_ = true;
-    try {
-        m.checkPresentCondesedPhases(T_, true, false, 0);
-        x = _solve();
-        if (!converged_) x = nullptr;
-    } catch (const std::exception&) {
-        x = nullptr;
+    // From the gases of least Gibbs energy; where that start leads astray,
+    // from the uniform composition.
+    for (int start = 0; start < 2 && !x; ++start) {
+        if (start == 0 && !startFromLeastGibbs()) continue;
+        if (start == 1) {
+            m.keepGases(small);
+            setT(T0);
+            n_ = n0;
+            lnn_ = std::log(n0);
+            const double amount = n0 / static_cast<double>(smallCount), lnAmount = std::log(amount);
+            for (std::size_t j = 0; j < smallCount; ++j) m.setN(j, amount, lnAmount);
+        }
+        trial_ = true;
+        try {
+            m.checkPresentCondesedPhases(T_, true, false, 0);
+            x = _solve();
+            if (!converged_) x = nullptr;
+        } catch (const std::exception&) {
+            x = nullptr;
+        }
+        trial_ = false;
+        converged_ = atGasFloor_ = false;
+        solved_ = false;
     }
-    trial_ = false;
-    converged_ = atGasFloor_ = false;
-    solved_ = false;
     if (!x) {
         setT(T0);
         reset(includeCondensedAtStart);
@@ -191,6 +203,74 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
         lnN[count++] = std::min(l, lnn_);
     }
     w.setGases(m, count, others);
+    return true;
+}
+
+bool Equilibrium::startFromLeastGibbs()
+{
+    ReactingMixture& m = *mixture_;
+    const CandidateTable& t = m.table();
+    const std::size_t E = t.elementCount(), ng = m.size();
+    if (!isPressureProblem() || m.getFirstCondensed() != ng || E == 0 || E > 8 || ng > 64) return false;
+    if (!m.evaluateGases(T_)) return false;
+    NewtonWorkspace& w = workspace();
+    w.reserve(E + 1, E, m.getCandidateCount());
+    const std::uint32_t* set = m.setEntries();
+    const double* G = m.field(ProductField::G_TILDE);
+    std::vector<double>& atoms = w.lpAtoms;
+    atoms.resize(ng * E + 2 * ng + E);
+    double* g = atoms.data() + ng * E;
+    double* n = g + ng;
+    double* b = n + ng;
+    for (std::size_t j = 0; j < ng; ++j) {
+        const double* a = t.coefficients(set[j]);
+        std::copy(a, a + E, atoms.data() + j * E);
+        g[j] = G[set[j]];
+    }
+    for (std::size_t i = 0; i < E; ++i) b[i] = t.bAtoms(i);
+    std::size_t basis[8];
+    if (!leastGibbsAmounts(ng, E, atoms.data(), g, b, n, basis, w.lpWork)) return false;
+    double total = 0;
+    for (std::size_t i = 0; i < E; ++i) total += n[basis[i]];
+    if (!(total > 0) || !std::isfinite(total)) return false;
+    // The element potentials that give the basis gases their mole fractions
+    // (ln x_j + ln p/p0 = sum_i a_ij pi_i - g_j), by Gaussian elimination
+    // with partial pivoting on the basis' atoms.
+    double A[8][9];
+    for (std::size_t k = 0; k < E; ++k) {
+        const std::size_t j = basis[k];
+        const double x = std::max(n[j] / total, 1e-8);
+        for (std::size_t i = 0; i < E; ++i) A[k][i] = atoms[j * E + i];
+        A[k][E] = g[j] + std::log(x) + pi_p_;
+    }
+    for (std::size_t c = 0; c < E; ++c) {
+        std::size_t p = c;
+        for (std::size_t r = c + 1; r < E; ++r) {
+            if (std::fabs(A[r][c]) > std::fabs(A[p][c])) p = r;
+        }
+        if (std::fabs(A[p][c]) < 1e-12) return false;
+        if (p != c) std::swap(A[p], A[c]);
+        for (std::size_t r = c + 1; r < E; ++r) {
+            const double f = A[r][c] / A[c][c];
+            for (std::size_t k = c; k <= E; ++k) A[r][k] -= f * A[c][k];
+        }
+    }
+    double pi[8];
+    for (std::size_t c = E; c-- > 0;) {
+        double v = A[c][E];
+        for (std::size_t k = c + 1; k < E; ++k) v -= A[c][k] * pi[k];
+        pi[c] = v / A[c][c];
+    }
+    // Every gas from the potentials, no more than all the gas there is.
+    const double lnTotal = std::log(total);
+    double* lnN = w.lnScratch.data();
+    for (std::size_t j = 0; j < ng; ++j) {
+        double l = -g[j] - pi_p_;
+        for (std::size_t i = 0; i < E; ++i) l += atoms[j * E + i] * pi[i];
+        lnN[j] = std::min(l, 0.0) + lnTotal;
+    }
+    n_ = w.setGases(m, ng, set);
+    lnn_ = std::log(n_);
     return true;
 }
 

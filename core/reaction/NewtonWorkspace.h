@@ -87,6 +87,9 @@ struct NewtonWorkspace {
     // (candidate entries).
     std::vector<std::uint32_t> smallGases;
     std::vector<std::uint32_t> wholeSet;
+    // The least-Gibbs start's atoms, energies, amounts and tableau.
+    std::vector<double> lpAtoms;
+    std::vector<double> lpWork;
 
     // Temperatures and Gibbs energies of the latest iterations, oldest first,
     // for the oscillation handling.
