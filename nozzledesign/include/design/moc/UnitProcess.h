@@ -47,8 +47,8 @@ bool interiorPoint(const Gas& gas, const Point& a, const Point& b, Point& out);
 // Up to interiorLanes interior points at once, each of the C+ through a[k]
 // and the C- through b[k] (k < n) exactly as interiorPoint finds it; ok[k]
 // tells whether out[k] holds one. The points must not depend on each other:
-// their passes interleave, so that the processor overlaps the dependent
-// divisions and square roots of one point with those of the others.
+// their passes run side by side in the lanes of vectors, each lane taking
+// the steps of interiorPoint, so that one instruction serves four points.
 constexpr int interiorLanes = 4;
 void interiorPoints(const Gas& gas, int n, const Point* const* a, const Point* const* b, Point* out, bool* ok);
 // The point where the C- through b meets the axis.
