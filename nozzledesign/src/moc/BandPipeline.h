@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/moc/UnitProcess.h"
+
 #include "parallel/Parallel.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace design {
 namespace moc {
@@ -117,6 +120,37 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable wakeUp;
     mutable std::atomic<int> sleepers{0};
+};
+
+// The points of the characteristics of the bands in flight: band b keeps
+// its characteristics, `lanes` of up to `length` points, in slot b % slots;
+// the band `slots` places later takes that slot over.
+class BandRing {
+public:
+    BandRing(int slots, int lanes, int length)
+        : slots(slots), lanes(lanes), length(length), points(static_cast<std::size_t>(slots) * lanes * length)
+    {
+    }
+
+    // The points of characteristic j >= 1, in band (j - 1) / lanes.
+    Point* at(int j)
+    {
+        const int b = (j - 1) / lanes;
+        return points.data() + (static_cast<std::size_t>(b % slots) * lanes + (j - 1) % lanes) * length;
+    }
+    // Waits until band b may write to its slot: the band that had it is done
+    // and the band after that has read its last characteristic.
+    void claim(const BandPipeline& pipeline, int b) const
+    {
+        if (b >= slots) {
+            pipeline.awaitClosed(b - slots);
+            pipeline.awaitClosed(b - slots + 1);
+        }
+    }
+
+private:
+    int slots, lanes, length;
+    std::vector<Point> points;
 };
 
 } // namespace moc

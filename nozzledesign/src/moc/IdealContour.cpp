@@ -94,7 +94,7 @@ public:
         double stopRadius, double stopLength)
         : gas(gas), yE(yE), mass(mass), exitIntervals(exitIntervals), stopRadius(stopRadius),
           stopLength(stopLength), size(static_cast<int>(la.size())), pipeline((exitIntervals - 2) / lanes + 1),
-          axis(la.rbegin(), la.rend()), ring(static_cast<size_t>(ringBands) * lanes * size), columns(exitIntervals),
+          axis(la.rbegin(), la.rend()), ring(traceThreads + 2, lanes, size), columns(exitIntervals),
           moot(pipeline.bandCount())
     {
         uniform = la.back();
@@ -122,13 +122,6 @@ public:
     void trace(int b);
 
 private:
-    // The points of column j > 0: a band keeps its columns in a ring of
-    // slots, which the bands a few places later reuse.
-    Point* slot(int j)
-    {
-        const int b = (j - 1) / lanes;
-        return ring.data() + (static_cast<size_t>(b % ringBands) * lanes + (j - 1) % lanes) * size;
-    }
     // No band after b counts: it fails, or a column of it reaches the stop.
     void endAfter(int b)
     {
@@ -145,9 +138,9 @@ private:
     BandPipeline pipeline;
     Point uniform;
     double flux = 0, momentum = 0, slope = 0;
-    // Bands whose columns are held at once.
-    static constexpr int ringBands = traceThreads + 2;
-    std::vector<Point> axis, ring;
+    std::vector<Point> axis;
+    // The points of column j > 0.
+    BandRing ring;
     std::vector<Column> columns;
     std::atomic<int> moot;
 };
@@ -160,16 +153,11 @@ void Net::trace(int b)
         pipeline.publish(b, 0, true);
         return;
     }
-    // The slots of this band are free once the band that had them is done
-    // and the band after that has read its last column.
-    if (b >= ringBands) {
-        pipeline.awaitClosed(b - ringBands);
-        pipeline.awaitClosed(b - ringBands + 1);
-    }
+    ring.claim(pipeline, b);
     for (int l = 0; l < width; ++l) {
         Column& k = band[l];
         const Point e = exitPoint(j0 + l);
-        k.points = slot(j0 + l);
+        k.points = ring.at(j0 + l);
         k.points[0] = e;
         k.count = 1;
         k.open = true;
@@ -179,7 +167,7 @@ void Net::trace(int b)
         k.thrustBefore = thrustIntegrand(gas, e);
     }
     // The band before may not have started yet: its points by their place.
-    const Point* const prev = b == 0 ? axis.data() : slot(j0 - 1);
+    const Point* const prev = b == 0 ? axis.data() : ring.at(j0 - 1);
     Column& lastColumn = band[width - 1];
     for (int step = 0, open = width; open > 0; ++step) {
         // The next point of every open column: the crossing of the C+ from

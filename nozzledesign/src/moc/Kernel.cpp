@@ -217,8 +217,7 @@ class InitialRegion {
 public:
     InitialRegion(const Gas& gas, const std::vector<Point>& initial)
         : gas(gas), initial(initial), n(static_cast<int>(initial.size()) - 1),
-          pipeline((n - 1) / interiorLanes + 1),
-          ring(static_cast<size_t>(ringBands) * interiorLanes * (2 * n + 1)), failed(false)
+          pipeline((n - 1) / interiorLanes + 1), ring(regionThreads + 2, interiorLanes, 2 * n + 1), failed(false)
     {
     }
 
@@ -229,24 +228,17 @@ public:
         return !failed.load();
     }
     // The last C-, from the wall end of the initial line to the axis.
-    std::vector<Point> last() { return std::vector<Point>(slot(n), slot(n) + 2 * n + 1); }
+    std::vector<Point> last() { return std::vector<Point>(ring.at(n), ring.at(n) + 2 * n + 1); }
 
 private:
-    // The points of C- j >= 1, in a ring of slots of whole bands.
-    Point* slot(int j)
-    {
-        const int b = (j - 1) / interiorLanes;
-        return ring.data() +
-               (static_cast<size_t>(b % ringBands) * interiorLanes + (j - 1) % interiorLanes) * (2 * n + 1);
-    }
     void traceBand(int b);
 
-    static constexpr int ringBands = regionThreads + 2;
     const Gas& gas;
     const std::vector<Point>& initial;
     int n;
     BandPipeline pipeline;
-    std::vector<Point> ring;
+    // The points of C- j >= 1.
+    BandRing ring;
     std::atomic<bool> failed;
 };
 
@@ -254,17 +246,12 @@ void InitialRegion::traceBand(int b)
 {
     constexpr int lanes = interiorLanes;
     const int j0 = 1 + b * lanes, width = std::min(lanes, n + 1 - j0);
-    // The slots of this band are free once the band that had them is done
-    // and the band after that has read its last C-.
-    if (b >= ringBands) {
-        pipeline.awaitClosed(b - ringBands);
-        pipeline.awaitClosed(b - ringBands + 1);
-    }
+    ring.claim(pipeline, b);
     Point* line[lanes];
     int count[lanes];
     bool open[lanes];
     for (int l = 0; l < width; ++l) {
-        line[l] = slot(j0 + l);
+        line[l] = ring.at(j0 + l);
         line[l][0] = initial[j0 + l];
         count[l] = 1;
         open[l] = true;
@@ -272,7 +259,7 @@ void InitialRegion::traceBand(int b)
     pipeline.publish(b, 1, false);
     // The C- before the band: the first node of the line, or the last C- of
     // the band before, which may still be in progress.
-    const Point* const before = b == 0 ? initial.data() : slot(j0 - 1);
+    const Point* const before = b == 0 ? initial.data() : ring.at(j0 - 1);
     bool ok = true;
     for (int step = 0, left = width; left > 0; ++step) {
         // Point p of C- l of the band at this step: the crossing of the C+
