@@ -294,8 +294,14 @@ void addColumnCurves(const QAbstractItemModel& table, const QString& title, int 
                      QList<QwtPlotCurve*>& curves, const QPen& pen)
 {
     QVector<QPointF> points;
+    bool first = true;
     const auto finish = [&] {
-        if (!points.isEmpty()) curves.append(newCurve(title, points, pen));
+        if (points.isEmpty()) return;
+        QwtPlotCurve* curve = newCurve(title, points, pen);
+        // The legend names a quantity once, however many pieces it is drawn in.
+        curve->setItemAttribute(QwtPlotItem::Legend, first);
+        curves.append(curve);
+        first = false;
         points.clear();
     };
     for (int r = 0; r < table.rowCount(); ++r) {

@@ -57,7 +57,7 @@ QString axisTitle(const QString& header, const QString& quantity = QString());
 
 // The curves of column y over column x: a run of cells ends at an empty y
 // cell or a repeated x, so a column with gaps gives several curves of the
-// same title.
+// same title. Only the first of them has an entry in the legend.
 void addColumnCurves(const QAbstractItemModel& table, const QString& title, int x, int y,
                      QList<QwtPlotCurve*>& curves, const QPen& pen);
 // One curve over all rows of y, or of the mean of y and y2 where y2 holds a value.

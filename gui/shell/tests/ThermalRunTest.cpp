@@ -640,6 +640,10 @@ void ThermalRunTest::columnCurvesEndAtRepeatedX()
     col::addColumnCurves(table, "z", 0, 2, curves, QPen());
     QCOMPARE(curves.size(), 5); // 1..2, 2 (after the repeat), 4
     QCOMPARE(int(curves[3]->dataSize()), 1);
+    // Each column is named once in the legend, by its first piece.
+    QList<bool> inLegend;
+    for (const QwtPlotCurve* curve : curves) inLegend << curve->testItemAttribute(QwtPlotItem::Legend);
+    QCOMPARE(inLegend, (QList<bool>{true, false, true, false, false}));
     qDeleteAll(curves);
 }
 
@@ -816,7 +820,8 @@ void ThermalRunTest::cooledExampleThroughTheMainWindow()
     QVERIFY(guitest::saveScreenshot(window.get(), "thermal-lox-lh2-regen"));
 
     Shown q;
-    guitest::recorder().answerDialog([&q](QDialog* d) {
+    QStringList legend;
+    guitest::recorder().answerDialog([&q, &legend](QDialog* d) {
         auto* dialog = qobject_cast<PlotDialog*>(d);
         if (!dialog) return int(QDialog::Rejected);
         dialog->resize(1000, 640);
@@ -828,10 +833,17 @@ void ThermalRunTest::cooledExampleThroughTheMainWindow()
         }
         for (QwtPlotItem* item : dialog->chart()->itemList(QwtPlotItem::Rtti_PlotMarker))
             q.markers << static_cast<QwtPlotMarker*>(item)->xValue();
+        for (QwtPlotItem* item : dialog->chart()->itemList(QwtPlotItem::Rtti_PlotCurve))
+            if (item->testItemAttribute(QwtPlotItem::Legend)) legend << item->title().text();
         return int(QDialog::Rejected);
     });
     thermal->plotQ();
     QCOMPARE(q.markers.size(), 1);
+    // The curves break where the nozzle extension begins (a location
+    // repeats there); the legend still names each quantity once.
+    QVERIFY(q.curves.size() > 4);
+    QCOMPARE(legend, QStringList({"Convective heat flux", "Radiation heat flux", "Total heat flux",
+                                  "Thrust chamber contour"}));
     QPointF peak(0, 0);
     for (const auto& curve : q.curves)
         if (curve.first.startsWith("Total heat flux"))
