@@ -28,7 +28,6 @@ void MainWindow::startUpdateCheck()
     connect(updateChecker.get(), SIGNAL(warning()), this, SLOT(showWarning()));
     connect(updateChecker.get(), SIGNAL(uptodate()), this, SLOT(showUptodate()));
     connect(updateChecker.get(), SIGNAL(available(QString, QString)), this, SLOT(showAvailable(QString, QString)));
-    updateChecker->userRequested = false;
 
     std::int64_t lastCheck = 0;
     {
@@ -41,17 +40,15 @@ void MainWindow::startUpdateCheck()
                         util::System::currentTimeSecs()))
         return;
     configure(*updateChecker, preferences);
-    updateChecker->start();
+    updateChecker->startCheck(false);
 }
 
 void MainWindow::checkForUpdates()
 {
-    // A check already running reports its result to the user; the window
-    // never waits for the server.
-    updateChecker->userRequested = true;
-    if (updateChecker->isRunning()) return;
-    configure(*updateChecker, preferences);
-    updateChecker->start();
+    // The server is set only while no check reads it; a check that runs
+    // already was set up from the same preferences.
+    if (!updateChecker->isRunning()) configure(*updateChecker, preferences);
+    updateChecker->checkForUser();
 }
 
 void MainWindow::showUptodate()

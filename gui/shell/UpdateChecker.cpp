@@ -10,12 +10,54 @@
 
 #include <QMutexLocker>
 
-UpdateChecker::UpdateChecker(Settings* preferences) : QThread(nullptr), preferences(preferences) {}
+UpdateChecker::UpdateChecker(Settings* preferences) : QThread(nullptr), preferences(preferences)
+{
+    // Emitted on the checker's thread, run on the one this object lives on.
+    connect(this, &QThread::finished, this, &UpdateChecker::startPendingCheck, Qt::QueuedConnection);
+}
 
 UpdateChecker::~UpdateChecker()
 {
+    userCheckPending = false;
     cancelled = true;
     wait();
+}
+
+void UpdateChecker::startCheck(bool user)
+{
+    if (isRunning()) return;
+    // Written before the thread starts, which orders it before every read.
+    audience_ = user ? Audience::User : Audience::StartUp;
+    start();
+}
+
+void UpdateChecker::checkForUser()
+{
+    if (isRunning()) {
+        Audience seen = Audience::StartUp;
+        if (audience_.compare_exchange_strong(seen, Audience::User) || seen == Audience::User) return;
+        // It has decided to stay silent and only records the time before it
+        // ends; the user's own check follows it.
+        if (isRunning()) {
+            userCheckPending = true;
+            return;
+        }
+    }
+    userCheckPending = false;
+    startCheck(true);
+}
+
+void UpdateChecker::startPendingCheck()
+{
+    if (!userCheckPending) return;
+    userCheckPending = false;
+    startCheck(true);
+}
+
+bool UpdateChecker::answersUser()
+{
+    Audience seen = Audience::StartUp;
+    return !audience_.compare_exchange_strong(seen, Audience::Unheard);
 }
 
 void UpdateChecker::run()
@@ -50,14 +92,14 @@ bool UpdateChecker::checkForUpdate()
             if (decision.kind == UpdateDecision::Failed) return false;
             if (decision.kind == UpdateDecision::Available)
                 emit available(decision.version, decision.url);
-            else if (userRequested)
+            else if (answersUser())
                 emit uptodate();
             return true;
         }
         client.Close();
         return true;
     } catch (const runtime::Exception&) {
-        if (userRequested && !cancelled) emit warning();
+        if (!cancelled && answersUser()) emit warning();
         return false;
     } catch (...) {
         return false;

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -26,7 +27,7 @@
 #include <unistd.h>
 
 // Answers every request (read up to its empty line) with the reply and
-// closes; a silent server reads and never answers.
+// closes; a silent server reads and does not answer until told to.
 class UpdateServer : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,13 @@ public:
         connect(&server, &QTcpServer::newConnection, this, &UpdateServer::accept);
     }
     int port() const { return server.serverPort(); }
+    bool holdsARequest() const { return waiting != nullptr; }
+    // A silent server answers the request it holds, and every later one.
+    void answer()
+    {
+        silent = false;
+        if (waiting) respond(waiting);
+    }
 
     QByteArray reply;
     bool silent;
@@ -50,18 +58,29 @@ private slots:
             socket->setParent(this);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
                 request += socket->readAll();
-                if (!request.endsWith("\r\n\r\n") || silent) return;
-                requestLines = QString::fromLatin1(request).split("\r\n");
-                requestLines.removeLast();
-                socket->write(reply);
-                socket->disconnectFromHost();
+                if (!request.endsWith("\r\n\r\n")) return;
+                if (silent)
+                    waiting = socket;
+                else
+                    respond(socket);
             });
         }
     }
 
 private:
+    void respond(QTcpSocket* socket)
+    {
+        requestLines = QString::fromLatin1(request).split("\r\n");
+        requestLines.removeLast();
+        request.clear();
+        waiting = nullptr;
+        socket->write(reply);
+        socket->disconnectFromHost();
+    }
+
     QTcpServer server;
     QByteArray request;
+    QTcpSocket* waiting = nullptr;
 };
 
 class UpdateCheckTest : public QObject {
@@ -75,6 +94,8 @@ private slots:
     void destroyingTheCheckerEndsARunningCheck();
     void withoutAHostNothingConnects();
     void aClosedPortWarnsTheUser();
+    void aRequestDuringTheStartUpCheckIsAnswered_data();
+    void aRequestDuringTheStartUpCheckIsAnswered();
     void startUpCheckFollowsThePreferences_data();
     void startUpCheckFollowsThePreferences();
     void dueTable_data();
@@ -88,7 +109,7 @@ private slots:
 private:
     // Runs one check to its end; the checker's signals as "available
     // <version> <url>", "uptodate" or "warning".
-    QStringList runCheck(UpdateChecker& checker);
+    QStringList runCheck(UpdateChecker& checker, bool user);
     Settings preferences;
 };
 
@@ -110,7 +131,7 @@ void UpdateCheckTest::init()
     preferences.lastCheck = 0;
 }
 
-QStringList UpdateCheckTest::runCheck(UpdateChecker& checker)
+QStringList UpdateCheckTest::runCheck(UpdateChecker& checker, bool user)
 {
     QStringList emitted;
     connect(&checker, &UpdateChecker::available, this,
@@ -118,7 +139,7 @@ QStringList UpdateCheckTest::runCheck(UpdateChecker& checker)
             Qt::DirectConnection);
     connect(&checker, &UpdateChecker::uptodate, this, [&emitted] { emitted << "uptodate"; }, Qt::DirectConnection);
     connect(&checker, &UpdateChecker::warning, this, [&emitted] { emitted << "warning"; }, Qt::DirectConnection);
-    checker.start();
+    checker.startCheck(user);
     // Polls the thread's state rather than waiting for its finished() signal:
     // a check without a server can end before a wait for the signal begins,
     // and that wait would then run to its limit.
@@ -134,8 +155,7 @@ void UpdateCheckTest::theRequestAsReceived()
     UpdateChecker checker(&preferences);
     checker.host = "127.0.0.1";
     checker.port = server.port();
-    checker.userRequested = true;
-    QCOMPARE(runCheck(checker), QStringList{"uptodate"});
+    QCOMPARE(runCheck(checker, true), QStringList{"uptodate"});
     QCOMPARE(server.requestLines, (QStringList{"GET /updates.info HTTP/1.0", "Host: 127.0.0.1",
                                                 "User-Agent: Zorvan Meridian Edition 2.3.2.0 Update-Check Linux",
                                                 ""}));
@@ -187,9 +207,8 @@ void UpdateCheckTest::replies()
     UpdateChecker checker(&preferences);
     checker.host = "127.0.0.1";
     checker.port = server.port();
-    checker.userRequested = user;
     const std::int64_t before = now();
-    QCOMPARE(runCheck(checker), emitted);
+    QCOMPARE(runCheck(checker, user), emitted);
     QCOMPARE(server.connections, 1);
     if (completed)
         QVERIFY(preferences.lastCheck >= before);
@@ -204,10 +223,9 @@ void UpdateCheckTest::aSilentServerEndsAtTheTimeLimit()
     checker.host = "127.0.0.1";
     checker.port = server.port();
     checker.readMilliseconds = 300;
-    checker.userRequested = true;
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(runCheck(checker), QStringList{"warning"});
+    QCOMPARE(runCheck(checker, true), QStringList{"warning"});
     QVERIFY(timer.elapsed() < 3000);
     QCOMPARE(preferences.lastCheck, std::int64_t(0));
 }
@@ -219,9 +237,8 @@ void UpdateCheckTest::destroyingTheCheckerEndsARunningCheck()
     checker->host = "127.0.0.1";
     checker->port = server.port();
     checker->readMilliseconds = 60000;
-    checker->userRequested = true;
     QSignalSpy warnings(checker.get(), &UpdateChecker::warning);
-    checker->start();
+    checker->startCheck(true);
     QTRY_COMPARE(server.connections, 1);
     QElapsedTimer timer;
     timer.start();
@@ -234,10 +251,8 @@ void UpdateCheckTest::destroyingTheCheckerEndsARunningCheck()
 void UpdateCheckTest::withoutAHostNothingConnects()
 {
     UpdateChecker checker(&preferences);
-    checker.userRequested = false;
-    QCOMPARE(runCheck(checker), QStringList{});
-    checker.userRequested = true;
-    QCOMPARE(runCheck(checker), QStringList{"warning"});
+    QCOMPARE(runCheck(checker, false), QStringList{});
+    QCOMPARE(runCheck(checker, true), QStringList{"warning"});
     QCOMPARE(preferences.lastCheck, std::int64_t(0));
 }
 
@@ -262,10 +277,66 @@ void UpdateCheckTest::aClosedPortWarnsTheUser()
     UpdateChecker checker(&preferences);
     checker.host = "127.0.0.1";
     checker.port = port;
-    checker.userRequested = true;
-    QCOMPARE(runCheck(checker), QStringList{"warning"});
-    checker.userRequested = false;
-    QCOMPARE(runCheck(checker), QStringList{});
+    QCOMPARE(runCheck(checker, true), QStringList{"warning"});
+    QCOMPARE(runCheck(checker, false), QStringList{});
+}
+
+void UpdateCheckTest::aRequestDuringTheStartUpCheckIsAnswered_data()
+{
+    QTest::addColumn<bool>("decided");
+    QTest::addColumn<int>("connections");
+    // The start-up check joined by the request answers it.
+    QTest::newRow("while the reply is awaited") << false << 1;
+    // Once it has decided to stay silent it cannot: the user's own check
+    // follows it.
+    QTest::newRow("after deciding to stay silent") << true << 2;
+}
+
+// A click on "Check for Updates" during the start-up check, held at a point
+// of its own choosing: waiting for the reply (a silent server), or past its
+// decision (the check cannot record the time of its exchange while the test
+// holds the lock): exactly one answer reaches the user either way.
+void UpdateCheckTest::aRequestDuringTheStartUpCheckIsAnswered()
+{
+    QFETCH(bool, decided);
+    QFETCH(int, connections);
+    UpdateServer server(header + "Meridian Edition version:\"2.3.2.0\"\r\n", !decided);
+    UpdateChecker checker(&preferences);
+    checker.host = "127.0.0.1";
+    checker.port = server.port();
+    // Queued to this thread, as the window receives them.
+    QObject window;
+    QStringList shown;
+    connect(&checker, &UpdateChecker::uptodate, &window, [&shown] { shown << "uptodate"; });
+    connect(&checker, &UpdateChecker::warning, &window, [&shown] { shown << "warning"; });
+    connect(&checker, &UpdateChecker::available, &window, [&shown] { shown << "available"; });
+
+    QMutexLocker held(&preferences.lastCheckMutex);
+    checker.startCheck(false);
+    if (decided) {
+        QTRY_VERIFY(checker.audience() == UpdateChecker::Audience::Unheard);
+    } else {
+        QTRY_VERIFY(server.holdsARequest());
+        held.unlock();
+    }
+    QVERIFY(checker.isRunning());
+    checker.checkForUser();
+    if (decided) {
+        QTest::qWait(20);
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(server.connections, 1);
+        held.unlock();
+    } else {
+        QVERIFY(checker.audience() == UpdateChecker::Audience::User);
+        server.answer();
+    }
+    QTRY_COMPARE(shown, QStringList{"uptodate"});
+    QTRY_VERIFY(checker.isFinished());
+    checker.wait();
+    QTest::qWait(50); // nothing further arrives
+    QCOMPARE(shown, QStringList{"uptodate"});
+    QCOMPARE(server.connections, connections);
+    QVERIFY(preferences.lastCheck > 0);
 }
 
 void UpdateCheckTest::startUpCheckFollowsThePreferences_data()
