@@ -248,6 +248,15 @@ public:
             });
         }
     }
+    // Whether the design at Me has been traced ahead and found a cut.
+    bool has(double Me)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const Slot& s : slots)
+            if (s.Me == Me && s.state.load() == Done && s.ok)
+                return true;
+        return false;
+    }
     // The design at Me, if it was traced ahead and found a cut; waits for it
     // if it is in flight, and traces it here if it has not started.
     bool take(double Me, TicDesign& out)
@@ -458,8 +467,12 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     BrentSearch search(a, b, bestMach, -best.netThrust);
     for (int i = 0; i < 60 && !search.done(); ++i) {
         const double u = search.next();
-        double next[4];
-        ahead.want(next, pointsAfter(search, u, next));
+        // While the contour at u is traced, those that may come next are
+        // traced ahead; one that is there already leaves no time for that.
+        if (!ahead.has(u)) {
+            double next[4];
+            ahead.want(next, pointsAfter(search, u, next));
+        }
         const double fu = f(u);
         if (search.take(u, fu) && fu < -best.netThrust)
             best = trial;
