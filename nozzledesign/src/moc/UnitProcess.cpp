@@ -13,6 +13,9 @@
 #include "reaction/VectorClones.h"
 
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace design {
 namespace moc {
@@ -252,7 +255,7 @@ typedef decltype(Lanes{} < Lanes{}) Mask;
 
 inlined Lanes select(Mask m, Lanes a, Lanes b)
 {
-    return (Lanes)(((Mask)a & m) | ((Mask)b & ~m));
+    return m ? a : b;
 }
 
 inlined Lanes absolute(Lanes v)
@@ -262,16 +265,25 @@ inlined Lanes absolute(Lanes v)
 
 inlined bool any(Mask m)
 {
-    for (int k = 0; k < interiorLanes; ++k)
-        if (m[k])
-            return true;
-    return false;
+    auto all = m[0];
+    for (int k = 1; k < interiorLanes; ++k)
+        all |= m[k];
+    return all != 0;
 }
 
 inlined Lanes squareRoot(Lanes v)
 {
+#if defined(__SSE2__)
+    // Pairs of lanes: the processor's square root of each, as std::sqrt's.
+    for (int k = 0; k < interiorLanes; k += 2) {
+        const __m128d pair = _mm_sqrt_pd(_mm_set_pd(v[k + 1], v[k]));
+        v[k] = _mm_cvtsd_f64(pair);
+        v[k + 1] = _mm_cvtsd_f64(_mm_unpackhi_pd(pair, pair));
+    }
+#else
     for (int k = 0; k < interiorLanes; ++k)
         v[k] = std::sqrt(v[k]);
+#endif
     return v;
 }
 
