@@ -29,6 +29,12 @@ const double LN_1E8 = std::log(1e-8);
 const double LN_1E5 = std::log(1e-5);
 // The most steps an equilibrium tried only to start another may take.
 constexpr std::size_t TRIAL_LIMIT = 40;
+// The tolerance such a trial settles to. The small gases' equilibrium that
+// starts a hot one differs from the whole set's by some 1e-5 (the other
+// gases take their share of the atoms and the energy), which the whole set's
+// first steps take up anyway; its own steps below 1e-3 leave it within 1e-6
+// and start the whole set just as well.
+constexpr double TRIAL_TOLERANCE = 1e-3;
 
 // The terms of a gas's correction of ln n other than its atoms' potentials.
 struct CorrectionTerms {
@@ -207,7 +213,8 @@ const double* Equilibrium::_solve()
     const std::size_t offset = pressure ? 1 : 0; // x[offset + i]: potential of element i
     const std::size_t iT = offset + E;
     std::size_t limit = std::max<std::size_t>(50, maxCycles_) + 2 * m.size();
-    const double tol = relativeTolerance_ * tolerance_;
+    const double tol = trial_ ? std::max(TRIAL_TOLERANCE, relativeTolerance_ * tolerance_)
+                              : relativeTolerance_ * tolerance_;
     const double balanceTolerance = 1e-6 * m.table().maxBAtoms();
     bool accepted = false; // stopped without meeting the tests
     std::size_t countdown = 0;
