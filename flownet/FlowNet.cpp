@@ -67,12 +67,7 @@ struct FlowNet::Work {
 
 FlowNet::~FlowNet() = default;
 
-int FlowNet::nodeOf(const MassFlowPort* p) const
-{
-    for (const auto& [q, n] : nodeOfPort)
-        if (q == p) return n;
-    return -1;
-}
+int FlowNet::nodeOf(const MassFlowPort* p) const { return portNode.find(p); }
 
 bool FlowNet::inNet(MassFlowPort* p) const { return nodeOf(p) >= 0; }
 
@@ -81,7 +76,7 @@ void FlowNet::addToNet(MassFlowPort* p)
     if (!inNet(p)) {
         const int node = static_cast<int>(nodes.size());
         nodes.push_back(p);
-        forJunction(p, [&](MassFlowPort* q) { nodeOfPort.emplace_back(q, node); });
+        forJunction(p, [&](MassFlowPort* q) { portNode.insert(q, node); });
         if (p->isConnected()) ++junctionCount;
         for (int i = 0; i < p->connectedSize(); ++i) addToNet(connectedPort(p, i));
     }
@@ -93,14 +88,9 @@ void FlowNet::countElements()
 {
     auto add = [this](MassFlowPort* p) {
         MassFlowElement* e = ownerOf(p);
-        if (std::find(elements.begin(), elements.end(), e) == elements.end()) elements.push_back(e);
+        if (elementIndex.insert(e, static_cast<int>(elements.size()))) elements.push_back(e);
     };
     for (MassFlowPort* n : nodes) forJunction(n, add);
-    elementOrder.clear();
-    elementOrder.reserve(elements.size());
-    for (std::size_t i = 0; i < elements.size(); ++i) elementOrder.emplace_back(elements[i], i);
-    std::sort(elementOrder.begin(), elementOrder.end(),
-              [](const auto& a, const auto& b) { return std::less<const MassFlowElement*>()(a.first, b.first); });
 }
 
 void FlowNet::findIncidence()
@@ -124,11 +114,7 @@ void FlowNet::findIncidence()
     }
 }
 
-int FlowNet::getIndexOf(MassFlowElement* e) const
-{
-    auto it = std::find(elements.begin(), elements.end(), e);
-    return it == elements.end() ? -1 : static_cast<int>(it - elements.begin());
-}
+int FlowNet::getIndexOf(MassFlowElement* e) const { return elementIndex.find(e); }
 
 MassFlowElement* FlowNet::getElement(unsigned id) const
 {
@@ -405,12 +391,9 @@ void FlowNet::propagateComponents(MassFlowPort* start)
 
 std::size_t FlowNet::indexOf(const MassFlowElement* e) const
 {
-    auto it = std::lower_bound(elementOrder.begin(), elementOrder.end(), e,
-                               [](const std::pair<const MassFlowElement*, std::size_t>& a,
-                                  const MassFlowElement* b) { return std::less<const MassFlowElement*>()(a.first, b); });
-    if (it == elementOrder.end() || it->first != e)
-        throw Exception(5, "Invalid port use: an element outside the network is connected to it");
-    return it->second;
+    const int i = elementIndex.find(e);
+    if (i < 0) throw Exception(5, "Invalid port use: an element outside the network is connected to it");
+    return static_cast<std::size_t>(i);
 }
 
 void FlowNet::propagateFrom(MassFlowPort* P)

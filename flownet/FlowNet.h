@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "flownet/AddressIndex.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -110,12 +111,12 @@ private:
     MassFlowPort* root;
     std::vector<MassFlowPort*> nodes;
     std::vector<MassFlowElement*> elements;
-    // The elements by address with their index, and the walk's marks.
-    std::vector<std::pair<const MassFlowElement*, std::size_t>> elementOrder;
+    // The elements' places in the list, and the walk's marks.
+    AddressIndex<MassFlowElement> elementIndex;
     std::vector<char> visited;
     int junctionCount = 0;
-    // Every port of the listed nodes with its node, in listing order.
-    std::vector<std::pair<const MassFlowPort*, int>> nodeOfPort;
+    // The node of every port of the listed nodes.
+    AddressIndex<MassFlowPort> portNode;
     // The node of each element's inlet and outlet port (-1 for none), and
     // the elements at each node in list order (from nodeElements[first[n]]
     // to before nodeElements[first[n + 1]]).
