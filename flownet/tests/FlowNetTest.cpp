@@ -367,3 +367,18 @@ TEST(FlowNet, StartingFromTheLastSolution)
     }
     EXPECT_EQ(net.getIterations(), FlowNet::maxIterations);
 }
+
+// The address table behind a network's look-ups: every key found with the
+// value it was first given, through the table's growth, and nothing else.
+TEST(AddressIndex, KeysKeepTheirFirstValue)
+{
+    std::vector<double> objects(1000);
+    AddressIndex<double> index;
+    for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_TRUE(index.insert(&objects[i], int(i)));
+    for (std::size_t i = 0; i < objects.size(); i += 3) EXPECT_FALSE(index.insert(&objects[i], -7));
+    for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(index.find(&objects[i]), int(i));
+    const double elsewhere = 0;
+    EXPECT_EQ(index.find(&elsewhere), -1);
+    index.clear();
+    EXPECT_EQ(index.find(&objects[5]), -1);
+}
