@@ -61,8 +61,10 @@ struct FlowNet::Work {
     // Per element: |mDot|, the drop and its slopes, the incidence at the
     // inlet and at the outlet node (+1 where the port is an outlet).
     std::vector<double> mDot, dp, flowSlope, inletSlope, outletSlope, inletSign, outletSign;
-    // Per node: its mass balance row and its free pressure (-1 for none).
+    // Per node: its mass balance row and its free pressure (-1 for none),
+    // and its flow conditions (none for a junction).
     std::vector<int> massRow, freeP;
+    std::vector<const MassFlowBoundaryConditions*> conditions;
 };
 
 FlowNet::~FlowNet() = default;
@@ -218,9 +220,13 @@ bool FlowNet::iterate(int limit, bool exact)
     // Which node has a mass balance, which a free pressure.
     w.massRow.assign(N, -1);
     w.freeP.assign(N, -1);
+    // The conditions stay where they are while the network is solved (their
+    // values are read as they are at each use).
+    w.conditions.resize(N);
+    for (std::size_t n = 0; n < N; ++n) w.conditions[n] = massFlowConditions(nodes[n]);
     std::size_t A = static_cast<std::size_t>(junctionCount), rows = 0, free = 0;
     for (std::size_t n = 0; n < N; ++n) {
-        const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[n]);
+        const MassFlowBoundaryConditions* bc = w.conditions[n];
         if (bc && bc->isMDotSet()) ++A;
         if ((bc && bc->isMDotSet()) || nodes[n]->isConnected()) w.massRow[n] = static_cast<int>(rows++);
         if (!(bc && bc->isPSet())) w.freeP[n] = static_cast<int>(free++);
@@ -294,7 +300,7 @@ bool FlowNet::iterate(int limit, bool exact)
                 s += v;
             }
             b[r] = -s;
-            const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[n]);
+            const MassFlowBoundaryConditions* bc = w.conditions[n];
             if (bc && bc->isMDotSet())
                 b[r] = nodes[n]->getDirection() == Port::INLET ? -bc->getMDot() - s : bc->getMDot() - s;
         }
@@ -315,7 +321,7 @@ bool FlowNet::iterate(int limit, bool exact)
                 const int n = ends[k];
                 if (n < 0 || (k == 1 && n == ends[0])) continue;
                 const double m = incidence(e, n);
-                const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[static_cast<std::size_t>(n)]);
+                const MassFlowBoundaryConditions* bc = w.conditions[static_cast<std::size_t>(n)];
                 if (bc && bc->isPSet()) {
                     s += bc->getP() * m;
                 } else {
@@ -353,7 +359,7 @@ bool FlowNet::iterate(int limit, bool exact)
             }
         }
         for (std::size_t n = 0; n < N; ++n) {
-            const MassFlowBoundaryConditions* bc = massFlowConditions(nodes[n]);
+            const MassFlowBoundaryConditions* bc = w.conditions[n];
             if (bc && bc->isPSet()) {
                 nodes[n]->setP(bc->getP());
                 continue;

@@ -173,6 +173,7 @@ std::shared_ptr<const StagnationParameters> StagnationParameters::getLayerParame
     // A composition met before to the last bit is found by its bits; the
     // stations ask for the same layers pass after pass.
     std::string bits;
+    bits.reserve(m.size() * (sizeof(const thermo::Species*) + 2 * sizeof(double)));
     for (unsigned i = 0; i < m.size(); ++i) {
         const thermo::_Species& c = m._getSpecies(int(i));
         const thermo::Species* species = c.getSpecies();
