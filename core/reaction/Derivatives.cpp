@@ -172,6 +172,51 @@ void gasSums4(const CandidateTable& t, const std::uint32_t* set, std::size_t gas
     out.n = sumN;
     out.nH = sumNH;
 }
+
+// The gases' part of the heat capacity, CpTot += n R Cp~ + R T H~ n
+// (d ln n / d ln T) / Ts with d ln n / d ln T = y_E + H~ + sum_i a_i y_i
+// (the sum in element order), and of the gas mass, mGas += M n, for the
+// given gases in order, one without moles adding nothing. The terms of four
+// gases at a time in vector lanes, each with the operations of one gas,
+// then added to the sums gas by gas in order.
+ZORVAN_AVX2_CLONES
+void gasTerms4(const CandidateTable& t, const std::uint32_t* set, std::size_t count, const double* y,
+               const double* N, const double* H, const double* CP, const double* TT, double Ts, double& CpTot,
+               double& mGas)
+{
+    const std::size_t E = t.elementCount();
+    double cp = CpTot, mass = mGas;
+    std::size_t j = 0;
+    for (; j + 4 <= count; j += 4) {
+        const std::uint32_t c0 = set[j], c1 = set[j + 1], c2 = set[j + 2], c3 = set[j + 3];
+        const Vector4 n = {N[c0], N[c1], N[c2], N[c3]};
+        const Vector4 h = {H[c0], H[c1], H[c2], H[c3]};
+        const double *a0 = t.coefficients(c0), *a1 = t.coefficients(c1), *a2 = t.coefficients(c2),
+                     *a3 = t.coefficients(c3);
+        Vector4 dlnn = y[E] + h;
+        for (std::size_t i = 0; i < E; ++i) dlnn += Vector4{a0[i], a1[i], a2[i], a3[i]} * y[i];
+        const Vector4 own = n * R * Vector4{CP[c0], CP[c1], CP[c2], CP[c3]};
+        const Vector4 shift = R * Vector4{TT[c0], TT[c1], TT[c2], TT[c3]} * h * n * dlnn / Ts;
+        const Vector4 m = Vector4{t.entry(c0).M, t.entry(c1).M, t.entry(c2).M, t.entry(c3).M} * n;
+        for (int k = 0; k < 4; ++k) {
+            if (n[k] == 0) continue;
+            cp += own[k] + shift[k];
+            mass += m[k];
+        }
+    }
+    for (; j < count; ++j) {
+        const std::uint32_t c = set[j];
+        const double nj = N[c];
+        if (nj == 0) continue;
+        const double* a = t.coefficients(c);
+        double dlnn = y[E] + H[c];
+        for (std::size_t i = 0; i < E; ++i) dlnn += a[i] * y[i];
+        cp += nj * R * CP[c] + R * TT[c] * H[c] * nj * dlnn / Ts;
+        mass += t.entry(c).M * nj;
+    }
+    CpTot = cp;
+    mGas = mass;
+}
 #endif
 
 } // namespace
@@ -330,22 +375,21 @@ void Derivatives::solve(bool transport)
     const double* CP = m.field(F::CP_TILDE);
     const double* TT = m.field(F::T);
     double CpTot = 0, mGas = 0;
+#if defined(__GNUC__)
+    gasTerms4(t, set, active, y, N, H, CP, TT, Ts, CpTot, mGas);
+#else
     // d ln n_j / d ln T = y_E + H~_j + sum_i a_ij y_i, the sum in element order.
-    auto gasTerms = [&](auto elements) {
-        for (std::size_t j = 0; j < active; ++j) {
-            const std::uint32_t c = set[j];
-            const double nj = N[c];
-            if (nj == 0) continue;
-            const double* a = t.coefficients(c);
-            double dlnn = y[E] + H[c];
-            for (std::size_t i = 0; i < elements(); ++i) dlnn += a[i] * y[i];
-            CpTot += nj * R * CP[c] + R * TT[c] * H[c] * nj * dlnn / Ts;
-            mGas += t.entry(c).M * nj;
-        }
-    };
-    if (E == 3) gasTerms([] { return std::size_t(3); });
-    else if (E == 4) gasTerms([] { return std::size_t(4); });
-    else gasTerms([E] { return E; });
+    for (std::size_t j = 0; j < active; ++j) {
+        const std::uint32_t c = set[j];
+        const double nj = N[c];
+        if (nj == 0) continue;
+        const double* a = t.coefficients(c);
+        double dlnn = y[E] + H[c];
+        for (std::size_t i = 0; i < E; ++i) dlnn += a[i] * y[i];
+        CpTot += nj * R * CP[c] + R * TT[c] * H[c] * nj * dlnn / Ts;
+        mGas += t.entry(c).M * nj;
+    }
+#endif
     double mass = mGas;
     // The condensed phase's own heat capacity: what its particles hold as
     // they cool, without the heat of the condensation or reaction that

@@ -329,57 +329,106 @@ void assembleRow(std::size_t i, std::size_t m, std::size_t stride, std::size_t n
 // (u_i = sum of N_i) and G = diag(S / x of the components, -1): by
 // Woodbury's identity, dH^T z = dH^T F^-1 dH - g^T h with g = W^T F^-1 dH
 // and (G^-1 + W^T F^-1 W) h = g, a system of nc + 1 unknowns (Gauss with
-// partial pivoting). False where that system is singular.
+// partial pivoting). False where that system is singular. The rows of nu
+// (nc values each) are read four values at a time: nu needs seven values
+// after its last row.
+ZORVAN_AVX2_CLONES
 bool unitResistanceSum(std::size_t m, std::size_t nc, const double* nu, const double* xp, double S, const double* dH,
-                       std::vector<double>& work, double& sum)
+                       double* work, double& sum)
 {
     const std::size_t r = nc + 1;
-    work.assign(r * r + 3 * r, 0.0);
-    double* M = work.data();
-    double* g = M + r * r;
-    double* h = g + r;
-    double* w = h + r;
-    for (std::size_t c = 0; c < nc; ++c) M[c * r + c] = xp[c] / S;
-    M[nc * r + nc] = -1.0;
+    // Rows of M padded to at least eight values; work holds r W + 2 W values.
+    const std::size_t W = std::max<std::size_t>(8, r);
+    double* M = work;
+    double* g = M + r * W;
+    double* h = g + W;
+    std::fill(work, work + r * W + 2 * W, 0.0);
+    const double invS = 1.0 / S;
     double base = 0;
-    for (std::size_t i = 0; i < m; ++i) {
-        const double f = xp[nc + i] / S;
-        double u = -1.0;
-        for (std::size_t c = 0; c < nc; ++c) {
-            w[c] = nu[i * nc + c];
-            u += w[c];
+#if defined(__GNUC__)
+    if (r <= 8) {
+        // The row's coefficients, u after them and zeros after that, in two
+        // vectors built in registers.
+        const Mask4 lane = {0, 1, 2, 3};
+        const long long count = static_cast<long long>(nc);
+        const Mask4 own0 = lane < count, own1 = (lane + 4) < count;
+        const Mask4 at0 = lane == count, at1 = (lane + 4) == count;
+        Vector4 g0 = {0, 0, 0, 0}, g1 = {0, 0, 0, 0};
+        for (std::size_t i = 0; i < m; ++i) {
+            const double f = xp[nc + i] * invS;
+            Vector4 a0, a1;
+            std::memcpy(&a0, nu + i * nc, sizeof a0);
+            std::memcpy(&a1, nu + i * nc + 4, sizeof a1);
+            a0 = own0 ? a0 : Vector4{0, 0, 0, 0};
+            a1 = own1 ? a1 : Vector4{0, 0, 0, 0};
+            const Vector4 both = a0 + a1;
+            const double u = -1.0 + ((both[0] + both[1]) + (both[2] + both[3]));
+            const Vector4 uu = {u, u, u, u};
+            const Vector4 w0 = at0 ? uu : a0, w1 = at1 ? uu : a1;
+            const double fh = f * dH[i];
+            base += fh * dH[i];
+            g0 += fh * w0;
+            g1 += fh * w1;
+            const Vector4 fw0 = f * w0, fw1 = f * w1;
+            for (std::size_t a = 0; a < r; ++a) {
+                const double fa = a < 4 ? fw0[a & 3] : fw1[a & 3];
+                Vector4 v;
+                std::memcpy(&v, M + a * W, sizeof v);
+                v += fa * w0;
+                std::memcpy(M + a * W, &v, sizeof v);
+                if (r <= 4) continue;
+                std::memcpy(&v, M + a * W + 4, sizeof v);
+                v += fa * w1;
+                std::memcpy(M + a * W + 4, &v, sizeof v);
+            }
         }
-        w[nc] = u;
-        const double fh = f * dH[i];
-        base += fh * dH[i];
-        for (std::size_t a = 0; a < r; ++a) {
-            g[a] += fh * w[a];
-            const double fa = f * w[a];
-            for (std::size_t b = 0; b < r; ++b) M[a * r + b] += fa * w[b];
+        std::memcpy(g, &g0, sizeof g0);
+        std::memcpy(g + 4, &g1, sizeof g1);
+    } else
+#endif
+    {
+        double* w = h + W;
+        for (std::size_t i = 0; i < m; ++i) {
+            const double f = xp[nc + i] * invS;
+            double u = -1.0;
+            for (std::size_t c = 0; c < nc; ++c) {
+                w[c] = nu[i * nc + c];
+                u += w[c];
+            }
+            w[nc] = u;
+            const double fh = f * dH[i];
+            base += fh * dH[i];
+            for (std::size_t a = 0; a < r; ++a) {
+                g[a] += fh * w[a];
+                const double fa = f * w[a];
+                for (std::size_t b = 0; b < r; ++b) M[a * W + b] += fa * w[b];
+            }
         }
     }
+    for (std::size_t c = 0; c < nc; ++c) M[c * W + c] += xp[c] * invS;
+    M[nc * W + nc] -= 1.0;
     std::copy(g, g + r, h);
     for (std::size_t k = 0; k < r; ++k) {
         std::size_t p = k;
         for (std::size_t a = k + 1; a < r; ++a) {
-            if (std::fabs(M[a * r + k]) > std::fabs(M[p * r + k])) p = a;
+            if (std::fabs(M[a * W + k]) > std::fabs(M[p * W + k])) p = a;
         }
-        if (!(M[p * r + k] != 0)) return false;
+        if (!(M[p * W + k] != 0)) return false;
         if (p != k) {
-            for (std::size_t b = 0; b < r; ++b) std::swap(M[k * r + b], M[p * r + b]);
+            for (std::size_t b = 0; b < r; ++b) std::swap(M[k * W + b], M[p * W + b]);
             std::swap(h[k], h[p]);
         }
         for (std::size_t a = k + 1; a < r; ++a) {
-            const double f = M[a * r + k] / M[k * r + k];
-            for (std::size_t b = k; b < r; ++b) M[a * r + b] -= f * M[k * r + b];
+            const double f = M[a * W + k] / M[k * W + k];
+            for (std::size_t b = k; b < r; ++b) M[a * W + b] -= f * M[k * W + b];
             h[a] -= f * h[k];
         }
     }
     double correction = 0;
     for (std::size_t k = r; k-- > 0;) {
         double v = h[k];
-        for (std::size_t b = k + 1; b < r; ++b) v -= M[k * r + b] * h[b];
-        h[k] = v / M[k * r + k];
+        for (std::size_t b = k + 1; b < r; ++b) v -= M[k * W + b] * h[b];
+        h[k] = v / M[k * W + k];
     }
     for (std::size_t a = 0; a < r; ++a) correction += g[a] * h[a];
     sum = base - correction;
@@ -388,9 +437,11 @@ bool unitResistanceSum(std::size_t m, std::size_t nc, const double* nu, const do
 
 // The mixing factors of viscosity (phi) and conductivity (psi) of every
 // pair k != l of n species from their molar masses M, the pair viscosities
-// eta (n x n) and the own ones (own[k] = eta[k][k]). The pairs of one k are
-// independent of one another and run four at a time in vector lanes, each
-// lane with the operations of the scalar loop.
+// eta (n x n) and the own ones (own[k] = eta[k][k]): phi_kl = 2 M_l own_k /
+// ((M_k + M_l) eta_kl), psi_kl = phi_kl (1 + 2.41 (M_k - M_l) (M_k - 0.142
+// M_l) / (M_k + M_l)^2), both quotients of a pair from one division. The
+// pairs of one k are independent of one another and run four at a time in
+// vector lanes, each lane with the operations of the scalar loop.
 ZORVAN_AVX2_CLONES
 void mixingFactors(std::size_t n, const double* M, const double* eta, const double* own, double* phi, double* psi)
 {
@@ -407,10 +458,11 @@ void mixingFactors(std::size_t n, const double* M, const double* eta, const doub
             std::memcpy(&e, etaK + l, sizeof e);
             std::memcpy(&ownL, own + l, sizeof ownL);
             const Vector4 sum = Mk + Ml;
-            const Vector4 g = 2.0 / (sum * e);
+            const Vector4 r = 1.0 / (sum * sum * e);
+            const Vector4 g = 2.0 * sum * r, square = e * r;
             const Vector4 kl = g * Ml * ownK, lk = g * Mk * ownL;
-            const Vector4 psiKl = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) / (sum * sum));
-            const Vector4 psiLk = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) / (sum * sum));
+            const Vector4 psiKl = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) * square);
+            const Vector4 psiLk = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) * square);
             std::memcpy(phiK + l, &kl, sizeof kl);
             std::memcpy(psiK + l, &psiKl, sizeof psiKl);
             for (std::size_t q = 0; q < 4; ++q) {
@@ -421,12 +473,13 @@ void mixingFactors(std::size_t n, const double* M, const double* eta, const doub
 #endif
         for (; l < n; ++l) {
             const double Ml = M[l], sum = Mk + Ml;
-            const double g = 2.0 / (sum * etaK[l]);
+            const double r = 1.0 / (sum * sum * etaK[l]);
+            const double g = 2.0 * sum * r, square = etaK[l] * r;
             const double kl = g * Ml * ownK, lk = g * Mk * own[l];
             phiK[l] = kl;
             phi[l * n + k] = lk;
-            psiK[l] = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) / (sum * sum));
-            psi[l * n + k] = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) / (sum * sum));
+            psiK[l] = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) * square);
+            psi[l * n + k] = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) * square);
         }
     }
 }
@@ -459,35 +512,36 @@ void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species,
 }
 
 // Wilke's rule for the viscosity of the pairs (i, j), j in [from, to), from
-// the own viscosity of i (etaI), the square roots of the own viscosities,
-// the fourth roots of the molar masses and the molar masses, into out[j]:
-// 5.656854 eta_i sqrt(M_j / (M_i + M_j)) / (1 + sqrt(eta_i / eta_j)
-// (M_j / M_i)^(1/4))^2. Four pairs at a time in vector lanes (the square
-// roots lane by lane), each lane with the operations of the scalar loop.
+// the own viscosity of i (etaI), the molar masses M and, per species, the
+// square root of its own viscosity over the fourth root of its molar mass
+// (up) and the inverse (down), into out[j]: 5.656854 eta_i sqrt(M_j / (M_i +
+// M_j)) / (1 + sqrt(eta_i / eta_j) (M_j / M_i)^(1/4))^2, taken as one square
+// root of M_j / ((M_i + M_j) d^4) with d = 1 + up_i down_j, so that a pair
+// costs one division. Four pairs at a time in vector lanes, each lane with
+// the operations of the scalar loop.
 ZORVAN_AVX2_CLONES
-void wilkeRule(std::size_t i, std::size_t to, double etaI, const double* rootEta, const double* rootM, const double* M,
+void wilkeRule(std::size_t i, std::size_t to, double etaI, const double* up, const double* down, const double* M,
                double* out, std::size_t from)
 {
-    const double rootEtaI = rootEta[i], rootMI = rootM[i], MI = M[i];
+    const double upI = up[i], MI = M[i], factor = 5.656854 * etaI;
     std::size_t j = from;
 #if defined(__GNUC__)
     for (; j + 4 <= to; j += 4) {
-        Vector4 re, rm, m;
-        std::memcpy(&re, rootEta + j, sizeof re);
-        std::memcpy(&rm, rootM + j, sizeof rm);
+        Vector4 dn, m;
+        std::memcpy(&dn, down + j, sizeof dn);
         std::memcpy(&m, M + j, sizeof m);
-        const Vector4 ratio = (rootEtaI * rm) / (re * rootMI);
-        const Vector4 d = 1.0 + ratio;
-        const Vector4 q = m / (MI + m);
+        const Vector4 d = 1.0 + upI * dn;
+        const Vector4 d2 = d * d;
+        const Vector4 q = m / ((MI + m) * (d2 * d2));
         const Vector4 root = {std::sqrt(q[0]), std::sqrt(q[1]), std::sqrt(q[2]), std::sqrt(q[3])};
-        const Vector4 eta = 5.656854 * etaI * root / (d * d);
+        const Vector4 eta = factor * root;
         std::memcpy(out + j, &eta, sizeof eta);
     }
 #endif
     for (; j < to; ++j) {
-        const double ratio = (rootEtaI * rootM[j]) / (rootEta[j] * rootMI);
-        const double d = 1.0 + ratio;
-        out[j] = 5.656854 * etaI * std::sqrt(M[j] / (MI + M[j])) / (d * d);
+        const double d = 1.0 + upI * down[j];
+        const double d2 = d * d;
+        out[j] = factor * std::sqrt(M[j] / ((MI + M[j]) * (d2 * d2)));
     }
 }
 
@@ -565,51 +619,51 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
     // The trace gases (below CandidateTable::traceLimits(), less than 1e-30
     // of each of their elements) lie far below the smallest band: the total
     // leaves them out, as the equilibrium's sums do, and only a basis species
-    // among them is taken.
+    // among them is taken. One pass: the basis (monatomic gases and the
+    // electron) in place, the other gases that are no traces aside, and the
+    // total.
     const double* trace = m.table().traceLimits();
+    w.species.resize(gases);
+    w.aside.resize(gases);
+    w.band.resize(gases);
+    std::uint32_t* species = w.species.data();
+    std::uint32_t* aside = w.aside.data();
     double total = 0;
+    std::size_t basis = 0, others = 0;
     for (std::size_t j = 0; j < gases; ++j) {
         const std::uint32_t c = set[j];
-        if (!(N[c] < trace[c])) total += N[c];
+        const bool traceGas = N[c] < trace[c];
+        if (!traceGas) total += N[c];
+        const TransportTable::Gas& g = tt.gas(c);
+        if (g.monatomic || g.electron) {
+            species[basis++] = c;
+            continue;
+        }
+        aside[others] = c;
+        others += traceGas ? 0 : 1;
     }
-    w.species.clear();
-    w.species.reserve(gases);
     w.counts[0] = w.counts[1] = w.counts[2] = 0;
-    // One pass: the basis (monatomic gases and the electron) in place, each
-    // gas's mole fraction once and its band (1 to levels, 0 for none).
-    w.fraction.resize(gases);
-    w.band.resize(gases);
-    double* fraction = w.fraction.data();
     unsigned char* band = w.band.data();
     // Three falling limits: a gas below one limit is in the next band when
     // it reaches the next limit.
     const bool falling = levels == 3 && limits[0] > limits[1] && limits[1] > limits[2];
-    for (std::size_t j = 0; j < gases; ++j) {
-        const std::uint32_t c = set[j];
-        const TransportTable::Gas& g = tt.gas(c);
-        band[j] = 0;
-        if (g.monatomic || g.electron) {
-            w.species.push_back(c);
-            continue;
-        }
-        if (N[c] < trace[c]) continue;
-        fraction[j] = N[c] / total;
-        const double y = fraction[j];
+    for (std::size_t k = 0; k < others; ++k) {
+        const double y = N[aside[k]] / total;
         int b = y >= limits[0] ? 1 : 0;
         if (b == 0 && falling) b = y >= limits[1] ? 2 : (y >= limits[2] ? 3 : 0);
-        for (int k = 2; k <= levels && b == 0 && !falling; ++k) {
-            if (limits[k - 1] <= y && y < limits[k - 2]) b = k;
+        for (int l = 2; l <= levels && b == 0 && !falling; ++l) {
+            if (limits[l - 1] <= y && y < limits[l - 2]) b = l;
         }
-        band[j] = static_cast<unsigned char>(b);
+        band[k] = static_cast<unsigned char>(b);
         if (b > 0) ++w.counts[b - 1];
     }
-    w.nBasis = w.species.size();
+    w.nBasis = basis;
     // The bands after the basis, each in the order of the set.
-    std::size_t next[3] = {w.nBasis, w.nBasis + w.counts[0], w.nBasis + w.counts[0] + w.counts[1]};
-    w.species.resize(next[2] + w.counts[2]);
-    for (std::size_t j = 0; j < gases; ++j) {
-        if (band[j] > 0) w.species[next[band[j] - 1]++] = set[j];
+    std::size_t next[3] = {basis, basis + w.counts[0], basis + w.counts[0] + w.counts[1]};
+    for (std::size_t k = 0; k < others; ++k) {
+        if (band[k] > 0) species[next[band[k] - 1]++] = aside[k];
     }
+    w.species.resize(next[2]);
 
     const std::size_t n = w.species.size();
     w.nSum = 0;
@@ -705,7 +759,7 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
         if (w.ion[i] && eta == 0) continue;
         if (eta == 0) {
             // ln(50 M^4.6 / T^1.4), at least 1.
-            const double omega = std::max(1.0, LN_50 + 4.6 * std::log(w.M[i]) - 1.4 * lnT);
+            const double omega = std::max(1.0, LN_50 + 4.6 * tt.gas(w.species[i]).lnM - 1.4 * lnT);
             eta = CHAPMAN_ENSKOG * std::sqrt(w.M[i] * T_) / (1e7 * omega);
         }
         if (w.lambda[i] == 0) w.lambda[i] = eucken(eta, w.Cp[i], w.M[i]);
@@ -714,12 +768,15 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     // Pairs: data of either partner, else a collision rule for charged
     // pairs, else Wilke's rule from the two own viscosities (the same from
     // either side of the pair).
-    w.rootEta.resize(n);
-    w.rootM.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        w.rootEta[i] = std::sqrt(w.eta[i * n + i]);
-        w.rootM[i] = std::sqrt(std::sqrt(w.M[i]));
-    }
+    w.up.resize(n);
+    w.down.resize(n);
+    // sqrt(eta) / M^(1/4) and its inverse, for Wilke's rule.
+    auto roots = [&w](std::size_t i, double eta, double rootM) {
+        const double rootEta = std::sqrt(eta);
+        w.up[i] = rootEta / rootM;
+        w.down[i] = rootM / rootEta;
+    };
+    for (std::size_t i = 0; i < n; ++i) roots(i, w.eta[i * n + i], tt.gas(w.species[i]).rootM);
     const double ionNeutral = std::exp(6.776 - 0.4 * lnT);
     // The pair (i, j) from the data of either side or by a collision rule;
     // true when it takes Wilke's rule.
@@ -744,20 +801,20 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
         ij = ji = collisionViscosity(T_, w.M[i], w.M[j], omega);
         if (i == j) {
             w.lambda[i] = eucken(ij, w.Cp[i], w.M[i]);
-            w.rootEta[i] = std::sqrt(ij);
+            roots(i, ij, tt.gas(w.species[i]).rootM);
         }
         return false;
     };
     w.wilke.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         if (byDataOrCollision(i, i)) {
-            wilkeRule(i, i + 1, w.eta[i * n + i], w.rootEta.data(), w.rootM.data(), w.M.data(), w.wilke.data(), i);
+            wilkeRule(i, i + 1, w.eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i);
             w.eta[i * n + i] = w.wilke[i];
         }
         // Only the diagonal above changes what the rule reads (the own
         // viscosity of a charged particle, which never takes the rule): the
         // row's rule values are taken at once, and used where needed.
-        wilkeRule(i, n, w.eta[i * n + i], w.rootEta.data(), w.rootM.data(), w.M.data(), w.wilke.data(), i + 1);
+        wilkeRule(i, n, w.eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i + 1);
         for (std::size_t j = i + 1; j < n; ++j) {
             if (byDataOrCollision(i, j)) w.eta[i * n + j] = w.eta[j * n + i] = w.wilke[j];
         }
@@ -887,7 +944,8 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
         if (!w.isComponent[s]) w.formed.push_back(s);
     }
     const std::size_t m = w.formed.size();
-    w.nu.resize(m * nc);
+    // Padded for the reads of unitResistanceSum.
+    w.nu.resize(m * nc + 7);
     w.dH.resize(m);
     w.formedAtoms.resize(m);
     w.formedH.resize(m);
@@ -1002,7 +1060,9 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     if (!solveSymmetricPositive(A, y, m, stride)) return false;
     // The heat capacity's system, of unit resistances, by its structure.
     double cpr = 0;
-    if (!unitResistanceSum(m, nc, w.nu.data(), xp, xSum, w.dH.data(), w.small, cpr)) return false;
+    const std::size_t unknowns = nc + 1, padded = std::max<std::size_t>(8, unknowns);
+    if (w.small.size() < (unknowns + 3) * padded) w.small.resize((unknowns + 3) * padded);
+    if (!unitResistanceSum(m, nc, w.nu.data(), xp, xSum, w.dH.data(), w.small.data(), cpr)) return false;
     double cr = 0, mass = 0;
     for (std::size_t i = 0; i < m; ++i) cr += w.dH[i] * y[i];
     for (std::size_t i = 0; i < n; ++i) mass += x[i] * w.M[i];

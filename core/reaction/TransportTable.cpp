@@ -49,6 +49,8 @@ TransportTable::TransportTable(const CandidateTable& table) : gases_(table.entry
         const thermo::Species& s = *e.species;
         const thermo::ChemicalFormula& f = s.getFormula();
         g.M = e.M;
+        g.rootM = std::sqrt(std::sqrt(e.M));
+        g.lnM = std::log(e.M);
         g.ion = e.ion;
         g.electron = e.ion && e.M < 1.0;
         g.monatomic = f.size() == 1 && f[0].getNumber() == 1;

@@ -31,6 +31,8 @@ public:
         std::uint32_t firstPair = 0;
         std::uint32_t pairCount = 0;
         double M = 0;            // g/mol
+        double rootM = 0;        // its fourth root
+        double lnM = 0;          // its logarithm
         bool monatomic = false;  // one element with one atom (the electron too)
         bool ion = false;
         bool electron = false;   // an ion lighter than 1 g/mol

@@ -12,9 +12,9 @@ namespace reaction {
 struct TransportWork {
     // The involved gases (candidate entries), the basis first.
     std::vector<std::uint32_t> species;
-    // Mole fraction of each gas of the set and its band (1 to 3, 0 for
-    // none), by place.
-    std::vector<double> fraction;
+    // The gases of the set that are neither traces nor basis species, in
+    // set order, and the band of each (1 to 3, 0 for none).
+    std::vector<std::uint32_t> aside;
     std::vector<unsigned char> band;
     std::size_t nBasis = 0;
     // Gases taken per band of mole fraction.
@@ -35,9 +35,9 @@ struct TransportWork {
     // Place of a candidate entry among the involved species, or -1.
     std::vector<int> position;
 
-    // Per involved species for the pair rules: sqrt of the own viscosity,
-    // fourth root of the molar mass.
-    std::vector<double> rootEta, rootM;
+    // Per involved species for Wilke's rule: the square root of the own
+    // viscosity over the fourth root of the molar mass, and its inverse.
+    std::vector<double> up, down;
     // Wilke's rule for the pairs of one species, by partner.
     std::vector<double> wilke;
 
