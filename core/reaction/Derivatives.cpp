@@ -339,21 +339,13 @@ void Derivatives::solve(bool transport)
     work.values.resize(4 * size);
     double* bT = work.values.data();
     double* bP = bT + size;
-    // The sums leave out the trace gases (below CandidateTable::traceLimits(),
-    // less than 1e-30 of each of their elements), as the equilibrium's own
-    // do: their terms lie some fourteen orders below the rounding of the sums
-    // they would join. (A NaN amount stays, to fail.)
-    const std::uint32_t* all = m.setEntries();
-    const double* N = m.field(F::N);
-    const double* limit = t.traceLimits();
+    // The sums leave out the trace gases, as the equilibrium's own do: their
+    // terms lie some fourteen orders below the rounding of the sums they
+    // would join.
     work.gases.resize(gases);
     std::uint32_t* set = work.gases.data();
-    std::size_t active = 0;
-    for (std::size_t j = 0; j < gases; ++j) {
-        const std::uint32_t c = all[j];
-        set[active] = c;
-        active += !(N[c] < limit[c]);
-    }
+    const std::size_t active = m.nonTraceGases(set);
+    const double* N = m.field(F::N);
     composeMatrix(A, bT, bP, set, active);
     // One factorisation for both right-hand sides.
     double* y = bP + size;
@@ -396,7 +388,7 @@ void Derivatives::solve(bool transport)
     // changes their amount (that heat goes to the gas).
     double CpCondensed = 0, condensedMass = 0;
     for (std::size_t c = 0; c < nc; ++c) {
-        const double nc_ = condensedN(c), Mc = t.entry(all[gases + c]).M;
+        const double nc_ = condensedN(c), Mc = t.entry(m.setEntries()[gases + c]).M;
         const double Hc = R * m.T(gases + c) * condensedH0_tilde(c);
         const double sensible = nc_ * R * condensedCp0_tilde(c);
         CpTot += sensible + Hc * y[E + 1 + c] / Ts;

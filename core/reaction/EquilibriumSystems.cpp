@@ -331,19 +331,11 @@ inline __attribute__((always_inline)) void gatherGases4Pass(const ReactingMixtur
 {
     const CandidateTable& t = m.table();
     const std::size_t E = t.elementCount();
-    const std::size_t ng = m.getFirstCondensed();
-    const std::uint32_t* set = m.setEntries();
     const auto [N, LNN, G, H, S, CP, T] = ProductValues(m);
 
     // The gases that are no traces (a NaN amount stays, to fail the solve).
-    const double* limit = t.traceLimits();
     std::uint32_t* active = out.active;
-    std::size_t count = 0;
-    for (std::size_t j = 0; j < ng; ++j) {
-        const std::uint32_t c = set[j];
-        active[count] = c;
-        count += !(N[c] < limit[c]);
-    }
+    const std::size_t count = m.nonTraceGases(active);
 
     Vector4 an = {}, anE = {}, anPSI = {}, anS = {}, aan[4] = {};
     // {n, nE, nPSI, nEPSI} and {nE2, nCp, nS_L, nES_L_1}

@@ -149,6 +149,22 @@ public:
     std::vector<const thermo::Species*>* copyAllCondensedSpecies() const;
     // Molar mass of the products, kg/mol (that of copyResultingMixture()).
     double getMm() const;
+    // The gases of the set that are no traces (not below
+    // CandidateTable::traceLimits(), less than 1e-30 of each of their
+    // elements; a NaN amount is none), their entries in set order into out,
+    // which has room for getFirstCondensed(); returns their count.
+    std::size_t nonTraceGases(std::uint32_t* out) const
+    {
+        const double* N = field(ProductField::N);
+        const double* limit = table_->traceLimits();
+        std::size_t count = 0;
+        for (std::size_t j = 0; j < firstCondensed_; ++j) {
+            const std::uint32_t c = set_[j];
+            out[count] = c;
+            count += !(N[c] < limit[c]);
+        }
+        return count;
+    }
 
     // Condensed-phase selection. x: the last Newton solution or null; its
     // element potentials start at offset.
