@@ -2,6 +2,7 @@
 
 #include "reaction/Product.h"
 #include "reaction/TransportTable.h"
+#include "reaction/VectorClones.h"
 #include "thermo/ChemicalFormula.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
@@ -13,8 +14,9 @@
 #include "util/String.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <mutex>
 #include <numeric>
 #include <unordered_set>
@@ -52,6 +54,47 @@ CandidateTable::Entry plainEntry(const Species& s)
     e.Tmin = s.getMinimalT();
     e.Tmax = s.getMaximalT();
     return e;
+}
+
+// The trace limits of up to four elements (atoms padded to four, four a
+// gas): per gas the smallest of 1e-30 b_i / |a_i| over its elements, an
+// element it lacks giving infinity and one without amount (b_i = 0) zero;
+// infinity itself becomes 0. The four terms of a gas side by side, each
+// with the operations of the scalar form.
+ZORVAN_AVX2_CLONES
+void traceLimits4(std::size_t count, const unsigned char* skip, const double* A4, const double* b, double* out)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+#if defined(__GNUC__)
+    typedef double Vector4 __attribute__((vector_size(32)));
+    typedef long long Mask4 __attribute__((vector_size(32)));
+    Vector4 scaled, amounts;
+    std::memcpy(&amounts, b, sizeof amounts);
+    scaled = 1e-30 * amounts;
+    const Vector4 infinity = {inf, inf, inf, inf}, zero = {0, 0, 0, 0};
+    const Mask4 held = amounts > 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        if (skip[c]) continue;
+        Vector4 a;
+        std::memcpy(&a, A4 + 4 * c, sizeof a);
+        a = a < 0 ? -a : a;
+        Vector4 terms = held ? scaled / a : zero;
+        terms = a == 0 ? infinity : terms;
+        const double limit = std::min(std::min(terms[0], terms[1]), std::min(terms[2], terms[3]));
+        out[c] = std::isfinite(limit) ? limit : 0.0;
+    }
+#else
+    for (std::size_t c = 0; c < count; ++c) {
+        if (skip[c]) continue;
+        double terms[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            const double a = std::fabs(A4[4 * c + i]);
+            terms[i] = a == 0 ? inf : (b[i] > 0 ? 1e-30 * b[i] / a : 0.0);
+        }
+        const double limit = std::min(std::min(terms[0], terms[1]), std::min(terms[2], terms[3]));
+        out[c] = std::isfinite(limit) ? limit : 0.0;
+    }
+#endif
 }
 
 } // namespace
@@ -112,26 +155,21 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
     traceLimits_.assign(s_->entries.size(), 0.0);
     // The smallest of the element terms, whatever their order: a gas holding
     // an element without amount gets 0.
+    if (E <= 4) {
+        const double b[4] = {E > 0 ? bAtoms_[0] : 0.0, E > 1 ? bAtoms_[1] : 0.0, E > 2 ? bAtoms_[2] : 0.0,
+                             E > 3 ? bAtoms_[3] : 0.0};
+        traceLimits4(s_->entries.size(), s_->condensed.data(), s_->A4.data(), b, traceLimits_.data());
+        return;
+    }
     const double inf = std::numeric_limits<double>::infinity();
     for (std::size_t c = 0; c < s_->entries.size(); ++c) {
         if (s_->entries[c].condensed) continue;
         double limit = inf;
-        if (E <= 4) {
-            double terms[4] = {inf, inf, inf, inf};
-            const double* a4 = &s_->A4[4 * c];
-            for (std::size_t i = 0; i < 4; ++i) {
-                const double a = std::fabs(a4[i]);
-                const double b = i < E ? bAtoms_[i] : 0.0;
-                terms[i] = a == 0 ? inf : (b > 0 ? 1e-30 * b / a : 0.0);
-            }
-            limit = std::min(std::min(terms[0], terms[1]), std::min(terms[2], terms[3]));
-        } else {
-            for (std::size_t i = 0; i < E; ++i) {
-                const double a = std::fabs(s_->A[c * E + i]);
-                if (a == 0) continue;
-                limit = bAtoms_[i] > 0 ? std::min(limit, 1e-30 * bAtoms_[i] / a) : 0.0;
-                if (limit == 0) break;
-            }
+        for (std::size_t i = 0; i < E; ++i) {
+            const double a = std::fabs(s_->A[c * E + i]);
+            if (a == 0) continue;
+            limit = bAtoms_[i] > 0 ? std::min(limit, 1e-30 * bAtoms_[i] / a) : 0.0;
+            if (limit == 0) break;
         }
         traceLimits_[c] = std::isfinite(limit) ? limit : 0.0;
     }
@@ -211,7 +249,10 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
     }
     rank(s);
     flatten(s);
-    for (const Entry& e : s.entries) s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);
+    for (const Entry& e : s.entries) {
+        s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);
+        s.condensed.push_back(e.condensed ? 1 : 0);
+    }
     s.smallGas.assign(s.entries.size(), 0);
     for (std::uint32_t c = 0; c < s.entries.size(); ++c) {
         if (s.entries[c].condensed) continue;

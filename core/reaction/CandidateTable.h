@@ -201,6 +201,7 @@ private:
         std::vector<double> formulaMass;
         std::vector<Interval> intervals;
         std::vector<unsigned char> neutralGas;
+        std::vector<unsigned char> condensed;
         GasBands bands;
         std::vector<double> gasAtoms;
         std::size_t gasAtomStride = 0;
