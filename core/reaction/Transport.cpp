@@ -435,40 +435,53 @@ bool unitResistanceSum(std::size_t m, std::size_t nc, const double* nu, const do
     return true;
 }
 
-// The mixing factors of viscosity (phi) and conductivity (psi) of every
-// pair k != l of n species from their molar masses M, the pair viscosities
-// eta (n x n) and the own ones (own[k] = eta[k][k]): phi_kl = 2 M_l own_k /
-// ((M_k + M_l) eta_kl), psi_kl = phi_kl (1 + 2.41 (M_k - M_l) (M_k - 0.142
-// M_l) / (M_k + M_l)^2), both quotients of a pair from one division. The
-// pairs of one k are independent of one another and run four at a time in
-// vector lanes, each lane with the operations of the scalar loop.
+// The mixing sums of Wilke's rule for viscosity and of Mason and Saxena's
+// for conductivity, dv_k = sum over l of x_l phi_kl and dl_k = sum over l of
+// x_l psi_kl (l in order, phi_kk = psi_kk = 1), of n species from their
+// mole fractions x, molar masses M, the pair viscosities eta (n x n) and the
+// own ones (own[k] = eta[k][k]): phi_kl = 2 M_l own_k / ((M_k + M_l)
+// eta_kl), psi_kl = phi_kl (1 + 2.41 (M_k - M_l) (M_k - 0.142 M_l) / (M_k +
+// M_l)^2), both quotients of a pair from one division. Row k takes the
+// factors of its pairs with every l > k, four at a time in vector lanes,
+// and adds them to its own sums in order; the factors of the partners' side
+// (phi_lk, psi_lk) join the partners' sums at once, each lane its own
+// partner's, so that every sum takes its terms in order of l without the
+// factors being kept.
 ZORVAN_AVX2_CLONES
-void mixingFactors(std::size_t n, const double* M, const double* eta, const double* own, double* phi, double* psi)
+void mixingSums(std::size_t n, const double* x, const double* M, const double* eta, const double* own, double* dv,
+                double* dl)
 {
+    std::fill(dv, dv + n, 0.0);
+    std::fill(dl, dl + n, 0.0);
     for (std::size_t k = 0; k < n; ++k) {
-        const double Mk = M[k], ownK = own[k];
+        const double Mk = M[k], ownK = own[k], xk = x[k];
         const double* etaK = eta + k * n;
-        double* phiK = phi + k * n;
-        double* psiK = psi + k * n;
+        double sv = dv[k] + xk * 1.0, sl = dl[k] + xk * 1.0;
         std::size_t l = k + 1;
 #if defined(__GNUC__)
         for (; l + 4 <= n; l += 4) {
-            Vector4 Ml, e, ownL;
+            Vector4 Ml, e, ownL, xl, v, c;
             std::memcpy(&Ml, M + l, sizeof Ml);
             std::memcpy(&e, etaK + l, sizeof e);
             std::memcpy(&ownL, own + l, sizeof ownL);
+            std::memcpy(&xl, x + l, sizeof xl);
             const Vector4 sum = Mk + Ml;
             const Vector4 r = 1.0 / (sum * sum * e);
             const Vector4 g = 2.0 * sum * r, square = e * r;
             const Vector4 kl = g * Ml * ownK, lk = g * Mk * ownL;
             const Vector4 psiKl = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) * square);
             const Vector4 psiLk = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) * square);
-            std::memcpy(phiK + l, &kl, sizeof kl);
-            std::memcpy(psiK + l, &psiKl, sizeof psiKl);
-            for (std::size_t q = 0; q < 4; ++q) {
-                phi[(l + q) * n + k] = lk[q];
-                psi[(l + q) * n + k] = psiLk[q];
+            const Vector4 termV = xl * kl, termL = xl * psiKl;
+            for (int q = 0; q < 4; ++q) {
+                sv += termV[q];
+                sl += termL[q];
             }
+            std::memcpy(&v, dv + l, sizeof v);
+            std::memcpy(&c, dl + l, sizeof c);
+            v += xk * lk;
+            c += xk * psiLk;
+            std::memcpy(dv + l, &v, sizeof v);
+            std::memcpy(dl + l, &c, sizeof c);
         }
 #endif
         for (; l < n; ++l) {
@@ -476,11 +489,13 @@ void mixingFactors(std::size_t n, const double* M, const double* eta, const doub
             const double r = 1.0 / (sum * sum * etaK[l]);
             const double g = 2.0 * sum * r, square = etaK[l] * r;
             const double kl = g * Ml * ownK, lk = g * Mk * own[l];
-            phiK[l] = kl;
-            phi[l * n + k] = lk;
-            psiK[l] = kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) * square);
-            psi[l * n + k] = lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) * square);
+            sv += x[l] * kl;
+            sl += x[l] * (kl * (1.0 + 2.41 * (Mk - Ml) * (Mk - 0.142 * Ml) * square));
+            dv[l] += xk * lk;
+            dl[l] += xk * (lk * (1.0 + 2.41 * (Ml - Mk) * (Ml - 0.142 * Mk) * square));
         }
+        dv[k] = sv;
+        dl[k] = sl;
     }
 }
 
@@ -826,47 +841,20 @@ void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
     const std::size_t n = w.species.size();
     const double* eta = w.eta.data();
     const double* Mv = w.M.data();
-    // The loop below writes every entry off the diagonal.
-    if (w.phi.size() < n * n) w.phi.resize(n * n);
-    if (w.psi.size() < n * n) w.psi.resize(n * n);
-    double* phi = w.phi.data();
-    double* psi = w.psi.data();
-    for (std::size_t k = 0; k < n; ++k) phi[k * n + k] = psi[k * n + k] = 1.0;
+    const double* x = w.x.data();
     w.ownEta.resize(n);
     for (std::size_t k = 0; k < n; ++k) w.ownEta[k] = eta[k * n + k];
-    mixingFactors(n, Mv, eta, w.ownEta.data(), phi, psi);
-    const double* x = w.x.data();
+    w.phi.resize(n);
+    w.psi.resize(n);
+    mixingSums(n, x, Mv, eta, w.ownEta.data(), w.phi.data(), w.psi.data());
     double v = 0, lambda = 0, cp = 0, mass = 0;
-    auto mix = [&](std::size_t k, double dv, double dl) {
+    for (std::size_t k = 0; k < n; ++k) {
         const double xk = x[k];
         cp += xk * w.Cp[k];
         mass += xk * Mv[k];
-        if (xk == 0) return;
-        v += eta[k * n + k] * xk / dv;
-        lambda += w.lambda[k] * xk / dl;
-    };
-    // Two species at a time: four running sums side by side instead of two
-    // waiting on each other.
-    std::size_t k = 0;
-    for (; k + 2 <= n; k += 2) {
-        const double *phi0 = phi + k * n, *psi0 = psi + k * n, *phi1 = phi0 + n, *psi1 = psi0 + n;
-        double dv0 = 0, dl0 = 0, dv1 = 0, dl1 = 0;
-        for (std::size_t l = 0; l < n; ++l) {
-            dv0 += x[l] * phi0[l];
-            dl0 += x[l] * psi0[l];
-            dv1 += x[l] * phi1[l];
-            dl1 += x[l] * psi1[l];
-        }
-        mix(k, dv0, dl0);
-        mix(k + 1, dv1, dl1);
-    }
-    if (k < n) {
-        double dv = 0, dl = 0;
-        for (std::size_t l = 0; l < n; ++l) {
-            dv += x[l] * phi[k * n + l];
-            dl += x[l] * psi[k * n + l];
-        }
-        mix(k, dv, dl);
+        if (xk == 0) continue;
+        v += eta[k * n + k] * xk / w.phi[k];
+        lambda += w.lambda[k] * xk / w.psi[k];
     }
     V = v;
     Cfr = lambda;

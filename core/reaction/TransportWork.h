@@ -29,8 +29,8 @@ struct TransportWork {
     std::vector<unsigned char> ion, electron;
     // Viscosities, row-major n x n: own on the diagonal, pairs off it (Pa s).
     std::vector<double> eta;
-    // The mixing factors of viscosity and conductivity, n x n, and the own
-    // viscosities they are made from (the diagonal of eta).
+    // The mixing sums of viscosity and conductivity per species, and the
+    // own viscosities they are made from (the diagonal of eta).
     std::vector<double> phi, psi, ownEta;
     // Place of a candidate entry among the involved species, or -1.
     std::vector<int> position;
