@@ -173,6 +173,8 @@ void gasSums4(const CandidateTable& t, const std::uint32_t* set, std::size_t gas
     out.nH = sumNH;
 }
 
+#endif
+
 // The gases' part of the heat capacity, CpTot += n R Cp~ + R T H~ n
 // (d ln n / d ln T) / Ts with d ln n / d ln T = y_E + H~ + sum_i a_i y_i
 // (the sum in element order), and of the gas mass, mGas += M n, for the
@@ -180,13 +182,13 @@ void gasSums4(const CandidateTable& t, const std::uint32_t* set, std::size_t gas
 // gases at a time in vector lanes, each with the operations of one gas,
 // then added to the sums gas by gas in order.
 ZORVAN_AVX2_CLONES
-void gasTerms4(const CandidateTable& t, const std::uint32_t* set, std::size_t count, const double* y,
-               const double* N, const double* H, const double* CP, const double* TT, double Ts, double& CpTot,
-               double& mGas)
+void gasTerms(const CandidateTable& t, const std::uint32_t* set, std::size_t count, const double* y, const double* N,
+              const double* H, const double* CP, const double* TT, double Ts, double& CpTot, double& mGas)
 {
     const std::size_t E = t.elementCount();
     double cp = CpTot, mass = mGas;
     std::size_t j = 0;
+#if defined(__GNUC__)
     for (; j + 4 <= count; j += 4) {
         const std::uint32_t c0 = set[j], c1 = set[j + 1], c2 = set[j + 2], c3 = set[j + 3];
         const Vector4 n = {N[c0], N[c1], N[c2], N[c3]};
@@ -204,6 +206,7 @@ void gasTerms4(const CandidateTable& t, const std::uint32_t* set, std::size_t co
             mass += m[k];
         }
     }
+#endif
     for (; j < count; ++j) {
         const std::uint32_t c = set[j];
         const double nj = N[c];
@@ -217,8 +220,6 @@ void gasTerms4(const CandidateTable& t, const std::uint32_t* set, std::size_t co
     CpTot = cp;
     mGas = mass;
 }
-#endif
-
 } // namespace
 
 void Derivatives::composeMatrix(LinearSystem& A, double* bT, double* bP, const std::uint32_t* set,
@@ -367,21 +368,8 @@ void Derivatives::solve(bool transport)
     const double* CP = m.field(F::CP_TILDE);
     const double* TT = m.field(F::T);
     double CpTot = 0, mGas = 0;
-#if defined(__GNUC__)
-    gasTerms4(t, set, active, y, N, H, CP, TT, Ts, CpTot, mGas);
-#else
     // d ln n_j / d ln T = y_E + H~_j + sum_i a_ij y_i, the sum in element order.
-    for (std::size_t j = 0; j < active; ++j) {
-        const std::uint32_t c = set[j];
-        const double nj = N[c];
-        if (nj == 0) continue;
-        const double* a = t.coefficients(c);
-        double dlnn = y[E] + H[c];
-        for (std::size_t i = 0; i < E; ++i) dlnn += a[i] * y[i];
-        CpTot += nj * R * CP[c] + R * TT[c] * H[c] * nj * dlnn / Ts;
-        mGas += t.entry(c).M * nj;
-    }
-#endif
+    gasTerms(t, set, active, y, N, H, CP, TT, Ts, CpTot, mGas);
     double mass = mGas;
     // The condensed phase's own heat capacity: what its particles hold as
     // they cool, without the heat of the condensation or reaction that
