@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace reaction {
@@ -25,8 +27,37 @@ struct ProductValues {
     const double *N, *LNN, *G, *H, *S, *CP, *T;
 };
 
+// An allocator whose vectors grow without filling the new room: for scratch
+// in which every value is written before it is read.
+template <class T>
+struct Unfilled : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = Unfilled<U>;
+    };
+    Unfilled() = default;
+    template <class U>
+    Unfilled(const Unfilled<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+template <class T>
+using Scratch = std::vector<T, Unfilled<T>>;
+
 // The storage of an equilibrium's Newton iteration, made once and grown only
 // when a larger system is needed, so that the iteration allocates nothing.
+// The scratch of the gases is not filled when it grows (a new equilibrium of
+// an analysis makes its own): each pass writes what it reads.
 struct NewtonWorkspace {
     // Room for systems of dimension up to `dimension` over `elements` elements
     // and corrections of `products` products.
@@ -39,14 +70,14 @@ struct NewtonWorkspace {
         }
         if (elementSums.size() < 6 * elements) elementSums.assign(6 * elements, 0.0);
         if (aan.size() < elements * elements) aan.assign(elements * elements, 0.0);
-        if (delta.size() < products) delta.assign(products, 0.0);
+        if (delta.size() < products) delta.resize(products);
         if (lnScratch.size() < products) {
-            lnScratch.assign(products, 0.0);
-            nScratch.assign(products, 0.0);
+            lnScratch.resize(products);
+            nScratch.resize(products);
         }
-        if (active.size() < products) active.assign(products, 0);
+        if (active.size() < products) active.resize(products);
         const std::size_t rows = 4 * ((products + 3) / 4 * 4);
-        if (weights.size() < rows) weights.assign(rows, 0.0);
+        if (weights.size() < rows) weights.resize(rows);
     }
     // Coefficient (row, column) of the system.
     double& A(std::size_t row, std::size_t column) { return (*system)(row, column); }
@@ -75,14 +106,14 @@ struct NewtonWorkspace {
     std::vector<double> aan;
     // Correction of ln n of each gas (or of n of each condensed product), by
     // set position.
-    std::vector<double> delta;
+    Scratch<double> delta;
     // ln n and n of the gases by set position, for the exponentials.
-    std::vector<double> lnScratch;
-    std::vector<double> nScratch;
+    Scratch<double> lnScratch;
+    Scratch<double> nScratch;
     // The gases that are no traces, by entry (the Newton sums' scratch).
-    std::vector<std::uint32_t> active;
+    Scratch<std::uint32_t> active;
     // The gases' weights in the Newton sums, four rows (the sums' scratch).
-    std::vector<double> weights;
+    Scratch<double> weights;
     // The small gases of a start and the whole set they were taken from
     // (candidate entries).
     std::vector<std::uint32_t> smallGases;
