@@ -500,10 +500,10 @@ void mixingSums(std::size_t n, const double* x, const double* M, const double* e
 }
 
 // The diffusion coefficient D_kl of every pair of places k < l of np
-// participants, into D[k np + l]: from their molar masses by place (M) and
-// the viscosity of the pair (eta, n x n by involved species; species[p] the
-// species at place p). Four pairs at a time in vector lanes, each lane with
-// the operations of the scalar loop.
+// participants, into D[k np + l] and D[l np + k], the diagonal zero: from
+// their molar masses by place (M) and the viscosity of the pair (eta, n x n
+// by involved species; species[p] the species at place p). Four pairs at a
+// time in vector lanes, each lane with the operations of the scalar loop.
 ZORVAN_AVX2_CLONES
 void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species, const double* M, const double* eta,
                       double* D)
@@ -512,6 +512,7 @@ void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species,
         const double Mk = M[k];
         const double* etaK = eta + species[k] * n;
         double* DK = D + k * np;
+        DK[k] = 0;
         std::size_t l = k + 1;
 #if defined(__GNUC__)
         for (; l + 4 <= np; l += 4) {
@@ -520,9 +521,13 @@ void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species,
             const Vector4 e = {etaK[species[l]], etaK[species[l + 1]], etaK[species[l + 2]], etaK[species[l + 3]]};
             const Vector4 d = 5.0 * Mk * Ml / (3.3000000000000003 * e * (Mk + Ml));
             std::memcpy(DK + l, &d, sizeof d);
+            for (std::size_t q = 0; q < 4; ++q) D[(l + q) * np + k] = d[q];
         }
 #endif
-        for (; l < np; ++l) DK[l] = 5.0 * Mk * M[l] / (3.3000000000000003 * etaK[species[l]] * (Mk + M[l]));
+        for (; l < np; ++l) {
+            DK[l] = 5.0 * Mk * M[l] / (3.3000000000000003 * etaK[species[l]] * (Mk + M[l]));
+            D[l * np + k] = DK[l];
+        }
     }
 }
 
@@ -985,13 +990,9 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     bool placeOrder = true;
     for (std::size_t a = 0; a < np; ++a) placeOrder = placeOrder && w.place[P[a]] == a;
     if (placeOrder) {
-        // P in place order: each diagonal sums its row, lower places first.
-        // The lower triangle mirrors the upper one so that four rows run
-        // side by side; the diagonal's own term is an exact zero.
-        for (std::size_t k = 0; k < np; ++k) {
-            Dkl[k * np + k] = 0;
-            for (std::size_t l = k + 1; l < np; ++l) Dkl[l * np + k] = Dkl[k * np + l];
-        }
+        // P in place order: each diagonal sums its row, lower places first,
+        // four rows side by side (D is whole and symmetric); the diagonal's
+        // own term is an exact zero.
         rowSums(np, Dkl, xp, diagonal);
     } else {
         for (std::size_t k : P) {
