@@ -97,7 +97,6 @@ struct BrentSearch {
     // The next point to take f at.
     double next()
     {
-        const double golden = 0.5 * (3.0 - std::sqrt(5.0));
         const double m = 0.5 * (a + b);
         const double tol = machTolerance * x, tol2 = 2.0 * tol;
         bool parabolic = false;
@@ -116,18 +115,20 @@ struct BrentSearch {
             }
         }
         if (!parabolic) {
-            e = (x >= m ? a : b) - x;
-            d = golden * e;
+            e = goldenSpan();
+            d = golden() * e;
         }
-        return std::fabs(d) >= tol ? x + d : x + (d >= 0 ? tol : -tol);
+        return pointAt(d);
     }
     // The point next() gives where it takes a golden-section step.
-    double goldenNext() const
+    double goldenNext() const { return pointAt(golden() * goldenSpan()); }
+    static double golden() { return 0.5 * (3.0 - std::sqrt(5.0)); }
+    // From x to the end of the larger part of [a, b].
+    double goldenSpan() const { return (x >= 0.5 * (a + b) ? a : b) - x; }
+    // The point a step d from x, at least one tolerance away.
+    double pointAt(double d) const
     {
-        const double golden = 0.5 * (3.0 - std::sqrt(5.0));
-        const double m = 0.5 * (a + b);
         const double tol = machTolerance * x;
-        const double d = golden * ((x >= m ? a : b) - x);
         return std::fabs(d) >= tol ? x + d : x + (d >= 0 ? tol : -tol);
     }
     // Takes f at u; true when u is the new x.
