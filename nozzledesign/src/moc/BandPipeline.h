@@ -122,6 +122,16 @@ private:
     mutable std::atomic<int> sleepers{0};
 };
 
+// Lowers `bound` to `value` unless it is as low already: the first band of a
+// pipeline that no longer counts, as the threads that trace the bands find
+// it one by one.
+inline void lowerTo(std::atomic<int>& bound, int value)
+{
+    int seen = bound.load(std::memory_order_relaxed);
+    while (value < seen && !bound.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
+    }
+}
+
 // The points of the characteristics of the bands in flight: band b keeps
 // its characteristics, `lanes` of up to `length` points, in slot b % slots;
 // the band `slots` places later takes that slot over.

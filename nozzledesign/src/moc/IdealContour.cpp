@@ -123,12 +123,7 @@ public:
 
 private:
     // No band after b counts: it fails, or a column of it reaches the stop.
-    void endAfter(int b)
-    {
-        int m = moot.load(std::memory_order_relaxed);
-        while (b < m && !moot.compare_exchange_weak(m, b, std::memory_order_relaxed)) {
-        }
-    }
+    void endAfter(int b) { lowerTo(moot, b); }
 
     const Gas& gas;
     double yE, mass;

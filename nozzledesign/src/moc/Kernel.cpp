@@ -481,9 +481,7 @@ int Kernel::marchAhead(double M, bool& halving)
             next = t;
         else if (out[size - 1].M < M)
             next = marchLines;
-        int e = end.load(std::memory_order_relaxed);
-        while (next < e && !end.compare_exchange_weak(e, next, std::memory_order_relaxed)) {
-        }
+        lowerTo(end, next);
         pipeline.publish(t, size, true);
     });
     int appended = 0;
