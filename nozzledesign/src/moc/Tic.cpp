@@ -1,6 +1,7 @@
 #include "design/moc/Tic.h"
 
 #include "design/Exception.h"
+#include "BrentSearch.h"
 #include "FalsePosition.h"
 
 #include "parallel/Parallel.h"
@@ -79,122 +80,6 @@ bool truncation(Kernel& kernel, double Me, bool byRadius, double value, const Fr
 double idealMachOfArea(const Kernel& kernel, double eps)
 {
     return kernel.gas().supersonicMach(eps / kernel.dischargeCoefficient());
-}
-
-// Brent's method (parabolic steps, golden sections where they fail) for the
-// minimum of f on [a, b] around x, to machTolerance relative in x.
-struct BrentSearch {
-    double a, b, x, w, v, fx, fw, fv, d = 0.0, e = 0.0;
-
-    BrentSearch(double a, double b, double x, double fx) : a(a), b(b), x(x), w(x), v(x), fx(fx), fw(fx), fv(fx) {}
-
-    bool done() const
-    {
-        const double m = 0.5 * (a + b);
-        const double tol = machTolerance * x, tol2 = 2.0 * tol;
-        return std::fabs(x - m) <= tol2 - 0.5 * (b - a);
-    }
-    // The next point to take f at.
-    double next()
-    {
-        const double m = 0.5 * (a + b);
-        const double tol = machTolerance * x, tol2 = 2.0 * tol;
-        bool parabolic = false;
-        if (std::fabs(e) > tol) {
-            double r = (x - w) * (fx - fv), q = (x - v) * (fx - fw), p = (x - v) * q - (x - w) * r;
-            q = 2.0 * (q - r);
-            if (q > 0.0)
-                p = -p;
-            q = std::fabs(q);
-            if (std::fabs(p) < std::fabs(0.5 * q * e) && p > q * (a - x) && p < q * (b - x)) {
-                e = d;
-                d = p / q;
-                parabolic = true;
-                if ((x + d) - a < tol2 || b - (x + d) < tol2)
-                    d = m >= x ? tol : -tol;
-            }
-        }
-        if (!parabolic) {
-            e = goldenSpan();
-            d = golden() * e;
-        }
-        return pointAt(d);
-    }
-    // The point next() gives where it takes a golden-section step.
-    double goldenNext() const { return pointAt(golden() * goldenSpan()); }
-    static double golden() { return 0.5 * (3.0 - std::sqrt(5.0)); }
-    // From x to the end of the larger part of [a, b].
-    double goldenSpan() const { return (x >= 0.5 * (a + b) ? a : b) - x; }
-    // The point a step d from x, at least one tolerance away.
-    double pointAt(double d) const
-    {
-        const double tol = machTolerance * x;
-        return std::fabs(d) >= tol ? x + d : x + (d >= 0 ? tol : -tol);
-    }
-    // Takes f at u; true when u is the new x.
-    bool take(double u, double fu)
-    {
-        if (fu <= fx) {
-            (u >= x ? a : b) = x;
-            v = w;
-            fv = fw;
-            w = x;
-            fw = fx;
-            x = u;
-            fx = fu;
-            return true;
-        }
-        (u < x ? a : b) = u;
-        if (fu <= fw || w == x) {
-            v = w;
-            fv = fw;
-            w = u;
-            fw = fu;
-        } else if (fu <= fv || v == x || v == w) {
-            v = u;
-            fv = fu;
-        }
-        return false;
-    }
-};
-
-// Where Brent's next point may lie after f is taken at u, most likely
-// first. A golden-section step and a step of one tolerance follow from
-// comparisons alone, so they can be guessed exactly; a parabolic step hardly
-// ever. f(u) is guessed from the parabola through the three best points: it
-// tells whether u becomes the new best, and which step comes next; the
-// golden-section steps after either outcome follow. Returns how many points
-// there are in out (at most 4).
-int pointsAfter(const BrentSearch& search, double u, double out[4])
-{
-    const double x = search.x, w = search.w, v = search.v, fx = search.fx, fw = search.fw, fv = search.fv;
-    double guess = fx;
-    if (x != w && x != v && w != v)
-        guess = fx * (u - w) * (u - v) / ((x - w) * (x - v)) + fw * (u - x) * (u - v) / ((w - x) * (w - v)) +
-                fv * (u - x) * (u - w) / ((v - x) * (v - w));
-    const double margin = 1e-9 * std::fabs(fx);
-    int n = 0;
-    auto add = [&](double Me) {
-        if (std::find(out, out + n, Me) == out + n)
-            out[n++] = Me;
-    };
-    // The likely outcome first.
-    const bool better = guess <= fx;
-    BrentSearch after[2] = {search, search};
-    for (int i = 0; i < 2; ++i) {
-        const bool b = i == 0 ? better : !better;
-        after[i].take(u, b ? std::min(guess, fx - margin) : std::max(guess, fx + margin));
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (!after[i].done()) {
-            BrentSearch s = after[i];
-            add(s.next());
-        }
-    }
-    for (int i = 0; i < 2; ++i)
-        if (!after[i].done())
-            add(after[i].goldenNext());
-    return n;
 }
 
 // Contours traced ahead of a search on other threads, at the exit Mach
@@ -389,7 +274,7 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
             // next one, the second's first point, the third's other next
             // ones.
             double first[6] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
-            BrentSearch third(lo, lo * (1.0 + 0.06 * 2), lo * (1.0 + 0.06 * 1), -1.0);
+            BrentSearch third(lo, lo * (1.0 + 0.06 * 2), lo * (1.0 + 0.06 * 1), -1.0, machTolerance);
             if (!third.done()) {
                 const double u = third.next();
                 double next[4];
@@ -398,7 +283,7 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
                 for (int i = 0; i < n; ++i)
                     first[i < 1 ? 1 : i + 2] = next[i];
             }
-            BrentSearch second(lo, lo * (1.0 + 0.06 * 1), lo, -1.0);
+            BrentSearch second(lo, lo * (1.0 + 0.06 * 1), lo, -1.0, machTolerance);
             if (!second.done())
                 first[2] = second.next();
             ahead.want(first, 6);
@@ -465,7 +350,7 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
             ahead.settle();
         return truncation(kernel, Me, byRadius, value, &friction, trial) ? -trial.netThrust : infinite;
     };
-    BrentSearch search(a, b, bestMach, -best.netThrust);
+    BrentSearch search(a, b, bestMach, -best.netThrust, machTolerance);
     for (int i = 0; i < 60 && !search.done(); ++i) {
         const double u = search.next();
         // While the contour at u is traced, those that may come next are

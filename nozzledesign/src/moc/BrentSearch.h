@@ -1,0 +1,130 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace design {
+namespace moc {
+
+// Brent's method (parabolic steps, golden sections where they fail) for the
+// minimum of f on [a, b] around x, to `tolerance` relative in x.
+struct BrentSearch {
+    double a, b, x, w, v, fx, fw, fv, d = 0.0, e = 0.0;
+    double tolerance;
+
+    BrentSearch(double a, double b, double x, double fx, double tolerance)
+        : a(a), b(b), x(x), w(x), v(x), fx(fx), fw(fx), fv(fx), tolerance(tolerance)
+    {
+    }
+
+    bool done() const
+    {
+        const double m = 0.5 * (a + b);
+        const double tol = tolerance * x, tol2 = 2.0 * tol;
+        return std::fabs(x - m) <= tol2 - 0.5 * (b - a);
+    }
+    // The next point to take f at.
+    double next()
+    {
+        const double m = 0.5 * (a + b);
+        const double tol = tolerance * x, tol2 = 2.0 * tol;
+        bool parabolic = false;
+        if (std::fabs(e) > tol) {
+            double r = (x - w) * (fx - fv), q = (x - v) * (fx - fw), p = (x - v) * q - (x - w) * r;
+            q = 2.0 * (q - r);
+            if (q > 0.0)
+                p = -p;
+            q = std::fabs(q);
+            if (std::fabs(p) < std::fabs(0.5 * q * e) && p > q * (a - x) && p < q * (b - x)) {
+                e = d;
+                d = p / q;
+                parabolic = true;
+                if ((x + d) - a < tol2 || b - (x + d) < tol2)
+                    d = m >= x ? tol : -tol;
+            }
+        }
+        if (!parabolic) {
+            e = goldenSpan();
+            d = golden() * e;
+        }
+        return pointAt(d);
+    }
+    // The point next() gives where it takes a golden-section step.
+    double goldenNext() const { return pointAt(golden() * goldenSpan()); }
+    static double golden() { return 0.5 * (3.0 - std::sqrt(5.0)); }
+    // From x to the end of the larger part of [a, b].
+    double goldenSpan() const { return (x >= 0.5 * (a + b) ? a : b) - x; }
+    // The point a step d from x, at least one tolerance away.
+    double pointAt(double d) const
+    {
+        const double tol = tolerance * x;
+        return std::fabs(d) >= tol ? x + d : x + (d >= 0 ? tol : -tol);
+    }
+    // Takes f at u; true when u is the new x.
+    bool take(double u, double fu)
+    {
+        if (fu <= fx) {
+            (u >= x ? a : b) = x;
+            v = w;
+            fv = fw;
+            w = x;
+            fw = fx;
+            x = u;
+            fx = fu;
+            return true;
+        }
+        (u < x ? a : b) = u;
+        if (fu <= fw || w == x) {
+            v = w;
+            fv = fw;
+            w = u;
+            fw = fu;
+        } else if (fu <= fv || v == x || v == w) {
+            v = u;
+            fv = fu;
+        }
+        return false;
+    }
+};
+
+// Where Brent's next point may lie after f is taken at u, most likely
+// first. A golden-section step and a step of one tolerance follow from
+// comparisons alone, so they can be guessed exactly; a parabolic step hardly
+// ever. f(u) is guessed from the parabola through the three best points: it
+// tells whether u becomes the new best, and which step comes next; the
+// golden-section steps after either outcome follow. Returns how many points
+// there are in out (at most 4).
+inline int pointsAfter(const BrentSearch& search, double u, double out[4])
+{
+    const double x = search.x, w = search.w, v = search.v, fx = search.fx, fw = search.fw, fv = search.fv;
+    double guess = fx;
+    if (x != w && x != v && w != v)
+        guess = fx * (u - w) * (u - v) / ((x - w) * (x - v)) + fw * (u - x) * (u - v) / ((w - x) * (w - v)) +
+                fv * (u - x) * (u - w) / ((v - x) * (v - w));
+    const double margin = 1e-9 * std::fabs(fx);
+    int n = 0;
+    auto add = [&](double p) {
+        if (std::find(out, out + n, p) == out + n)
+            out[n++] = p;
+    };
+    // The likely outcome first.
+    const bool better = guess <= fx;
+    BrentSearch after[2] = {search, search};
+    for (int i = 0; i < 2; ++i) {
+        const bool b = i == 0 ? better : !better;
+        after[i].take(u, b ? std::min(guess, fx - margin) : std::max(guess, fx + margin));
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!after[i].done()) {
+            BrentSearch s = after[i];
+            add(s.next());
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        if (!after[i].done())
+            add(after[i].goldenNext());
+    return n;
+}
+
+} // namespace moc
+} // namespace design
