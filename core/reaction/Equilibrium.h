@@ -239,6 +239,9 @@ private:
     NewtonWorkspace& workspace();
     void updateLambdaV();
     void clearTargets();
+    // The assigned H, S or U where the Newton iteration reads it (a stored
+    // result takes its place there).
+    void aimAtTarget();
     // The outer loop's failure handling around one Newton iteration.
     const double* solveCycle(const std::vector<std::string>& condensedBefore);
     void storeResults();

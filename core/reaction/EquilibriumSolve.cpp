@@ -163,6 +163,9 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
             const double amount = n0 / static_cast<double>(smallCount), lnAmount = std::log(amount);
             for (std::size_t j = 0; j < smallCount; ++j) m.setN(j, amount, lnAmount);
         }
+        // A trial that stopped short of its tests has stored its results
+        // over the target.
+        aimAtTarget();
         trial_ = true;
         try {
             m.checkPresentCondesedPhases(T_, true, false, 0);
@@ -300,6 +303,13 @@ const double* Equilibrium::solveCycle(const std::vector<std::string>& condensedB
     }
 }
 
+void Equilibrium::aimAtTarget()
+{
+    if (type_ == PH) H_ = targetH_;
+    else if (type_ == PS || type_ == VS) S_ = targetS_;
+    else U_ = targetU_;
+}
+
 void Equilibrium::solve(bool includeCondensedAtStart)
 {
     ReactingMixture& m = *mixture_;
@@ -334,9 +344,7 @@ void Equilibrium::solve(bool includeCondensedAtStart)
     bool uniformStart = !smallStart;
     const char* why = nullptr;
     for (;;) {
-        if (type_ == PH) H_ = targetH_;
-        else if (type_ == PS || type_ == VS) S_ = targetS_;
-        else U_ = targetU_;
+        aimAtTarget();
         solved_ = false;
         const double Tb = T_;
         const double* x;
