@@ -30,6 +30,9 @@ TEST(LeastGibbs, AmountsHoldTheAtomsAtTheLeastEnergy)
     const std::vector<double> hoG = {-17.0, -27.0, -40.0, -25.0, -2.0, -4.0};
     const std::vector<double> choAtoms = {1, 0, 1, 1, 0, 2, 0, 2, 1, 0, 2, 0, 0, 0, 2};
     const std::vector<double> choG = {-42.0, -58.0, -40.0, -17.0, -27.0};
+    // The electron and H over H2, H, H+ and the electron gas: the charge
+    // balance is an element of no atoms.
+    const std::vector<double> ionAtoms = {0, 2, 0, 1, -1, 1, 1, 0};
     const std::vector<Case> cases = {
         // Stoichiometric: all of it water.
         {"water", 2, hoAtoms, hoG, {2, 1}, true, {0, 0, 1, 0, 0, 0}},
@@ -43,6 +46,14 @@ TEST(LeastGibbs, AmountsHoldTheAtomsAtTheLeastEnergy)
         // hydrogen H2; with oxygen to spare, CO2, water and O2.
         {"carbon, fuel-rich", 3, choAtoms, choG, {1, 4, 2}, true, {1, 0, 1, 1, 0}},
         {"carbon, oxygen for all", 3, choAtoms, choG, {1, 2, 4}, true, {0, 1, 1, 0, 0.5}},
+        // One element: the molecule or the atoms, whichever is cheaper.
+        {"hydrogen alone, bound", 1, {2, 1}, {-17.0, -2.0}, {2}, true, {1, 0}},
+        {"hydrogen alone, apart", 1, {2, 1}, {-1.0, -2.0}, {2}, true, {0, 2}},
+        // No charge to hold: neutral gases, or ions and electrons in pairs.
+        {"ions stay out", 2, ionAtoms, {-17.0, -2.0, 5.0, 3.0}, {0, 2}, true, {1, 0, 0, 0}},
+        {"ionised", 2, ionAtoms, {-1.0, -1.0, -5.0, -5.0}, {0, 2}, true, {0, 0, 2, 2}},
+        // No atoms at all: nothing of anything.
+        {"no atoms", 2, hoAtoms, hoG, {0, 0}, true, {0, 0, 0, 0, 0, 0}},
         // Oxygen that no gas carries: no amounts hold the atoms.
         {"element without a carrier", 2, {2, 0}, {-17.0}, {2, 1}, false, {}},
         // A negative amount of an element is no programme.
