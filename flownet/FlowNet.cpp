@@ -116,8 +116,6 @@ void FlowNet::findIncidence()
     }
 }
 
-int FlowNet::getIndexOf(MassFlowElement* e) const { return elementIndex.find(e); }
-
 MassFlowElement* FlowNet::getElement(unsigned id) const
 {
     for (MassFlowElement* e : elements)

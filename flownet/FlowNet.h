@@ -100,7 +100,6 @@ private:
     void countElements();
     // Each element's inlet and outlet node, each node's elements.
     void findIncidence();
-    int getIndexOf(MassFlowElement* e) const;
     void propagateComponents(MassFlowPort* start);
     // The walk from one port, marking each element in `visited` once its
     // outlet holds its fluid.
