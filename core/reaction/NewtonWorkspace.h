@@ -3,13 +3,12 @@
 #include "math/matrix/LinearSystem.h"
 #include "reaction/ExpBatch.h"
 #include "reaction/ReactingMixture.h"
+#include "reaction/Scratch.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <new>
-#include <utility>
 #include <vector>
 
 namespace reaction {
@@ -26,33 +25,6 @@ struct ProductValues {
     }
     const double *N, *LNN, *G, *H, *S, *CP, *T;
 };
-
-// An allocator whose vectors grow without filling the new room: for scratch
-// in which every value is written before it is read.
-template <class T>
-struct Unfilled : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = Unfilled<U>;
-    };
-    Unfilled() = default;
-    template <class U>
-    Unfilled(const Unfilled<U>&) noexcept
-    {
-    }
-    template <class U>
-    void construct(U* p) noexcept
-    {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-template <class T>
-using Scratch = std::vector<T, Unfilled<T>>;
 
 // The storage of an equilibrium's Newton iteration, made once and grown only
 // when a larger system is needed, so that the iteration allocates nothing.
