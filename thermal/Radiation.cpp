@@ -1,6 +1,6 @@
 #include "thermal/Radiation.h"
 
-#include "reaction/VectorClones.h"
+#include "util/VectorClones.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"

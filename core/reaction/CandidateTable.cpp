@@ -2,7 +2,7 @@
 
 #include "reaction/Product.h"
 #include "reaction/TransportTable.h"
-#include "reaction/VectorClones.h"
+#include "util/VectorClones.h"
 #include "thermo/ChemicalFormula.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"

@@ -10,7 +10,7 @@
 #include "reaction/Equilibrium.h"
 #include "reaction/ReactingMixture.h"
 #include "reaction/TransportWork.h"
-#include "reaction/VectorClones.h"
+#include "util/VectorClones.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/GasMixture.h"

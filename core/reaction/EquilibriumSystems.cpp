@@ -5,7 +5,7 @@
 
 #include "math/matrix/Exception.h"
 #include "reaction/NewtonWorkspace.h"
-#include "reaction/VectorClones.h"
+#include "util/VectorClones.h"
 #include "thermo/Constants.h"
 
 #include <algorithm>

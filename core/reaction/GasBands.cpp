@@ -1,5 +1,5 @@
 #include "reaction/GasBands.h"
-#include "reaction/VectorClones.h"
+#include "util/VectorClones.h"
 
 #include <algorithm>
 

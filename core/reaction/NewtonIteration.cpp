@@ -7,7 +7,7 @@
 #include "math/matrix/Exception.h"
 #include "reaction/ExpBatch.h"
 #include "reaction/NewtonWorkspace.h"
-#include "reaction/VectorClones.h"
+#include "util/VectorClones.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "util/LineEnd.h"

@@ -12,7 +12,7 @@
 #include "reaction/ReactingMixture.h"
 #include "reaction/TransportTable.h"
 #include "reaction/TransportWork.h"
-#include "reaction/VectorClones.h"
+#include "util/VectorClones.h"
 #include "runtime/Exception.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"

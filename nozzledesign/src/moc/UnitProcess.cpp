@@ -10,7 +10,7 @@
 #include "Distance.h"
 #include "FalsePosition.h"
 
-#include "reaction/VectorClones.h"
+#include "util/VectorClones.h"
 
 #include <cmath>
 #if defined(__SSE2__)
