@@ -48,8 +48,11 @@ ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondense
       state_(other.state_)
 {
     if (keepCondensed && keepIons) {
+        // The same set: its gases are counted already (every change of a
+        // set counts them again), and walking the candidates' entries to
+        // count them anew costs a cache miss a product on each copy.
         set_ = other.set_;
-        for (std::uint32_t c : set_) firstCondensed_ += table_->entry(c).condensed ? 0 : 1;
+        firstCondensed_ = other.firstCondensed_;
         banded_ = other.banded_;
         return;
     }
