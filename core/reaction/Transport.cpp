@@ -337,7 +337,8 @@ bool unitResistanceSum(std::size_t m, std::size_t nc, const double* nu, const do
                        double* work, double& sum)
 {
     const std::size_t r = nc + 1;
-    // Rows of M padded to at least eight values; work holds r W + 2 W values.
+    // Rows of M padded to at least eight values; work holds (r + 3) W values: M,
+    // g, h and the row of W the loop without vector lanes builds.
     const std::size_t W = std::max<std::size_t>(8, r);
     double* M = work;
     double* g = M + r * W;
