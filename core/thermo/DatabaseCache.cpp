@@ -32,7 +32,7 @@ namespace {
 
 // Changes with the layout below and with what the readers make of the
 // files (their records and messages), so that an older cache is rebuilt.
-const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '1', '1'};
+const char MAGIC[8] = {'Z', 'R', 'V', 'D', 'B', 'C', '1', '2'};
 
 // After the magic: the length of the rest of the file and the digest of all
 // of it but the species' records, each of which has a digest of its own,
@@ -382,21 +382,25 @@ TransportProperties* readTransport(Reader& r)
     return t.release();
 }
 
+// A table's values are stored aligned and read in place: a coolant's
+// tables run to a megabyte, which a start that asks for one value of them
+// should not copy.
 void writeTable(Writer& w, const Table2D* t)
 {
     w.pod<std::uint8_t>(t != nullptr);
     if (!t) return;
     w.doubles(t->getXData());
     w.doubles(t->getYData());
-    w.doubles(t->getZData());
+    w.inPlace(t->getZData().data(), t->getZData().size());
 }
 
-std::shared_ptr<const Table2D> readTable2D(Reader& r)
+std::shared_ptr<const Table2D> readTable2D(Reader& r, const std::shared_ptr<const void>& keeper)
 {
     if (!r.pod<std::uint8_t>()) return nullptr;
-    const std::vector<double> x = r.doubles(), y = r.doubles(), z = r.doubles();
-    if (z.size() != x.size() * y.size() || x.empty() || y.empty()) throw std::runtime_error("bad table");
-    return std::make_shared<const Table2D>(x.size(), x.data(), y.size(), y.data(), z.data());
+    const std::vector<double> x = r.doubles(), y = r.doubles();
+    if (x.empty() || y.empty()) throw std::runtime_error("bad table");
+    const double* z = r.inPlace(x.size() * y.size());
+    return std::make_shared<const Table2D>(x.size(), x.data(), y.size(), y.data(), z, keeper);
 }
 
 void writeTable(Writer& w, const Table1D* t)
@@ -415,21 +419,22 @@ std::shared_ptr<const Table1D> readTable1D(Reader& r)
     return std::make_shared<const Table1D>(x.size(), x.data(), y.data());
 }
 
-// A species' tables in the mapped file, made on first use.
+// A species' tables in the mapped file (data, the mapping's start, with the
+// tables from offset to end), made on first use.
 class CachedTables : public Species::DeferredTables {
 public:
-    CachedTables(const char* data, std::size_t size, std::shared_ptr<const void> keeper)
-        : data_(data), size_(size), keeper_(std::move(keeper))
+    CachedTables(const char* data, std::size_t offset, std::size_t end, std::shared_ptr<const void> keeper)
+        : data_(data), offset_(offset), end_(end), keeper_(std::move(keeper))
     {
     }
     Species::Tables make() const override
     {
-        Reader r(data_, size_);
+        Reader r(data_, end_, offset_);
         Species::Tables t;
-        t.cp = readTable2D(r);
-        t.rho = readTable2D(r);
-        t.mu = readTable2D(r);
-        t.lambda = readTable2D(r);
+        t.cp = readTable2D(r, keeper_);
+        t.rho = readTable2D(r, keeper_);
+        t.mu = readTable2D(r, keeper_);
+        t.lambda = readTable2D(r, keeper_);
         t.ts = readTable1D(r);
         t.qs = readTable1D(r);
         return t;
@@ -437,7 +442,8 @@ public:
 
 private:
     const char* data_;
-    std::size_t size_;
+    std::size_t offset_;
+    std::size_t end_;
     std::shared_ptr<const void> keeper_;
 };
 
@@ -633,15 +639,19 @@ void DatabaseCache::write(const std::string& cacheFile, const std::string& head,
             }
         }
 
+        // The tables, behind their length in bytes.
         const Species::Tables& t = s->tables();
-        Writer tables;
-        writeTable(tables, t.cp.get());
-        writeTable(tables, t.rho.get());
-        writeTable(tables, t.mu.get());
-        writeTable(tables, t.lambda.get());
-        writeTable(tables, t.ts.get());
-        writeTable(tables, t.qs.get());
-        w.text(tables.out);
+        const std::size_t tableLengthAt = w.out.size();
+        w.pod<std::uint32_t>(0);
+        writeTable(w, t.cp.get());
+        writeTable(w, t.rho.get());
+        writeTable(w, t.mu.get());
+        writeTable(w, t.lambda.get());
+        writeTable(w, t.ts.get());
+        writeTable(w, t.qs.get());
+        const std::uint32_t tableBytes =
+            static_cast<std::uint32_t>(w.out.size() - tableLengthAt - sizeof(std::uint32_t));
+        std::memcpy(&w.out[tableLengthAt], &tableBytes, sizeof tableBytes);
 
         StoredPlace& place = places.back();
         place.size = w.out.size() - place.offset;
@@ -867,10 +877,11 @@ private:
         }
 
         const std::uint32_t tableBytes = r.pod<std::uint32_t>();
-        const char* tables = r.position();
+        const std::size_t tables = static_cast<std::size_t>(r.position() - data_->data());
         r.skip(tableBytes);
         // Six absent tables take six bytes.
-        if (tableBytes > 6) s->deferTables(std::make_shared<const CachedTables>(tables, tableBytes, data_));
+        if (tableBytes > 6)
+            s->deferTables(std::make_shared<const CachedTables>(data_->data(), tables, tables + tableBytes, data_));
     }
 
     // Whether the record of place i has the digest it was written with;

@@ -188,13 +188,28 @@ TEST_F(DatabaseCacheTest, SpeciesFromTheCacheOutliveTheFileAndKeepEditsToThemsel
 }
 
 // The tables of a species from the cache are made when first asked for,
-// once, also when many threads ask at the same time.
+// once, also when many threads ask at the same time; their values, read in
+// place from the cache, are those of the data files to the bit, and a table
+// outlives the load it came from.
 TEST_F(DatabaseCacheTest, TablesFromTheCacheAreMadeOnceForManyThreads)
 {
+    using Values = std::vector<std::vector<double>>;
+    auto values = [](const thermo::Species* s) {
+        Values v;
+        for (const thermo::Species::Table2D* t : {s->getCpTable(), s->getRhoTable(), s->getMuTable(), s->getLambdaTable()}) {
+            v.push_back(t->getXData());
+            v.push_back(t->getYData());
+            v.push_back(t->getZData());
+        }
+        return v;
+    };
     ASSERT_TRUE(load());
     const double rho = Database::getInstance()->find("H2(L)")->getInterpolatedRho(20.0, 1e6, true);
+    const Values fromFiles = values(Database::getInstance()->find("H2(L)"));
     ASSERT_FALSE(load());
     const thermo::Species* s = Database::getInstance()->find("H2(L)");
+    EXPECT_TRUE(values(s) == fromFiles);
+    std::shared_ptr<const thermo::Species::Table2D> kept(new thermo::Species::Table2D(*s->getCpTable()));
     std::vector<double> seen(8, 0.0);
     std::vector<const void*> tables(8, nullptr);
     std::vector<std::thread> threads;
@@ -209,6 +224,11 @@ TEST_F(DatabaseCacheTest, TablesFromTheCacheAreMadeOnceForManyThreads)
         EXPECT_EQ(seen[i], rho);
         EXPECT_EQ(tables[i], tables[0]);
     }
+
+    // The cache gone and the database loaded anew: the copy still reads.
+    fs::remove(cache);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(std::vector<double>(kept->getZData()), fromFiles[2]);
 }
 
 // A database from the cache makes each species when first asked for: one

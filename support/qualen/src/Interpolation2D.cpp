@@ -8,11 +8,20 @@ namespace math {
 namespace interpolation {
 
 Interpolation2D::Interpolation2D(std::size_t nx, const double* x, std::size_t ny, const double* y, const double* z)
+    : Interpolation2D(nx, x, ny, y, z, nullptr)
+{
+    auto own = std::make_shared<const std::vector<double>>(z, z + nx * ny);
+    z_ = own->data();
+    keeper_ = std::move(own);
+}
+
+Interpolation2D::Interpolation2D(std::size_t nx, const double* x, std::size_t ny, const double* y, const double* z,
+                                 std::shared_ptr<const void> keeper)
+    : z_(z), keeper_(std::move(keeper))
 {
     if (nx == 0 || ny == 0 || !x || !y || !z) throw Exception(0);
     x_.assign(x, x + nx);
     y_.assign(y, y + ny);
-    z_.assign(z, z + nx * ny);
     for (std::size_t i = 1; i < nx; ++i)
         if (!(x_[i] > x_[i - 1])) throw Exception(0);
     for (std::size_t j = 1; j < ny; ++j)

@@ -3,19 +3,46 @@
 #include "math/matrix/Matrix.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace math {
 namespace interpolation {
 
 // A table z(x, y) over ascending axes; the value at (x[i], y[j]) is element
-// j + ny * i of the value array. The arrays are copied. bilinearInterpolation
+// j + ny * i of the value array. The axes are copied; the values are copied
+// too, or read in place where their owner lends them (a large table mapped
+// from a file then costs a start nothing). A copy of a table shares its
+// values, which never change. bilinearInterpolation
 // throws math::interpolation::Exception code 0 outside the grid (beyond a
 // relative 1e-12 of each axis' span); an axis of one point is constant along
 // that axis.
 class Interpolation2D {
 public:
+    // The values of a table, read where they lie.
+    class Values {
+    public:
+        Values(const double* data, std::size_t size) : data_(data), size_(size) {}
+        const double* data() const { return data_; }
+        std::size_t size() const { return size_; }
+        const double* begin() const { return data_; }
+        const double* end() const { return data_ + size_; }
+        double operator[](std::size_t i) const { return data_[i]; }
+        double front() const { return data_[0]; }
+        double back() const { return data_[size_ - 1]; }
+        // A copy of the values.
+        operator std::vector<double>() const { return std::vector<double>(begin(), end()); }
+
+    private:
+        const double* data_;
+        std::size_t size_;
+    };
+
     Interpolation2D(std::size_t nx, const double* x, std::size_t ny, const double* y, const double* z);
+    // The values z are read in place; keeper keeps them alive as long as
+    // the table or a copy of it lives.
+    Interpolation2D(std::size_t nx, const double* x, std::size_t ny, const double* y, const double* z,
+                    std::shared_ptr<const void> keeper);
     Interpolation2D(const Interpolation2D&) = default;
     Interpolation2D& operator=(const Interpolation2D&) = default;
     virtual ~Interpolation2D() = default;
@@ -37,10 +64,12 @@ public:
     matrix::Matrix getValues() const;
     const std::vector<double>& getXData() const { return x_; }
     const std::vector<double>& getYData() const { return y_; }
-    const std::vector<double>& getZData() const { return z_; }
+    Values getZData() const { return Values(z_, x_.size() * y_.size()); }
 
 private:
-    std::vector<double> x_, y_, z_;
+    std::vector<double> x_, y_;
+    const double* z_ = nullptr;
+    std::shared_ptr<const void> keeper_;
 };
 
 } // namespace interpolation
