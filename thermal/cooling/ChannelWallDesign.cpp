@@ -157,17 +157,21 @@ ChannelParameters ChannelWallDesign::checked(Nozzle* nozzle, int station)
     return p;
 }
 
-double ChannelWallDesign::getEquivalentDiameter(Nozzle* nozzle, int station)
+double ChannelWallDesign::equivalentDiameter(const ChannelParameters& p) { return 2.0 * p.a * p.hc / (p.hc + p.a); }
+
+double ChannelWallDesign::flowArea(const ChannelParameters& p) { return p.n * p.a * p.hc; }
+
+double ChannelWallDesign::formCoefficient(const ChannelParameters& p, const ChannelParameters& q) const
 {
-    const ChannelParameters p = checked(nozzle, station);
-    return 2.0 * p.a * p.hc / (p.hc + p.a);
+    return formTable(sinGamma * (p.hc + q.hc) / (p.a + q.a));
 }
 
-double ChannelWallDesign::getFlowArea(Nozzle* nozzle, int station)
+double ChannelWallDesign::getEquivalentDiameter(Nozzle* nozzle, int station)
 {
-    const ChannelParameters p = checked(nozzle, station);
-    return p.n * p.a * p.hc;
+    return equivalentDiameter(checked(nozzle, station));
 }
+
+double ChannelWallDesign::getFlowArea(Nozzle* nozzle, int station) { return flowArea(checked(nozzle, station)); }
 
 double ChannelWallDesign::getRibbingCoefficient(Nozzle* nozzle, int i, int j, double wallT, double alpha)
 {
@@ -179,21 +183,25 @@ double ChannelWallDesign::getRibbingCoefficient(Nozzle* nozzle, int i, int j, do
 
 double ChannelWallDesign::getFormCoefficient(Nozzle* nozzle, int i, int j)
 {
-    const ChannelParameters p = checked(nozzle, i), q = checked(nozzle, j);
-    return formTable(sinGamma * (p.hc + q.hc) / (p.a + q.a));
+    return formCoefficient(checked(nozzle, i), checked(nozzle, j));
 }
 
 double ChannelWallDesign::getSinGamma(Nozzle*, int, int) { return sinGamma; }
 
-double ChannelWallDesign::getPressureDrop(Nozzle* nozzle, int i, int j, double mdot, double rho, double mu)
+RegenerativeCooling::Passage ChannelWallDesign::getPassage(Nozzle* nozzle, int i, int j)
 {
     try {
-        const Stretch s = stretch(nozzle, i, j);
-        const double a = s.area * sinGamma / n;
-        const double w = (mdot / n) / (a * rho);
-        const double Re = w * s.de * rho / mu;
-        const double L = s.dx / (std::cos(s.thetaBar) * sinGamma);
-        return getDeltaP(getXi(nozzle, i, j, Re, s.de), L, rho, w, s.de);
+        // Each station's channel worked out once for the passage's mean
+        // diameter, area and form coefficient.
+        const ChannelParameters a = checked(nozzle, i), b = checked(nozzle, j);
+        const Stretch s = along(nozzle, i, j);
+        Passage p;
+        p.de = (equivalentDiameter(a) + equivalentDiameter(b)) / 2.0;
+        p.area = (flowArea(a) + flowArea(b)) / 2.0 * sinGamma / n;
+        p.count = n;
+        p.length = s.dx / (std::cos(s.thetaBar) * sinGamma);
+        p.form = formCoefficient(a, b);
+        return p;
     } catch (const thermo::Exception& e) {
         util::Log::errorf("THERMO", "Could not calculate pressure drop: %s.%s", e.getMessage(), util::EOL);
         throw;

@@ -79,9 +79,7 @@ public:
     double getEquivalentDiameter(Nozzle* nozzle, int station) override;
     double getFlowArea(Nozzle* nozzle, int station) override;
     double getRibbingCoefficient(Nozzle* nozzle, int station1, int station2, double wallT, double alpha) override;
-    using RegenerativeCooling::getPressureDrop;
-    double getPressureDrop(Nozzle* nozzle, int station, int upstreamStation, double mdot, double rho,
-                           double mu) override;
+    Passage getPassage(Nozzle* nozzle, int station, int upstreamStation) override;
     double getSinGamma(Nozzle* nozzle, int station1, int station2) override;
     double getFormCoefficient(Nozzle* nozzle, int station1, int station2) override;
     bool isTwoPass() override { return twoPass; }
@@ -93,6 +91,11 @@ private:
     void placeControlPoints(Nozzle* nozzle);
     // getChannelParameters, refusing a fin narrower than the minimum.
     ChannelParameters checked(Nozzle* nozzle, int station);
+    // A station's equivalent diameter and flow area, and the form
+    // coefficient between two stations, from their channels.
+    static double equivalentDiameter(const ChannelParameters& p);
+    static double flowArea(const ChannelParameters& p);
+    double formCoefficient(const ChannelParameters& p, const ChannelParameters& q) const;
 
     double hc1 = 0, hc2 = 0, hcmin = 0;
     double a1 = 0, a2 = 0, amin = 0;

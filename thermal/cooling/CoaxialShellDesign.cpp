@@ -29,13 +29,16 @@ double CoaxialShellDesign::getFlowArea(Nozzle* nozzle, int station)
 
 double CoaxialShellDesign::getRibbingCoefficient(Nozzle*, int, int, double, double) { return 1.0; }
 
-double CoaxialShellDesign::getPressureDrop(Nozzle* nozzle, int i, int j, double mdot, double rho, double mu)
+RegenerativeCooling::Passage CoaxialShellDesign::getPassage(Nozzle* nozzle, int i, int j)
 {
     const Stretch s = stretch(nozzle, i, j);
-    const double w = mdot / (s.area * rho);
-    const double Re = s.de * mdot / (s.area * mu);
-    const double L = s.dx / std::cos(s.thetaBar);
-    return getDeltaP(getXi(nozzle, i, j, Re, s.de), L, rho, w, s.de);
+    Passage p;
+    p.de = s.de;
+    p.area = s.area;
+    p.count = 1;
+    p.length = s.dx / std::cos(s.thetaBar);
+    p.form = getFormCoefficient(nozzle, i, j);
+    return p;
 }
 
 double CoaxialShellDesign::getSinGamma(Nozzle*, int, int) { return 1.0; }

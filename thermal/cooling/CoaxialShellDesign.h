@@ -19,9 +19,7 @@ public:
     double getEquivalentDiameter(Nozzle* nozzle, int station) override;
     double getFlowArea(Nozzle* nozzle, int station) override;
     double getRibbingCoefficient(Nozzle* nozzle, int station1, int station2, double wallT, double alpha) override;
-    using RegenerativeCooling::getPressureDrop;
-    double getPressureDrop(Nozzle* nozzle, int station, int upstreamStation, double mdot, double rho,
-                           double mu) override;
+    Passage getPassage(Nozzle* nozzle, int station, int upstreamStation) override;
     double getSinGamma(Nozzle* nozzle, int station1, int station2) override;
     double getFormCoefficient(Nozzle* nozzle, int station1, int station2) override;
     bool isTwoPass() override { return false; }

@@ -156,8 +156,19 @@ double RegenerativeCooling::getEvenXi(Nozzle* nozzle, int i1, int i2, double Re)
 
 double RegenerativeCooling::getXi(Nozzle* nozzle, int i1, int i2, double Re, double de)
 {
-    if (hrg > 0) return getFormCoefficient(nozzle, i1, i2) * coolant::roughFriction(hrg, de, Re);
-    return getEvenXi(nozzle, i1, i2, Re);
+    return getXi(getFormCoefficient(nozzle, i1, i2), Re, de);
+}
+
+double RegenerativeCooling::getXi(double form, double Re, double de) const
+{
+    return form * (hrg > 0 ? coolant::roughFriction(hrg, de, Re) : coolant::smoothFriction(Re));
+}
+
+double RegenerativeCooling::getPressureDrop(const Passage& p, double mdot, double rho, double mu) const
+{
+    const double w = (mdot / p.count) / (p.area * rho);
+    const double Re = w * p.de * rho / mu;
+    return getDeltaP(getXi(p.form, Re, p.de), p.length, rho, w, p.de);
 }
 
 double RegenerativeCooling::getDeltaP(double xi, double length, double rho, double w, double de)
@@ -165,13 +176,20 @@ double RegenerativeCooling::getDeltaP(double xi, double length, double rho, doub
     return xi * length * rho * w * w / (2.0 * de);
 }
 
-RegenerativeCooling::Stretch RegenerativeCooling::stretch(Nozzle* nozzle, int i, int j)
+RegenerativeCooling::Stretch RegenerativeCooling::along(Nozzle* nozzle, int i, int j)
 {
     const NozzleSection* si = nozzle->getSection(i);
     const NozzleSection* sj = nozzle->getSection(j);
     Stretch s;
     s.thetaBar = (si->getTheta() + sj->getTheta()) / 2.0;
     s.dx = std::fabs(si->getX() - sj->getX());
+    s.de = s.area = 0;
+    return s;
+}
+
+RegenerativeCooling::Stretch RegenerativeCooling::stretch(Nozzle* nozzle, int i, int j)
+{
+    Stretch s = along(nozzle, i, j);
     s.de = (getEquivalentDiameter(nozzle, i) + getEquivalentDiameter(nozzle, j)) / 2.0;
     s.area = (getFlowArea(nozzle, i) + getFlowArea(nozzle, j)) / 2.0;
     return s;

@@ -47,10 +47,25 @@ public:
     // temperature and pressure, coolant mass flow (kg/s), helix sine.
     virtual double getHeatTransferCoefficient(double de, double area, double wallT, double coolantT, double coolantP,
                                               double mdot, double sinGamma);
-    // Friction pressure drop between a station and its upstream neighbour,
-    // Pa.
-    virtual double getPressureDrop(Nozzle* nozzle, int station, int upstreamStation, double mdot, double rho,
-                                   double mu) = 0;
+    // The passage between a station and its upstream neighbour as its
+    // friction sees it. Worked out once per step of the coolant march, whose
+    // inner loop asks the friction again at each new coolant state.
+    struct Passage {
+        double de;     // mean equivalent diameter, m
+        double area;   // flow area of one passage (a channel, a tube, the shell), m^2
+        double count;  // passages side by side
+        double length; // length along the passage, m
+        double form;   // form coefficient of the friction factor
+    };
+    virtual Passage getPassage(Nozzle* nozzle, int station, int upstreamStation) = 0;
+    // Friction pressure drop along a passage at one coolant state (total
+    // mass flow mdot, density, viscosity), Pa.
+    double getPressureDrop(const Passage& p, double mdot, double rho, double mu) const;
+    // The same between a station and its upstream neighbour.
+    double getPressureDrop(Nozzle* nozzle, int station, int upstreamStation, double mdot, double rho, double mu)
+    {
+        return getPressureDrop(getPassage(nozzle, station, upstreamStation), mdot, rho, mu);
+    }
     // Helix sine between two stations (station2 -1: at station1 alone).
     virtual double getSinGamma(Nozzle* nozzle, int station1, int station2) = 0;
     // Form coefficient of the friction factor between two stations.
@@ -110,6 +125,8 @@ protected:
     double getEvenXi(Nozzle* nozzle, int i1, int i2, double Re);
     // Rough-wall friction factor when the wall is roughened, else smooth.
     double getXi(Nozzle* nozzle, int i1, int i2, double Re, double de);
+    // The same with the form coefficient given.
+    double getXi(double form, double Re, double de) const;
     static double getDeltaP(double xi, double length, double rho, double w, double de);
     // What every jacket's pressure drop between stations i and j shares:
     // the mean wall angle, the axial distance, the mean equivalent diameter
@@ -118,6 +135,8 @@ protected:
         double thetaBar, dx, de, area;
     };
     Stretch stretch(Nozzle* nozzle, int i, int j);
+    // The wall angle and distance alone.
+    static Stretch along(Nozzle* nozzle, int i, int j);
     // The coolant march and the wall step.
     void findCoolantExitParameters(Nozzle* nozzle);
     bool findWallTemperature(Nozzle* nozzle);

@@ -105,14 +105,17 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
 
     double T = c->_getSpecies(0).getT();
     double P = c->_getSpecies(0).getP();
-    auto store = [&](int i, double t, double p, double rho) {
+    // Each station's flow area is worked out once: the step to a station
+    // and the step from it share it.
+    auto store = [&](int i, double t, double p, double rho, double area) {
         const std::size_t k = std::size_t(i - first);
         Tc[k] = t;
         Pc[k] = p;
         Rhoc[k] = rho;
-        Wc[k] = f.mdot / (getSinGamma(nozzle, i, -1) * getFlowArea(nozzle, i) * rho);
+        Wc[k] = f.mdot / (getSinGamma(nozzle, i, -1) * area * rho);
     };
-    store(s, T, P, density(*c, T, P));
+    double areaU = getFlowArea(nozzle, s);
+    store(s, T, P, density(*c, T, P), areaU);
 
     for (int j = s + step; j >= first && j <= last; j += step) {
         const int u = j - step;
@@ -124,14 +127,15 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         // Mass flux along the passage between the two stations: a coolant
         // that expands as it heats is accelerated, and its static pressure
         // falls by G^2 (1/rho_j - 1/rho_u) beside the friction.
-        const double G =
-            f.mdot / (getSinGamma(nozzle, j, u) * (getFlowArea(nozzle, j) + getFlowArea(nozzle, u)) / 2.0);
+        const double areaJ = getFlowArea(nozzle, j);
+        const double G = f.mdot / (getSinGamma(nozzle, j, u) * (areaJ + areaU) / 2.0);
         const double rhoU = Rhoc[std::size_t(u - first)];
+        const Passage passage = getPassage(nozzle, j, u);
         const double cu = heatCapacity(*c, T, P, Context::MARCH);
         double rho = density(*c, T, P);
         double mu = viscosity(*c, T, P, Context::MARCH);
         double Tj = T + Q / cu;
-        double drop = getPressureDrop(nozzle, j, u, f.mdot, rho, mu);
+        double drop = getPressureDrop(passage, f.mdot, rho, mu);
         double Pj = P - drop;
         double Tprev = 0, Pprev = P;
         int n = 0;
@@ -153,7 +157,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
             rho = density(*c, Tj, Pj);
             mu = viscosity(*c, Tj, Pj, Context::MARCH);
             Tj = T + Q / ((cj + cu) / 2.0);
-            drop = getPressureDrop(nozzle, j, u, f.mdot, rho, mu) + G * G * (1.0 / rho - 1.0 / rhoU);
+            drop = getPressureDrop(passage, f.mdot, rho, mu) + G * G * (1.0 / rho - 1.0 / rhoU);
             Pj = P - drop;
         }
         const std::size_t k = std::size_t(j - first);
@@ -164,9 +168,10 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                               util::EOL);
             throw thermo::Exception(0, "Negative pressure in cooling jacket" + where(*this, nozzle, j));
         }
-        store(j, Tj, Pj, rho);
+        store(j, Tj, Pj, rho, areaJ);
         T = Tj;
         P = Pj;
+        areaU = areaJ;
     }
 }
 

@@ -207,7 +207,7 @@ double TubularWallDesign::getFormCoefficient(Nozzle* nozzle, int i, int j)
     return formTable((a.e + b.e - 2.0 * tw) / (a.g + b.g - 2.0 * tw));
 }
 
-double TubularWallDesign::getPressureDrop(Nozzle* nozzle, int i, int j, double mdot, double rho, double mu)
+RegenerativeCooling::Passage TubularWallDesign::getPassage(Nozzle* nozzle, int i, int j)
 {
     try {
         const Stretch s = stretch(nozzle, i, j);
@@ -224,9 +224,13 @@ double TubularWallDesign::getPressureDrop(Nozzle* nozzle, int i, int j, double m
             a *= sinGamma;
             L /= sinGamma;
         }
-        const double w = (mdot / n) / (a * rho);
-        const double Re = w * s.de * rho / mu;
-        return getDeltaP(getXi(nozzle, i, j, Re, s.de), L, rho, w, s.de);
+        Passage p;
+        p.de = s.de;
+        p.area = a;
+        p.count = n;
+        p.length = L;
+        p.form = getFormCoefficient(nozzle, i, j);
+        return p;
     } catch (const thermo::Exception& e) {
         util::Log::errorf("THERMO", "Could not calculate pressure drop:%s.%s", e.getMessage(), util::EOL);
         throw;

@@ -26,6 +26,8 @@ Interpolation2D::Interpolation2D(std::size_t nx, const double* x, std::size_t ny
         if (!(x_[i] > x_[i - 1])) throw Exception(0);
     for (std::size_t j = 1; j < ny; ++j)
         if (!(y_[j] > y_[j - 1])) throw Exception(0);
+    guideX_.build(x_);
+    guideY_.build(y_);
 }
 
 Interpolation2D* Interpolation2D::createInterpolation2D(std::size_t nx, const double* x, std::size_t ny,
@@ -34,10 +36,39 @@ Interpolation2D* Interpolation2D::createInterpolation2D(std::size_t nx, const do
     return new Interpolation2D(nx, x, ny, y, z);
 }
 
-namespace {
+// Buckets per point of an axis.
+constexpr std::size_t BUCKETS_PER_POINT = 2;
+
+void Interpolation2D::Guide::build(const std::vector<double>& axis)
+{
+    const std::size_t n = axis.size();
+    origin = axis.front();
+    const std::size_t buckets = BUCKETS_PER_POINT * n;
+    scale = n > 1 ? double(buckets) / (axis.back() - axis.front()) : 0.0;
+    // first[b]: the first point whose bucket is b or later. The bucket of a
+    // value never falls as the value rises, so the points above v lie from
+    // first[b] on and the points of later buckets all lie above v: the
+    // search needs only [first[b], first[b + 1]]. Two buckets more than the
+    // span holds take the end point however its bucket rounds.
+    first.assign(buckets + 3, std::uint32_t(n));
+    std::size_t i = 0;
+    for (std::size_t b = 0; b < first.size(); ++b) {
+        while (i < n && bucketOf(axis[i]) < double(b)) ++i;
+        first[b] = std::uint32_t(i);
+    }
+}
+
+std::size_t Interpolation2D::Guide::upper(const std::vector<double>& axis, double v) const
+{
+    const double b = std::min(std::max(bucketOf(v), 0.0), double(first.size() - 2));
+    const std::size_t k = std::size_t(b);
+    const auto begin = axis.begin() + first[k], end = axis.begin() + first[k + 1];
+    return std::size_t(std::upper_bound(begin, end, v) - axis.begin());
+}
 
 // Cell of an ascending axis holding v and the weight of its upper end.
-bool locate(const std::vector<double>& axis, double v, std::size_t& lo, double& t)
+bool Interpolation2D::locate(const std::vector<double>& axis, const Guide& guide, double v, std::size_t& lo,
+                             double& t) const
 {
     const double slack = 1e-12 * (axis.back() - axis.front());
     if (!(v >= axis.front() - slack && v <= axis.back() + slack)) return false;
@@ -46,8 +77,7 @@ bool locate(const std::vector<double>& axis, double v, std::size_t& lo, double& 
         t = 0.0;
         return true;
     }
-    auto upper = std::upper_bound(axis.begin(), axis.end(), v);
-    std::size_t hi = static_cast<std::size_t>(upper - axis.begin());
+    std::size_t hi = guide.upper(axis, v);
     hi = std::min(std::max<std::size_t>(hi, 1), axis.size() - 1);
     lo = hi - 1;
     t = (v - axis[lo]) / (axis[hi] - axis[lo]);
@@ -55,13 +85,11 @@ bool locate(const std::vector<double>& axis, double v, std::size_t& lo, double& 
     return true;
 }
 
-} // namespace
-
 double Interpolation2D::bilinearInterpolation(double x, double y) const
 {
     std::size_t i = 0, j = 0;
     double tx = 0.0, ty = 0.0;
-    if (!locate(x_, x, i, tx) || !locate(y_, y, j, ty)) throw Exception(0);
+    if (!locate(x_, guideX_, x, i, tx) || !locate(y_, guideY_, y, j, ty)) throw Exception(0);
     const std::size_t ny = y_.size();
     const std::size_t i1 = x_.size() > 1 ? i + 1 : i;
     const std::size_t j1 = ny > 1 ? j + 1 : j;

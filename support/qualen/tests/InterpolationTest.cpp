@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -95,6 +96,56 @@ TEST(Interpolation2D, BilinearOnAGridAndOutside)
     EXPECT_EQ(table->getY().at(1), 1e6);
     EXPECT_THROW(table->bilinearInterpolation(99.0, 1e5), math::interpolation::Exception);
     EXPECT_THROW(table->bilinearInterpolation(150.0, 2e6), math::interpolation::Exception);
+}
+
+// Axes as a fluid's property table has them: a few points 0.01 apart where
+// the properties jump, and wide steps elsewhere. Every value, at the points,
+// a hair either side of them and between them, falls in its own cell: the
+// table agrees with a walk along the axis, and with its values read in
+// place.
+TEST(Interpolation2D, UnevenAxesFindTheirCells)
+{
+    std::vector<double> x = {14.0, 15.4, 20.5, 29.33, 32.93, 32.94, 32.95, 32.96, 33.5, 40.0, 250.0, 1000.0};
+    std::vector<double> y = {1e5, 1.3e6, 1.31e6, 1.32e6, 2e6, 4e7};
+    std::vector<double> z;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        for (std::size_t j = 0; j < y.size(); ++j) z.push_back(std::sin(double(i * 7 + j * 3)));
+    const Interpolation2D table(x.size(), x.data(), y.size(), y.data(), z.data());
+    const Interpolation2D lent(x.size(), x.data(), y.size(), y.data(), z.data(), nullptr);
+
+    // The cell by a walk along the axis.
+    auto cell = [](const std::vector<double>& a, double v, double& t) {
+        std::size_t k = 0;
+        while (k + 2 < a.size() && a[k + 1] <= v) ++k;
+        t = std::min(std::max((v - a[k]) / (a[k + 1] - a[k]), 0.0), 1.0);
+        return k;
+    };
+    auto probes = [](const std::vector<double>& a) {
+        std::vector<double> v;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            v.push_back(a[k]);
+            if (k > 0) v.push_back(std::nextafter(a[k], -HUGE_VAL));
+            if (k + 1 < a.size()) {
+                v.push_back(std::nextafter(a[k], HUGE_VAL));
+                for (double f : {0.1, 0.5, 0.9}) v.push_back(a[k] + f * (a[k + 1] - a[k]));
+            }
+        }
+        return v;
+    };
+    for (double u : probes(x)) {
+        for (double w : probes(y)) {
+            double tx, ty;
+            const std::size_t i = cell(x, u, tx), j = cell(y, w, ty);
+            const std::size_t n = y.size();
+            const double expected = (1 - tx) * ((1 - ty) * z[j + n * i] + ty * z[j + 1 + n * i]) +
+                                    tx * ((1 - ty) * z[j + n * (i + 1)] + ty * z[j + 1 + n * (i + 1)]);
+            ASSERT_EQ(table.bilinearInterpolation(u, w), expected) << u << " " << w;
+            ASSERT_EQ(lent.bilinearInterpolation(u, w), expected) << u << " " << w;
+        }
+    }
+    EXPECT_THROW(table.bilinearInterpolation(13.99, 1e5), math::interpolation::Exception);
+    EXPECT_THROW(table.bilinearInterpolation(1000.01, 1e5), math::interpolation::Exception);
+    EXPECT_THROW(table.bilinearInterpolation(std::nan(""), 1e5), math::interpolation::Exception);
 }
 
 TEST(Interpolation2D, RejectsAxesThatDoNotAscend)

@@ -2,7 +2,9 @@
 
 #include "math/matrix/Matrix.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -67,7 +69,25 @@ public:
     Values getZData() const { return Values(z_, x_.size() * y_.size()); }
 
 private:
+    // Where a value lies on an axis without a search over the whole axis:
+    // the axis' span cut into equal buckets, with the first point of each.
+    // A property table's axes are dense where its values change fast and
+    // sparse elsewhere, and a search over them costs a lookup more than the
+    // interpolation.
+    struct Guide {
+        void build(const std::vector<double>& axis);
+        // The first point of axis above v (axis.size() when none is), as
+        // std::upper_bound gives it.
+        std::size_t upper(const std::vector<double>& axis, double v) const;
+        double bucketOf(double v) const { return std::floor((v - origin) * scale); }
+
+        double origin = 0, scale = 0;
+        std::vector<std::uint32_t> first;
+    };
+    bool locate(const std::vector<double>& axis, const Guide& guide, double v, std::size_t& lo, double& t) const;
+
     std::vector<double> x_, y_;
+    Guide guideX_, guideY_;
     const double* z_ = nullptr;
     std::shared_ptr<const void> keeper_;
 };
