@@ -37,24 +37,25 @@ void loadOrWarn(const std::string& path, const char* warning, Load load)
     if (path.empty()) return;
     try {
         load(path.c_str());
-    } catch (const std::exception&) {
-        util::Log::warnf("THERMO", warning, path.c_str(), util::EOL);
+    } catch (const std::exception& e) {
+        const std::string why = e.what();
+        util::Log::warnf("THERMO", warning, path.c_str(), (why.empty() ? "" : ": " + why).c_str(), util::EOL);
     }
 }
 
 void readDatabases(const ConsoleOptions& o)
 {
-    loadOrWarn(o.thermo.getValue(), "Could not load thermodynamics data from %s%s",
+    loadOrWarn(o.thermo.getValue(), "Could not load thermodynamics data from %s%s%s",
                [](const char* path) { loadThermodynamicsDatabase(path, true); });
     if (io::File::exists(o.usrThermo.getValue().c_str()))
-        loadOrWarn(o.usrThermo.getValue(), "Could not load user-defined thermodynamics data from %s%s",
+        loadOrWarn(o.usrThermo.getValue(), "Could not load user-defined thermodynamics data from %s%s%s",
                    [](const char* path) { loadThermodynamicsDatabase(path, false); });
-    loadOrWarn(o.properties.getValue(), "Could not load properties data from %s%s",
+    loadOrWarn(o.properties.getValue(), "Could not load properties data from %s%s%s",
                [](const char* path) { loadPropertiesDatabase(path); });
     if (io::File::exists(o.usrProperties.getValue().c_str()))
-        loadOrWarn(o.usrProperties.getValue(), "Could not load user-defined properties data from %s%s",
+        loadOrWarn(o.usrProperties.getValue(), "Could not load user-defined properties data from %s%s%s",
                    [](const char* path) { loadPropertiesDatabase(path); });
-    loadOrWarn(o.transport.getValue(), "Could not load transport properties data from %s%s",
+    loadOrWarn(o.transport.getValue(), "Could not load transport properties data from %s%s%s",
                [](const char* path) { loadTransportPropertiesDatabase(path); });
 }
 

@@ -323,14 +323,15 @@ void loadLogged(const std::string& failure, Load load)
     try {
         load();
     } catch (const runtime::Exception& e) {
-        util::Log::error("THERMO", failure);
+        const std::string why = e.getMessage();
+        util::Log::error("THERMO", failure + (why.empty() ? "" : ": " + why) + "\n");
         throw runtime::Exception(e.getType(), e.getMessage());
     }
 }
 
 std::string couldNotLoad(const char* kind, const char* path)
 {
-    return std::string("Database: could not load ") + kind + " database " + (path ? path : "") + "\n";
+    return std::string("Database: could not load ") + kind + " database " + (path ? path : "");
 }
 
 } // namespace
@@ -486,6 +487,14 @@ void Database::readSource(int sourceId, const char* kind, const std::function<vo
         read();
         changed();
         setSourceModified(sourceId, false);
+    } catch (const runtime::Exception& e) {
+        // What is wrong with the file, where the reader says it, goes on
+        // to whoever shows the failure.
+        changed();
+        const std::string why = e.getMessage();
+        util::Log::errorf("ROOT", "Database: could not load %s database%s%s\n", kind, why.empty() ? "" : ": ",
+                          why.c_str());
+        throw runtime::Exception(1, why);
     } catch (...) {
         changed();
         util::Log::errorf("ROOT", "Database: could not load %s database\n", kind);

@@ -170,10 +170,15 @@ void loadDatabases(const StartupOptions& options)
         util::Log::info("ROOT", QString(file.loading).arg(shownPath).toStdString() + util::EOL);
         try {
             file.load(path.c_str());
-        } catch (const std::exception&) {
-            util::Log::error("ROOT", QString(file.failure).arg(shownPath).toStdString() + util::EOL);
-            prompter().warning(nullptr, QStringLiteral("Zorvan"),
-                               QCoreApplication::translate("main", file.failure).arg(shownPath));
+        } catch (const std::exception& e) {
+            // The reader's reason (a line and what is wrong with it) under
+            // the failure, as a project file's is.
+            const std::string why = e.what();
+            const std::string failure = QString(file.failure).arg(shownPath).toStdString();
+            util::Log::error("ROOT", failure + (why.empty() ? "" : ": " + why) + util::EOL);
+            QString text = QCoreApplication::translate("main", file.failure).arg(shownPath);
+            if (!why.empty()) text += "\n\n" + QString::fromStdString(why);
+            prompter().warning(nullptr, QStringLiteral("Zorvan"), text);
         }
     }
 }

@@ -525,6 +525,15 @@ CASES = {
         lines=[re.compile(r"Failed Could not write into directory /proc/self: .+")],
         absent=["Writing log files", "Case name"],
     ),
+    # A data file that cannot be read names the line and what is wrong
+    # with it; the analysis runs on what did load.
+    "unreadable_properties_line": dict(
+        args=["-i", LOX_LH2, "-p", "{dir}/bad.inp"],
+        ok=True,
+        files={"bad.inp": "! format version 2\nH2(L)             1, 1\n"
+               + "  0.100000".ljust(15) + "20.00".ljust(15) + "9.00000".ljust(15) + "7x.0000\n"},
+        lines=['Could not load properties data from {dir}/bad.inp: line 3: the density "7x.0000" is not a number'],
+    ),
     "unknown_option": dict(
         args=["--bogus"],
         ok=False,
@@ -550,6 +559,9 @@ def run_case(program, case, scratch):
         text = edit(example)
         if text == example:
             raise RuntimeError("the edit for %s changed nothing" % file_name)
+        with open(os.path.join(scratch, file_name), "w", encoding="utf-8", newline="") as f:
+            f.write(text)
+    for file_name, text in case.get("files", {}).items():
         with open(os.path.join(scratch, file_name), "w", encoding="utf-8", newline="") as f:
             f.write(text)
     args = [expand(a, scratch) for a in case["args"]]

@@ -20,7 +20,13 @@ namespace properties {
 
 namespace {
 
-[[noreturn]] void reject() { throw runtime::Exception(1, ""); }
+// A line the file cannot be read past: code 1 with what is wrong (the
+// loader adds the line number).
+[[noreturn]] void reject(const std::string& why) { throw runtime::Exception(1, why); }
+
+const char* const FIELD_NAMES[layout::FIELDS] = {"pressure",  "temperature", "heat capacity",          "density",
+                                                 "viscosity", "thermal conductivity", "saturation temperature",
+                                                 "heat of vaporization"};
 
 bool isBlankLine(const std::string& line) { return columns::isBlank(line); }
 
@@ -73,11 +79,14 @@ void readSpeciesLine(const std::string& line, std::string& name, int& n, int& m)
         rest = blank == std::string::npos ? line.size() : blank;
     }
     const std::string counts = line.substr(std::min(rest, line.size()));
+    const std::string why = "the species line \"" + line +
+                            "\" does not give its numbers of pressures and temperatures (\"n,m\", 1 to " +
+                            std::to_string(layout::MAX_POINTS) + " each)";
     std::size_t at = 0;
-    if (!readInt(counts, at, n) || at >= counts.size() || counts[at] != ',') reject();
+    if (!readInt(counts, at, n) || at >= counts.size() || counts[at] != ',') reject(why);
     ++at;
-    if (!readInt(counts, at, m)) reject();
-    if (n < 1 || n > layout::MAX_POINTS || m < 1 || m > layout::MAX_POINTS) reject();
+    if (!readInt(counts, at, m)) reject(why);
+    if (n < 1 || n > layout::MAX_POINTS || m < 1 || m > layout::MAX_POINTS) reject(why);
 }
 
 // One field of a data line: false when the line leaves it blank.
@@ -87,7 +96,10 @@ bool readField(const std::string& line, layout::Field f, double& value)
     std::string_view text = columns::field(line, first, first + layout::WIDTH - 1);
     value = 0;
     if (columns::isBlank(text)) return false;
-    if (!util::number::parse(text, value)) reject();
+    if (!util::number::parse(text, value)) {
+        const std::string given = columns::text(line, first, first + layout::WIDTH - 1);
+        reject(std::string("the ") + FIELD_NAMES[f] + " \"" + given + "\" is not a number");
+    }
     return true;
 }
 
@@ -218,6 +230,17 @@ void attach(const Block& b, int version, int sourceId)
     s.setTableModified(false);
 }
 
+// Runs read on the line numbered lineNo; a line it rejects gets its number.
+template <class Read>
+void readAt(int lineNo, Read read)
+{
+    try {
+        read();
+    } catch (const runtime::Exception& e) {
+        throw runtime::Exception(e.getType(), "line " + std::to_string(lineNo) + ": " + e.getMessage());
+    }
+}
+
 } // namespace
 
 void PropertiesLoader::load(std::istream& in, SpeciesMap* names, int sourceId)
@@ -226,7 +249,10 @@ void PropertiesLoader::load(std::istream& in, SpeciesMap* names, int sourceId)
     Block block;
     bool reading = false; // inside a block (of a known or an unknown species)
     std::string line;
+    int lineNo = 0;
+    std::string blockName;
     while (std::getline(in, line)) {
+        ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (isBlankLine(line)) continue;
         if (line[0] == '!') {
@@ -234,7 +260,7 @@ void PropertiesLoader::load(std::istream& in, SpeciesMap* names, int sourceId)
             continue;
         }
         if (reading) {
-            if (block.species) block.readLine(line);
+            if (block.species) readAt(lineNo, [&] { block.readLine(line); });
             else ++block.linesRead;
             if (block.complete()) {
                 if (block.species) attach(block, version, sourceId);
@@ -244,12 +270,19 @@ void PropertiesLoader::load(std::istream& in, SpeciesMap* names, int sourceId)
         }
         std::string name;
         int n = 0, m = 0;
-        readSpeciesLine(line, name, n, m);
+        readAt(lineNo, [&] { readSpeciesLine(line, name, n, m); });
+        blockName = name;
         auto found = names->find(name);
         Species* s = found == names->end() ? nullptr : found->second;
         if (!s) util::Log::warnf("THERMO", "Could not find species %s defined in properties file\n", name.c_str());
         block.start(s, n, m);
         reading = true;
+    }
+    // A block cut short leaves its species without tables: said, not silent.
+    if (reading && block.species) {
+        util::Log::warnf("THERMO",
+                         "Properties of species %s in properties file end after %d of their %d lines: not read\n",
+                         blockName.c_str(), block.linesRead, block.n * block.m);
     }
 }
 

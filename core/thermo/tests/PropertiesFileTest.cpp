@@ -159,6 +159,43 @@ TEST(PropertiesFile, UnknownSpeciesAreSkippedAndBadCountsFail)
     EXPECT_EQ(loadText(*cut, "XL(L)             1, 1\n  0.1           1O0"), 1u);
 }
 
+// A file that cannot be read past a line says which line and what is
+// wrong with it; a block the file cuts short is said, not dropped silently.
+TEST(PropertiesFile, RejectedLinesSayWhichAndWhy)
+{
+    struct Case {
+        std::string text, message;
+    };
+    const std::string species = "XL(L)             1, 2\n";
+    std::string badDensity = dataLine({0.1, 100, 2.0, 900});
+    badDensity.replace(45, 9, "  9x0.000");
+    const Case cases[] = {
+        {"! remark\n" + species + dataLine({0.1, 90, 2.0, 900}) + badDensity,
+         "line 4: the density \"9x0.000\" is not a number"},
+        {"XL(L)             0, 5\n",
+         "line 1: the species line \"XL(L)             0, 5\" does not give its numbers of pressures and "
+         "temperatures (\"n,m\", 1 to 1000 each)"},
+        {species + "  0.1     x\n", "line 2: the pressure \"0.1     x\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        auto db = liquidDatabase();
+        std::istringstream in(c.text);
+        try {
+            db->loadProperties(in, 0);
+            ADD_FAILURE() << "read: " << c.text;
+        } catch (const runtime::Exception& e) {
+            EXPECT_EQ(std::string(e.getMessage()), c.message);
+        }
+    }
+
+    LogCapture log;
+    auto cut = liquidDatabase();
+    EXPECT_EQ(loadText(*cut, species + dataLine({0.1, 100, 1, 1})), 999u);
+    EXPECT_NE(log.warnings().find("Properties of species XL(L) in properties file end after 1 of their 2 lines: "
+                                  "not read\n"),
+              std::string::npos);
+}
+
 // Tables of several species written, read back and written again.
 TEST(PropertiesFile, WrittenTablesReadBackTheSame)
 {

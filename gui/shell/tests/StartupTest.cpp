@@ -71,6 +71,7 @@ private slots:
     void projectFromTheCommandLine();
     void unreadableProject();
     void missingStandardThermoFile();
+    void unreadablePropertiesLineIsNamed();
     void noUserFilesNoMessage();
     void relativeProjectPathBecomesAbsolute();
     void libInterfaceHoldsOneProject();
@@ -253,6 +254,28 @@ void StartupTest::missingStandardThermoFile()
     QVERIFY(log.contains("Loading transport properties data from " ZORVAN_RESOURCES_DIR "/trans.inp"));
     QVERIFY(!log.contains("Could not load properties"));
     QVERIFY(!log.contains("Could not load transport"));
+}
+
+// A properties file that cannot be read past a line: the box and the log
+// give the line and what is wrong with it under the failure.
+void StartupTest::unreadablePropertiesLineIsNamed()
+{
+    const QString path = guitest::homeDirectory() + "/bad-properties.inp";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("H2(L)             1, 1\n  0.1     x\n");
+    file.close();
+    StartupOptions options(ZORVAN_RESOURCES_DIR, guitest::homeDirectory().toStdString() + "/data");
+    const std::string given = path.toStdString();
+    const char* argv[] = {"Zorvan", "--properties", given.c_str()};
+    options.parse(3, argv);
+    loadDatabases(options);
+
+    const auto prompts = guitest::recorder().prompts;
+    QCOMPARE(prompts.size(), 1);
+    const QString why = "line 2: the pressure \"0.1     x\" is not a number";
+    QCOMPARE(prompts.at(0).text, "Could not load properties data from " + path + "\n\n" + why);
+    QVERIFY(logText().contains("Could not load properties data from " + path + ": " + why));
 }
 
 void StartupTest::noUserFilesNoMessage()
