@@ -231,7 +231,10 @@ void Nozzle::solve(double Tw0, double wallLayer, bool solveCooling, bool film, b
                 radiative.fail(nullptr, "Radiative cooling analysis cancelled due to error. ");
             }
         };
-        parallel::invoke(chainTask, radiativeTask);
+        // The coolant chains, the longer task and the one on the stations
+        // this thread has just worked on, run here; a helper takes the
+        // radiation-cooled walls.
+        parallel::invoke(radiativeTask, chainTask);
 
         // Joined in a fixed order, whichever task failed first.
         const std::string error = chains.error + radiative.error;

@@ -71,6 +71,23 @@ TEST(Parallel, FailuresAreRethrownAfterEveryTaskRan)
     EXPECT_EQ(finished.load(), 2);
 }
 
+// invoke runs its last task on the calling thread, whose failure is kept
+// like a helper's: the other tasks still run to their end.
+TEST(Parallel, InvokeRunsTheLastTaskHere)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id ranOn;
+    std::atomic<int> finished{0};
+    parallel::invoke([&] { finished++; }, [&] { ranOn = std::this_thread::get_id(); });
+    EXPECT_EQ(ranOn, caller);
+    EXPECT_EQ(finished.load(), 1);
+
+    finished = 0;
+    EXPECT_THROW(parallel::invoke([&] { finished++; }, [&] { finished++; }, [] { throw std::logic_error("last"); }),
+                 std::logic_error);
+    EXPECT_EQ(finished.load(), 2);
+}
+
 TEST(Parallel, TaskGroupJoinsBeforeWaitReturns)
 {
     std::atomic<int> sum{0};

@@ -76,6 +76,12 @@ public:
     {
         threads_.emplace_back([this, task] { failures_.guard(task); });
     }
+    // Runs the task on this thread, its failure kept as run's are.
+    template <typename F>
+    void runHere(const F& task)
+    {
+        failures_.guard(task);
+    }
     // Joins every task; rethrows the first failure.
     void wait()
     {
@@ -99,6 +105,12 @@ private:
     {
         group_.run([this, task] { failures_.guard(task); });
     }
+    // Runs the task on this thread, its failure kept as run's are.
+    template <typename F>
+    void runHere(const F& task)
+    {
+        failures_.guard(task);
+    }
     // Joins every task; rethrows the first failure.
     void wait()
     {
@@ -112,12 +124,32 @@ private:
     FirstFailure failures_;
 };
 
-// Runs the callables side by side.
+namespace detail {
+
+template <typename Last>
+void startAllButLast(TaskGroup& group, Last&& last)
+{
+    group.runHere(std::forward<Last>(last));
+}
+
+template <typename First, typename... Rest>
+void startAllButLast(TaskGroup& group, First&& first, Rest&&... rest)
+{
+    group.run(std::forward<First>(first));
+    startAllButLast(group, std::forward<Rest>(rest)...);
+}
+
+} // namespace detail
+
+// Runs the callables side by side: the last on the calling thread, the
+// others on helpers. So a caller puts last the task that is longest or
+// works on what it has just made (its caches hold it), and no helper has
+// to wake for it.
 template <typename... F>
 void invoke(F&&... tasks)
 {
     TaskGroup group;
-    (group.run(std::forward<F>(tasks)), ...);
+    detail::startAllButLast(group, std::forward<F>(tasks)...);
     group.wait();
 }
 
