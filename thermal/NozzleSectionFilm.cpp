@@ -224,9 +224,13 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
                 fRest += w * Gfilm;
             }
         };
-        if (Ts > 0 && Tf >= Ts) {
+        // The whole film passes on as vapour at Tf.
+        auto vaporizeAll = [&] {
             for (unsigned j = 0; j < liquid->size(); ++j)
                 addVapour(liquid->getSpecies(int(j)), liquid->getMassFraction(int(j)) * wl * Gfilm, Tf, true);
+        };
+        if (Ts > 0 && Tf >= Ts) {
+            vaporizeAll();
         } else {
             const double p0 = liquid->_getSpecies(0).getP();
             const double cpf = heatCapacity(*liquid, Tf, p0, Context::FILM);
@@ -278,8 +282,7 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
                     // No heat of vaporization: a film at or above its critical
                     // pressure (its saturation temperature the critical one)
                     // has no liquid left once it is heated past it.
-                    for (unsigned j = 0; j < liquid->size(); ++j)
-                        addVapour(liquid->getSpecies(int(j)), liquid->getMassFraction(int(j)) * wl * Gfilm, Tf, true);
+                    vaporizeAll();
                 }
             }
         }

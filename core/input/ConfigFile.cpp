@@ -81,29 +81,17 @@ std::string tooDeep(const detail::ConfigScan& scan)
            std::to_string(detail::maxNesting) + " deep";
 }
 
-// A setting the text itself shows to be wrong, before parsing: code 7.
-// included: "included file F: " for a setting of a file the project
-// includes, else empty.
-[[noreturn]] void failSettingText(const std::string& path, const std::string& included, const std::string& setting,
-                                  int line, const std::string& why)
-{
-    const std::string text = "Could not read configuration file " + path + ": " + included + "setting \"" + setting +
-                             "\" (line " + std::to_string(line) + ") " + why;
-    util::Log::errorf("THERMO", "%s\n", text.c_str());
-    throw Exception(7, text);
-}
-
 // The values the scan found libconfig would refuse with a bare syntax error
 // or store wrapped.
 void checkValueTexts(const std::string& path, const std::string& included, const detail::ConfigScan& scan)
 {
     if (!scan.notANumber.empty())
-        failSettingText(path, included, scan.notANumberPath, scan.notANumberLine,
-                        "holds " + scan.notANumber + ", which is not a number a project can hold");
+        detail::refuseSetting(path, included, scan.notANumberPath, scan.notANumberLine,
+                              "holds " + scan.notANumber + ", which is not a number a project can hold");
     if (!scan.overflowLiteral.empty())
-        failSettingText(path, included, scan.overflowPath, scan.overflowLine,
-                        "holds the integer " + detail::abridged(scan.overflowLiteral, 40) +
-                            ", too large to be read as one; write it with a decimal point");
+        detail::refuseSetting(path, included, scan.overflowPath, scan.overflowLine,
+                              "holds the integer " + detail::abridged(scan.overflowLiteral, 40) +
+                                  ", too large to be read as one; write it with a decimal point");
 }
 
 // libconfig's scanner ends the process on an I/O error while it reads a file,
@@ -111,13 +99,12 @@ void checkValueTexts(const std::string& path, const std::string& included, const
 // pull in through "@include" (outside comments) is checked the same way
 // first (its nesting and its values), and its settings count towards the
 // bound.
-void checkIncludes(const std::string& path, const std::vector<detail::ConfigScan::Include>& includes, int depth,
-                   std::size_t& settings)
+void checkIncludes(const std::string& path, const std::vector<std::string>& includes, int depth, std::size_t& settings)
 {
-    for (const auto& include : includes) {
-        const std::string within = "included file " + detail::abridged(include.file) + ": ";
+    for (const std::string& include : includes) {
+        const std::string within = "included file " + detail::abridged(include) + ": ";
         std::string body;
-        const std::string reason = io::File::readWhole(include.file, body, maxProjectBytes);
+        const std::string reason = io::File::readWhole(include, body, maxProjectBytes);
         if (!reason.empty()) failLoad(path, within + reason);
         const detail::ConfigScan scan = detail::scanConfigText(body);
         if (scan.tooDeepLine > 0) failLoad(path, within + tooDeep(scan));

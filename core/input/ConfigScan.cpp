@@ -180,7 +180,7 @@ private:
             copy(8); // the parser reports the syntax
             return;
         }
-        scan_.includes.push_back({line_, in_.substr(j + 1, close - j - 1)});
+        scan_.includes.push_back(in_.substr(j + 1, close - j - 1));
         copy(close + 1 - i_);
     }
 

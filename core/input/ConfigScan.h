@@ -26,13 +26,9 @@ struct ConfigScan {
     // comments as they do in an editor.
     std::string text;
 
-    struct Include {
-        int line;
-        std::string file;
-    };
-    // The "@include" directives the parser will follow: those that start a
-    // line outside comments and strings.
-    std::vector<Include> includes;
+    // The files of the "@include" directives the parser will follow: those
+    // that start a line outside comments and strings.
+    std::vector<std::string> includes;
 
     // The paths below are abridged as detail::abridged does beyond 200
     // characters.

@@ -72,10 +72,7 @@ const Setting* counterpart(const Setting& written, const Setting& given, int ind
 
 [[noreturn]] void refuse(const Setting& given, const std::string& file, const std::string& why)
 {
-    const std::string text = "Could not read configuration file " + file + ": setting \"" +
-                             abridged(pathOf(given)) + "\" (line " + std::to_string(given.getSourceLine()) + ") " + why;
-    util::Log::errorf("THERMO", "%s\n", text.c_str());
-    throw Exception(7, text);
+    refuseSetting(file, "", abridged(pathOf(given)), given.getSourceLine(), why);
 }
 
 // Values no engine can have: the analysis would run on them and print a
@@ -395,6 +392,15 @@ void checkGivenValues(const Setting& given, const std::string& file)
 {
     checkForms(given, file);
     checkRanges(given, file);
+}
+
+void refuseSetting(const std::string& file, const std::string& within, const std::string& setting, int line,
+                   const std::string& why)
+{
+    const std::string text = "Could not read configuration file " + file + ": " + within + "setting \"" + setting +
+                             "\" (line " + std::to_string(line) + ") " + why;
+    util::Log::errorf("THERMO", "%s\n", text.c_str());
+    throw Exception(7, text);
 }
 
 } // namespace detail

@@ -30,6 +30,13 @@ void checkGivenSettings(const libconfig::Setting& given, const libconfig::Settin
 // efficiency above 1, ...).
 void checkGivenValues(const libconfig::Setting& given, const std::string& file);
 
+// Fails the read of `file` with code 7: "Could not read configuration file
+// F: <within>setting "P" (line N) <why>", logged as well. `within` is
+// "included file I: " for a setting of a file the project includes, else
+// empty.
+[[noreturn]] void refuseSetting(const std::string& file, const std::string& within, const std::string& setting,
+                                int line, const std::string& why);
+
 } // namespace detail
 } // namespace input
 } // namespace thermo

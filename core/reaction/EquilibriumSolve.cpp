@@ -130,7 +130,8 @@ bool Equilibrium::moveStartAlong(const Equilibrium& upstream, double T)
         for (std::size_t j = ng; j < m.size(); ++j) sum += t.coefficient(i, set[j]) * N[set[j]];
         if (std::fabs(sum - b) > 0.5 * b) return false;
     }
-    const double total = w.setGases(m, ng, set);
+    // The amounts were taken for the check just above.
+    const double total = w.storeGases(m, ng, set);
     n_ = total;
     lnn_ = std::log(total);
     return true;

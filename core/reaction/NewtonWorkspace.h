@@ -59,6 +59,11 @@ struct NewtonWorkspace {
     double setGases(ReactingMixture& m, std::size_t count, const std::uint32_t* entries)
     {
         expBatch(count, lnScratch.data(), nScratch.data());
+        return storeGases(m, count, entries);
+    }
+    // As setGases, with the exponentials already in nScratch.
+    double storeGases(ReactingMixture& m, std::size_t count, const std::uint32_t* entries)
+    {
         double* N = m.field(ProductField::N);
         double* LNN = m.field(ProductField::LN_N);
         double total = 0;

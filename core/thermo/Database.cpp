@@ -489,12 +489,10 @@ void Database::readSource(int sourceId, const char* kind, const std::function<vo
         setSourceModified(sourceId, false);
     } catch (const runtime::Exception& e) {
         // What is wrong with the file, where the reader says it, goes on
-        // to whoever shows the failure.
+        // to whoever shows the failure with the file's name.
         changed();
-        const std::string why = e.getMessage();
-        util::Log::errorf("ROOT", "Database: could not load %s database%s%s\n", kind, why.empty() ? "" : ": ",
-                          why.c_str());
-        throw runtime::Exception(1, why);
+        util::Log::errorf("ROOT", "Database: could not load %s database\n", kind);
+        throw runtime::Exception(1, e.getMessage());
     } catch (...) {
         changed();
         util::Log::errorf("ROOT", "Database: could not load %s database\n", kind);

@@ -80,9 +80,8 @@ void checkInletState(const char* kind, const thermo::Species& s, double T, doubl
         fail(text);
     }
     if (T <= 0) return;
-    const bool inT = T >= t->getMinX() && T <= t->getMaxX();
-    const bool inP = film || p <= 0 || (p >= t->getMinY() && p <= t->getMaxY());
-    if (inT && inP) return;
+    const bool extrapolate = film || p <= 0;
+    if (s.getRhoTable() ? s.checkRhoTable(T, p, extrapolate) : s.checkCpTable(T, p, extrapolate)) return;
     std::snprintf(text, sizeof text,
                   "%s: the inlet state of %s (T=%.2f K, p=%.3f MPa) is outside its property tables (T %.2f to %.2f K, "
                   "p %.3f to %.3f MPa).",

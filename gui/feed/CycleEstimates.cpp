@@ -53,16 +53,15 @@ EnginePerformanceEstimate estimatePerformance(const EstimateInputs& in)
 {
     using E = EnginePerformanceEstimate;
     E r;
-    const auto& E_ = *in.performance->getExitSection();
-    const double a = overallEfficiency(in.performance);
     const double n = in.project->getEngineSize().getChambersNo();
 
-    auto& v = r.value;
-    v[E::CHAMBER_IS_VAC] = E_.getIs_v(0) * a;
-    v[E::CHAMBER_IS_OPT] = v[E::CHAMBER_IS_VAC] - E_.getP() * E_.getF();
-    // Sea level as the console's tables give it: the separated flow where
-    // the nozzle separates there, and nothing where it makes no thrust.
+    // The chamber's delivered impulse as the console's tables give it; sea
+    // level the separated flow's where the nozzle separates there, and
+    // nothing where it makes no thrust.
     const performance::EnginePerformance ambient = performance::getEnginePerformance(*in.project, *in.performance);
+    auto& v = r.value;
+    v[E::CHAMBER_IS_VAC] = ambient.delivered.at[performance::VACUUM_COLUMN].c;
+    v[E::CHAMBER_IS_OPT] = ambient.delivered.at[performance::OPTIMUM_COLUMN].c;
     r.seaLevelSeparated = ambient.separatesAtSeaLevel && ambient.separatedMissing.empty();
     const performance::ImpulsePoint& seaLevel =
         ambient.delivered.at[r.seaLevelSeparated ? performance::SEPARATED_COLUMN : performance::SEA_LEVEL_COLUMN];
@@ -76,27 +75,28 @@ EnginePerformanceEstimate estimatePerformance(const EstimateInputs& in)
             r.seaLevelMissing += " (" + ambient.separatedMissing + ")";
     }
 
-    double mTot = 0;
-    for (unsigned i = 0; i < in.cycle->getComponentFeedSystemSize(); ++i)
-        mTot += in.cycle->getComponentFeedSystem(i)->getFlowPath()->getInletPort(0)->getMDot();
     const double mc = n * in.nozzle->getChamber()->getMdot();
     for (int k = 0; k < 3; ++k) v[E::CHAMBER_F_VAC + k] = mc * v[E::CHAMBER_IS_VAC + k] / n;
 
+    r.engineMissing = unbalancedReason(*in.cycle);
+    if (!r.engineMissing.empty()) {
+        // The flows of an unbalanced cycle are no design point: nor is the
+        // generator's exhaust worked out for them.
+        for (int k = E::ENGINE_IS_VAC; k <= E::CORRECTION_VAC; ++k) v[k] = 0;
+        return r;
+    }
+    double mTot = 0;
+    for (unsigned i = 0; i < in.cycle->getComponentFeedSystemSize(); ++i)
+        mTot += in.cycle->getComponentFeedSystem(i)->getFlowPath()->getInletPort(0)->getMDot();
     double exhaust[3] = {0, 0, 0};
     if (const auto* gg = dynamic_cast<const design::GasGeneratorCycle*>(in.cycle)) {
-        const double e = a * exhaustEfficiency;
+        const double e = overallEfficiency(in.performance) * exhaustEfficiency;
         for (unsigned j = 0; j < gg->getPowerSystemSize(); ++j) {
             const double mj = gg->getPowerSystem(j)->getFlowPath()->getOutletPort(-1)->getMDot();
             exhaust[0] += gg->getIs(j, 0, e) * mj;
             exhaust[1] += gg->getIs(j, exhaustOptimumPressure, e) * mj;
             exhaust[2] += gg->getIs(j, seaLevelPressure, e) * mj;
         }
-    }
-    r.engineMissing = unbalancedReason(*in.cycle);
-    if (!r.engineMissing.empty()) {
-        // The flows of an unbalanced cycle are no design point.
-        for (int k = E::ENGINE_IS_VAC; k <= E::CORRECTION_VAC; ++k) v[k] = 0;
-        return r;
     }
     for (int k = 0; k < 3; ++k) {
         v[E::ENGINE_F_VAC + k] = n * v[E::CHAMBER_F_VAC + k] + exhaust[k];

@@ -96,6 +96,8 @@ QValidator::State NumberValidator::validate(QString& input, int&) const
     const QString text = input.trimmed();
     if (text.isEmpty()) return Intermediate;
     if (!numberOrStart().match(text).hasMatch()) return Invalid;
+    // A field set to plain notation takes no exponent.
+    if (notation() == StandardNotation && text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) return Invalid;
     if (decimalsOf(text) > decimals()) return Invalid;
     bool ok = false;
     const double value = locale().toDouble(text, &ok);

@@ -61,11 +61,6 @@ public:
     // Friction pressure drop along a passage at one coolant state (total
     // mass flow mdot, density, viscosity), Pa.
     double getPressureDrop(const Passage& p, double mdot, double rho, double mu) const;
-    // The same between a station and its upstream neighbour.
-    double getPressureDrop(Nozzle* nozzle, int station, int upstreamStation, double mdot, double rho, double mu)
-    {
-        return getPressureDrop(getPassage(nozzle, station, upstreamStation), mdot, rho, mu);
-    }
     // Helix sine between two stations (station2 -1: at station1 alone).
     virtual double getSinGamma(Nozzle* nozzle, int station1, int station2) = 0;
     // Form coefficient of the friction factor between two stations.

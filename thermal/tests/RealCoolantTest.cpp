@@ -84,24 +84,28 @@ TEST(OutsideTables, SaidOncePerSpeciesWithTheStatesAskedAndTheTablesRange)
 // Helium with the density of the ideal gas in a table, from 100 to 2000 K
 // and 0.01 to 40 MPa; its heat capacity and transport properties are its
 // own.
-const thermo::Species& idealHelium()
-{
-    thermal_testing::loadDatabases();
-    static const thermo::Species* he = [] {
-        thermo::Species* s = thermo::Database::getInstance()->findForUpdate("He");
+struct IdealHelium {
+    thermo::Species* s;
+    std::unique_ptr<thermo::Species::Table2D> kept;
+    IdealHelium()
+    {
+        thermal_testing::loadDatabases();
+        s = thermo::Database::getInstance()->findForUpdate("He");
+        if (s->getRhoTable()) kept = std::make_unique<thermo::Species::Table2D>(*s->getRhoTable());
         std::vector<double> T, p = {1e4, 1e5, 1e6, 3e6, 1e7, 4e7}, rho;
         for (double t = 100; t <= 2000; t += 10) T.push_back(t);
         for (double t : T)
             for (double q : p) rho.push_back(q * s->getM() * 1e-3 / (8.314462618 * t));
         s->setRhoTable(new thermo::Species::Table2D(T.size(), T.data(), p.size(), p.data(), rho.data()));
-        return s;
-    }();
-    return *he;
-}
+    }
+    // The shared database's helium as it was, for the tests that follow.
+    ~IdealHelium() { s->setRhoTable(kept ? new thermo::Species::Table2D(*kept) : nullptr); }
+};
 
 TEST(Jacket, ThatCannotPassItsFlowStopsWhereItChokes)
 {
-    const thermo::Species& he = idealHelium();
+    const IdealHelium helium;
+    const thermo::Species& he = *helium.s;
     auto& e = thermal_testing::loxLh2();
     struct Case {
         double flow; // of the chamber flow

@@ -79,14 +79,15 @@ void readSpeciesLine(const std::string& line, std::string& name, int& n, int& m)
         rest = blank == std::string::npos ? line.size() : blank;
     }
     const std::string counts = line.substr(std::min(rest, line.size()));
-    const std::string why = "the species line \"" + line +
-                            "\" does not give its numbers of pressures and temperatures (\"n,m\", 1 to " +
-                            std::to_string(layout::MAX_POINTS) + " each)";
+    auto fail = [&line] {
+        reject("the species line \"" + line + "\" does not give its numbers of pressures and temperatures (\"n,m\", 1 to " +
+               std::to_string(layout::MAX_POINTS) + " each)");
+    };
     std::size_t at = 0;
-    if (!readInt(counts, at, n) || at >= counts.size() || counts[at] != ',') reject(why);
+    if (!readInt(counts, at, n) || at >= counts.size() || counts[at] != ',') fail();
     ++at;
-    if (!readInt(counts, at, m)) reject(why);
-    if (n < 1 || n > layout::MAX_POINTS || m < 1 || m > layout::MAX_POINTS) reject(why);
+    if (!readInt(counts, at, m)) fail();
+    if (n < 1 || n > layout::MAX_POINTS || m < 1 || m > layout::MAX_POINTS) fail();
 }
 
 // One field of a data line: false when the line leaves it blank.

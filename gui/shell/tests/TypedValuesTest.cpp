@@ -6,6 +6,7 @@
 #include "InputEngineDef.h"
 #include "LibInterface.h"
 #include "MainWindow.h"
+#include "NumberField.h"
 #include "ThermoPerformance.h"
 
 #include <QFile>
@@ -21,6 +22,7 @@ private slots:
     void init();
     void cleanup();
     void aFieldKeepsAndMarksANumberItCannotTake();
+    void aPlainNotationFieldTakesNoExponent();
     void runAndSaveNameTheFieldAndGoNoFurther();
     void aLoadNamesEverySettingItCouldNotTake();
 
@@ -100,6 +102,22 @@ void TypedValuesTest::aFieldKeepsAndMarksANumberItCannotTake()
         QVERIFY(!field->property("refusedNumber").toBool());
         QVERIFY(field->styleSheet().isEmpty());
         QCOMPARE(field->toolTip(), QString());
+    }
+}
+
+// A field set to plain notation refuses an exponent as it is typed; the
+// others take one.
+void TypedValuesTest::aPlainNotationFieldTakesNoExponent()
+{
+    for (const bool plain : {true, false}) {
+        QLineEdit field;
+        auto* validator = new NumberValidator(0, 0, 5, &field);
+        if (plain) validator->setNotation(QDoubleValidator::StandardNotation);
+        validator->setLocale(QLocale::c());
+        field.setValidator(validator);
+        QTest::keyClicks(&field, "1e5");
+        QCOMPARE(field.text(), QString(plain ? "15" : "1e5"));
+        QVERIFY(field.hasAcceptableInput());
     }
 }
 

@@ -99,6 +99,13 @@ std::string followLinks(std::string path)
     return path;
 }
 
+// The folder a path lies in ("." for a bare name, "/" for one at the root).
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
 // Temporary files of target that a killed save left behind: the name
 // mkstemp gives, no lock held on them (a save in progress holds one) and
 // older than a few seconds (a save that has just made its file may not
@@ -106,7 +113,7 @@ std::string followLinks(std::string path)
 void removeStaleTemporaries(const std::string& target)
 {
     const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string dir = folderOf(target);
     const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp";
     DIR* listing = ::opendir(dir.c_str());
     if (!listing) return;
@@ -160,8 +167,7 @@ int createTemporary(const std::string& target, mode_t mode, std::string& path)
 // sync a folder are taken at their word.
 bool syncFolder(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string dir = folderOf(path);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return true;
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;

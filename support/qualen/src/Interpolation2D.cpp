@@ -68,7 +68,7 @@ std::size_t Interpolation2D::Guide::upper(const std::vector<double>& axis, doubl
 
 // Cell of an ascending axis holding v and the weight of its upper end.
 bool Interpolation2D::locate(const std::vector<double>& axis, const Guide& guide, double v, std::size_t& lo,
-                             double& t) const
+                             double& t)
 {
     const double slack = 1e-12 * (axis.back() - axis.front());
     if (!(v >= axis.front() - slack && v <= axis.back() + slack)) return false;

@@ -84,7 +84,7 @@ private:
         double origin = 0, scale = 0;
         std::vector<std::uint32_t> first;
     };
-    bool locate(const std::vector<double>& axis, const Guide& guide, double v, std::size_t& lo, double& t) const;
+    static bool locate(const std::vector<double>& axis, const Guide& guide, double v, std::size_t& lo, double& t);
 
     std::vector<double> x_, y_;
     Guide guideX_, guideY_;
