@@ -5,7 +5,6 @@
 #include "util/LineEnd.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 ConsoleOptions::ConsoleOptions(const std::string& resources, const std::string& dataDirectory)
@@ -38,19 +37,16 @@ void ConsoleOptions::parse(int argc, char** argv)
 {
     line_.parse(argc, argv);
     // Each line is an equilibrium solve and a row of text: beyond some
-    // thousands the table only takes time and memory.
-    const long long rows = std::llabs(static_cast<long long>(points.getValue()));
-    if (rows > maxTableRows)
-        throw runtime::Exception(1, "Invalid value " + std::to_string(points.getValue()) +
-                                        " of option --points: the table may have at most " +
-                                        std::to_string(maxTableRows) + " lines");
+    // thousands the table only takes time and memory. A table over a range
+    // of ambient pressures needs a row at each end of it.
+    const int rows = points.getValue();
+    if (rows < minTableRows || rows > maxTableRows)
+        throw runtime::Exception(1, "Invalid value " + std::to_string(rows) + " of option --points: it must lie from " +
+                                        std::to_string(minTableRows) + " to " + std::to_string(maxTableRows) +
+                                        " (lines of the altitude table)");
 }
 
-int ConsoleOptions::tableRows() const
-{
-    const int n = points.getValue();
-    return n == 0 ? 21 : std::abs(n);
-}
+int ConsoleOptions::tableRows() const { return points.getValue(); }
 
 void ConsoleOptions::printUsage(const char* program)
 {

@@ -20,14 +20,15 @@ struct ConsoleOptions : programs::DatabaseOptions {
     // files and the log from the per-user data directory.
     ConsoleOptions(const std::string& resources, const std::string& dataDirectory);
 
-    // The most rows --points may ask for.
+    // The rows --points may ask for.
+    static constexpr int minTableRows = 2;
     static constexpr int maxTableRows = 10000;
 
     // Parses the arguments; runtime::Exception for an unknown option or a bad
-    // value (--points beyond maxTableRows either way).
+    // value (--points outside minTableRows to maxTableRows).
     void parse(int argc, char** argv);
 
-    // Rows of the altitude table: 21 for 0, the absolute value otherwise.
+    // Rows of the altitude table.
     int tableRows() const;
 
     static void printUsage(const char* program);

@@ -85,10 +85,11 @@ const Setting* counterpart(const Setting& written, const Setting& given, int ind
 // asks for it), and an ambient pressure of 0 is vacuum; so is a wall,
 // channel or tube size the desktop program stores for a field not yet
 // filled, and a wall conductivity of 0 that leaves the wall material's in
-// force, an area ratio, a nozzle or gas-generator efficiency from an empty
-// field. A branch's own pump efficiency of 0 means the branch has no pump of
-// its own. Counts have no such "not given" value: the program's fields start
-// at 1 chamber and 3 channels.
+// force, an area ratio or a parabola's angle or length from an empty field.
+// A branch's own pump efficiency of 0 means the branch has no pump of its
+// own. An efficiency of the nozzle flow has no "not given" value: the
+// analysis would multiply the impulse by it. Counts have none either: the
+// program's fields start at 1 chamber and 3 channels.
 // The values a setting may take: an interval whose ends are in it or not,
 // and what the refusal says. A temperature is compared in kelvin.
 struct Bound {
@@ -124,7 +125,18 @@ const Bound fraction{0.0, true, 1.0, true, "must lie from 0 to 1"};
 const Bound absoluteTemperature{0.0, false, unbounded, false, "must be above absolute zero", true};
 const Bound efficiency{0.0, false, 1.0, true, "must be greater than 0 and at most 1"};
 const Bound efficiencyOrNone{0.0, true, 1.0, true, "must lie from 0 (no pump) to 1"};
-const Bound contractionAngle{0.0, false, 90.0, false, "must lie between 0 and 90 degrees"};
+// A wall's slope to the axis: a convergent, a cone, a parabola's ends.
+const Bound acuteAngle{0.0, false, 90.0, false, "must lie between 0 and 90 degrees"};
+const Bound acuteAngleOrNone{0.0, false, 90.0, false, "must lie between 0 and 90 degrees (or 0 while not given)",
+                             false, true};
+const Bound positive{0.0, false, unbounded, false, "must be greater than 0"};
+const Bound positiveOrNone{0.0, false, unbounded, false, "must be greater than 0 (or 0 while not given)", false, true};
+// A wall temperature over the stagnation temperature: a cooled wall lies
+// below the gas, an adiabatic one at it.
+const Bound& temperatureRatio = efficiency;
+// The bell nozzle's length in per cent of the 15-degree cone: the span of
+// the divergence-loss table, which would hold its end value beyond it.
+const Bound bellLength{60.0, true, 100.0, true, "must lie from 60 to 100 (per cent of the 15-degree cone)"};
 const Bound mixtureRatio{0.0, true, maxMixtureRatio, true, "must lie from 0 to 1000"};
 // An area ratio (to the throat) of 0 is a field not yet filled.
 const Bound areaRatio{1.0, true, unbounded, false, "must be at least 1 (or 0 while not given)", false, true};
@@ -151,8 +163,15 @@ const Rule rules[] = {
     {"nozzleFlow.nozzleStations.*.stationConditions.pressureRatio", notNegative},
     {"nozzleFlow.freezingConditions.expansionRatio", notNegative},
     {"nozzleFlow.freezingConditions.pressureRatio", notNegative},
-    {"nozzleFlow.efficiencies.cycle", fraction},
-    {"nozzleFlow.efficiencies.reaction", fraction},
+    {"nozzleFlow.nozzleExitConditions.pressure", notNegative},
+    {"nozzleFlow.nozzleStations.*.stationConditions.pressure", notNegative},
+    {"nozzleFlow.freezingConditions.pressure", notNegative},
+    // An efficiency of 0 delivers nothing: the tables would print 0 m/s.
+    {"nozzleFlow.efficiencies.cycle", efficiency},
+    {"nozzleFlow.efficiencies.reaction", efficiency},
+    {"nozzleFlow.efficiencies.nozzle", efficiency},
+    {"nozzleFlow.efficiencies.nozzleLength", bellLength},
+    {"nozzleFlow.efficiencies.nozzleHalfAngle", acuteAngle},
     {"nozzleFlow.throttlingConditions.flowrate", notNegative},
     {"nozzleFlow.throttlingConditions.minFlowrate", notNegative},
     {"nozzleFlow.throttlingConditions.maxFlowrate", notNegative},
@@ -170,10 +189,15 @@ const Rule rules[] = {
     {"engineSize.ambientConditions", notNegative},
     {"engineSize.chambersNo", chamberCount},
     {"engineSize.chamberGeometry.length", notNegative},
-    {"engineSize.chamberGeometry.contractionAngle", contractionAngle},
+    {"engineSize.chamberGeometry.contractionAngle", acuteAngle},
     {"engineSize.chamberGeometry.R1_to_Rt_ratio", notNegative},
     {"engineSize.chamberGeometry.Rn_to_Rt_ratio", notNegative},
     {"engineSize.chamberGeometry.R2_to_R2max_ratio", notNegative},
+    {"engineSize.chamberGeometry.Tw_to_T0", temperatureRatio},
+    {"engineSize.chamberGeometry.Le", positive},
+    {"engineSize.chamberGeometry.initialAngle", acuteAngleOrNone},
+    {"engineSize.chamberGeometry.exitAngle", acuteAngleOrNone},
+    {"engineSize.chamberGeometry.Le_to_Lc15", positiveOrNone},
     // Cooling.
     {"chamberCooling.heatTransfer.numberOfStations", stationCount},
     {"chamberCooling.heatTransfer.wallLayerHeight", notNegative},

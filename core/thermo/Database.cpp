@@ -475,11 +475,10 @@ std::string Database::getBackupPath(const std::string& path)
 TextLines Database::openSource(const char* path, const char* kind)
 {
     std::size_t size = 0;
-    const int fd = path ? io::File::openRegularFile(path, size) : -1;
-    if (fd < 0) {
-        util::Log::errorf("ROOT", "Database: could not load %s database %s\n", kind, path ? path : "");
-        throw runtime::Exception(0, "");
-    }
+    std::string reason = "no file name given";
+    const int fd = path ? io::File::openRegularFile(path, size, &reason) : -1;
+    // The load that asked says it, with the file's name and this reason.
+    if (fd < 0) throw runtime::Exception(0, reason);
     // Opened without blocking so that a FIFO is refused, read as any file.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);

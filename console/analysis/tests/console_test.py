@@ -99,6 +99,34 @@ def flow_separation(on, *edits):
     return edit
 
 
+# --- files for the data-file cases ---------------------------------------------
+
+DATA_FILES_FAILED = "Failed Could not load every species database file named"
+
+
+def bind_socket(path):
+    import socket
+    s = socket.socket(socket.AF_UNIX)
+    s.bind(path)
+    s.close()
+
+
+def write_text(path, text):
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+
+
+def user_species(molar_mass):
+    """A user thermodynamic file of one record, liquid oxygen's renamed,
+    with the molar mass given."""
+    header = " 0 g 6/96 O   2.00    0.00    0.00    0.00    0.00 1"
+    return ("thermo\n    200.00   1000.00   6000.00  20000.\n"
+            "X1(L)             tiny molar mass\n"
+            + header + "%13s" % molar_mass + "     -12979.000\n"
+            "     90.170      0.0000  0.0  0.0  0.0  0.0  0.0  0.0  0.0  0.0            0.000\n"
+            "END PRODUCTS\nEND REACTANTS\n")
+
+
 # --- checks ------------------------------------------------------------------
 
 def table_row(out, title, label):
@@ -408,21 +436,23 @@ CASES = {
         ok=True,
         check=check_altitudes(6, first=0.0, last=31.12, separation_row=True),
     ),
+    # The altitude table has from 2 rows (the range's two ends) to 10 000:
+    # a count outside them is refused with the bound, not taken as another.
     "points_negative": dict(
         args=["-i", LOX_LH2, "-pr", "-pt", "-5"],
-        ok=True,
-        check=check_altitudes(6, first=0.0, last=31.12),
+        ok=False,
+        lines=["Failed Invalid value -5 of option --points: it must lie from 2 to 10000 (lines of the altitude table)"],
+        absent=["Theoretical (ideal) performance"],
     ),
     "points_1": dict(
         args=["-i", LOX_LH2, "-pr", "-pt", "1"],
-        ok=True,
-        check=check_altitudes(1, first=0.0, pressure=1.0),
-        absent=["nan", "inf"],
+        ok=False,
+        lines=["Failed Invalid value 1 of option --points: it must lie from 2 to 10000 (lines of the altitude table)"],
     ),
-    "points_0_is_21": dict(
+    "points_0": dict(
         args=["-i", LOX_LH2, "-pr", "-pt", "0"],
-        ok=True,
-        check=check_altitudes(22, first=0.0, last=31.12, separation_row=True),
+        ok=False,
+        lines=["Failed Invalid value 0 of option --points: it must lie from 2 to 10000 (lines of the altitude table)"],
     ),
     "separation_in_last_interval": dict(
         # With two rows the separation altitude lies in the last interval: no
@@ -794,13 +824,14 @@ CASES = {
         absent=["Writing log files", "Case name"],
     ),
     # A data file that cannot be read names the line and what is wrong
-    # with it; the analysis runs on what did load.
+    # with it; the analysis runs on what did load, and the run fails.
     "unreadable_properties_line": dict(
         args=["-i", LOX_LH2, "-p", "{dir}/bad.inp"],
-        ok=True,
+        ok=False,
         files={"bad.inp": "! format version 2\nH2(L)             1, 1\n"
                + "  0.100000".ljust(15) + "20.00".ljust(15) + "9.00000".ljust(15) + "7x.0000\n"},
-        lines=['Could not load properties data from {dir}/bad.inp: line 3: the density "7x.0000" is not a number'],
+        lines=['Could not load properties data from {dir}/bad.inp: line 3: the density "7x.0000" is not a number',
+               DATA_FILES_FAILED],
     ),
     # A device or FIFO named as a data file, or standing in the cache's
     # place, is never read or waited on: the run goes on or fails at once.
@@ -808,28 +839,30 @@ CASES = {
         args=["-i", LOX_LH2, "-t", "/dev/zero", "-pr"],
         ok=False,
         timeout=20,
-        lines=["Database: could not load thermodynamic database /dev/zero",
+        lines=["Could not load thermodynamics data from /dev/zero: it is not a regular file",
                'Failed Unknown species "O2(L)". Please check the propellant definition.'],
     ),
     "device_as_user_thermo_database": dict(
         args=["-i", LOX_LH2, "-ut", "/dev/zero", "-pr"],
-        ok=True,
+        ok=False,
         timeout=20,
-        lines=[re.compile(r"Specific impulse \(vac\):\s+4429\.52397\s+m/s")],
+        lines=["Could not load user-defined thermodynamics data from /dev/zero: it is not a regular file",
+               re.compile(r"Specific impulse \(vac\):\s+4429\.52397\s+m/s"), DATA_FILES_FAILED],
     ),
     "device_as_transport_database": dict(
         args=["-i", LOX_LH2, "-tp", "/dev/urandom", "-pr"],
-        ok=True,
+        ok=False,
         timeout=20,
-        lines=["Could not load transport properties data from /dev/urandom",
-               re.compile(r"Specific impulse \(vac\):\s+4429\.52397\s+m/s")],
+        lines=["Could not load transport properties data from /dev/urandom: it is not a regular file",
+               re.compile(r"Specific impulse \(vac\):\s+4429\.52397\s+m/s"), DATA_FILES_FAILED],
     ),
     "fifo_as_user_properties": dict(
         args=["-i", LOX_LH2, "-up", "{dir}/fifo", "-pr"],
         fifos=["fifo"],
-        ok=True,
+        ok=False,
         timeout=20,
-        lines=[re.compile(r"Specific impulse \(vac\):\s+4429\.52397\s+m/s")],
+        lines=["Could not load user-defined properties data from {dir}/fifo: it is not a regular file",
+               re.compile(r"Specific impulse \(vac\):\s+4429\.52397\s+m/s"), DATA_FILES_FAILED],
     ),
     "fifo_as_database_cache": dict(
         args=["-i", LOX_LH2, "-pr"],
@@ -842,7 +875,8 @@ CASES = {
         args=["-i", LOX_LH2, "-pr", "--points", "2147483647"],
         ok=False,
         timeout=20,
-        lines=["Failed Invalid value 2147483647 of option --points: the table may have at most 10000 lines"],
+        lines=["Failed Invalid value 2147483647 of option --points: it must lie from 2 to 10000 (lines of the "
+               "altitude table)"],
         absent=["Theoretical (ideal) performance"],
     ),
     "unknown_option": dict(
@@ -851,6 +885,111 @@ CASES = {
         lines=["Failed Unknown option --bogus"],
     ),
 }
+
+# A user thermodynamic file named on the command line that does not load,
+# whatever stands at its path: one message naming it and why, the run goes
+# on without it and fails.
+USER_THERMO_NOT_LOADED = {
+    "missing": ("{dir}/none.inp", None, "no such file"),
+    "folder": ("{dir}/folder", lambda at: os.mkdir(at), "it is a directory"),
+    "fifo": ("{dir}/fifo.inp", lambda at: os.mkfifo(at), "it is not a regular file"),
+    "device": ("/dev/null", None, "it is not a regular file"),
+    "socket": ("{dir}/socket.inp", lambda at: bind_socket(at), "No such device or address"),
+    "link_loop": ("{dir}/loop.inp", lambda at: (os.symlink(at + "2", at), os.symlink(at, at + "2")),
+                  "Too many levels of symbolic links"),
+    # A record whose molar mass no species has: the file holds no readable
+    # record then.
+    "molar_mass_1e-300": ("{dir}/tiny.inp", lambda at: write_text(at, user_species(molar_mass="1e-300")),
+                          "no readable species record"),
+}
+for _name, (_path, _make, _why) in USER_THERMO_NOT_LOADED.items():
+    CASES["user_thermo_" + _name] = dict(
+        args=["-i", LOX_LH2, "-ut", _path, "-pr"],
+        setup=(lambda make, path: (lambda scratch: make(expand(path, scratch))) if make else None)(_make, _path),
+        ok=False,
+        timeout=20,
+        lines=["Could not load user-defined thermodynamics data from %s: %s" % (_path, _why),
+               re.compile(r"Specific impulse \(vac\):\s+4429\.52397\s+m/s"), DATA_FILES_FAILED],
+    )
+CASES["user_thermo_molar_mass_1e-300"]["lines"].insert(
+    0, "Ignoring invalid species X1(L) tiny molar mass (line 4): its molar mass 1e-300 g/mol must lie from 0.0005 "
+       "(the electron) to 10000")
+
+# A file the run would write that is a file it reads, however spelt: refused
+# before anything is written, the input left as it was.
+OUTPUT_IS_INPUT = {
+    "json_over_the_project": (["-i", "{dir}/p.cfg", "--json", "{dir}/p.cfg"], "{dir}/p.cfg (--json)",
+                              "{dir}/p.cfg (--input)"),
+    "json_over_the_project_spelt_otherwise": (["-i", "{dir}/p.cfg", "--json", "./sub/../p.cfg"],
+                                              "./sub/../p.cfg (--json)", "{dir}/p.cfg (--input)"),
+    "json_over_a_link_to_the_project": (["-i", "{dir}/p.cfg", "--json", "{dir}/link.cfg"],
+                                        "{dir}/link.cfg (--json)", "{dir}/p.cfg (--input)"),
+    "json_over_a_hard_link_to_the_project": (["-i", "{dir}/p.cfg", "--json", "{dir}/hard.cfg"],
+                                             "{dir}/hard.cfg (--json)", "{dir}/p.cfg (--input)"),
+    "json_over_the_thermo_database": (["-t", "{dir}/p.cfg", "--json", "{dir}/link.cfg"],
+                                      "{dir}/link.cfg (--json)", "{dir}/p.cfg (--thermo)"),
+    "json_over_the_user_properties": (["-i", LOX_LH2, "-up", "{dir}/p.cfg", "--json", "{dir}/hard.cfg"],
+                                      "{dir}/hard.cfg (--json)", "{dir}/p.cfg (--usr_properties)"),
+    "log_over_the_project": (["-i", "{dir}/log/console.log", "-o", "{dir}/log"], "{dir}/log/console.log (--output)",
+                             "{dir}/log/console.log (--input)"),
+}
+
+
+def project_and_links(scratch):
+    """The example as p.cfg (and as log/console.log), a symbolic and a hard link to it."""
+    with open(LOX_LH2, "rb") as f:
+        text = f.read()
+    for name in ("p.cfg", "log/console.log"):
+        os.makedirs(os.path.dirname(os.path.join(scratch, name)), exist_ok=True)
+        with open(os.path.join(scratch, name), "wb") as f:
+            f.write(text)
+    os.mkdir(os.path.join(scratch, "sub"))
+    os.symlink(os.path.join(scratch, "p.cfg"), os.path.join(scratch, "link.cfg"))
+    os.link(os.path.join(scratch, "p.cfg"), os.path.join(scratch, "hard.cfg"))
+
+
+def inputs_untouched(out, scratch):
+    with open(LOX_LH2, "rb") as f:
+        text = f.read()
+    failures = []
+    for name in ("p.cfg", "log/console.log"):
+        with open(os.path.join(scratch, name), "rb") as f:
+            if f.read() != text:
+                failures.append("%s was changed" % name)
+    return failures
+
+
+for _name, (_args, _output, _input) in OUTPUT_IS_INPUT.items():
+    CASES[_name] = dict(
+        args=_args,
+        setup=project_and_links,
+        ok=False,
+        lines=["Failed Output file %s is the input file %s; nothing was written" % (_output, _input)],
+        absent=["Writing log files"],
+        not_created=["p~.cfg", "hard~.cfg", "link~.cfg", "log/console~.log", "log/console.warn.log"],
+        check=inputs_untouched,
+    )
+
+# Efficiencies, the bell nozzle's length and the cone's angle outside their
+# physical range: refused naming the setting, its line and the range.
+EFFICIENCIES = {
+    "nozzle_efficiency_1.5": ("nozzle = 1.5;", "nozzle", "must be greater than 0 and at most 1"),
+    "nozzle_efficiency_-0.5": ("nozzle = -0.5;", "nozzle", "must be greater than 0 and at most 1"),
+    "reaction_efficiency_0": ("reaction = 0.0;", "reaction", "must be greater than 0 and at most 1"),
+    "nozzle_length_250": ("nozzleLength = 250.0;", "nozzleLength",
+                          "must lie from 60 to 100 (per cent of the 15-degree cone)"),
+    "nozzle_half_angle_-30": ("nozzleHalfAngle = -30.0;", "nozzleHalfAngle", "must lie between 0 and 90 degrees"),
+}
+for _name, (_given, _key, _range) in EFFICIENCIES.items():
+    CASES[_name] = dict(
+        args=["-i", "{dir}/e.cfg", "-pr"],
+        projects={"e.cfg": (lambda given: lambda text: text.replace(
+            "  nozzleStations = ( );", "  efficiencies : { %s };\n  nozzleStations = ( );" % given))(_given)},
+        ok=False,
+        lines=['Failed Could not read configuration file {dir}/e.cfg: setting "nozzleFlow.efficiencies.%s" '
+               '(line 44) %s' % (_key, _range)],
+        absent=["Theoretical (ideal) performance"],
+    )
 
 
 def expand(value, scratch):
@@ -876,6 +1015,8 @@ def run_case(program, case, scratch):
         fifo = os.path.join(scratch, name)
         os.makedirs(os.path.dirname(fifo), exist_ok=True)
         os.mkfifo(fifo)
+    if case.get("setup"):
+        case["setup"](scratch)
     for file_name, text in case.get("files", {}).items():
         with open(os.path.join(scratch, file_name), "w", encoding="utf-8", newline="") as f:
             f.write(text)

@@ -5,6 +5,7 @@
 #include "thermo/Database.h"
 #include "thermo/FixedColumns.h"
 #include "thermo/NASARecords.h"
+#include "thermo/ShownText.h"
 #include "thermo/TextLines.h"
 #include "thermo/nasa9/NASA9Species.h"
 #include "util/Log.h"
@@ -97,11 +98,16 @@ void NASA9Loader::load(TextLines& lines, int sourceId)
     long skip = 0;             // lines of a dropped record still to pass over
 
     entered_ = dropped_ = 0;
-    auto drop = [&](const char* format) {
+    // what: "invalid" or "incomplete"; why: what is wrong, where the record
+    // says it.
+    auto drop = [&](const char* what, const std::string& why) {
+        const std::string text = std::string("Ignoring ") + what + " species " + shownText(open->getName()) + " " +
+                                 shownText(open->getDescr()) + " (line " + std::to_string(lineNumber) + ")" +
+                                 (why.empty() ? "" : ": " + why) + "\n";
         if (isNASAPlaceholder(open->getName())) {
-            util::Log::debugf("THERMO", format, open->getName().c_str(), open->getDescr().c_str(), lineNumber);
+            util::Log::debugf("THERMO", "%s", text.c_str());
         } else {
-            util::Log::warnf("THERMO", format, open->getName().c_str(), open->getDescr().c_str(), lineNumber);
+            util::Log::warnf("THERMO", "%s", text.c_str());
         }
         ++dropped_;
         if (rejected_) rejected_->push_back({open->getName(), file_, recordLine, elementsOf(*open)});
@@ -124,7 +130,8 @@ void NASA9Loader::load(TextLines& lines, int sourceId)
             for (auto& slot : *species) {
                 if (slot.get() != old) continue;
                 util::Log::infof("THERMO", "Replacing existing species %s with new one %s %s (line %u)\n",
-                                 old->getName().c_str(), name.c_str(), record->getDescr().c_str(), recordLine);
+                                 shownText(old->getName()).c_str(), shownText(name).c_str(),
+                                 shownText(record->getDescr()).c_str(), recordLine);
                 record->setType(old->getType());
                 slot = std::move(record);
                 break;
@@ -145,7 +152,7 @@ void NASA9Loader::load(TextLines& lines, int sourceId)
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (columns::isBlank(line)) {
-            if (open) drop("Ignoring incomplete species %s %s (line %u)\n");
+            if (open) drop("incomplete", "");
             continue;
         }
         if (util::String::startsWith(line, "!") || util::String::startsWith(line, "END REACTANTS")) continue;
@@ -181,14 +188,14 @@ void NASA9Loader::load(TextLines& lines, int sourceId)
                 --recordLinesLeft;
                 open->loadPolynomial(line);
             }
-        } catch (const runtime::Exception&) {
-            drop("Ignoring invalid species %s %s (line %u)\n");
+        } catch (const runtime::Exception& e) {
+            drop("invalid", e.getMessage());
             skip = recordLinesLeft > 0 ? recordLinesLeft : 0;
             continue;
         }
         if (open->isCompleted()) commit();
     }
-    if (open) drop("Ignoring incomplete species %s %s (line %u)\n");
+    if (open) drop("incomplete", "");
 }
 
 } // namespace nasa9

@@ -3,8 +3,10 @@
 #include "runtime/Exception.h"
 #include "thermo/FixedColumns.h"
 #include "thermo/nasa9/NASA9Polynomial.h"
+#include "thermo/ShownText.h"
 #include "thermo/nasa9/RecordName.h"
 #include "util/Log.h"
+#include "util/Number.h"
 #include "util/String.h"
 
 #include <algorithm>
@@ -53,6 +55,10 @@ namespace {
 
 // J/mol: beyond any substance's heat of formation by orders of magnitude.
 constexpr double maxHeatOfFormation = 1e9;
+// g/mol: from the lightest species there is, the electron (5.486e-4), to
+// far beyond the heaviest of NASA's tables (some 1200).
+constexpr double minMolarMass = 5e-4;
+constexpr double maxMolarMass = 1e4;
 
 } // namespace
 
@@ -80,9 +86,11 @@ void NASA9Species::loadHeader(const std::string& rawLine)
     // To the end of the line, or to column 80 where the formula continues.
     double dHf = number(line, 66, line.size() > 120 ? 80 : std::max<std::size_t>(line.size(), 66));
     // Every mass and energy of the species rests on these two: a molecular
-    // weight must be a positive number, a heat of formation a finite one
+    // weight must be one a species can have, a heat of formation a finite one
     // within what any substance has (a few MJ/mol).
-    if (!std::isfinite(M) || M <= 0) reject();
+    if (!(M >= minMolarMass && M <= maxMolarMass))
+        throw runtime::Exception(1, "its molar mass " + util::number::format("%g", M) +
+                                        " g/mol must lie from 0.0005 (the electron) to 10000");
     if (!std::isfinite(dHf) || std::fabs(dHf) > maxHeatOfFormation) reject();
 
     singleLine_ = (n == 0);
@@ -109,8 +117,8 @@ void NASA9Species::parseFormula(const std::string& field, ChemicalFormula& formu
             continue;
         }
         if (count == 0) {
-            util::Log::warnf("ROOT", "Could not load unknown element %s from the formula %s\n", symbol.c_str(),
-                             field.c_str());
+            util::Log::warnf("ROOT", "Could not load unknown element %s from the formula %s\n",
+                             shownText(symbol).c_str(), shownText(field).c_str());
             continue;
         }
         ChemicalElement e(symbol, count);

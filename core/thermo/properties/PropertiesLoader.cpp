@@ -4,6 +4,7 @@
 #include "math/interpolation/Interpolation2D.h"
 #include "runtime/Exception.h"
 #include "thermo/FixedColumns.h"
+#include "thermo/ShownText.h"
 #include "thermo/Species.h"
 #include "thermo/TextLines.h"
 #include "thermo/properties/PropertiesLayout.h"
@@ -207,7 +208,7 @@ void attach(Block& b, int version, int sourceId)
     const std::vector<int> Tj = increasing(b.T);
     if (pi.size() != b.p.size() || Tj.size() != b.T.size()) {
         util::Log::warnf("THERMO", "Repeated temperature or pressure of species %s in properties file read once\n",
-                         s.getName().c_str());
+                         shownText(s.getName()).c_str());
     }
     const std::size_t n = pi.size(), m = Tj.size();
     std::vector<double> p(n), T(m);
@@ -314,7 +315,9 @@ void PropertiesLoader::load(TextLines& lines, SpeciesMap* names, int sourceId)
         blockName = name;
         auto found = names->find(name);
         Species* s = found == names->end() ? nullptr : found->second;
-        if (!s) util::Log::warnf("THERMO", "Could not find species %s defined in properties file\n", name.c_str());
+        if (!s)
+            util::Log::warnf("THERMO", "Could not find species %s defined in properties file\n",
+                             shownText(name).c_str());
         block.start(s, n, m);
         reading = true;
     }

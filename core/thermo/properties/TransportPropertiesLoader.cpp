@@ -3,6 +3,7 @@
 #include "runtime/Exception.h"
 #include "thermo/FixedColumns.h"
 #include "thermo/NASARecords.h"
+#include "thermo/ShownText.h"
 #include "thermo/TextLines.h"
 #include "thermo/Species.h"
 #include "thermo/properties/TransportProperties.h"
@@ -76,9 +77,11 @@ void TransportPropertiesLoader::load(TextLines& lines, SpeciesMap* names, int)
         }
         if (found == names->end()) {
             if (isNASAPlaceholder(name)) {
-                util::Log::debugf("THERMO", "Passing over NASA's placeholder %s in the transport file\n", name.c_str());
+                util::Log::debugf("THERMO", "Passing over NASA's placeholder %s in the transport file\n",
+                                  shownText(name).c_str());
             } else {
-                util::Log::warnf("THERMO", "Could not find species %s defined in properties file\n", name.c_str());
+                util::Log::warnf("THERMO", "Could not find species %s defined in properties file\n",
+                                 shownText(name).c_str());
             }
             skip = linesLeft;
             continue;

@@ -397,8 +397,10 @@ TEST(Database, LoadFailuresAreLoggedAndReported)
     LogCapture log;
     const std::string missing = dir.file("missing.inp");
     EXPECT_EQ(codeOf([&] { Database::loadDatabase(missing.c_str(), true); }), 0u);
-    EXPECT_EQ(LogCapture::count(log.errors(), "Database: could not load thermodynamic database " + missing), 2u)
+    // Said once, with why.
+    EXPECT_EQ(LogCapture::count(log.errors(), "Database: could not load thermodynamic database " + missing), 1u)
         << log.errors();
+    EXPECT_EQ(LogCapture::count(log.errors(), missing + ": no such file\n"), 1u) << log.errors();
     EXPECT_EQ(codeOf([&] { Database::loadTransportPropertiesDatabase(missing.c_str()); }), 0u);
 
     // A transport file that breaks off: what was read before stays.

@@ -138,6 +138,19 @@ TEST(NASA9File, RecordsThatCannotBeReadAreDroppedAndReadingGoesOn)
          "Ignoring invalid species BAD Hf inf (line 2)"},
         {"a heat of formation of 9.9e99", header("BAD               Hf huge", "    2.0158800", "        9.9e99"),
          "Ignoring invalid species BAD Hf huge (line 2)"},
+        // A molar mass no species has, said with the range a species has.
+        {"a molar mass of 1e-300", header("BAD               M tiny", "       1e-300", "-1000.000"),
+         "Ignoring invalid species BAD M tiny (line 2): its molar mass 1e-300 g/mol must lie from 0.0005 (the "
+         "electron) to 10000"},
+        {"a molar mass below the electron's", header("BAD               M small", "       0.0004", "-1000.000"),
+         "Ignoring invalid species BAD M small (line 2): its molar mass 0.0004 g/mol must lie from 0.0005"},
+        {"a molar mass of 1e5", header("BAD               M huge", "       100000", "-1000.000"),
+         "Ignoring invalid species BAD M huge (line 2): its molar mass 100000 g/mol must lie from 0.0005"},
+        // Control bytes of a name or description are shown escaped, as the
+        // project reader shows them: the terminal is not cleared, its title
+        // not set, nothing before a carriage return hidden.
+        {"escape sequences in the name", header("B\x1b[2J\x07\rHID  M\x7f\x01", "    0.0000000", "-1000.000"),
+         "Ignoring invalid species B\\x1B[2J\\x07\\rHID M\\x7F\\x01 (line 2)"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -148,6 +161,7 @@ TEST(NASA9File, RecordsThatCannotBeReadAreDroppedAndReadingGoesOn)
         EXPECT_EQ(db->size(), 1u) << c.what;
         EXPECT_NE(log.warnings().find(c.message), std::string::npos) << c.what << "\n" << log.warnings();
         EXPECT_EQ(LogCapture::count(log.warnings(), "Ignoring"), 1u) << c.what << "\n" << log.warnings();
+        EXPECT_EQ(log.warnings().find_first_of("\x1b\x07\r\x7f\x01"), std::string::npos) << c.what;
     }
 
     // NASA's placeholder UA (no element of the table) is passed over with a

@@ -59,12 +59,14 @@ std::string openRegular(const std::string& path, Descriptor& file, struct stat& 
 
 } // namespace
 
-int File::openRegularFile(const std::string& path, std::size_t& size)
+int File::openRegularFile(const std::string& path, std::size_t& size, std::string* reason)
 {
     Descriptor file{-1};
     struct stat info;
     size = 0;
-    if (!openRegular(path, file, info).empty()) return -1;
+    const std::string refusal = openRegular(path, file, info);
+    if (reason) *reason = refusal;
+    if (!refusal.empty()) return -1;
     size = static_cast<std::size_t>(info.st_size);
     const int fd = file.fd;
     file.fd = -1;

@@ -35,8 +35,9 @@ public:
     // The same opening for a caller that reads the file itself: the open
     // descriptor, which the caller closes, and the file's size when opened;
     // -1 where the file is not a regular file that opens (it is opened
-    // without blocking, as a FIFO would wait for a writer otherwise).
-    static int openRegularFile(const std::string& path, std::size_t& size);
+    // without blocking, as a FIFO would wait for a writer otherwise), with
+    // the reason, as readWhole gives it, in *reason when one is asked for.
+    static int openRegularFile(const std::string& path, std::size_t& size, std::string* reason = nullptr);
 
 private:
     std::string path_;
