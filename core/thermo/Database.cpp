@@ -453,9 +453,10 @@ void Database::saveSources(const std::function<bool(int, const std::string&)>& c
                 db->saveProperties(path, i);
             }
         }
-    } catch (const runtime::Exception&) {
-        util::Log::errorf("THERMO", "Database: could not save thermodynamic database");
-        throw Exception(0, "Could not save thermodynamic database");
+    } catch (const runtime::Exception& e) {
+        // The file and why, as the save says them.
+        util::Log::errorf("THERMO", "Database: %s\n", e.getMessage());
+        throw Exception(0, e.getMessage());
     }
 }
 
@@ -472,7 +473,7 @@ std::string Database::getBackupPath(const std::string& path)
     return path.substr(0, nameStart) + name;
 }
 
-TextLines Database::openSource(const char* path, const char* kind)
+TextLines Database::openSource(const char* path, const char* /*kind*/)
 {
     std::size_t size = 0;
     std::string reason = "no file name given";

@@ -4,6 +4,7 @@
 #include "runtime/Exception.h"
 #include "thermo/TextLines.h"
 #include "thermo/nasa9/NASA9Loader.h"
+#include "thermo/nasa9/RecordName.h"
 #include "util/Log.h"
 
 #include <fstream>
@@ -106,9 +107,22 @@ void Database::saveNASA9(const char* path, int sourceId)
 {
     MutexLocker lock(dbMutex);
     makeAll();
+    auto selected = [sourceId](const Species& s) { return sourceId < 0 || s.getSourceId() == sourceId; };
+    auto fail = [path](const std::string& reason) {
+        util::Log::errorf("ROOT", "Database: could not save thermodynamic database %s: %s\n", path ? path : "",
+                          reason.c_str());
+        throw runtime::Exception(0, std::string("Could not save thermodynamic database ") + (path ? path : "") + ": " +
+                                        reason);
+    };
+    // A record that would read back as another, or not at all, is not
+    // written: the file is left as it was.
+    for (const auto& s : species_) {
+        if (!selected(*s)) continue;
+        const std::string why = nasa9::recordName::unreadable(s->getName(), s->getDescr());
+        if (!why.empty()) fail(why);
+    }
     std::string text = fileHeader(sourceId);
     std::vector<Species*> written;
-    auto selected = [sourceId](const Species& s) { return sourceId < 0 || s.getSourceId() == sourceId; };
     // Species with temperature intervals (and single-temperature products)
     // first, reactants after "END PRODUCTS".
     for (const auto& s : species_) {
@@ -125,10 +139,7 @@ void Database::saveNASA9(const char* path, int sourceId)
     text += line80("END REACTANTS");
 
     std::string reason = "no file name given";
-    if (!path || !writeWithBackup(path, text, &reason)) {
-        util::Log::errorf("ROOT", "Database: could not save thermodynamic database %s\n", path ? path : "");
-        throw runtime::Exception(0, std::string("Could not save thermodynamic database ") + (path ? path : "") + ": " + reason);
-    }
+    if (!path || !writeWithBackup(path, text, &reason)) fail(reason);
     // Writing a copy of the whole database elsewhere leaves the sources as
     // unsaved as they were.
     if (sourceId < 0) return;

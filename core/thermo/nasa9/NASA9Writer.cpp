@@ -96,9 +96,7 @@ void NASA9Species::writeTo(std::string& out, int sourceId) const
 
 void NASA9Species::writeFirstLine(std::string& out) const
 {
-    out += padded(recordName::written(name_, descr_), 16);
-    out += "  ";
-    out += padded(descr_, 62);
+    out += padded(recordName::firstLine(name_, descr_), 80);
     out += '\n';
 }
 

@@ -1,6 +1,10 @@
 #include "thermo/nasa9/RecordName.h"
 
+#include "input/ConfigText.h"
 #include "util/String.h"
+
+#include <algorithm>
+#include <cstring>
 
 #include <regex>
 
@@ -80,6 +84,38 @@ std::string written(const std::string& name, const std::string& description)
         if (!head.empty() && decorate(head, description) == name) return quoted(head);
     }
     return quoted(name);
+}
+
+std::string firstLine(const std::string& name, const std::string& description)
+{
+    std::string head = written(name, description);
+    if (head.size() < 16) head.append(16 - head.size(), ' ');
+    return head + "  " + description;
+}
+
+std::string unreadable(const std::string& name, const std::string& description)
+{
+    using input::detail::quoted;
+    auto control = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            return u < 0x20 || u == 0x7f;
+        });
+    };
+    if (control(name)) return "species " + quoted(name.c_str()) + ": its name holds a control character";
+    if (control(description))
+        return "species " + quoted(name.c_str()) + ": its description " + quoted(description.c_str()) +
+               " holds a control character";
+    const std::string line = firstLine(name, description);
+    for (const char* start : {"!", "thermo", "END PRODUCTS", "END REACTANTS", " "})
+        if (line.compare(0, std::strlen(start), start) == 0)
+            return "species " + quoted(name.c_str()) + ": a record's first line cannot start with " + quoted(start);
+    std::string backWritten, backDescription;
+    split(line, backWritten, backDescription);
+    const std::string backName = decorate(backWritten, backDescription);
+    if (backName == name && backDescription == description) return {};
+    return "species " + quoted(name.c_str()) + ": its name and description " + quoted(description.c_str()) +
+           " would read back as " + quoted(backName.c_str()) + " and " + quoted(backDescription.c_str());
 }
 
 } // namespace recordName

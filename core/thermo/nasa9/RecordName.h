@@ -22,6 +22,15 @@ bool isLiquid(const std::string& name, const std::string& description);
 // The text to write for a name so that split and decorate give it back with
 // this description.
 std::string written(const std::string& name, const std::string& description);
+// The first line of a record of this name and description, without its
+// line end.
+std::string firstLine(const std::string& name, const std::string& description);
+// Why a record of this name and description would not read back with both
+// as they are (a control character, a line end among them, is no part of
+// a record's first line; blanks around a description are not kept; a
+// first line the reader takes for a comment or a keyword is no record);
+// empty when it reads back.
+std::string unreadable(const std::string& name, const std::string& description);
 
 } // namespace recordName
 } // namespace nasa9

@@ -257,7 +257,9 @@ TEST(Database, SavingKeepsTheOldFileAsBackupAndAFailedSaveKeepsItInPlace)
         Database::saveDatabase(-1, true);
     } catch (const thermo::Exception& e) {
         code = e.getType();
-        EXPECT_STREQ(e.what(), "Could not save thermodynamic database");
+        // The file and why.
+        EXPECT_EQ(std::string(e.what()).rfind("Could not save thermodynamic database " + files.usrThermo + ": ", 0), 0u)
+            << e.what();
     }
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(code, 0u);
@@ -280,6 +282,70 @@ TEST(Database, SavingKeepsTheOldFileAsBackupAndAFailedSaveKeepsItInPlace)
         EXPECT_EQ(e.getType(), 0u);
         EXPECT_NE(std::string(e.what()).find("Could not save thermodynamic database "), std::string::npos);
     }
+}
+
+// A user species' name and description holding any byte of 0x00 to 0x7F,
+// or a pasted line break, between two letters, as the species editor adds
+// it and saves the user file: the save refuses it, naming the species and
+// leaving the file as it was, or the file reads back with both as the
+// database holds them. A line break in a description used to end the
+// record's first line, and the whole file then held no readable record.
+TEST(Database, EveryNameAndDescriptionReadsBackOrItsSaveIsRefused)
+{
+    struct Text {
+        std::string what, name, description;
+    };
+    std::vector<Text> texts;
+    for (int b = 0; b < 0x80; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        texts.push_back({"byte " + std::to_string(b) + " in the name", "N" + byte + "M", "a description"});
+        texts.push_back({"byte " + std::to_string(b) + " in the description", "N", "a" + byte + "b"});
+    }
+    texts.push_back({"a pasted line break", "N", "first line\r\nsecond line"});
+    texts.push_back({"a line break", "N", "first line\nsecond line"});
+    texts.push_back({"blanks around a description", "N", " blanks around "});
+    texts.push_back({"a description that names another form", "N", "the singlet state"});
+    texts.push_back({"a name the reader takes for a comment", "!N", "a description"});
+    int refused = 0;
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.what);
+        Files files;
+        Database& db = files.load();
+        const std::string before = read(files.usrThermo);
+        NASA9Species* s = newSpecies(t.name);
+        s->setDescr(t.description);
+        db.addNewSpecies(s);
+        const std::string name = s->getName(), description = s->getDescr();
+        std::string failure;
+        try {
+            Database::saveDatabase(-1, true);
+        } catch (const thermo::Exception& e) {
+            failure = e.what();
+        }
+        if (!failure.empty()) {
+            ++refused;
+            EXPECT_EQ(failure.rfind("Could not save thermodynamic database " + files.usrThermo + ": species \"", 0), 0u)
+                << failure;
+            EXPECT_EQ(read(files.usrThermo), before);
+            EXPECT_TRUE(db.isNASA9Modified(s->getSourceId()));
+            continue;
+        }
+        std::unique_ptr<Database> back(Database::preloadDatabase(files.usrThermo.c_str()));
+        const Species* b = back->find(name);
+        ASSERT_NE(b, nullptr) << read(files.usrThermo);
+        EXPECT_EQ(b->getDescr(), description);
+        EXPECT_EQ(back->size(), 3u);
+    }
+    // The control characters at least, in the name and in the description.
+    EXPECT_GE(refused, 2 * 33);
+
+    // NASA's own records all read back: the standard data saves whole.
+    TempDir dir;
+    Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
+    const std::string copy = dir.file("thermo.inp");
+    Database::saveDatabase(copy.c_str(), 0);
+    std::unique_ptr<Database> back(Database::preloadDatabase(copy.c_str()));
+    EXPECT_EQ(back->size(), Database::getInstance()->size());
 }
 
 // The backup copy is a save of its own: a link standing at the backup's
