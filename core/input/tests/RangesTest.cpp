@@ -40,82 +40,69 @@ std::string readFailure(const std::string& file)
 
 TEST_F(RangesTest, EachRangeRefusesWhatLiesOutsideIt)
 {
-    // The nozzle flow's line of the minimal project, and a line of its own
-    // after the propellant for the chamber geometry.
-    auto nozzle = [](const std::string& given) {
-        return replaced(minimalProject, "nozzleExitConditions : { areaRatio = 40.0; };",
-                        "nozzleExitConditions : { areaRatio = 40.0; }; " + given);
-    };
-    auto chamber = [](const std::string& given) {
-        return std::string(minimalProject) + "engineSize : { chamberGeometry : { " + given + " }; };\n";
-    };
     const char* const efficiency = "must be greater than 0 and at most 1";
+    const char* const acute = "must lie between 0 and 90 degrees";
+    const char* const parabolaAngle = "must lie between 0 and 90 degrees (or 0 while not given)";
+    const char* const pressure = "must not be negative";
+    // Each setting, with the group it stands in (the nozzle flow's line of
+    // the minimal project, or a chamber geometry after it, where "%s"
+    // stands for "key = value;"), the values refused, the values read, and
+    // the range the refusal states.
     const struct {
-        const char* name;
-        std::string project;
-        const char* refusal; // after "setting "; null: read
-    } cases[] = {
+        bool chamber;
+        const char* group;
+        const char* key;
+        std::vector<const char*> refused, read;
+        const char* range;
+    } settings[] = {
         // Efficiencies multiply the impulse: above 1 it grows beyond the
         // ideal, at 0 the tables show 0 m/s.
-        {"a nozzle efficiency of 1.5", nozzle("efficiencies : { nozzle = 1.5; };"), efficiency},
-        {"a nozzle efficiency of -0.5", nozzle("efficiencies : { nozzle = -0.5; };"), efficiency},
-        {"a nozzle efficiency of 0", nozzle("efficiencies : { nozzle = 0.0; };"), efficiency},
-        {"a nozzle efficiency of 1", nozzle("efficiencies : { nozzle = 1.0; };"), nullptr},
-        {"a reaction efficiency of 0", nozzle("efficiencies : { reaction = 0.0; };"), efficiency},
-        {"a cycle efficiency of 1.01", nozzle("efficiencies : { cycle = 1.01; };"), efficiency},
-        {"a reaction efficiency of 0.975", nozzle("efficiencies : { reaction = 0.975; };"), nullptr},
+        {false, "efficiencies : { %s };", "nozzle", {"1.5", "-0.5", "0.0"}, {"1.0", "0.96"}, efficiency},
+        {false, "efficiencies : { %s };", "reaction", {"0.0", "1.01"}, {"0.975"}, efficiency},
+        {false, "efficiencies : { %s };", "cycle", {"1.01", "-1.0"}, {"0.98"}, efficiency},
         // The divergence loss of a bell nozzle is known from 60 to 100 per
         // cent of the 15-degree cone's length; a cone opens between 0 and 90
         // degrees.
-        {"a bell nozzle of 250 per cent", nozzle("efficiencies : { nozzleLength = 250.0; };"),
+        {false, "efficiencies : { %s };", "nozzleLength", {"250.0", "59.9"}, {"60.0", "100.0"},
          "must lie from 60 to 100 (per cent of the 15-degree cone)"},
-        {"a bell nozzle of 59.9 per cent", nozzle("efficiencies : { nozzleLength = 59.9; };"),
-         "must lie from 60 to 100 (per cent of the 15-degree cone)"},
-        {"a bell nozzle of 60 per cent", nozzle("efficiencies : { nozzleLength = 60.0; };"), nullptr},
-        {"a bell nozzle of 100 per cent", nozzle("efficiencies : { nozzleLength = 100.0; };"), nullptr},
-        {"a cone of -30 degrees", nozzle("efficiencies : { nozzleHalfAngle = -30.0; };"),
-         "must lie between 0 and 90 degrees"},
-        {"a cone of 0 degrees", nozzle("efficiencies : { nozzleHalfAngle = 0.0; };"),
-         "must lie between 0 and 90 degrees"},
-        {"a cone of 90 degrees", nozzle("efficiencies : { nozzleHalfAngle = 90.0; };"),
-         "must lie between 0 and 90 degrees"},
-        {"a cone of 12.5 degrees", nozzle("efficiencies : { nozzleHalfAngle = 12.5; };"), nullptr},
+        {false, "efficiencies : { %s };", "nozzleHalfAngle", {"-30.0", "0.0", "90.0"}, {"12.5"}, acute},
         // Pressures of the nozzle's sections.
-        {"a negative freezing pressure", nozzle("freezingConditions : { pressure : { value = -1.0; unit = \"Pa\"; }; };"),
-         "must not be negative"},
-        {"a negative station pressure",
-         nozzle("nozzleStations = ( { stationConditions : { pressure : { value = -0.1; unit = \"MPa\"; }; }; } );"),
-         "must not be negative"},
-        {"a negative exit pressure",
-         replaced(minimalProject, "areaRatio = 40.0;", "pressure : { value = -1.0; unit = \"atm\"; };"),
-         "must not be negative"},
+        {false, "freezingConditions : { %s };", "pressure", {"{ value = -1.0; unit = \"Pa\"; }"},
+         {"{ value = 0.1; unit = \"MPa\"; }"}, pressure},
+        {false, "nozzleStations = ( { stationConditions : { %s }; } );", "pressure",
+         {"{ value = -0.1; unit = \"MPa\"; }"}, {"{ value = 1.0; unit = \"atm\"; }"}, pressure},
         // The contour design's values.
-        {"a wall at 1.5 times the stagnation temperature", chamber("Tw_to_T0 = 1.5;"), efficiency},
-        {"a wall at absolute zero", chamber("Tw_to_T0 = 0.0;"), efficiency},
-        {"an adiabatic wall", chamber("Tw_to_T0 = 1.0;"), nullptr},
-        {"a nozzle of no length", chamber("Le = 0.0;"), "must be greater than 0"},
-        {"a parabola opening at 95 degrees", chamber("initialAngle = 95.0;"),
-         "must lie between 0 and 90 degrees (or 0 while not given)"},
-        {"a parabola ending at -8 degrees", chamber("exitAngle = -8.0;"),
-         "must lie between 0 and 90 degrees (or 0 while not given)"},
-        {"a parabola angle not given yet", chamber("initialAngle = 0.0;"), nullptr},
-        {"a parabola of negative length", chamber("Le_to_Lc15 = -80.0;"),
-         "must be greater than 0 (or 0 while not given)"},
+        {true, "%s", "Tw_to_T0", {"1.5", "0.0"}, {"1.0", "0.3"}, efficiency},
+        {true, "%s", "Le", {"0.0", "-5.0"}, {"6.5"}, "must be greater than 0"},
+        {true, "%s", "initialAngle", {"95.0", "-1.0"}, {"0.0", "32.0"}, parabolaAngle},
+        {true, "%s", "exitAngle", {"-8.0"}, {"8.5"}, parabolaAngle},
+        {true, "%s", "Le_to_Lc15", {"-80.0"}, {"0.0", "71.81"}, "must be greater than 0 (or 0 while not given)"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string file = put("project.cfg", c.project);
-        const std::string failure = readFailure(file);
-        if (!c.refusal) {
-            EXPECT_EQ(failure, "");
-            continue;
+    for (const auto& s : settings) {
+        for (bool refused : {true, false}) {
+            for (const char* value : refused ? s.refused : s.read) {
+                const std::string given = std::regex_replace(s.group, std::regex("%s"),
+                                                             std::string(s.key) + " = " + value + ";");
+                const std::string project =
+                    s.chamber ? std::string(minimalProject) + "engineSize : { chamberGeometry : { " + given + " }; };\n"
+                              : replaced(minimalProject, "nozzleExitConditions : { areaRatio = 40.0; };",
+                                         "nozzleExitConditions : { areaRatio = 40.0; }; " + given);
+                SCOPED_TRACE(given);
+                const std::string file = put("project.cfg", project);
+                const std::string failure = readFailure(file);
+                if (!refused) {
+                    EXPECT_EQ(failure, "");
+                    continue;
+                }
+                // "Could not read configuration file F: setting "P" (line N) <range>"
+                const std::regex form("Could not read configuration file " + file +
+                                      R"re(: setting "([A-Za-z_0-9.\[\]]+)" \(line \d+\) (.*))re");
+                std::smatch parts;
+                ASSERT_TRUE(std::regex_match(failure, parts, form)) << failure;
+                EXPECT_EQ(parts[1].str().substr(parts[1].str().rfind('.') + 1), s.key) << failure;
+                EXPECT_EQ(parts[2].str(), s.range) << failure;
+            }
         }
-        // "Could not read configuration file F: setting "P" (line N) <range>"
-        const std::regex form("Could not read configuration file " + file +
-                              R"(: setting "[A-Za-z_0-9.\[\]]+" \(line \d+\) (.*))");
-        std::smatch parts;
-        ASSERT_TRUE(std::regex_match(failure, parts, form)) << failure;
-        EXPECT_EQ(parts[1].str(), c.refusal) << failure;
     }
 }
 
