@@ -251,7 +251,7 @@ void StartupTest::missingStandardThermoFile()
     QCOMPARE(prompts.size(), 1);
     QCOMPARE(prompts.at(0).kind, QString("warning"));
     QCOMPARE(prompts.at(0).title, QString("Zorvan"));
-    QCOMPARE(prompts.at(0).text, QString("Could not load thermodynamics data from /no/such/thermo.inp"));
+    QCOMPARE(prompts.at(0).text, QString("Could not load thermodynamics data from /no/such/thermo.inp\n\nno such file"));
     const QString log = logText();
     QVERIFY(log.contains("Loading thermodynamics data from /no/such/thermo.inp"));
     QVERIFY(log.contains("Could not load thermodynamics data from /no/such/thermo.inp"));
