@@ -263,16 +263,20 @@ void NozzleFlowForm::applyTo(ConfigFile& project) const
     if (reactionChoice == EstimatedReaction && shapeChoice == EstimatedBell) {
         nfo.deleteEfficiencyFactors();
     } else {
+        // A value outside what the strict check accepts (an empty field
+        // among them) is left out rather than written: the project reader
+        // refuses such an efficiency, length or angle, so the file saved
+        // would not open again.
         EfficiencyFactors& factors = nfo.setEfficiencyFactors();
-        if (reactionChoice == PredefinedReaction)
+        if (reactionChoice == PredefinedReaction && within(reactionEfficiency, 50, 100))
             factors.setReactionEfficiency(reactionEfficiency.toDouble() / 100);
         else
             factors.deleteReactionEfficiency();
-        if (shapeChoice == BellEfficiency) {
+        if (shapeChoice == BellEfficiency && within(nozzleEfficiency, 50, 100)) {
             factors.setNozzleEfficiency(nozzleEfficiency.toDouble() / 100);
-        } else if (shapeChoice == BellLength) {
+        } else if (shapeChoice == BellLength && within(nozzleLength, 60, 100)) {
             factors.setNozzleLength(nozzleLength.toDouble());
-        } else if (shapeChoice == ConeAngle) {
+        } else if (shapeChoice == ConeAngle && within(coneAngle, 0.1, 25)) {
             factors.setConeHalfAngle(coneAngle.toDouble());
         } else {
             factors.deleteNozzleEfficiency();

@@ -95,6 +95,8 @@ private slots:
     void nozzleStrictMessages();
     void nozzleStoredValues();
     void nozzleLenientEmptyFieldsWriteZero();
+    void nozzleLenientSaveOpensAgain_data();
+    void nozzleLenientSaveOpensAgain();
     void nozzleCalculateOffRemovesRecords();
     void nozzleAmbientGroupWithoutChoice();
     void nozzleRefusedPageLeavesProjectAsItWas();
@@ -326,6 +328,51 @@ void EngineNozzlePagesTest::nozzleLenientEmptyFieldsWriteZero()
     QCOMPARE(int(nfo.getNozzleExitConditions().getPressureUnit(false)), int(pressureUnitFromIndex(3)));
     QVERIFY(!nfo.getNozzleExitConditions().isAreaRatio());
     QCOMPARE(nfo.getThrottlingConditions().getFixedFlowrate(), 0.0);
+}
+
+// A project saved while an efficiency, length or angle field is empty or
+// outside its range opens again: the value is left out, since the reader
+// refuses it.
+void EngineNozzlePagesTest::nozzleLenientSaveOpensAgain_data()
+{
+    QTest::addColumn<int>("reaction");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("kept");
+    const int predefined = NozzleFlowForm::PredefinedReaction, estimated = NozzleFlowForm::EstimatedReaction;
+    QTest::newRow("empty reaction efficiency") << predefined << int(NozzleFlowForm::EstimatedBell) << "" << false;
+    QTest::newRow("reaction efficiency 40") << predefined << int(NozzleFlowForm::EstimatedBell) << "40" << false;
+    QTest::newRow("reaction efficiency 97.5") << predefined << int(NozzleFlowForm::EstimatedBell) << "97.5" << true;
+    QTest::newRow("empty nozzle efficiency") << estimated << int(NozzleFlowForm::BellEfficiency) << "" << false;
+    QTest::newRow("nozzle efficiency 150") << estimated << int(NozzleFlowForm::BellEfficiency) << "150" << false;
+    QTest::newRow("nozzle efficiency 98") << estimated << int(NozzleFlowForm::BellEfficiency) << "98" << true;
+    QTest::newRow("empty bell length") << estimated << int(NozzleFlowForm::BellLength) << "" << false;
+    QTest::newRow("bell length 250") << estimated << int(NozzleFlowForm::BellLength) << "250" << false;
+    QTest::newRow("bell length 85") << estimated << int(NozzleFlowForm::BellLength) << "85" << true;
+    QTest::newRow("empty cone angle") << estimated << int(NozzleFlowForm::ConeAngle) << "" << false;
+    QTest::newRow("cone angle 15") << estimated << int(NozzleFlowForm::ConeAngle) << "15" << true;
+}
+
+void EngineNozzlePagesTest::nozzleLenientSaveOpensAgain()
+{
+    QFETCH(int, reaction);
+    QFETCH(int, shape);
+    QFETCH(QString, text);
+    QFETCH(bool, kept);
+    NozzleFlowForm form = validNozzleForm();
+    form.reactionChoice = NozzleFlowForm::ReactionChoice(reaction);
+    form.shapeChoice = NozzleFlowForm::ShapeChoice(shape);
+    form.reactionEfficiency = form.nozzleEfficiency = form.nozzleLength = form.coneAngle = text;
+    form.applyTo(project());
+    const QString file = guitest::homeDirectory() + "/lenient.cfg";
+    project().write(qPrintable(file), false);
+    ConfigFile back;
+    back.read(qPrintable(file));
+    const NozzleFlowOptions& nfo = back.getNozzleFlowOptions();
+    const EfficiencyFactors* f = nfo.isEfficiencyFactorsSet() ? &nfo.getEfficiencyFactors() : nullptr;
+    const bool held = f && (f->isReactionEfficiencySet() || f->isNozzleEfficiencySet() || f->isNozzleLengthSet() ||
+                            f->isConeHalfAngleSet());
+    QCOMPARE(held, kept);
 }
 
 void EngineNozzlePagesTest::nozzleCalculateOffRemovesRecords()
