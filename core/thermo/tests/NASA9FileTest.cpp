@@ -138,14 +138,6 @@ TEST(NASA9File, RecordsThatCannotBeReadAreDroppedAndReadingGoesOn)
          "Ignoring invalid species BAD Hf inf (line 2)"},
         {"a heat of formation of 9.9e99", header("BAD               Hf huge", "    2.0158800", "        9.9e99"),
          "Ignoring invalid species BAD Hf huge (line 2)"},
-        // A molar mass no species has, said with the range a species has.
-        {"a molar mass of 1e-300", header("BAD               M tiny", "       1e-300", "-1000.000"),
-         "Ignoring invalid species BAD M tiny (line 2): its molar mass 1e-300 g/mol must lie from 0.0005 (the "
-         "electron) to 10000"},
-        {"a molar mass below the electron's", header("BAD               M small", "       0.0004", "-1000.000"),
-         "Ignoring invalid species BAD M small (line 2): its molar mass 0.0004 g/mol must lie from 0.0005"},
-        {"a molar mass of 1e5", header("BAD               M huge", "       100000", "-1000.000"),
-         "Ignoring invalid species BAD M huge (line 2): its molar mass 100000 g/mol must lie from 0.0005"},
         // Control bytes of a name or description are shown escaped, as the
         // project reader shows them: the terminal is not cleared, its title
         // not set, nothing before a carriage return hidden.
@@ -162,6 +154,20 @@ TEST(NASA9File, RecordsThatCannotBeReadAreDroppedAndReadingGoesOn)
         EXPECT_NE(log.warnings().find(c.message), std::string::npos) << c.what << "\n" << log.warnings();
         EXPECT_EQ(LogCapture::count(log.warnings(), "Ignoring"), 1u) << c.what << "\n" << log.warnings();
         EXPECT_EQ(log.warnings().find_first_of("\x1b\x07\r\x7f\x01"), std::string::npos) << c.what;
+    }
+
+    // A molar mass no species has (1e-300 g/mol, below the electron's, of
+    // a hundred thousand) is said with the range a species has; the
+    // electron's own is read.
+    for (const std::string M : {"1e-300", "0.0004", "100000", "0.00054858"}) {
+        LogCapture log;
+        auto db = load(header("BAD               M", std::string(13 - M.size(), ' ').append(M).c_str(), "-1000.000") +
+                       next);
+        const bool read = M == "0.00054858";
+        EXPECT_EQ(db->find("BAD") != nullptr, read) << M;
+        const std::string said = "Ignoring invalid species BAD M (line 2): its molar mass " + M +
+                                 " g/mol must lie from 0.0005 (the electron) to 10000\n";
+        EXPECT_EQ(log.warnings(), read ? "" : said);
     }
 
     // NASA's placeholder UA (no element of the table) is passed over with a
