@@ -2,6 +2,8 @@
 // interactive session against the scripting bindings.
 #include "zorvans/Zorvans.h"
 
+#include "OutputFiles.h"
+
 #include "util/Banner.h"
 #include "util/CommandLine.h"
 #include "util/LineEnd.h"
@@ -105,6 +107,9 @@ int main(int argc, char** argv)
 
     int status = 0;
     try {
+        // The log is never written over the script the run reads.
+        programs::refuseOutputsThatAreInputs({{"--output", zorvanLogFile(output.getValue())}},
+                                             {{"--input", input.getValue()}});
         zorvanInitializeWithPath(resources.getValue(), usrResources.getValue(), output.getValue(), true);
         runScripts(input.getValue(), stream.getValue(), argc, argv);
     } catch (const std::exception& e) {

@@ -121,6 +121,15 @@ CASES = {
         lines=[re.compile(r"Failed Could not run .*/nul\.js: line 2 holds a NUL byte; this is not a text file")],
         absent=["before", "hidden"],
     ),
+    "log_over_the_script": dict(
+        # The log file would be appended to the script the run reads.
+        args=["-i", "{dir}/script.log", "-o", "{dir}"],
+        files={"script.log": "print('run')\n"},
+        ok=False,
+        lines=[re.compile(r"Failed Output file .*/script\.log \(--output\) is the input file .*/script\.log "
+                          r"\(--input\); nothing was written")],
+        absent=["run"],
+    ),
     "directory_as_script": dict(
         args=["-i", "{dir}"],
         ok=False,

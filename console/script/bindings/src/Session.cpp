@@ -87,6 +87,11 @@ void zorvanInitializeWithPath(const std::string& resources, const std::string& u
                                 files, read);
 }
 
+std::string zorvanLogFile(const std::string& output)
+{
+    return zorvans::resolveDataLocations("", "", output).logBase + ".log";
+}
+
 void zorvanFinalize()
 {
     util::Log::finalize();

@@ -30,6 +30,9 @@
 void zorvanInitializeWithPath(const std::string& resources, const std::string& usrResources,
                               const std::string& output, bool withUser);
 
+// The log file a session given this output writes (see above).
+std::string zorvanLogFile(const std::string& output);
+
 // A new engine with every binding installed; release it with
 // zorvanScriptingFinalize.
 QScriptEngine* zorvanScriptingInitialize();
