@@ -28,6 +28,14 @@ bool hasEngineSize(const EngineSize& size)
     return size.isThrustSet() || size.isMdotSet() || size.isThroatDSet();
 }
 
+// A parabola's angle: the project reader refuses one outside (0, 90)
+// degrees, so a field outside it is neither taken nor saved.
+bool acute(const QString& text)
+{
+    const double degrees = ChamberGeometryForm::number(text);
+    return degrees > 0 && degrees < 90;
+}
+
 bool nearly(double a, double b)
 {
     return std::fabs(a - b) < 0.001;
@@ -125,8 +133,8 @@ QString ChamberGeometryForm::check() const
     if (rnToRt.trimmed().isEmpty()) return tr("Specify Rn to Rt ratio!");
     if (r2ToR2max.trimmed().isEmpty()) return tr("Specify R2 to R2_max ratio!");
     if (isParabolic()) {
-        if (tnChecked && tn.trimmed().isEmpty()) return tr("Specify parabola initial angle!");
-        if (teChecked && te.trimmed().isEmpty()) return tr("Specify parabola final angle!");
+        if (tnChecked && !acute(tn)) return tr("Specify parabola initial angle!");
+        if (teChecked && !acute(te)) return tr("Specify parabola final angle!");
         if (relativeLengthChecked && relativeLength.trimmed().isEmpty()) return tr("Specify nozzle length Le/c15!");
     }
     if (isTic()) {
@@ -190,11 +198,11 @@ void ChamberGeometryForm::applyTo(ConfigFile& project) const
     if (parabolic) {
         g.deleteTOC();
         g.deleteTOC_L();
-        if (tnChecked)
+        if (tnChecked && acute(tn))
             g.setParabolicInitialAngle(number(tn));
         else
             g.deleteParabolicInitialAngle();
-        if (teChecked)
+        if (teChecked && acute(te))
             g.setParabolicExitAngle(number(te));
         else
             g.deleteParabolicExitAngle();

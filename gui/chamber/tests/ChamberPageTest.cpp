@@ -210,6 +210,8 @@ private slots:
     void loadAndApplyRoundTrips();
     void strictApplyMessages();
     void strictApplyThroughThePage();
+    void lenientSaveOpensAgain_data();
+    void lenientSaveOpensAgain();
     void withoutEngineSizeDisabledAndUnchecked();
     void relativeLengthEightyRule();
     // Formulas.
@@ -402,6 +404,14 @@ void ChamberPageTest::strictApplyMessages()
          "Specify chamber characteristic length!"},
         {[](ChamberGeometryForm& f) { f.contractionAngle = "0"; }, "Specify chamber contraction angle!"},
         {[](ChamberGeometryForm& f) { f.contractionAngle = ""; }, "Specify chamber contraction angle!"},
+        // A parabola angle the reader refuses in the file: between 0 and 90
+        // degrees.
+        {[&](ChamberGeometryForm& f) {
+             parabolic(f);
+             f.tnChecked = true;
+             f.tn = "95";
+         },
+         "Specify parabola initial angle!"},
         {[](ChamberGeometryForm& f) { f.r1ToRt = ""; }, "Specify R1 to Rt ratio!"},
         {[](ChamberGeometryForm& f) { f.rnToRt = ""; }, "Specify Rn to Rt ratio!"},
         {[](ChamberGeometryForm& f) { f.r2ToR2max = ""; }, "Specify R2 to R2_max ratio!"},
@@ -454,6 +464,39 @@ void ChamberPageTest::strictApplyMessages()
         c.change(form);
         QCOMPARE(form.check(), QString(c.message));
     }
+}
+
+// A project saved while a parabola angle field holds what the reader
+// refuses (the desktop program saves the fields as they stand) opens again:
+// the angle is left out.
+void ChamberPageTest::lenientSaveOpensAgain_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("final");
+    QTest::newRow("a parabola opening at 95 degrees") << "95" << "8.5";
+    QTest::newRow("a parabola ending at 90 degrees") << "32" << "90";
+    QTest::newRow("an empty initial angle") << "" << "8.5";
+    QTest::newRow("angles the reader takes") << "32" << "8.5";
+}
+
+void ChamberPageTest::lenientSaveOpensAgain()
+{
+    QFETCH(QString, initial);
+    QFETCH(QString, final);
+    ChamberGeometryForm form = ChamberGeometryForm::fromProject(project());
+    form.conical = form.tic = false;
+    form.parabolic = true;
+    form.tnChecked = form.teChecked = true;
+    form.tn = initial;
+    form.te = final;
+    form.applyTo(project());
+    const QString file = dir.path() + "/lenient.cfg";
+    project().write(qPrintable(file), false);
+    ConfigFile back;
+    back.read(qPrintable(file));
+    const ChamberGeometry& g = back.getEngineSize().getChamberGeometry();
+    QCOMPARE(g.isParabolicInitialAngle(), initial == "32");
+    QCOMPARE(g.isParabolicExitAngle(), final == "8.5");
 }
 
 void ChamberPageTest::strictApplyThroughThePage()
