@@ -8,6 +8,7 @@
 #include "util/LineEnd.h"
 
 #include <cstdio>
+#include <string>
 #include <memory>
 
 void runAnalysis(const ConsoleOptions& options)
@@ -27,9 +28,12 @@ void runAnalysis(const ConsoleOptions& options)
 
     const bool usUnits = options.baUnits.getValue();
     performance->printResults(usUnits ? 0x80 : 0);
-    if (options.performance.getValue())
+    if (options.performance.getValue()) {
+        const std::string note = options.tableRowsNote();
+        if (!note.empty()) std::printf("%s%s", note.c_str(), util::EOL);
         printPerformanceTables(*project, *performance, options.tableRows(),
                                project->getGeneralOptions().isFlowSeparation(), !usUnits);
+    }
 
     performance.reset();
     project.reset();

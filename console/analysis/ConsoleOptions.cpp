@@ -5,6 +5,7 @@
 #include "util/LineEnd.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 ConsoleOptions::ConsoleOptions(const std::string& resources, const std::string& dataDirectory)
@@ -37,16 +38,27 @@ void ConsoleOptions::parse(int argc, char** argv)
 {
     line_.parse(argc, argv);
     // Each line is an equilibrium solve and a row of text: beyond some
-    // thousands the table only takes time and memory. A table over a range
-    // of ambient pressures needs a row at each end of it.
-    const int rows = points.getValue();
-    if (rows < minTableRows || rows > maxTableRows)
-        throw runtime::Exception(1, "Invalid value " + std::to_string(rows) + " of option --points: it must lie from " +
-                                        std::to_string(minTableRows) + " to " + std::to_string(maxTableRows) +
-                                        " (lines of the altitude table)");
+    // thousands the table only takes time and memory.
+    const long long rows = std::llabs(static_cast<long long>(points.getValue()));
+    if (rows > maxTableRows)
+        throw runtime::Exception(1, "Invalid value " + std::to_string(points.getValue()) +
+                                        " of option --points: the table may have at most " +
+                                        std::to_string(maxTableRows) + " lines");
 }
 
-int ConsoleOptions::tableRows() const { return points.getValue(); }
+int ConsoleOptions::tableRows() const
+{
+    const int n = points.getValue();
+    return n == 0 ? 21 : std::abs(n);
+}
+
+std::string ConsoleOptions::tableRowsNote() const
+{
+    const int n = points.getValue();
+    if (n > 0) return {};
+    return "Note: --points " + std::to_string(n) + " is taken as " + std::to_string(tableRows()) +
+           " lines of the altitude table (0 gives 21, -N gives N; at most " + std::to_string(maxTableRows) + ")";
+}
 
 void ConsoleOptions::printUsage(const char* program)
 {

@@ -20,16 +20,19 @@ struct ConsoleOptions : programs::DatabaseOptions {
     // files and the log from the per-user data directory.
     ConsoleOptions(const std::string& resources, const std::string& dataDirectory);
 
-    // The rows --points may ask for.
-    static constexpr int minTableRows = 2;
+    // The most rows --points may ask for.
     static constexpr int maxTableRows = 10000;
 
     // Parses the arguments; runtime::Exception for an unknown option or a bad
-    // value (--points outside minTableRows to maxTableRows).
+    // value (--points beyond maxTableRows either way).
     void parse(int argc, char** argv);
 
-    // Rows of the altitude table.
+    // Rows of the altitude table: 21 for 0, the absolute value otherwise.
     int tableRows() const;
+
+    // The line that says how a --points of 0 or below was taken; empty for a
+    // positive count.
+    std::string tableRowsNote() const;
 
     static void printUsage(const char* program);
 

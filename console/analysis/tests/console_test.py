@@ -436,23 +436,25 @@ CASES = {
         ok=True,
         check=check_altitudes(6, first=0.0, last=31.12, separation_row=True),
     ),
-    # The altitude table has from 2 rows (the range's two ends) to 10 000:
-    # a count outside them is refused with the bound, not taken as another.
+    # 0 and negative counts are taken as the documented 21 and |N|, and the
+    # run says so on a line of its own.
     "points_negative": dict(
         args=["-i", LOX_LH2, "-pr", "-pt", "-5"],
-        ok=False,
-        lines=["Failed Invalid value -5 of option --points: it must lie from 2 to 10000 (lines of the altitude table)"],
-        absent=["Theoretical (ideal) performance"],
+        ok=True,
+        check=check_altitudes(6, first=0.0, last=31.12),
+        lines=["Note: --points -5 is taken as 5 lines of the altitude table (0 gives 21, -N gives N; at most 10000)"],
     ),
     "points_1": dict(
         args=["-i", LOX_LH2, "-pr", "-pt", "1"],
-        ok=False,
-        lines=["Failed Invalid value 1 of option --points: it must lie from 2 to 10000 (lines of the altitude table)"],
+        ok=True,
+        check=check_altitudes(1, first=0.0, pressure=1.0),
+        absent=["nan", "inf", "Note: --points"],
     ),
-    "points_0": dict(
+    "points_0_is_21": dict(
         args=["-i", LOX_LH2, "-pr", "-pt", "0"],
-        ok=False,
-        lines=["Failed Invalid value 0 of option --points: it must lie from 2 to 10000 (lines of the altitude table)"],
+        ok=True,
+        check=check_altitudes(22, first=0.0, last=31.12, separation_row=True),
+        lines=["Note: --points 0 is taken as 21 lines of the altitude table (0 gives 21, -N gives N; at most 10000)"],
     ),
     "separation_in_last_interval": dict(
         # With two rows the separation altitude lies in the last interval: no
@@ -875,8 +877,7 @@ CASES = {
         args=["-i", LOX_LH2, "-pr", "--points", "2147483647"],
         ok=False,
         timeout=20,
-        lines=["Failed Invalid value 2147483647 of option --points: it must lie from 2 to 10000 (lines of the "
-               "altitude table)"],
+        lines=["Failed Invalid value 2147483647 of option --points: the table may have at most 10000 lines"],
         absent=["Theoretical (ideal) performance"],
     ),
     "unknown_option": dict(
