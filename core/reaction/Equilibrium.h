@@ -149,7 +149,8 @@ public:
     bool moveStartAlong(const Equilibrium& upstream, double T);
     // A problem that holds a converged solution (its own or the copy of a
     // neighbouring station's), next solved at the temperature T and the
-    // pressure p near it: its gases start from ln n moved on along the
+    // pressure p near it, asked before that pressure is set (its own is
+    // still the solution's): its gases start from ln n moved on along the
     // tangent of the equilibrium there, d ln n_j = (H~_j + d ln n/d ln T +
     // sum_i a_ij d pi_i/d ln T) d ln T + (d ln n/d ln p - 1 + sum_i a_ij
     // d pi_i/d ln p) d ln p, from the derivatives of the element potentials
