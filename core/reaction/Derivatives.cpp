@@ -19,6 +19,7 @@
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reaction {
@@ -371,6 +372,11 @@ void Derivatives::solve(bool transport)
 
     d_lnV_d_lnT = y[E] + 1.0;
     d_lnV_d_lnp = yP[E] - 1.0;
+    hasPotentials = E <= KEPT_POTENTIALS;
+    if (hasPotentials) {
+        std::copy(y, y + E + 1, potentials_d_lnT);
+        std::copy(yP, yP + E + 1, potentials_d_lnp);
+    }
 
     // Heat capacity of all products at constant pressure: the frozen part
     // and the shift of the composition with temperature.

@@ -73,6 +73,12 @@ public:
 
     double get_d_lnV_d_lnT() const { return d_lnV_d_lnT; }
     double get_d_lnV_d_lnp() const { return d_lnV_d_lnp; }
+    // The derivatives of the element potentials and then of ln n (the
+    // moles of gas), E + 1 values each, over ln T at constant pressure and
+    // over ln p at constant temperature; null before solve() and for more
+    // elements than they keep (Equilibrium::moveStartOn reads them).
+    const double* getPotentials_d_lnT() const { return hasPotentials ? potentials_d_lnT : nullptr; }
+    const double* getPotentials_d_lnp() const { return hasPotentials ? potentials_d_lnp : nullptr; }
     // Along an isentrope.
     double get_d_lnp_d_lnT() const { return d_lnp_d_lnT; }
     // J/(mol K) of products.
@@ -185,6 +191,10 @@ private:
     double Z = 0;
     double Cpz_spec = 0;
     double d_lnV_d_lnT = 0, d_lnV_d_lnp = 0;
+    static constexpr std::size_t KEPT_POTENTIALS = 16;
+    bool hasPotentials = false;
+    double potentials_d_lnT[KEPT_POTENTIALS + 1] = {};
+    double potentials_d_lnp[KEPT_POTENTIALS + 1] = {};
     double d_lnp_d_lnT = 0;
     double alpha_p = 0, betta_t = 0, gamma_v = 0;
     double M = 0, Mm = 0, Mm2 = 0;

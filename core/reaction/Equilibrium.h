@@ -147,6 +147,18 @@ public:
     // iteration then runs to the same tests. False, and nothing changed,
     // where that does not apply.
     bool moveStartAlong(const Equilibrium& upstream, double T);
+    // A problem that holds a converged solution (its own or the copy of a
+    // neighbouring station's), next solved at the temperature T and the
+    // pressure p near it, asked before that pressure is set (its own is
+    // still the solution's): its gases start from ln n moved on along the
+    // tangent of the equilibrium there, d ln n_j = (H~_j + d ln n/d ln T +
+    // sum_i a_ij d pi_i/d ln T) d ln T + (d ln n/d ln p - 1 + sum_i a_ij
+    // d pi_i/d ln p) d ln p, from the derivatives of the element potentials
+    // and of ln n that the derivatives of that solution give (E + 1 values
+    // each), no gas above all the gas; the condensed products as they are.
+    // The iteration then runs to the same tests. False, and nothing
+    // changed, where that does not apply.
+    bool moveStartOn(const double* d_lnT, const double* d_lnp, double T, double p);
 
     // Results.
     // The i-th condensed product, or null.

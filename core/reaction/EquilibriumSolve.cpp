@@ -141,6 +141,43 @@ bool Equilibrium::moveStartAlong(const Equilibrium& upstream, double T)
     return true;
 }
 
+bool Equilibrium::moveStartOn(const double* d_lnT, const double* d_lnp, double T, double p)
+{
+    ReactingMixture& m = *mixture_;
+    if (!warm_ || !d_lnT || !d_lnp || !(T > 0) || !(p > 0) || !std::isfinite(T) || !std::isfinite(p) ||
+        !(p_ > 0)) {
+        return false;
+    }
+    const std::size_t E = m.elSize(), ng = m.getFirstCondensed();
+    const double dlnT = std::log(T / T_), dlnp = std::log(p / p_);
+    const double* LNN = m.field(ProductField::LN_N);
+    const double* H = m.field(ProductField::H_TILDE);
+    const std::uint32_t* set = m.setEntries();
+    const CandidateTable& t = m.table();
+    NewtonWorkspace& w = workspace();
+    w.reserve(0, E, m.getCandidateCount());
+    double* lnN = w.lnScratch.data();
+    const double lnTotal = lnn_ + d_lnT[E] * dlnT + d_lnp[E] * dlnp;
+    if (!std::isfinite(lnTotal)) return false;
+    for (std::size_t j = 0; j < ng; ++j) {
+        const std::uint32_t c = set[j];
+        const double* a = t.coefficients(c);
+        double slopeT = H[c] + d_lnT[E], slopeP = d_lnp[E] - 1.0;
+        for (std::size_t i = 0; i < E; ++i) {
+            slopeT += a[i] * d_lnT[i];
+            slopeP += a[i] * d_lnp[i];
+        }
+        const double l = LNN[c] + slopeT * dlnT + slopeP * dlnp;
+        if (!std::isfinite(l)) return false;
+        lnN[j] = std::min(l, lnTotal);
+    }
+    const double total = w.setGases(m, ng, set);
+    n_ = total;
+    lnn_ = std::log(total);
+    setT(T);
+    return true;
+}
+
 bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
 {
     ReactingMixture& m = *mixture_;
@@ -351,7 +388,12 @@ void Equilibrium::solve(bool includeCondensedAtStart)
         targetU_ = U_;
     }
     const double T0 = T_;
-    const bool smallStart = cold && smallGasesFirst_ && startFromSmallGases(includeCondensedAtStart);
+    // Where the small gases are most of a gaseous set, the whole set starts
+    // from its gases of least Gibbs energy: the uniform start would take
+    // twice the steps to the same answer.
+    const bool smallStart = cold && smallGasesFirst_ &&
+                            (startFromSmallGases(includeCondensedAtStart) ||
+                             (m.getFirstCondensed() == m.size() && startFromLeastGibbs()));
     m.checkPresentCondesedPhases(T_, true, false, 0);
 
     const bool pressure = isPressureProblem();

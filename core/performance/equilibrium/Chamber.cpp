@@ -152,6 +152,7 @@ void Chamber::throat(bool flag)
         throatStation.clear();
         throatStation.reaction = std::make_unique<Equilibrium>(start);
         Equilibrium& t = *throatStation.reaction;
+        flow::moveStartOnIsentrope(t, *endDerivatives(), p);
         for (int i = 0; i < 100; ++i) {
             throatStation.derivatives.reset();
             t.setPS(p, S);
@@ -173,6 +174,7 @@ void Chamber::throat(bool flag)
             previousM = M;
             previousP = p;
             p = p * (1.0 + d.getK() * M * M) / (1.0 + d.getK());
+            flow::moveStartOnIsentrope(t, d, p);
         }
     } catch (const thermo::Exception& e) {
         throatStation.clear();

@@ -39,6 +39,23 @@ inline double stagnationPressure(const reaction::Equilibrium& e, const reaction:
     return p * std::pow(1.0 + (k - 1.0) * d.getRho() * w * w / (2.0 * k * p), k / (k - 1.0));
 }
 
+// The temperature at the pressure p on the isentrope through the solved
+// state e with derivatives d, along its tangent d ln T / d ln p = R / Cp
+// d ln V / d ln T (the reacting gas's own, not the perfect gas's).
+inline double isentropeTemperature(const reaction::Equilibrium& e, const reaction::Derivatives& d, double p)
+{
+    return e.getT() * std::exp(d.getR_spec() / d.getCp_spec() * d.get_d_lnV_d_lnT() * std::log(p / e.getP()));
+}
+
+// The next solution of e (which holds a converged one, with derivatives d)
+// at the pressure p of the same isentrope starts from the tangent there:
+// the temperature as above, the gases along the equilibrium's own slopes.
+// False, and nothing changed, where that does not apply.
+inline bool moveStartOnIsentrope(reaction::Equilibrium& e, const reaction::Derivatives& d, double p)
+{
+    return e.moveStartOn(d.getPotentials_d_lnT(), d.getPotentials_d_lnp(), isentropeTemperature(e, d, p), p);
+}
+
 // Start temperature of the equilibrium at pressure p, expanded
 // isentropically from the state (p0, T0) with exponent k, on the chosen
 // branch; T0 itself when the gas-dynamic inverse has no answer; never below

@@ -275,6 +275,13 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
         }
     } catch (const math::equation::Exception&) {
     }
+    // Below the throat the temperature follows the reacting gas's own
+    // isentrope from the throat, d ln T / d ln p = R / Cp d ln V / d ln T,
+    // nearer the answer than the perfect gas's.
+    if (supersonic && P < pThroat) {
+        const double Ts = flow::isentropeTemperature(throat, throatD, P);
+        if (std::isfinite(Ts) && Ts > 0) T = Ts;
+    }
     T = std::max(T, 700.0);
     startFrom(chamber, supersonic);
 
@@ -327,12 +334,11 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
             else next = lnP - 1.0;
         }
         // Below the throat the next solution starts from this one moved on
-        // along the expansion to the temperature the step brings.
-        if (supersonic) {
-            // d ln T / d ln p at constant entropy of the reacting gas.
-            const Derivatives& d = *derivatives;
-            const double Tnext =
-                reaction->getT() * std::exp(d.getR_spec() / d.getCp_spec() * d.get_d_lnV_d_lnT() * (next - lnP));
+        // along the tangent of the expansion to the next pressure (else
+        // along the line from the throat to the temperature the step
+        // brings).
+        if (supersonic && !flow::moveStartOnIsentrope(*reaction, *derivatives, std::exp(next))) {
+            const double Tnext = flow::isentropeTemperature(*reaction, *derivatives, std::exp(next));
             if (reaction->moveStartAlong(throat, Tnext)) reaction->setT(Tnext);
         }
         lnP = next;
