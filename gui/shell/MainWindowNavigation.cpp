@@ -32,6 +32,9 @@ void MainWindow::togglePage()
         }
     if (checked < 0) return;
 
+    // A page is shown again from the project, except one whose fields hold
+    // texts they refused: those stay in view, as typed, until corrected.
+    const auto reload = [](QWidget* page) { return refusedNumbers(page).isEmpty(); };
     switch (checked) {
     case NozzleFlowModel:
         trace("InputEngineDef::applyToConfig(false)");
@@ -52,17 +55,17 @@ void MainWindow::togglePage()
     case ChamberGeometry:
         applyAllPages(false);
         trace("CombustionChamber::loadFromConfig");
-        chamberGeometry->loadFromConfig();
+        if (reload(chamberGeometry)) chamberGeometry->loadFromConfig();
         break;
     case ThermalAnalysisPage:
         applyAllPages(false);
         trace("ThermalAnalysis::loadFromConfig");
-        thermalAnalysis->loadFromConfig();
+        if (reload(thermalAnalysis)) thermalAnalysis->loadFromConfig();
         break;
     case PropellantFeedSystem:
         applyAllPages(false);
         trace("FeedSystem::loadFromConfig");
-        feedSystem->loadFromConfig();
+        if (reload(feedSystem)) feedSystem->loadFromConfig();
         break;
     default: break;
     }
