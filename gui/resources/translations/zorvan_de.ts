@@ -2895,12 +2895,12 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>pc, %1</translation>
     </message>
     <message>
-        <source>rho, kg/m^3</source>
-        <translation>rho, kg/m^3</translation>
+        <source>rho, kg/m³</source>
+        <translation>rho, kg/m³</translation>
     </message>
     <message>
-        <source>rho, lbm/ft^3</source>
-        <translation>rho, lbm/ft^3</translation>
+        <source>rho, lbm/ft³</source>
+        <translation>rho, lbm/ft³</translation>
     </message>
     <message>
         <source>Tc, K</source>
@@ -3449,16 +3449,16 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Kanalwandbauweise</translation>
     </message>
     <message>
-        <source>W/(m K)</source>
-        <translation>W/(m K)</translation>
+        <source>W/(m·K)</source>
+        <translation>W/(m·K)</translation>
     </message>
     <message>
-        <source>Btu/(hr ft R)</source>
-        <translation>Btu/(hr ft R)</translation>
+        <source>Btu/(hr·ft·R)</source>
+        <translation>Btu/(hr·ft·R)</translation>
     </message>
     <message>
-        <source>Btu/(s in R)</source>
-        <translation>Btu/(s in R)</translation>
+        <source>Btu/(s·in·R)</source>
+        <translation>Btu/(s·in·R)</translation>
     </message>
     <message>
         <source>gas generator cycle</source>
@@ -4593,12 +4593,12 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>pc, %1</translation>
     </message>
     <message>
-        <source>rho, kg/m^3</source>
-        <translation>rho, kg/m^3</translation>
+        <source>rho, kg/m³</source>
+        <translation>rho, kg/m³</translation>
     </message>
     <message>
-        <source>rho, lbm/ft^3</source>
-        <translation>rho, lbm/ft^3</translation>
+        <source>rho, lbm/ft³</source>
+        <translation>rho, lbm/ft³</translation>
     </message>
     <message>
         <source>Tc, K</source>

@@ -2896,12 +2896,12 @@ Are you sure you want to proceed?</source>
         <translation>pc, %1</translation>
     </message>
     <message>
-        <source>rho, kg/m^3</source>
-        <translation>rho, кг/м^3</translation>
+        <source>rho, kg/m³</source>
+        <translation>rho, кг/м³</translation>
     </message>
     <message>
-        <source>rho, lbm/ft^3</source>
-        <translation>rho, lbm/ft^3</translation>
+        <source>rho, lbm/ft³</source>
+        <translation>rho, фунт/фут³</translation>
     </message>
     <message>
         <source>Tc, K</source>
@@ -3450,16 +3450,16 @@ Are you sure you want to proceed?</source>
         <translation>Стенка с каналами</translation>
     </message>
     <message>
-        <source>W/(m K)</source>
-        <translation>Вт/(м К)</translation>
+        <source>W/(m·K)</source>
+        <translation>Вт/(м·К)</translation>
     </message>
     <message>
-        <source>Btu/(hr ft R)</source>
-        <translation>Btu/(hr ft R)</translation>
+        <source>Btu/(hr·ft·R)</source>
+        <translation>Btu/(hr·ft·R)</translation>
     </message>
     <message>
-        <source>Btu/(s in R)</source>
-        <translation>Btu/(s in R)</translation>
+        <source>Btu/(s·in·R)</source>
+        <translation>Btu/(s·in·R)</translation>
     </message>
     <message>
         <source>gas generator cycle</source>
@@ -4597,12 +4597,12 @@ Are you sure you want to proceed?</source>
         <translation>pc, %1</translation>
     </message>
     <message>
-        <source>rho, kg/m^3</source>
-        <translation>rho, кг/м^3</translation>
+        <source>rho, kg/m³</source>
+        <translation>rho, кг/м³</translation>
     </message>
     <message>
-        <source>rho, lbm/ft^3</source>
-        <translation>rho, lbm/ft^3</translation>
+        <source>rho, lbm/ft³</source>
+        <translation>rho, фунт/фут³</translation>
     </message>
     <message>
         <source>Tc, K</source>

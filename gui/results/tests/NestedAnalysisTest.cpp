@@ -196,7 +196,7 @@ void NestedAnalysisTest::gridRunMatchesCeaExample8AndLoxLh2()
     QCOMPARE(guitest::recorder().prompts.size(), 0);
     QCOMPARE(page->results()->rowCount(), 8);
     QCOMPARE(headers(*page).mid(0, 6), QStringList({"Ratio, O/F", "pc, bar", "Nozzle inlet", "Nozzle exit, Ae/At",
-                                                    "rho, kg/m^3", "Tc, K"}));
+                                                    "rho, kg/m³", "Tc, K"}));
     const char* grid[8][3] = {{"5.5516", "53.3172", "25.0000"}, {"5.5516", "53.3172", "40.0000"},
                               {"5.5516", "70.0000", "25.0000"}, {"5.5516", "70.0000", "40.0000"},
                               {"6.0000", "53.3172", "25.0000"}, {"6.0000", "53.3172", "40.0000"},
