@@ -483,11 +483,11 @@ void PropellantBatchTest::failedCasesAreCountedRows()
         QCOMPARE(cell(model, r, 3), QString("Failed"));
         for (int c = 4; c < 14; ++c) QCOMPARE(cell(model, r, c), QString("-"));
     }
-    // A failed row exports as 0.0000 in text and as it stands in HTML, and
-    // gives no point.
+    // A failed row exports as it stands, in text as in HTML, and gives no
+    // point.
     QString out;
     page.toText(out, false);
-    QVERIFY(out.contains("    5.5000 " + QString(26, ' ') + "n.a.     7.0000     0.0000     0.0000 "));
+    QVERIFY2(out.contains("    5.5000 " + QString(26, ' ') + "n.a.     7.0000     Failed          -          - "), qPrintable(out));
     QString html;
     page.toHtml(html);
     QVERIFY(html.contains("padding-top:4px;\">Failed</td>"));
