@@ -14,6 +14,7 @@
 #include "SettingsStore.h"
 #include "ShownNumbers.h"
 #include "SpeciesDialog.h"
+#include "ThermalPageDefaults.h"
 
 #include "design/Chamber.h"
 #include "design/MocNozzle.h"
@@ -592,9 +593,15 @@ void ThermalAnalysis::loadFromConfig()
     applyCooling->setChecked(true);
     fixedWallTemperature->setChecked(false);
     wallTemperature->setText("700");
-    // A project without thermal analysis shows the defaults, never what the
-    // project open before held: ticked on later, they are what it saves.
-    const thermo::input::HeatTransferParameters defaults;
+    // A project without thermal analysis shows the page's defaults, never
+    // what the project open before held: ticked on later, they are what it
+    // saves.
+    thermo::input::HeatTransferParameters defaults(thermo::input::HeatTransferParameters::IEVLEV);
+    defaults.setWallLayerHeight(thermalpage::wallLayerHeight);
+    defaults.setApplyBLC(false);
+    defaults.setRadiationHeatTransfer(thermalpage::radiationHeatTransfer);
+    defaults.setWallSurfaceEmissivity(thermalpage::wallSurfaceEmissivity);
+    defaults.setNumberOfStations(thermalpage::numberOfStations);
     const thermo::input::HeatTransferParameters& ht =
         cooled ? config->getChamberCooling().getHeatTransferParameters() : defaults;
     switch (ht.getRelationsType()) {

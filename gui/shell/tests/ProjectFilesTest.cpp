@@ -512,6 +512,11 @@ void ProjectFilesTest::anOpenedProjectOwesNothingToTheOneBefore()
         fresh[example] = settingsShown(dir.filePath("fresh-" + example));
         window.reset();
     }
+    // A project without thermal analysis, ticked on, saves the thermal
+    // page's defaults.
+    const QString rp1 = fresh["lox-rp1.cfg"]["saved file"];
+    for (const char* setting : {"numberOfStations = 30;", "wallLayerHeight = 0.025;"})
+        QVERIFY2(rp1.contains(setting), qPrintable(rp1));
     QStringList differences;
     for (const QString& before : examples) {
         guitest::clearSettingsStore();
