@@ -2688,6 +2688,14 @@ Bitte korrigieren.</translation>
         <source>step</source>
         <translation>Schritt</translation>
     </message>
+    <message>
+        <source>range/10</source>
+        <translation>Bereich/10</translation>
+    </message>
+    <message>
+        <source>A step of 0, or none, goes from start to stop in ten equal steps (11 values).</source>
+        <translation>Ein Schritt von 0 oder keiner geht in zehn gleichen Schritten vom Anfang zum Ende (11 Werte).</translation>
+    </message>
 </context>
 <context>
     <name>PlotDialog</name>

@@ -2689,6 +2689,14 @@ Please correct them.</source>
         <source>step</source>
         <translation>шаг</translation>
     </message>
+    <message>
+        <source>range/10</source>
+        <translation>диапазон/10</translation>
+    </message>
+    <message>
+        <source>A step of 0, or none, goes from start to stop in ten equal steps (11 values).</source>
+        <translation>Шаг 0 или пустое поле: от начального до конечного значения десятью равными шагами (11 значений).</translation>
+    </message>
 </context>
 <context>
     <name>PlotDialog</name>
