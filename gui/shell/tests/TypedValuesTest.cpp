@@ -8,6 +8,9 @@
 #include "MainWindow.h"
 #include "NumberField.h"
 #include "Startup.h"
+#include "SectionsDialog.h"
+#include "SectionsTableModel.h"
+#include "input/ConfigFile.h"
 #include "ThermoPerformance.h"
 
 #include "util/BufferLogger.h"
@@ -24,6 +27,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <memory>
@@ -249,6 +253,7 @@ void TypedValuesTest::aRefusedTextStaysRefused_data()
         QTest::newRow(qPrintable(tag + "spin box, gas side")) << language << "lox-lh2-regen.cfg" << "gasEmissivity" << "0,7";
         QTest::newRow(qPrintable(tag + "spin box, outer wall")) << language << "lox-lh2-regen.cfg" << "outerEmissivity" << "0,7";
         QTest::newRow(qPrintable(tag + "table cell")) << language << "n2o4-mmh.cfg" << "oxidizerTable" << "0,5";
+        QTest::newRow(qPrintable(tag + "table cell spin box")) << language << "n2o4-mmh.cfg" << "stations" << "2,5";
     }
 }
 
@@ -269,11 +274,21 @@ void TypedValuesTest::aRefusedTextStaysRefused()
     file.close();
 
     const QString projectBefore = guitest::projectText();
-    auto* view = qobject_cast<QAbstractItemView*>(guitest::child<QWidget>(window.get(), qPrintable(field)));
-    const QModelIndex cell = view ? view->model()->index(0, 1) : QModelIndex();
+    // The nozzle stations dialog: a value cell edited in a spin box.
+    std::unique_ptr<SectionsDialog> stations;
+    if (field == "stations") {
+        libInterface->config->getNozzleFlowOptions().setSection().setAreaRatio(4, true);
+        stations = std::make_unique<SectionsDialog>();
+    }
+    auto* view = stations ? static_cast<QAbstractItemView*>(stations->view)
+                          : qobject_cast<QAbstractItemView*>(guitest::child<QWidget>(window.get(), qPrintable(field)));
+    const QModelIndex cell = stations ? view->model()->index(0, 0) : view ? view->model()->index(0, 1) : QModelIndex();
     const QString cellBefore = cell.data().toString();
     QWidget* widget = nullptr;
-    if (view) {
+    if (stations) {
+        view->edit(cell);
+        widget = view->viewport()->findChild<QAbstractSpinBox*>();
+    } else if (view) {
         // The cell's own editor, as a double click opens it.
         view->edit(cell);
         widget = view->viewport()->findChild<QLineEdit*>();
