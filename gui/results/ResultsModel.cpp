@@ -187,6 +187,13 @@ void ResultsModel::appendParameter(const QString& name, const QString& unit, con
     for (int i = 0; i < numbers.size() && i < values.size(); ++i) record.setNumber(i, numbers[i]);
 }
 
+void ResultsModel::setNumbers(int row, const QVector<double>& numbers)
+{
+    if (row < 0 || row >= rowCount()) return;
+    ParameterModel& record = *rows[static_cast<std::size_t>(row)];
+    for (int c = 1; c + 1 < columnCount() && c < numbers.size(); ++c) record.setNumber(c - 1, numbers[c]);
+}
+
 void ResultsModel::refresh()
 {
     if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));

@@ -97,6 +97,9 @@ public:
     // is no number).
     void appendParameter(const QString& name, const QString& unit, const QStringList& values,
                          const QVector<double>& numbers);
+    // The numbers behind the value cells of a row, number i for column i
+    // (NaN: none); the name and unit columns have none.
+    void setNumbers(int row, const QVector<double>& numbers);
     // dataChanged over the whole table.
     void refresh();
     // Cell i of a row from text i, as setData writes it (silently); a null

@@ -24,15 +24,20 @@ QString cellText(const QAbstractItemModel& model, int row, int column)
 }
 
 // A value cell as the export writes it: the number the model keeps behind
-// the rounded text, with four decimals (five significant digits in
-// scientific notation below 0.1), else the text as it stands: a word, a
-// number the model holds only as text, or nothing for an empty cell.
+// the rounded text, with four decimals or as many as the cell shows (five
+// significant digits in scientific notation below 0.1), else the text as it
+// stands: a word, a number the model holds only as text, or nothing for an
+// empty cell.
 QString exportedCell(const QAbstractItemModel& model, int row, int column)
 {
+    const QString shown = cellText(model, row, column).trimmed();
     const QVariant number = model.index(row, column).data(ResultsModel::NumberRole);
-    if (!number.isValid()) return cellText(model, row, column).trimmed();
+    if (!number.isValid()) return shown;
     const double value = number.toDouble();
-    return value == 0.0 || std::fabs(value) >= 0.1 ? QString::number(value, 'f', 4) : QString::number(value, 'e', 4);
+    if (value != 0.0 && std::fabs(value) < 0.1) return QString::number(value, 'e', 4);
+    const int point = shown.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 || shown.contains(QLatin1Char('e')) ? 0 : int(shown.size()) - point - 1;
+    return QString::number(value, 'f', std::max(4, decimals));
 }
 
 QString header(const QAbstractItemModel& model, int column)

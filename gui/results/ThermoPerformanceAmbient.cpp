@@ -211,15 +211,16 @@ void ThermoPerformance::showAltitudePerformance(design::Chamber* chamber, bool d
     for (const AltitudePerformance* point : altitudePoints) {
         QStringList row;
         ResultsModel::emptyRow(altitudeModel, row);
-        const QStringList cells = ambient::altitudeCells(*point, exit, eta, cstar, mdot, outputSI, tr("N.A."));
-        for (int c = 0; c < cells.size(); ++c) row[c] = cells[c];
+        const ambient::RowCells cells = ambient::altitudeCells(*point, exit, eta, cstar, mdot, outputSI, tr("N.A."));
+        for (int c = 0; c < cells.texts.size(); ++c) row[c] = cells.texts[c];
         const double pa = point->ambientPressure * ambient::ATM;
         if (point->separatedSection || pa > pCrit) {
             row[row.size() - 1] = point->separatedSection ? separatedMark() : notEstimatedMark();
             (point->separatedSection ? separated : notEstimated) = true;
         }
-        noThrust = noThrust || cells.value(2) == ambient::noThrustText();
+        noThrust = noThrust || cells.texts.value(2) == ambient::noThrustText();
         ResultsModel::appendRow(altitudeModel, row);
+        altitudeModel->setNumbers(altitudeModel->rowCount() - 1, cells.numbers);
     }
     // In the console's order: no thrust, then the flow separation.
     QStringList notes;
@@ -297,9 +298,9 @@ void ThermoPerformance::showThrottlingPerformance(design::Chamber* chamber, bool
         const double pc = A->getChamber()->getReaction(performance::equilibrium::Chamber::INJECTOR)->getP();
         QStringList row;
         ResultsModel::emptyRow(throttlingModel, row);
-        const QStringList cells = ambient::throttlingCells(point->throttleValue, pc, ambient::engineVelocities(*A, eta),
-                                                           mdot, outputSI, tr("N.A."));
-        for (int c = 0; c < cells.size(); ++c) row[c] = cells[c];
+        const ambient::RowCells cells = ambient::throttlingCells(
+            point->throttleValue, pc, ambient::engineVelocities(*A, eta), mdot, outputSI, tr("N.A."));
+        for (int c = 0; c < cells.texts.size(); ++c) row[c] = cells.texts[c];
         // The sea-level cells as the altitude table's sea-level row: the
         // separated flow where the analysis estimated it, else the nozzle
         // flowing full, marked when its flow separates there.
@@ -310,8 +311,9 @@ void ThermoPerformance::showThrottlingPerformance(design::Chamber* chamber, bool
             row[row.size() - 1] = notEstimatedMark();
             notEstimated = true;
         }
-        noThrust = noThrust || cells.contains(ambient::noThrustText());
+        noThrust = noThrust || cells.texts.contains(ambient::noThrustText());
         ResultsModel::appendRow(throttlingModel, row);
+        throttlingModel->setNumbers(throttlingModel->rowCount() - 1, cells.numbers);
     }
     QStringList notes = separationNotes(separated, notEstimated);
     if (noThrust) notes << noThrustNote();
