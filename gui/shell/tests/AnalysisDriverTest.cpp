@@ -21,6 +21,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -303,6 +304,10 @@ void AnalysisDriverTest::exportsKeepEveryDigit()
             text += QApplication::clipboard()->text();
         }
     }
+    // Kept beside the screenshots for review.
+    QDir().mkpath(ZORVAN_BINARY_DIR "/screenshots");
+    QFile kept(ZORVAN_BINARY_DIR "/screenshots/export-" + QString(QTest::currentDataTag()).replace(' ', '-') + ".txt");
+    if (kept.open(QIODevice::WriteOnly)) kept.write(text.toUtf8());
     // The console's digits.
     QVERIFY2(text.contains(" " + cstar + "\t"), qPrintable(cstar + "\n" + text));
     for (int i = 1; i <= 4; ++i)
