@@ -286,8 +286,15 @@ void TypedValuesTest::aRefusedTextStaysRefused()
     const QString cellBefore = cell.data().toString();
     QWidget* widget = nullptr;
     if (stations) {
+        stations->show();
+        stations->view->setColumnWidth(0, 30);
         view->edit(cell);
         widget = view->viewport()->findChild<QAbstractSpinBox*>();
+        // The editor shows its whole number, however narrow the column.
+        QVERIFY(widget);
+        auto* line = widget->findChild<QLineEdit*>();
+        QVERIFY2(line->width() > line->fontMetrics().horizontalAdvance(static_cast<QAbstractSpinBox*>(widget)->text()),
+                 qPrintable(static_cast<QAbstractSpinBox*>(widget)->text()));
     } else if (view) {
         // The cell's own editor, as a double click opens it.
         view->edit(cell);
@@ -326,6 +333,8 @@ void TypedValuesTest::aRefusedTextStaysRefused()
     }
 
     guitest::recorder().clear();
+    if (stations)
+        guitest::saveScreenshot(stations.get(), "typed-values-stays-" + QString(QTest::currentDataTag()).replace(' ', '-'));
     if (view) {
         // Tab leaves the cell: the model refuses the text, keeps its value
         // and the warning names the text.
