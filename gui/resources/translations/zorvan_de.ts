@@ -2689,8 +2689,8 @@ Bitte korrigieren.</translation>
         <translation>Schritt</translation>
     </message>
     <message>
-        <source>range/10</source>
-        <translation>Bereich/10</translation>
+        <source>auto</source>
+        <translation>autom.</translation>
     </message>
     <message>
         <source>A step of 0, or none, goes from start to stop in ten equal steps (11 values).</source>

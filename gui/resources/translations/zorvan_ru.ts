@@ -2690,8 +2690,8 @@ Please correct them.</source>
         <translation>шаг</translation>
     </message>
     <message>
-        <source>range/10</source>
-        <translation>диапазон/10</translation>
+        <source>auto</source>
+        <translation>авто</translation>
     </message>
     <message>
         <source>A step of 0, or none, goes from start to stop in ten equal steps (11 values).</source>
