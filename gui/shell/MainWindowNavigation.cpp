@@ -100,6 +100,10 @@ void MainWindow::applyExtendedPages()
 
 void MainWindow::reloadExtendedPages()
 {
+    // The pages the express page shares settings with take them from the
+    // project; a design page whose fields hold texts they refused keeps them
+    // in view, as typed, so that a run names them rather than dropping them.
+    const auto reload = [](QWidget* page) { return refusedNumbers(page).isEmpty(); };
     trace("InputEngineDef::loadFromConfig");
     engineDefinition->loadFromConfig();
     trace("InputPropellant::loadFromConfig");
@@ -107,11 +111,11 @@ void MainWindow::reloadExtendedPages()
     trace("ThermoModel::loadFromConfig");
     nozzleFlowModel->loadFromConfig();
     trace("CombustionChamber::loadFromConfig");
-    chamberGeometry->loadFromConfig();
+    if (reload(chamberGeometry)) chamberGeometry->loadFromConfig();
     trace("ThermalAnalysis::loadFromConfig");
-    thermalAnalysis->loadFromConfig();
+    if (reload(thermalAnalysis)) thermalAnalysis->loadFromConfig();
     trace("FeedSystem::loadFromConfig");
-    feedSystem->loadFromConfig();
+    if (reload(feedSystem)) feedSystem->loadFromConfig();
 }
 
 void MainWindow::toggleMode()

@@ -45,6 +45,7 @@ private slots:
     void aTableCellKeepsItsValueAndSaysWhy();
     void aRefusedTextStaysRefused_data();
     void aRefusedTextStaysRefused();
+    void aRefusedTextOutlastsTheExpressMode();
     void runAndSaveNameTheFieldAndGoNoFurther();
     void aLoadNamesEverySettingItCouldNotTake();
     void everyRoadToAFileNamesAnIgnoredValueOnce();
@@ -368,6 +369,26 @@ void TypedValuesTest::aRefusedTextStaysRefused()
     QCOMPARE(text(), typed);
     // Nor did the project take what typing left behind ("0" of "0,7").
     QCOMPARE(guitest::projectText(), projectBefore);
+}
+
+// A refused text on a design page outlasts a turn through the express mode:
+// the run from the express page names it instead of dropping it.
+void TypedValuesTest::aRefusedTextOutlastsTheExpressMode()
+{
+    start(guitest::sourcePath("examples/lox-lh2-regen.cfg"));
+    auto* express = guitest::child<QAction>(window.get(), "expressAction");
+    if (window->isExpressMode()) guitest::child<QAction>(window.get(), "extendedAction")->trigger();
+    QVERIFY(!window->isExpressMode());
+    auto* spin = guitest::child<QAbstractSpinBox>(window.get(), "gasEmissivity");
+    spin->selectAll();
+    QTest::keyClicks(spin, "0,7");
+    express->trigger();
+    QVERIFY(window->isExpressMode());
+    window->runThermodynamicAnalysis();
+    QCOMPARE(spin->text(), QString("0,7"));
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QVERIFY2(guitest::recorder().prompts[0].text.contains(": 0,7 ("), qPrintable(guitest::recorder().prompts[0].text));
+    QVERIFY(!window->findChild<ThermoPerformance*>()->performance);
 }
 
 void TypedValuesTest::runAndSaveNameTheFieldAndGoNoFurther()
