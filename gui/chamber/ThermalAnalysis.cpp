@@ -6,6 +6,7 @@
 #include "CoolingSectionModel.h"
 #include "CoolingSectionsConfig.h"
 #include "LibInterface.h"
+#include "NumberField.h"
 #include "Prompter.h"
 #include "PropellantModel.h"
 #include "ResultsModel.h"
@@ -13,6 +14,7 @@
 #include "SettingsStore.h"
 #include "ShownNumbers.h"
 #include "SpeciesDialog.h"
+#include "ThermalPageDefaults.h"
 
 #include "design/Chamber.h"
 #include "design/MocNozzle.h"
@@ -47,6 +49,10 @@ namespace {
 // box still shows the loaded value rounded, the loaded value is meant.
 double keptSpinValue(const QDoubleSpinBox* spin, double loaded)
 {
+    // A refused text is no value: the setting keeps the one loaded (the
+    // box's value() is what typing left behind, "0" of "0,7").
+    const auto* box = qobject_cast<const NumberSpinBox*>(spin);
+    if (loaded >= 0 && box && !box->refusedText().isEmpty()) return loaded;
     if (loaded >= 0 && spin->value() == QString::number(loaded, 'f', spin->decimals()).toDouble()) return loaded;
     return spin->value();
 }
@@ -582,21 +588,22 @@ void ThermalAnalysis::loadFromConfig()
     sections->removeRows(0, sections->rowCount());
     thermo::input::ConfigFile* config = libInterface->config;
     showOffReason(config);
-    if (!config || !config->isChamberCooling()) {
-        enableContents(false);
-        currentRow = -1;
-        clearSectionInputs();
-        toggle();
-        return;
-    }
-    enableContents(true);
-    saveButton->setEnabled(results->rowCount() > 0);
+    const bool cooled = config && config->isChamberCooling();
+    enableContents(cooled);
     applyCooling->setChecked(true);
     fixedWallTemperature->setChecked(false);
     wallTemperature->setText("700");
-
-    const thermo::input::ChamberCooling& cooling = config->getChamberCooling();
-    const thermo::input::HeatTransferParameters& ht = cooling.getHeatTransferParameters();
+    // A project without thermal analysis shows the page's defaults, never
+    // what the project open before held: ticked on later, they are what it
+    // saves.
+    thermo::input::HeatTransferParameters defaults(thermo::input::HeatTransferParameters::IEVLEV);
+    defaults.setWallLayerHeight(thermalpage::wallLayerHeight);
+    defaults.setApplyBLC(false);
+    defaults.setRadiationHeatTransfer(thermalpage::radiationHeatTransfer);
+    defaults.setWallSurfaceEmissivity(thermalpage::wallSurfaceEmissivity);
+    defaults.setNumberOfStations(thermalpage::numberOfStations);
+    const thermo::input::HeatTransferParameters& ht =
+        cooled ? config->getChamberCooling().getHeatTransferParameters() : defaults;
     switch (ht.getRelationsType()) {
     case thermo::input::HeatTransferParameters::BARTZ: bartz->setChecked(true); break;
     case thermo::input::HeatTransferParameters::COMBINED: combined->setChecked(true); break;
@@ -609,6 +616,14 @@ void ThermalAnalysis::loadFromConfig()
     loadedGasEmissivity = ht.getWallSurfaceEmissivity();
     gasEmissivity->setValue(loadedGasEmissivity);
     stations->setValue(ht.getNumberOfStations());
+    if (!cooled) {
+        currentRow = -1;
+        clearSectionInputs();
+        toggle();
+        return;
+    }
+    saveButton->setEnabled(results->rowCount() > 0);
+    const thermo::input::ChamberCooling& cooling = config->getChamberCooling();
 
     loadCoolingSections(cooling, *sections);
     if (shownKind >= 0) {

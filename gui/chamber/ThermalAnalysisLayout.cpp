@@ -10,6 +10,7 @@
 #include "PropellantModel.h"
 #include "SelectorMappings.h"
 #include "ShownNumbers.h"
+#include "ThermalPageDefaults.h"
 #include "ThermalResults.h"
 #include "TreeViewKeyPressProcessor.h"
 
@@ -288,7 +289,7 @@ QWidget* ThermalAnalysis::buildHeatTransferTab()
     radios->addWidget(combined);
     grid->addLayout(radios, 0, 1, 1, 3, Qt::AlignLeft);
     grid->addWidget(new QLabel(tr("Relative thickness of near-wall layer:"), convective), 1, 0);
-    layerHeight = decimalSpin(convective, "layerHeight", 0, 1, 0.005, 0.025);
+    layerHeight = decimalSpin(convective, "layerHeight", 0, 1, 0.005, thermalpage::wallLayerHeight);
     grid->addWidget(layerHeight, 1, 1);
     grid->addWidget(new QLabel(tr("(h/D; if not specified, the default value 0.025 is assumed)"), convective), 1, 2, 1, 2);
     applyBLC = new QCheckBox(tr("Apply cooling wall layer formed by injector (if available)"), convective);
@@ -302,12 +303,12 @@ QWidget* ThermalAnalysis::buildHeatTransferTab()
     radiationGroup = new QGroupBox(tr("Radiation heat transfer"), tab);
     radiationGroup->setObjectName("radiationGroup");
     radiationGroup->setCheckable(true);
-    radiationGroup->setChecked(true);
+    radiationGroup->setChecked(thermalpage::radiationHeatTransfer);
     grid = new QGridLayout(radiationGroup);
     auto* emissivityLabel = new QLabel(tr("Emissivity of gas-side wall surface:"), radiationGroup);
     emissivityLabel->setMinimumWidth(200);
     grid->addWidget(emissivityLabel, 0, 0);
-    gasEmissivity = decimalSpin(radiationGroup, "gasEmissivity", 0, 1, 0.01, 0.8);
+    gasEmissivity = decimalSpin(radiationGroup, "gasEmissivity", 0, 1, 0.01, thermalpage::wallSurfaceEmissivity);
     grid->addWidget(gasEmissivity, 0, 1);
     grid->addWidget(new QLabel(tr("(if not specified, the default value 0.8 is assumed)"), radiationGroup), 0, 2, 1, 2);
     grid->setColumnStretch(3, 1);
@@ -351,7 +352,7 @@ QWidget* ThermalAnalysis::buildHeatTransferTab()
     // Wide enough for any station count a project may hold.
     stations->setRange(2, 10000);
     stations->setSingleStep(1);
-    stations->setValue(30);
+    stations->setValue(thermalpage::numberOfStations);
     grid->addWidget(stations, 3, 1);
     grid->addWidget(new QLabel(tr("(if not specified, the default value 30 is assumed)"), general), 3, 2, 1, 2);
     grid->setColumnStretch(3, 1);

@@ -308,7 +308,7 @@ QString text(const QAbstractItemModel& table, const QList<int>& rows, const QStr
         out += rule(174);
         for (int r : rows) {
             for (int c = 0; c + 1 < columns; ++c)
-                out += fixedwidth::cellNumber(table.index(r, c).data().toString(), 10, 4) + "\t ";
+                out += fixedwidth::cellValue(table.index(r, c).data().toString(), 10, 4) + "\t ";
             out += fixedwidth::text(table.index(r, columns - 1).data().toString(), 30) + "\t " + util::EOL;
         }
     }

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ambient {
 
@@ -64,36 +65,56 @@ QString noThrustText()
     return QStringLiteral("n/a");
 }
 
-QStringList altitudeCells(const AltitudePerformance& point,
-                          const performance::equilibrium::NozzleSectionConditions& exit, double eta, double cstar,
-                          double mdot, bool SI, const QString& notAvailable)
+void RowCells::add(double value, int decimals)
+{
+    texts << fixed(value, decimals);
+    numbers << value;
+}
+
+void RowCells::add(const QString& word)
+{
+    texts << word;
+    numbers << std::nan("");
+}
+
+RowCells altitudeCells(const AltitudePerformance& point,
+                       const performance::equilibrium::NozzleSectionConditions& exit, double eta, double cstar,
+                       double mdot, bool SI, const QString& notAvailable)
 {
     const double pa = point.ambientPressure * ATM;
     const double c = point.separatedSection
                          ? performance::separatedExhaustVelocity(*point.separatedSection, exit, pa, eta)
                          : performance::ambientExhaustVelocity(*point.section, pa, eta);
-    const QString altitude = fixed(displayAltitude(pa, SI), 3);
-    const QString pressure = fixed(displayAmbientPressure(pa, SI), 5);
-    if (!performance::isThrust(c)) return {altitude, pressure, noThrustText(), noThrustText(), noThrustText(), noThrustText()};
-    return {altitude,
-            pressure,
-            fixed(SI ? c : c / FOOT, 3),
-            fixed(c / G0, 3),
-            fixed(c / cstar, 4),
-            mdot > 0 ? fixed(SI ? c * mdot / 1000.0 : c * mdot / LBF, 3) : notAvailable};
+    RowCells cells;
+    cells.add(displayAltitude(pa, SI), 3);
+    cells.add(displayAmbientPressure(pa, SI), 5);
+    if (!performance::isThrust(c)) {
+        for (int i = 0; i < 4; ++i) cells.add(noThrustText());
+        return cells;
+    }
+    cells.add(SI ? c : c / FOOT, 3);
+    cells.add(c / G0, 3);
+    cells.add(c / cstar, 4);
+    if (mdot > 0) cells.add(SI ? c * mdot / 1000.0 : c * mdot / LBF, 3);
+    else cells.add(notAvailable);
+    return cells;
 }
 
-QStringList throttlingCells(double throttleValue, double pc, const Velocities& c, double mdot, bool SI,
-                            const QString& notAvailable)
+RowCells throttlingCells(double throttleValue, double pc, const Velocities& c, double mdot, bool SI,
+                         const QString& notAvailable)
 {
-    QStringList cells = {fixed(throttleValue, 4), fixed(SI ? pc / 1e6 : pc / PSI, 2)};
+    RowCells cells;
+    cells.add(throttleValue, 4);
+    cells.add(SI ? pc / 1e6 : pc / PSI, 2);
     for (double v : {c.seaLevel, c.optimum, c.vacuum}) {
         if (!performance::isThrust(v)) {
-            cells << noThrustText() << noThrustText() << noThrustText();
+            for (int i = 0; i < 3; ++i) cells.add(noThrustText());
             continue;
         }
-        cells << fixed(SI ? v : v / FOOT, 3) << fixed(v / G0, 3);
-        cells << (mdot > 0 ? fixed(SI ? v * mdot / 1000.0 : v * mdot / LBF, 3) : notAvailable);
+        cells.add(SI ? v : v / FOOT, 3);
+        cells.add(v / G0, 3);
+        if (mdot > 0) cells.add(SI ? v * mdot / 1000.0 : v * mdot / LBF, 3);
+        else cells.add(notAvailable);
     }
     return cells;
 }

@@ -45,6 +45,16 @@ double displayAltitude(double pa, bool SI);
 // An ambient pressure in Pa as atm (SI) or psi.
 double displayAmbientPressure(double pa, bool SI);
 
+// The cells of a table row: the texts the table shows and, for the
+// exports, the number behind each (NaN beside a word).
+struct RowCells {
+    QStringList texts;
+    QVector<double> numbers;
+
+    void add(double value, int decimals);
+    void add(const QString& word);
+};
+
 // The cell of a value that is no thrust (performance::isThrust: the nozzle
 // cannot exhaust against that ambient pressure), as the console and the
 // performance tables print it.
@@ -55,7 +65,7 @@ QString noThrustText();
 // separated where the point has its separated section, and the last four
 // noThrustText() where c is no thrust. `exit` is the nozzle exit of the
 // analysis the point belongs to.
-QStringList altitudeCells(const AltitudePerformance& point,
+RowCells altitudeCells(const AltitudePerformance& point,
                           const performance::equilibrium::NozzleSectionConditions& exit, double eta, double cstar,
                           double mdot, bool SI, const QString& notAvailable);
 
@@ -63,7 +73,7 @@ QStringList altitudeCells(const AltitudePerformance& point,
 // MPa or psi), then c, Is and thrust at sea level, optimum expansion and in
 // vacuum; the three cells of a condition noThrustText() where its c is no
 // thrust.
-QStringList throttlingCells(double throttleValue, double pc, const Velocities& c, double mdot, bool SI,
+RowCells throttlingCells(double throttleValue, double pc, const Velocities& c, double mdot, bool SI,
                             const QString& notAvailable);
 
 // The points of a plotted table column against column 0, leaving out the

@@ -14,6 +14,11 @@ void bindStepField(QLineEdit* start, QLineEdit* stop, QLineEdit* step, bool with
     start->setProperty("numberPart", NumberValidator::tr("start"));
     stop->setProperty("numberPart", NumberValidator::tr("stop"));
     step->setProperty("numberPart", NumberValidator::tr("step"));
+    // A step of 0, or none, is taken as a tenth of the range: the field
+    // says so, empty and on hover, so that eleven rows are no surprise.
+    step->setPlaceholderText(NumberValidator::tr("auto"));
+    step->setToolTip(NumberValidator::tr("A step of 0, or none, goes from start to stop in ten equal steps "
+                                         "(11 values)."));
     const auto follow = [start, stop, step, validator, withinSpan] {
         constexpr double most = std::numeric_limits<double>::max();
         bool startRead = false, stopRead = false;

@@ -303,7 +303,7 @@ void PropellantBatch::setHeaders(const Run& run)
     const QString headers[] = {ratioHeader,
                                tr("Species, mass fraction"),
                                tr("pc, %1").arg(pressureUnit),
-                               SI ? tr("rho, kg/m^3") : tr("rho, lbm/ft^3"),
+                               SI ? tr("rho, kg/m³") : tr("rho, lbm/ft³"),
                                SI ? tr("Tc, K") : tr("Tc, R"),
                                QStringLiteral("M"),
                                QStringLiteral("gamma"),

@@ -63,23 +63,26 @@ void PropellantBatch::toText(QString& out, bool selectedOnly)
         for (int r = 0; r < model.rowCount(); ++r) rows << r;
     }
     const QString eol = fixedwidth::eol();
+    // Each column as wide as its header or its widest cell, at least its
+    // field: nothing is cut. The cells as they stand (4 decimals, or the
+    // word of a case that failed).
+    QVector<int> widths(columns);
+    for (int c = 0; c < columns; ++c) {
+        widths[c] = std::max(fieldWidth(c) - 1, fixedwidth::length(model.headerData(c, Qt::Horizontal).toString()));
+        for (int r : rows) widths[c] = std::max(widths[c], fixedwidth::length(model.index(r, c).data().toString().trimmed()));
+    }
     out += rule(columns, QLatin1Char('*'));
     out += QStringLiteral("# ") + tr("Results of propellant analysis") + eol;
     if (!rows.isEmpty()) {
         const QString dashes = rule(columns, QLatin1Char('-'));
         out += dashes + QStringLiteral("#");
         for (int c = 0; c < columns; ++c)
-            out += fixedwidth::cut(model.headerData(c, Qt::Horizontal).toString(), fieldWidth(c) - 1) +
-                   QLatin1Char(' ');
+            out += fixedwidth::text(model.headerData(c, Qt::Horizontal).toString(), widths[c]) + QLatin1Char(' ');
         out += eol + dashes;
     }
     for (int r : rows) {
-        for (int c = 0; c < columns; ++c) {
-            const QString cell = model.index(r, c).data().toString();
-            out += (c <= speciesColumn ? fixedwidth::cut(cell, fieldWidth(c) - 1)
-                                       : fixedwidth::cellNumber(cell, fieldWidth(c) - 1, 4)) +
-                   QLatin1Char(' ');
-        }
+        for (int c = 0; c < columns; ++c)
+            out += fixedwidth::text(model.index(r, c).data().toString().trimmed(), widths[c]) + QLatin1Char(' ');
         out += eol;
     }
     out += rule(columns, QLatin1Char('*'));

@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -187,23 +188,30 @@ void appendStation(ResultsModel& properties, ResultsModel& fractions, const QStr
     fractions.appendColumn(station + Text::tr("\nmole fractions"));
 }
 
-// The performance tables' four value lists and what fills them.
+// The performance tables' four value lists and what fills them, each text
+// with the number it shows rounded.
 class PerformanceRows {
 public:
     PerformanceRows(const ResultsModel& model, bool si) : si(si)
     {
-        for (QStringList& list : lists) model.emptyValues(list);
+        for (int i = 0; i < 4; ++i) {
+            model.emptyValues(lists[i]);
+            numbers[i] = QVector<double>(lists[i].size(), std::nan(""));
+        }
     }
 
-    void setCstar(int position, double cstar) { lists[0][position] = number(velocity(cstar), 2); }
+    void setCstar(int position, double cstar) { set(0, position, velocity(cstar), 2); }
     void setPoint(int position, const performance::ImpulsePoint& p)
     {
         // An impulse that is no thrust (the nozzle cannot exhaust against
         // that ambient pressure) is no performance to show.
-        const bool shown = p.isThrust();
-        lists[1][position] = shown ? number(velocity(p.c), 2) : notAvailable();
-        lists[2][position] = shown ? number(p.Is, 2) : notAvailable();
-        lists[3][position] = shown ? number(p.Cf, 4) : notAvailable();
+        if (!p.isThrust()) {
+            setMissing(position);
+            return;
+        }
+        set(1, position, velocity(p.c), 2);
+        set(2, position, p.Is, 2);
+        set(3, position, p.Cf, 4);
     }
     void setMissing(int position)
     {
@@ -213,18 +221,22 @@ public:
     void appendTo(ResultsModel& model) const
     {
         const QString speed = si ? Text::tr("m/s") : Text::tr("ft/s");
-        model.appendParameter(Text::tr("Characteristic velocity"), speed, lists[0]);
-        model.appendParameter(Text::tr("Effective exhaust velocity"), speed, lists[1]);
+        model.appendParameter(Text::tr("Characteristic velocity"), speed, lists[0], numbers[0]);
+        model.appendParameter(Text::tr("Effective exhaust velocity"), speed, lists[1], numbers[1]);
         // By mass: N·s/kg is the exhaust velocity itself; lbf·s/lbm is
         // numerically the impulse by weight.
-        if (si) model.appendParameter(Text::tr("Specific impulse (by mass)"), Text::tr("N·s/kg"), lists[1]);
-        else model.appendParameter(Text::tr("Specific impulse (by mass)"), Text::tr("lbf·s/lbm"), lists[2]);
-        model.appendParameter(Text::tr("Specific impulse (by weight)"), Text::tr("s"), lists[2]);
-        model.appendParameter(Text::tr("Thrust coefficient"), QString(), lists[3]);
+        if (si) model.appendParameter(Text::tr("Specific impulse (by mass)"), Text::tr("N·s/kg"), lists[1], numbers[1]);
+        else model.appendParameter(Text::tr("Specific impulse (by mass)"), Text::tr("lbf·s/lbm"), lists[2], numbers[2]);
+        model.appendParameter(Text::tr("Specific impulse (by weight)"), Text::tr("s"), lists[2], numbers[2]);
+        model.appendParameter(Text::tr("Thrust coefficient"), QString(), lists[3], numbers[3]);
     }
 
 private:
-    static QString number(double v, int decimals) { return QString::number(v, 'f', decimals); }
+    void set(int list, int position, double value, int decimals)
+    {
+        lists[list][position] = QString::number(value, 'f', decimals);
+        numbers[list][position] = value;
+    }
     static QString notAvailable() { return ambient::noThrustText(); }
     double velocity(double v) const { return si ? v : v / METRES_PER_FOOT; }
 
@@ -232,6 +244,7 @@ private:
     // Characteristic velocity, effective exhaust velocity, specific impulse
     // (by weight), thrust coefficient.
     QStringList lists[4];
+    QVector<double> numbers[4];
 };
 
 void fillPerformance(PerformanceRows& rows, const performance::FixedConditionPerformance& table, bool separation,

@@ -8,6 +8,14 @@ void ParameterModel::setValue(int i, const QString& text)
 {
     while (values_.size() <= i) values_.append(QString());
     values_[i] = text;
+    if (i < numbers_.size()) numbers_[i] = std::nan("");
+}
+
+void ParameterModel::setNumber(int i, double number)
+{
+    if (i < 0) return;
+    while (numbers_.size() <= i) numbers_.append(std::nan(""));
+    numbers_[i] = number;
 }
 
 ResultsModel::ResultsModel(bool alignAllRight, QObject*) : alignAllRight(alignAllRight) {}
@@ -35,6 +43,11 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole) {
         const bool right = alignAllRight || (column != 0 && !isUnitColumn(column));
         return int((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    if (role == NumberRole) {
+        if (column == 0 || isUnitColumn(column)) return QVariant();
+        const double number = rows[index.row()]->number(column - 1);
+        return std::isnan(number) ? QVariant() : QVariant(number);
     }
     if (role != Qt::DisplayRole) return QVariant();
     const ParameterModel& record = *rows[index.row()];
@@ -164,6 +177,21 @@ void ResultsModel::appendParameter(const QString& name, const QString& unit, con
     setData(index(row, 0), name, Qt::EditRole);
     for (int i = 0; i < values.size(); ++i) setData(index(row, i + 1), values[i], Qt::EditRole);
     setData(index(row, values.size() + 1), unit, Qt::EditRole);
+}
+
+void ResultsModel::appendParameter(const QString& name, const QString& unit, const QStringList& values,
+                                   const QVector<double>& numbers)
+{
+    appendParameter(name, unit, values);
+    ParameterModel& record = *rows.back();
+    for (int i = 0; i < numbers.size() && i < values.size(); ++i) record.setNumber(i, numbers[i]);
+}
+
+void ResultsModel::setNumbers(int row, const QVector<double>& numbers)
+{
+    if (row < 0 || row >= rowCount()) return;
+    ParameterModel& record = *rows[static_cast<std::size_t>(row)];
+    for (int c = 1; c + 1 < columnCount() && c < numbers.size(); ++c) record.setNumber(c - 1, numbers[c]);
 }
 
 void ResultsModel::refresh()

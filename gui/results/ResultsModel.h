@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cmath>
+
 #include <memory>
 #include <vector>
 
@@ -12,7 +14,8 @@ class QwtPlotCurve;
 
 // One row of a result table: its name (column 0), its unit (the last
 // column) and the value texts of the columns between. The values may be
-// fewer or more than the table has value columns.
+// fewer or more than the table has value columns. A value may also keep
+// the number its text shows rounded, for the exports.
 class ParameterModel {
 public:
     virtual ~ParameterModel() = default;
@@ -24,13 +27,17 @@ public:
     void setName(const QString& name) { name_ = name; }
     void setUnit(const QString& unit) { unit_ = unit; }
     // Value number i (counting from 0), the list extended with empty texts
-    // until that position exists.
+    // until that position exists; a number kept for it before goes.
     void setValue(int i, const QString& text);
+    // The number value i shows (NaN: none, the text is all there is).
+    void setNumber(int i, double number);
+    double number(int i) const { return i >= 0 && i < numbers_.size() ? numbers_[i] : std::nan(""); }
 
 private:
     QString name_;
     QString unit_;
     QStringList values_;
+    QVector<double> numbers_;
 };
 
 // The read-only text table behind every result table. Every cell arrives
@@ -43,6 +50,10 @@ private:
 // silent; refresh() announces later changes).
 class ResultsModel : public QAbstractTableModel {
 public:
+    // The number a value cell shows rounded, as a double, for the exports
+    // to write with all its digits; no data for a cell without one.
+    static constexpr int NumberRole = Qt::UserRole + 1;
+
     // The parent is not used: whoever creates the model owns it. With
     // alignAllRight every cell is right-aligned; otherwise the name and the
     // unit columns are left-aligned and the values right-aligned.
@@ -82,6 +93,13 @@ public:
     // A new row: name, values and unit. The unit lands in the unit column
     // when values holds columnCount() - 2 texts, as emptyValues makes it.
     void appendParameter(const QString& name, const QString& unit, const QStringList& values);
+    // The same, each value with the number it shows (NaN for a text that
+    // is no number).
+    void appendParameter(const QString& name, const QString& unit, const QStringList& values,
+                         const QVector<double>& numbers);
+    // The numbers behind the value cells of a row, number i for column i
+    // (NaN: none); the name and unit columns have none.
+    void setNumbers(int row, const QVector<double>& numbers);
     // dataChanged over the whole table.
     void refresh();
     // Cell i of a row from text i, as setData writes it (silently); a null

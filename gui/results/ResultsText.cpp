@@ -2,9 +2,13 @@
 
 #include "FixedWidth.h"
 #include "PropellantSummary.h"
+#include "ResultsModel.h"
 
 #include <QAbstractItemModel>
-#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <cmath>
 
 namespace resultsText {
 
@@ -19,9 +23,27 @@ QString cellText(const QAbstractItemModel& model, int row, int column)
     return model.index(row, column).data().toString();
 }
 
+// A value cell as the export writes it: the number the model keeps behind
+// the rounded text, with four decimals or as many as the cell shows (five
+// significant digits in scientific notation below 0.1), else the text as it
+// stands: a word, a number the model holds only as text, or nothing for an
+// empty cell.
+QString exportedCell(const QAbstractItemModel& model, int row, int column)
+{
+    const QString shown = cellText(model, row, column).trimmed();
+    const QVariant number = model.index(row, column).data(ResultsModel::NumberRole);
+    if (!number.isValid()) return shown;
+    const double value = number.toDouble();
+    if (value != 0.0 && std::fabs(value) < 0.1) return QString::number(value, 'e', 4);
+    const int point = shown.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 || shown.contains(QLatin1Char('e')) ? 0 : int(shown.size()) - point - 1;
+    return QString::number(value, 'f', std::max(4, decimals));
+}
+
 QString header(const QAbstractItemModel& model, int column)
 {
-    return model.headerData(column, Qt::Horizontal).toString();
+    // A header on two lines (as a translation may break it) on one.
+    return model.headerData(column, Qt::Horizontal).toString().simplified();
 }
 
 void line(QString& out, const QString& text)
@@ -37,25 +59,64 @@ void titleLines(QString& out, const QString& title)
     line(out, "# " + title);
 }
 
-// Tables 5 and 6 share their layout but for the widths and the last line.
+// Header lines (each starting with "#") and rows, every field followed by
+// the separator and right-aligned in its column, each column as wide as its
+// widest text and at least `width` (the first column at least `firstWidth`
+// in the rows, one less after the "#" of the header lines): nothing is cut.
+void columns(QString& out, const QList<QStringList>& headers, const QList<QStringList>& rows, int firstWidth,
+             int width)
+{
+    QVector<int> widths;
+    const auto widen = [&](const QStringList& fields, int firstExtra) {
+        for (int c = 0; c < fields.size(); ++c) {
+            if (widths.size() <= c) widths.append(c == 0 ? firstWidth : width);
+            widths[c] = std::max(widths[c], fixedwidth::length(fields[c]) + (c == 0 ? firstExtra : 0));
+        }
+    };
+    for (const QStringList& fields : headers) widen(fields, 1);
+    for (const QStringList& fields : rows) widen(fields, 0);
+    if (!headers.isEmpty()) {
+        for (const QStringList& fields : headers) {
+            out += "#";
+            for (int c = 0; c < fields.size(); ++c)
+                out += fixedwidth::text(fields[c], c == 0 ? widths[c] - 1 : widths[c]) + SEPARATOR;
+            out += eol();
+        }
+        line(out, dashRule());
+    }
+    for (const QStringList& fields : rows) {
+        for (int c = 0; c < fields.size(); ++c) out += fixedwidth::text(fields[c], widths[c]) + SEPARATOR;
+        out += eol();
+    }
+}
+
+// Tables 5 and 6 share their layout but for the widths and the last line:
+// the caller's header words and units over the value columns, then the
+// model's own columns after them (the marks of the rows where the nozzle
+// flow separates) under their headers, and the notes that explain the marks.
 void ambientTable(QString& out, const QAbstractItemModel& model, const QList<int>& rows, const QString& title,
-                  const QStringList& words, const QStringList& units, int firstWidth, int width, bool closingHash)
+                  const QStringList& words, const QStringList& units, const QStringList& notes, int firstWidth,
+                  int width, bool closingHash)
 {
     if (model.rowCount() > 0) {
         line(out, "# " + title);
-        out += dashRule() + eol() + "#";
-        for (int i = 0; i < words.size(); ++i) out += fixedwidth::cut(words[i], i == 0 ? firstWidth : width) + SEPARATOR;
-        out += eol() + "#";
-        for (int i = 0; i < units.size(); ++i) out += fixedwidth::cut(units[i], i == 0 ? firstWidth : width) + SEPARATOR;
-        out += eol();
         line(out, dashRule());
-        for (int row : rows) {
-            for (int c = 0; c + 1 < model.columnCount(); ++c)
-                out += fixedwidth::cellValue(cellText(model, row, c), width, 4) + SEPARATOR;
-            out += eol();
+        QStringList wordLine = words, unitLine = units;
+        for (int c = words.size(); c < model.columnCount(); ++c) {
+            wordLine << header(model, c);
+            unitLine << QString();
         }
+        QList<QStringList> cells;
+        for (int row : rows) {
+            QStringList fields;
+            for (int c = 0; c < model.columnCount(); ++c) fields << exportedCell(model, row, c);
+            cells << fields;
+        }
+        columns(out, {wordLine, unitLine}, cells, firstWidth + 1, width);
     }
     line(out, dashRule());
+    if (model.rowCount() > 0)
+        for (const QString& note : notes) line(out, "# " + note);
     if (closingHash) line(out, "#");
 }
 
@@ -71,68 +132,75 @@ QString starRule()
     return "#" + QString(99, QLatin1Char('*'));
 }
 
+QString plainText(const QString& richText)
+{
+    return QTextDocumentFragment::fromHtml(richText).toPlainText();
+}
+
 void propertiesTable(QString& out, const QAbstractItemModel& model, const QList<int>& rows, const QString& title)
 {
-    const int columns = model.columnCount();
+    const int count = model.columnCount();
     titleLines(out, title);
+    QList<QStringList> headers;
     if (!rows.isEmpty()) {
         line(out, dashRule());
-        out += "#" + fixedwidth::cut(header(model, 0), 19) + SEPARATOR;
-        // A header on two lines (as a translation may break it) on one.
-        for (int c = 1; c < columns; ++c) out += fixedwidth::cut(header(model, c).simplified(), 10) + SEPARATOR;
-        out += eol();
-        line(out, dashRule());
+        QStringList words;
+        for (int c = 0; c < count; ++c) words << header(model, c);
+        headers << words;
     }
+    QList<QStringList> cells;
     for (int row : rows) {
-        out += fixedwidth::text(cellText(model, row, 0), 20) + SEPARATOR;
-        for (int c = 1; c + 1 < columns; ++c) out += fixedwidth::cellValue(cellText(model, row, c), 10, 4) + SEPARATOR;
-        if (columns > 1) out += fixedwidth::text(cellText(model, row, columns - 1), 10) + SEPARATOR;
-        out += eol();
+        QStringList fields;
+        fields << cellText(model, row, 0);
+        for (int c = 1; c + 1 < count; ++c) fields << exportedCell(model, row, c);
+        if (count > 1) fields << cellText(model, row, count - 1);
+        cells << fields;
     }
+    columns(out, headers, cells, 20, 10);
     line(out, dashRule());
 }
 
 void fractionsTable(QString& out, const QAbstractItemModel& model, const QList<int>& rows, const QString& title)
 {
-    const int columns = model.columnCount();
+    const int count = model.columnCount();
     titleLines(out, title);
+    QList<QStringList> headers;
     if (!rows.isEmpty()) {
         line(out, dashRule());
-        static const QRegularExpression afterFirstBreak("\\n.*", QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression upToLastBreak("[^\\n]*\\n");
-        out += "#";
-        for (int c = 0; c < columns; ++c)
-            out += fixedwidth::cut(header(model, c).remove(afterFirstBreak), c == 0 ? 19 : 10) + SEPARATOR;
-        out += eol() + "#";
-        for (int c = 0; c < columns; ++c) {
-            const QString full = header(model, c);
-            const QString last = full.contains('\n') ? QString(full).remove(upToLastBreak) : QString();
-            out += fixedwidth::cut(last, c == 0 ? 19 : 10) + SEPARATOR;
+        // The station over the fraction kind, as the header breaks them.
+        QStringList stations, kinds;
+        for (int c = 0; c < count; ++c) {
+            const QString full = model.headerData(c, Qt::Horizontal).toString();
+            const int lastBreak = full.lastIndexOf('\n');
+            stations << (lastBreak < 0 ? full : full.left(lastBreak)).simplified();
+            kinds << (lastBreak < 0 ? QString() : full.mid(lastBreak + 1).simplified());
         }
-        out += eol();
-        line(out, dashRule());
+        headers << stations << kinds;
     }
+    QList<QStringList> cells;
     for (int row : rows) {
-        out += fixedwidth::text(cellText(model, row, 0), 20) + SEPARATOR;
-        for (int c = 1; c < columns; ++c) {
+        QStringList fields;
+        fields << cellText(model, row, 0);
+        for (int c = 1; c < count; ++c) {
             const QString cell = cellText(model, row, c);
-            out += fixedwidth::text(cell.isEmpty() ? QStringLiteral("0.0000000") : cell, 10) + SEPARATOR;
+            fields << (cell.isEmpty() ? QStringLiteral("0.0000000") : cell);
         }
-        out += eol();
+        cells << fields;
     }
+    columns(out, headers, cells, 20, 10);
     line(out, dashRule());
 }
 
 void altitudeTable(QString& out, const QAbstractItemModel& model, const QList<int>& rows, const QString& title,
-                   const QStringList& words, const QStringList& units)
+                   const QStringList& words, const QStringList& units, const QStringList& notes)
 {
-    ambientTable(out, model, rows, title, words, units, 14, 15, true);
+    ambientTable(out, model, rows, title, words, units, notes, 14, 15, true);
 }
 
 void throttlingTable(QString& out, const QAbstractItemModel& model, const QList<int>& rows, const QString& title,
-                     const QStringList& words, const QStringList& units)
+                     const QStringList& words, const QStringList& units, const QStringList& notes)
 {
-    ambientTable(out, model, rows, title, words, units, 9, 10, false);
+    ambientTable(out, model, rows, title, words, units, notes, 9, 10, false);
 }
 
 void propellant(QString& out, const PropellantSummary& propellant, bool SI, const QString& title)

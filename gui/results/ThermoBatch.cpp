@@ -282,7 +282,7 @@ void ThermoBatch::setColumns(const batch::NestedAxes& axes)
     const bool SI = options.SI;
     const QString headers[columnCount] = {
         ratio, tr("pc, %1").arg(text(pressureUnitItems[pressureUnitToIndex(axes.pressureUnit)])), inlet, exit,
-        SI ? tr("rho, kg/m^3") : tr("rho, lbm/ft^3"), SI ? tr("Tc, K") : tr("Tc, R"), "M", "gamma", "k",
+        SI ? tr("rho, kg/m³") : tr("rho, lbm/ft³"), SI ? tr("Tc, K") : tr("Tc, R"), "M", "gamma", "k",
         SI ? tr("c*, m/s") : tr("c*, ft/s"), tr("Is opt, s"), tr("Is vac, s"), tr("Cf opt"), tr("Cf vac"),
         tr("c.factor")};
     const QString tips[columnCount] = {tr("Propellant mixture ratio"), tr("Combustion chamber pressure"),

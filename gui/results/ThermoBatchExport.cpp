@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include <qwt_plot_curve.h>
 #include <qwt_symbol.h>
 
@@ -52,17 +54,24 @@ void ThermoBatch::toText(QString& out, bool selectedOnly)
     }
     const QString stars = "#" + QString("************").repeated(columns) + eol;
     const QString dashes = "#" + QString("------------").repeated(columns) + eol;
+    // Each column as wide as its header or its widest cell, at least 10
+    // characters: nothing is cut. The cells as they stand (4 decimals, or
+    // the word of a case that failed).
+    QVector<int> widths(columns, 10);
+    for (int c = 0; c < columns; ++c) {
+        widths[c] = std::max(widths[c], fixedwidth::length(model->headerData(c, Qt::Horizontal).toString()));
+        for (int r : rowList) widths[c] = std::max(widths[c], fixedwidth::length(cell(*model, r, c).trimmed()));
+    }
     out += stars;
     out += "# " + tr("Results of nested analysis") + eol;
     if (!rowList.isEmpty()) {
         out += dashes + "#";
-        // "%11ls " of the header cut to 10 characters.
         for (int c = 0; c < columns; ++c)
-            out += " " + fixedwidth::cut(model->headerData(c, Qt::Horizontal).toString(), 10) + " ";
+            out += " " + fixedwidth::text(model->headerData(c, Qt::Horizontal).toString(), widths[c]) + " ";
         out += eol + dashes;
     }
     for (int r : rowList) {
-        for (int c = 0; c < columns; ++c) out += " " + fixedwidth::cellNumber(cell(*model, r, c), 10, 4) + " ";
+        for (int c = 0; c < columns; ++c) out += " " + fixedwidth::text(cell(*model, r, c).trimmed(), widths[c]) + " ";
         out += eol;
     }
     out += stars;

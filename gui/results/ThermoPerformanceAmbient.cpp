@@ -16,7 +16,6 @@
 #include "input/ConfigFile.h"
 #include "input/EngineSize.h"
 #include "performance/EntryPoints.h"
-#include "performance/StandardAtmosphere.h"
 #include "performance/ThrottlingPerformance.h"
 #include "performance/efficiency/CorrectionFactors.h"
 #include "performance/equilibrium/Chamber.h"
@@ -203,29 +202,30 @@ void ThermoPerformance::showAltitudePerformance(design::Chamber* chamber, bool d
     }
     const performance::equilibrium::NozzleSectionConditions& exit = *performance->getExitSection();
     bool noThrust = false, separated = false, notEstimated = false;
-    // Below the separation altitude (an ambient pressure above the critical
-    // one) the nozzle flow separates: the row says so, and whether it shows
-    // the separated flow or, the loss not being estimated, the nozzle
-    // flowing full; the row at the separation altitude itself (to within a
-    // metre) is its onset.
+    // Where the ambient pressure is above the critical one the nozzle flow
+    // separates: the row says so, and whether it shows the separated flow
+    // or, the loss not being estimated, the nozzle flowing full. A row that
+    // shows the separated flow always says so. The console marks its rows
+    // by the same rule.
     const double pCrit = performance->getPaCrit();
-    const double separationAltitude =
-        pCrit > 0 ? StandardAtmosphere::getAltitudeForPressure(pCrit) : -std::numeric_limits<double>::infinity();
     for (const AltitudePerformance* point : altitudePoints) {
         QStringList row;
         ResultsModel::emptyRow(altitudeModel, row);
-        const QStringList cells = ambient::altitudeCells(*point, exit, eta, cstar, mdot, outputSI, tr("N.A."));
-        for (int c = 0; c < cells.size(); ++c) row[c] = cells[c];
+        const ambient::RowCells cells = ambient::altitudeCells(*point, exit, eta, cstar, mdot, outputSI, tr("N.A."));
+        for (int c = 0; c < cells.texts.size(); ++c) row[c] = cells.texts[c];
         const double pa = point->ambientPressure * ambient::ATM;
-        if (pa > pCrit && StandardAtmosphere::getAltitudeForPressure(pa) < separationAltitude - 1.0) {
+        if (point->separatedSection || pa > pCrit) {
             row[row.size() - 1] = point->separatedSection ? separatedMark() : notEstimatedMark();
             (point->separatedSection ? separated : notEstimated) = true;
         }
-        noThrust = noThrust || cells.value(2) == ambient::noThrustText();
+        noThrust = noThrust || cells.texts.value(2) == ambient::noThrustText();
         ResultsModel::appendRow(altitudeModel, row);
+        altitudeModel->setNumbers(altitudeModel->rowCount() - 1, cells.numbers);
     }
-    QStringList notes = separationNotes(separated, notEstimated);
+    // In the console's order: no thrust, then the flow separation.
+    QStringList notes;
     if (noThrust) notes << noThrustNote();
+    notes << separationNotes(separated, notEstimated);
     showNotes(altitudeNotesLabel, notes);
 }
 
@@ -298,9 +298,9 @@ void ThermoPerformance::showThrottlingPerformance(design::Chamber* chamber, bool
         const double pc = A->getChamber()->getReaction(performance::equilibrium::Chamber::INJECTOR)->getP();
         QStringList row;
         ResultsModel::emptyRow(throttlingModel, row);
-        const QStringList cells = ambient::throttlingCells(point->throttleValue, pc, ambient::engineVelocities(*A, eta),
-                                                           mdot, outputSI, tr("N.A."));
-        for (int c = 0; c < cells.size(); ++c) row[c] = cells[c];
+        const ambient::RowCells cells = ambient::throttlingCells(
+            point->throttleValue, pc, ambient::engineVelocities(*A, eta), mdot, outputSI, tr("N.A."));
+        for (int c = 0; c < cells.texts.size(); ++c) row[c] = cells.texts[c];
         // The sea-level cells as the altitude table's sea-level row: the
         // separated flow where the analysis estimated it, else the nozzle
         // flowing full, marked when its flow separates there.
@@ -311,8 +311,9 @@ void ThermoPerformance::showThrottlingPerformance(design::Chamber* chamber, bool
             row[row.size() - 1] = notEstimatedMark();
             notEstimated = true;
         }
-        noThrust = noThrust || cells.contains(ambient::noThrustText());
+        noThrust = noThrust || cells.texts.contains(ambient::noThrustText());
         ResultsModel::appendRow(throttlingModel, row);
+        throttlingModel->setNumbers(throttlingModel->rowCount() - 1, cells.numbers);
     }
     QStringList notes = separationNotes(separated, notEstimated);
     if (noThrust) notes << noThrustNote();

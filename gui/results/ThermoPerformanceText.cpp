@@ -38,6 +38,14 @@ void toClipboard(const QString& text)
     QApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
+// The notes under a table, one plain line each.
+QStringList notesOf(const QLabel& label)
+{
+    QStringList notes;
+    for (const QString& note : label.text().split("<br>", Qt::SkipEmptyParts)) notes << resultsText::plainText(note);
+    return notes;
+}
+
 } // namespace
 
 void ThermoPerformance::thermoViewToText(QString& out, bool selectedOnly)
@@ -75,7 +83,7 @@ void ThermoPerformance::altitudeViewToText(QString& out, bool selectedOnly)
                                tr("coefficient"),
                                outputSI ? tr("kN") : tr("lbf")};
     resultsText::altitudeTable(out, *altitudeModel, rowsToWrite(*altitudeView, *altitudeModel, selectedOnly),
-                               tr("Table 5. Altitude performance"), words, units);
+                               tr("Table 5. Altitude performance"), words, units, notesOf(*altitudeNotesLabel));
 }
 
 void ThermoPerformance::throttlingViewToText(QString& out, bool selectedOnly)
@@ -88,7 +96,8 @@ void ThermoPerformance::throttlingViewToText(QString& out, bool selectedOnly)
         units << (outputSI ? tr("m/s") : tr("ft/s")) << tr("s") << (outputSI ? tr("kN") : tr("lbf"));
     resultsText::throttlingTable(out, *throttlingModel,
                                  rowsToWrite(*throttlingView, *throttlingModel, selectedOnly),
-                                 tr("Table 6. Throttled chamber performance"), words, units);
+                                 tr("Table 6. Throttled chamber performance"), words, units,
+                                 notesOf(*throttlingNotesLabel));
 }
 
 void ThermoPerformance::toText(QString& out)
@@ -103,9 +112,11 @@ void ThermoPerformance::toText(QString& out)
     specificViewToText(out, false);
     out += hashLine;
     specificView2ToText(out, false);
+    for (const QString& note : notesOf(*performanceNotesLabel)) out += "# " + note + fixedwidth::eol();
     out += hashLine;
-    out += "#" + optimumExpansionLabel->text() + fixedwidth::eol();
-    if (!flowSeparationLabel->text().isEmpty()) out += "#" + flowSeparationLabel->text() + fixedwidth::eol();
+    out += "# " + resultsText::plainText(optimumExpansionLabel->text()) + fixedwidth::eol();
+    if (!flowSeparationLabel->text().isEmpty())
+        out += "# " + resultsText::plainText(flowSeparationLabel->text()) + fixedwidth::eol();
     out += hashLine;
 }
 

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace {
 
 using namespace thermo::input;
@@ -107,7 +109,10 @@ double toUS(Conversion conversion, double x)
 
 ThermodynamicParameters::ThermodynamicParameters(const ResultsModel& model)
 {
-    for (QStringList& row : rows) model.emptyValues(row);
+    for (int r = 0; r < ROW_COUNT; ++r) {
+        model.emptyValues(rows[r]);
+        numbers[r] = QVector<double>(rows[r].size(), std::nan(""));
+    }
 }
 
 void ThermodynamicParameters::set(Row row, double value, int station, bool outputSI, int precision)
@@ -118,11 +123,14 @@ void ThermodynamicParameters::set(Row row, double value, int station, bool outpu
     // The relative mass flux arrives multiplied by 1e4.
     if (row == RELATIVE_MASS_FLUX) text += QStringLiteral("e-04");
     setText(row, text, station);
+    if (station >= 0 && station < numbers[row].size()) numbers[row][station] = row == RELATIVE_MASS_FLUX ? value * 1e-4 : value;
 }
 
 void ThermodynamicParameters::setText(Row row, const QString& text, int station)
 {
-    if (station >= 0 && station < rows[row].size()) rows[row][station] = text;
+    if (station < 0 || station >= rows[row].size()) return;
+    rows[row][station] = text;
+    numbers[row][station] = std::nan("");
 }
 
 QString ThermodynamicParameters::name(Row row)
@@ -140,5 +148,5 @@ QString ThermodynamicParameters::unit(Row row, bool outputSI)
 
 void ThermodynamicParameters::appendTo(ResultsModel& model, Row row, bool outputSI) const
 {
-    model.appendParameter(name(row), unit(row, outputSI), rows[row]);
+    model.appendParameter(name(row), unit(row, outputSI), rows[row], numbers[row]);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class ResultsModel;
 
@@ -52,7 +53,7 @@ public:
     // the row asks, precision decimals (fixed) or significant digits
     // (general); the relative mass flux gets "e-04" appended.
     void set(Row row, double value, int station, bool outputSI, int precision);
-    // A ready text ("infinity" in the area-ratio row).
+    // A ready text ("infinity" in the area-ratio row), with no number.
     void setText(Row row, const QString& text, int station);
 
     void setPressure(double v, int s, bool si, int p) { set(PRESSURE, v, s, si, p); }
@@ -92,4 +93,6 @@ public:
 
 private:
     QStringList rows[ROW_COUNT];
+    // The numbers the texts show rounded (NaN beside a ready text).
+    QVector<double> numbers[ROW_COUNT];
 };

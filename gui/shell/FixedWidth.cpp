@@ -68,7 +68,7 @@ QString cellValue(const QString& cell, int width, int precision)
 {
     double value = 0.0;
     const QString trimmed = cell.trimmed();
-    if (trimmed.isEmpty() || readNumber(trimmed, value)) return number(value, width, precision);
+    if (readNumber(trimmed, value)) return number(value, width, precision);
     return text(trimmed, width);
 }
 

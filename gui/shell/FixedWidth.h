@@ -10,7 +10,8 @@
 //   fixedwidth::cellNumber(c, 10, 4) a table cell read back as a number; a
 //                                    cell that is no number prints as 0.0000
 //   fixedwidth::cellValue(c, 10, 4)  the same, but a word ("infinity",
-//                                    "Failed") is printed as it stands
+//                                    "Failed") is printed as it stands and
+//                                    an empty cell stays empty
 // Widths count characters (Unicode code points, as "%ls" counts wchar_t on
 // this platform), never bytes or UTF-16 units, so "kg/m³", Cyrillic headers
 // and characters outside the BMP line up like ASCII. No wchar_t, no
@@ -42,8 +43,8 @@ bool readNumber(const QString& cell, double& value);
 // A cell as a number with `precision` decimals; a cell that is no number
 // counts as 0.
 QString cellNumber(const QString& cell, int width, int precision);
-// A cell as a number with `precision` decimals; an empty cell counts as 0,
-// a word (a cell that is not empty and no number) keeps its text.
+// A cell as a number with `precision` decimals; an empty cell stays empty
+// and a word (a cell that is not empty and no number) keeps its text.
 QString cellValue(const QString& cell, int width, int precision);
 
 } // namespace fixedwidth

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 QSize squareOf(int fontHeight)
@@ -128,5 +130,9 @@ void FractionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
 void FractionDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex&) const
 {
-    editor->setGeometry(option.rect);
+    // At least as wide as the spin box needs for its longest number: in a
+    // narrow column the text would scroll, "1.7555" showing as ".7555".
+    QRect rect = option.rect;
+    rect.setWidth(std::max(rect.width(), editor->sizeHint().width()));
+    editor->setGeometry(rect);
 }

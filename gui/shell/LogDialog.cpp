@@ -31,6 +31,8 @@ QTextEdit* newLogView(QTabWidget* tabs, const QString& title, const QFont& font)
     auto* view = new QTextEdit(page);
     view->setReadOnly(true);
     view->setFont(font);
+    // The log's tables keep one row to a line; a wide one scrolls sideways.
+    view->setLineWrapMode(QTextEdit::NoWrap);
     layout->addWidget(view, 1);
     tabs->addTab(page, title);
     return view;

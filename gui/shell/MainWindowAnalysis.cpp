@@ -316,13 +316,13 @@ void MainWindow::runAltitudePerformance(design::Chamber* chamber)
     const std::pair<double, Section::CONDITION_TYPE> exit = exitCondition(copy);
     Section* designExit = &nominal->getNozzleExitSection();
 
-    // The separated-flow section where the ambient pressure reaches the
+    // The separated-flow section where the ambient pressure exceeds the
     // critical one and the project asks to estimate the loss due to flow
-    // separation; none below it, nor without that option.
+    // separation; none at or below it, nor without that option.
     const bool estimate = libInterface->config->getGeneralOptions().isFlowSeparation();
     auto addPoint = [&](double pa, bool separable) {
         std::unique_ptr<Section, SectionDeleter> separated;
-        if (estimate && separable && pa >= pCrit)
+        if (estimate && separable && pa > pCrit)
             separated.reset(nominal->solveNozzleSection(exit.first, exit.second, frozen, true, pa, false, true));
         chamberPerformance->addAltitudePerformance(
             new AltitudePerformance(pa / seaLevelPressure, 1, designExit, false, separated.release()));

@@ -32,6 +32,9 @@ void MainWindow::togglePage()
         }
     if (checked < 0) return;
 
+    // A page is shown again from the project, except one whose fields hold
+    // texts they refused: those stay in view, as typed, until corrected.
+    const auto reload = [](QWidget* page) { return refusedNumbers(page).isEmpty(); };
     switch (checked) {
     case NozzleFlowModel:
         trace("InputEngineDef::applyToConfig(false)");
@@ -52,17 +55,17 @@ void MainWindow::togglePage()
     case ChamberGeometry:
         applyAllPages(false);
         trace("CombustionChamber::loadFromConfig");
-        chamberGeometry->loadFromConfig();
+        if (reload(chamberGeometry)) chamberGeometry->loadFromConfig();
         break;
     case ThermalAnalysisPage:
         applyAllPages(false);
         trace("ThermalAnalysis::loadFromConfig");
-        thermalAnalysis->loadFromConfig();
+        if (reload(thermalAnalysis)) thermalAnalysis->loadFromConfig();
         break;
     case PropellantFeedSystem:
         applyAllPages(false);
         trace("FeedSystem::loadFromConfig");
-        feedSystem->loadFromConfig();
+        if (reload(feedSystem)) feedSystem->loadFromConfig();
         break;
     default: break;
     }
@@ -97,6 +100,10 @@ void MainWindow::applyExtendedPages()
 
 void MainWindow::reloadExtendedPages()
 {
+    // The pages the express page shares settings with take them from the
+    // project; a design page whose fields hold texts they refused keeps them
+    // in view, as typed, so that a run names them rather than dropping them.
+    const auto reload = [](QWidget* page) { return refusedNumbers(page).isEmpty(); };
     trace("InputEngineDef::loadFromConfig");
     engineDefinition->loadFromConfig();
     trace("InputPropellant::loadFromConfig");
@@ -104,11 +111,11 @@ void MainWindow::reloadExtendedPages()
     trace("ThermoModel::loadFromConfig");
     nozzleFlowModel->loadFromConfig();
     trace("CombustionChamber::loadFromConfig");
-    chamberGeometry->loadFromConfig();
+    if (reload(chamberGeometry)) chamberGeometry->loadFromConfig();
     trace("ThermalAnalysis::loadFromConfig");
-    thermalAnalysis->loadFromConfig();
+    if (reload(thermalAnalysis)) thermalAnalysis->loadFromConfig();
     trace("FeedSystem::loadFromConfig");
-    feedSystem->loadFromConfig();
+    if (reload(feedSystem)) feedSystem->loadFromConfig();
 }
 
 void MainWindow::toggleMode()

@@ -220,6 +220,19 @@ void NumberSpinBox::mark()
     paint(this, !text.isEmpty(), "QDoubleSpinBox", NumberValidator::refusal(text, expectationFor(text)));
 }
 
+void NumberSpinBox::stepBy(int steps)
+{
+    // Stepping would first read the refused text back as the last value
+    // taken (or as 0) and show that number, unmarked.
+    if (!refusedText().isEmpty()) return;
+    QDoubleSpinBox::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled NumberSpinBox::stepEnabled() const
+{
+    return refusedText().isEmpty() ? QDoubleSpinBox::stepEnabled() : StepNone;
+}
+
 void NumberSpinBox::focusOutEvent(QFocusEvent* event)
 {
     // The spin box would put its last value back in place of what the user

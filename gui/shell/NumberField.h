@@ -56,8 +56,9 @@ public:
 // A double spin box that refuses visibly what it cannot take, as the line
 // edits do: "0,7", "7bar" or a value out of range stays as typed, marked and
 // with a tool tip, instead of turning into another value when the field is
-// left; value() keeps the last value taken, and refusedNumbers() names the
-// box, so a run or an apply goes no further. Always in the "C" locale.
+// left or stepped; value() keeps the last value taken, and refusedNumbers()
+// names the box, so a run or an apply goes no further. Always in the "C"
+// locale.
 class NumberSpinBox : public QDoubleSpinBox {
     Q_OBJECT
 public:
@@ -68,7 +69,12 @@ public:
     QString refusedText() const;
     QString expectationFor(const QString& text) const;
 
+    // A refused text is not stepped from: the arrows, the arrow keys, Page
+    // Up/Down and the wheel leave it as typed until it is corrected.
+    void stepBy(int steps) override;
+
 protected:
+    StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -44,9 +44,9 @@ const char* const jacketDesignItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", 
                                           QT_TRANSLATE_NOOP("SelectorMappings", "Tubular design"),
                                           QT_TRANSLATE_NOOP("SelectorMappings", "Channel wall design")};
 // In code order: the index is the ThermalConductivity::UNITS code.
-const char* const thermalConductivityUnitItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "W/(m K)"),
-                                                     QT_TRANSLATE_NOOP("SelectorMappings", "Btu/(hr ft R)"),
-                                                     QT_TRANSLATE_NOOP("SelectorMappings", "Btu/(s in R)")};
+const char* const thermalConductivityUnitItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "W/(m·K)"),
+                                                     QT_TRANSLATE_NOOP("SelectorMappings", "Btu/(hr·ft·R)"),
+                                                     QT_TRANSLATE_NOOP("SelectorMappings", "Btu/(s·in·R)")};
 const char* const cycleTypeItems[3] = {QT_TRANSLATE_NOOP("SelectorMappings", "gas generator cycle"),
                                        QT_TRANSLATE_NOOP("SelectorMappings", "staged combustion cycle"),
                                        QT_TRANSLATE_NOOP("SelectorMappings", "full-flow staged combustion cycle")};

@@ -259,9 +259,11 @@ void ThermalPageTest::unitsSurviveStoreAndReload()
     ThermalAnalysis page(nullptr);
     page.loadFromConfig();
     openRow(page, 0);
-    // The panel shows the unit the project holds.
+    // The panel shows the unit the project holds, in the program's one
+    // spelling of units ("W/(m·K)" for the file's "W/(m K)").
     QCOMPARE(child<QComboBox>(&page, "regConductivityUnit")->currentText(),
-             QString::fromUtf8(ThermalConductivity::unitToRaw(ThermalConductivity::UNITS(conductivityUnit))));
+             QString::fromUtf8(ThermalConductivity::unitToRaw(ThermalConductivity::UNITS(conductivityUnit)))
+                 .replace(' ', QChar(0x00B7)));
     for (int round = 0; round < 2; ++round) {
         page.storeToConfig(false);
         page.loadFromConfig();

@@ -2688,6 +2688,14 @@ Bitte korrigieren.</translation>
         <source>step</source>
         <translation>Schritt</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>autom.</translation>
+    </message>
+    <message>
+        <source>A step of 0, or none, goes from start to stop in ten equal steps (11 values).</source>
+        <translation>Ein Schritt von 0 oder keiner geht in zehn gleichen Schritten vom Anfang zum Ende (11 Werte).</translation>
+    </message>
 </context>
 <context>
     <name>PlotDialog</name>
@@ -2895,12 +2903,12 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>pc, %1</translation>
     </message>
     <message>
-        <source>rho, kg/m^3</source>
-        <translation>rho, kg/m^3</translation>
+        <source>rho, kg/m³</source>
+        <translation>rho, kg/m³</translation>
     </message>
     <message>
-        <source>rho, lbm/ft^3</source>
-        <translation>rho, lbm/ft^3</translation>
+        <source>rho, lbm/ft³</source>
+        <translation>rho, lbm/ft³</translation>
     </message>
     <message>
         <source>Tc, K</source>
@@ -3449,16 +3457,16 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Kanalwandbauweise</translation>
     </message>
     <message>
-        <source>W/(m K)</source>
-        <translation>W/(m K)</translation>
+        <source>W/(m·K)</source>
+        <translation>W/(m·K)</translation>
     </message>
     <message>
-        <source>Btu/(hr ft R)</source>
-        <translation>Btu/(hr ft R)</translation>
+        <source>Btu/(hr·ft·R)</source>
+        <translation>Btu/(hr·ft·R)</translation>
     </message>
     <message>
-        <source>Btu/(s in R)</source>
-        <translation>Btu/(s in R)</translation>
+        <source>Btu/(s·in·R)</source>
+        <translation>Btu/(s·in·R)</translation>
     </message>
     <message>
         <source>gas generator cycle</source>
@@ -4593,12 +4601,12 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>pc, %1</translation>
     </message>
     <message>
-        <source>rho, kg/m^3</source>
-        <translation>rho, kg/m^3</translation>
+        <source>rho, kg/m³</source>
+        <translation>rho, kg/m³</translation>
     </message>
     <message>
-        <source>rho, lbm/ft^3</source>
-        <translation>rho, lbm/ft^3</translation>
+        <source>rho, lbm/ft³</source>
+        <translation>rho, lbm/ft³</translation>
     </message>
     <message>
         <source>Tc, K</source>

@@ -2689,6 +2689,14 @@ Please correct them.</source>
         <source>step</source>
         <translation>шаг</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>A step of 0, or none, goes from start to stop in ten equal steps (11 values).</source>
+        <translation>Шаг 0 или пустое поле: от начального до конечного значения десятью равными шагами (11 значений).</translation>
+    </message>
 </context>
 <context>
     <name>PlotDialog</name>
@@ -2896,12 +2904,12 @@ Are you sure you want to proceed?</source>
         <translation>pc, %1</translation>
     </message>
     <message>
-        <source>rho, kg/m^3</source>
-        <translation>rho, кг/м^3</translation>
+        <source>rho, kg/m³</source>
+        <translation>rho, кг/м³</translation>
     </message>
     <message>
-        <source>rho, lbm/ft^3</source>
-        <translation>rho, lbm/ft^3</translation>
+        <source>rho, lbm/ft³</source>
+        <translation>rho, фунт/фут³</translation>
     </message>
     <message>
         <source>Tc, K</source>
@@ -3450,16 +3458,16 @@ Are you sure you want to proceed?</source>
         <translation>Стенка с каналами</translation>
     </message>
     <message>
-        <source>W/(m K)</source>
-        <translation>Вт/(м К)</translation>
+        <source>W/(m·K)</source>
+        <translation>Вт/(м·К)</translation>
     </message>
     <message>
-        <source>Btu/(hr ft R)</source>
-        <translation>Btu/(hr ft R)</translation>
+        <source>Btu/(hr·ft·R)</source>
+        <translation>Btu/(hr·ft·R)</translation>
     </message>
     <message>
-        <source>Btu/(s in R)</source>
-        <translation>Btu/(s in R)</translation>
+        <source>Btu/(s·in·R)</source>
+        <translation>Btu/(s·in·R)</translation>
     </message>
     <message>
         <source>gas generator cycle</source>
@@ -4597,12 +4605,12 @@ Are you sure you want to proceed?</source>
         <translation>pc, %1</translation>
     </message>
     <message>
-        <source>rho, kg/m^3</source>
-        <translation>rho, кг/м^3</translation>
+        <source>rho, kg/m³</source>
+        <translation>rho, кг/м³</translation>
     </message>
     <message>
-        <source>rho, lbm/ft^3</source>
-        <translation>rho, lbm/ft^3</translation>
+        <source>rho, lbm/ft³</source>
+        <translation>rho, фунт/фут³</translation>
     </message>
     <message>
         <source>Tc, K</source>

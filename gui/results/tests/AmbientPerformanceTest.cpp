@@ -389,11 +389,11 @@ void AmbientPerformanceTest::markerPlacement()
 void AmbientPerformanceTest::pureCells()
 {
     // U.S. cells: 1000 m/s is 3280.840 ft/s; 101325 Pa is 14.696 psi in a label.
-    const QStringList cells = ambient::throttlingCells(0.5, 7e6, {1000, 1000, 1000}, 10, false, "N.A.");
+    const QStringList cells = ambient::throttlingCells(0.5, 7e6, {1000, 1000, 1000}, 10, false, "N.A.").texts;
     QCOMPARE(cells.at(1), QString("1015.26"));
     QCOMPARE(cells.at(2), QString("3280.840"));
     QCOMPARE(cells.at(4), QString::number(10000 / 4.4482216152605, 'f', 3));
-    QCOMPARE(ambient::throttlingCells(1, 7e6, {1000, 1000, 1000}, 0, true, "N.A.").at(10), QString("N.A."));
+    QCOMPARE(ambient::throttlingCells(1, 7e6, {1000, 1000, 1000}, 0, true, "N.A.").texts.at(10), QString("N.A."));
     const ambient::AltitudeMarker marker = ambient::optimumExpansionMarker(1.0, 0.01, 101325, false);
     QVERIFY(marker.shown);
     QCOMPARE(QString::number(marker.pressure, 'f', 3), QString("14.696"));

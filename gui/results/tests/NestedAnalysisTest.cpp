@@ -196,7 +196,7 @@ void NestedAnalysisTest::gridRunMatchesCeaExample8AndLoxLh2()
     QCOMPARE(guitest::recorder().prompts.size(), 0);
     QCOMPARE(page->results()->rowCount(), 8);
     QCOMPARE(headers(*page).mid(0, 6), QStringList({"Ratio, O/F", "pc, bar", "Nozzle inlet", "Nozzle exit, Ae/At",
-                                                    "rho, kg/m^3", "Tc, K"}));
+                                                    "rho, kg/m³", "Tc, K"}));
     const char* grid[8][3] = {{"5.5516", "53.3172", "25.0000"}, {"5.5516", "53.3172", "40.0000"},
                               {"5.5516", "70.0000", "25.0000"}, {"5.5516", "70.0000", "40.0000"},
                               {"6.0000", "53.3172", "25.0000"}, {"6.0000", "53.3172", "40.0000"},
@@ -502,13 +502,15 @@ void NestedAnalysisTest::textAndHtmlExports()
     const QString dashes = "#" + QString("-").repeated(180);
     const QString expected =
         stars + "\n# Results of nested analysis\n" + dashes + "\n" +
-        "#      Ratio          pc  Nozzle inl  Nozzle exi         rho          Tc           M       gamma           k "
+        "#      Ratio          pc  Nozzle inlet  Nozzle exit         rho          Tc           M       gamma           k "
         "         c*      Is opt      Is vac      Cf opt      Cf vac    c.factor \n" +
         dashes + "\n" +
-        "     5.5516     53.3172      0.0000     25.0000      0.0000   3383.8400     12.7160      1.1300      1.1447 "
+        // Every header whole, every cell as it stands: an empty one stays
+        // empty, a failed case keeps its word and dashes.
+        "     5.5516     53.3172                    25.0000     unknown   3383.8400     12.7160      1.1300      1.1447 "
         "  2332.3000    420.0000    443.4200      1.7000      1.8645      1.0000 \n" +
-        "     5.5516     53.3172      0.0000     25.0000      0.0000      0.0000      0.0000      0.0000      0.0000 "
-        "     0.0000      0.0000      0.0000      0.0000      0.0000      0.0000 \n" +
+        "     5.5516     53.3172                    25.0000      Failed           -           -           -           - "
+        "          -           -           -           -           -           - \n" +
         stars + "\n";
     QCOMPARE(stars.size(), 181);
     QCOMPARE(text, expected);
@@ -519,7 +521,7 @@ void NestedAnalysisTest::textAndHtmlExports()
     QString selected;
     page->toText(selected, true);
     QCOMPARE(selected.count('\n'), 7);
-    QVERIFY(selected.contains("      0.0000      0.0000 \n" + stars));
+    QVERIFY(selected.contains("           -           - \n" + stars));
 
     QString html;
     page->toHtml(html);

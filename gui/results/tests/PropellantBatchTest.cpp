@@ -373,7 +373,7 @@ void PropellantBatchTest::ratioRunEndsOnItsStopRowAndAgreesWithCea()
     QVERIFY(runToEnd(page));
     const ResultsModel& model = page.results();
     QCOMPARE(headers(model),
-             QStringList({"Ratio, O/F", "Species, mass fraction", "pc, MPa", "rho, kg/m^3", "Tc, K", "M", "gamma", "k",
+             QStringList({"Ratio, O/F", "Species, mass fraction", "pc, MPa", "rho, kg/m³", "Tc, K", "M", "gamma", "k",
                           "c*, m/s", "Is opt, s", "Is vac, s", "Cf opt", "Cf vac", "c.factor"}));
     QCOMPARE(model.rowCount(), 5);
     QCOMPARE(cell(model, 0, 0), QString("4.6000"));
@@ -483,11 +483,11 @@ void PropellantBatchTest::failedCasesAreCountedRows()
         QCOMPARE(cell(model, r, 3), QString("Failed"));
         for (int c = 4; c < 14; ++c) QCOMPARE(cell(model, r, c), QString("-"));
     }
-    // A failed row exports as 0.0000 in text and as it stands in HTML, and
-    // gives no point.
+    // A failed row exports as it stands, in text as in HTML, and gives no
+    // point.
     QString out;
     page.toText(out, false);
-    QVERIFY(out.contains("    5.5000 " + QString(26, ' ') + "n.a.     7.0000     0.0000     0.0000 "));
+    QVERIFY2(out.contains("    5.5000 " + QString(26, ' ') + "n.a.     7.0000     Failed          -          - "), qPrintable(out));
     QString html;
     page.toHtml(html);
     QVERIFY(html.contains("padding-top:4px;\">Failed</td>"));
@@ -579,7 +579,7 @@ void PropellantBatchTest::exportsAndSaving()
     QCOMPARE(lines[1], QString("# Results of propellant analysis"));
     const QString dashes = "#" + QString(31 + 13 * 11, '-');
     QCOMPARE(lines[2], dashes);
-    QCOMPARE(lines[3], QString("#Ratio, O/F         Species, mass fraction    pc, MPa rho, kg/m^      Tc, K          M "
+    QCOMPARE(lines[3], QString("#Ratio, O/F         Species, mass fraction    pc, MPa rho, kg/m³      Tc, K          M "
                                "     gamma          k    c*, m/s  Is opt, s  Is vac, s     Cf opt     Cf vac   c.factor "));
     QCOMPARE(lines[4], dashes);
     QVERIFY2(lines[5].startsWith("    2.6000 RP-1, 0.70000; CH4(L), 0.30000     7.0000 "), qPrintable(lines[5]));
@@ -799,7 +799,7 @@ void PropellantBatchTest::usUnitsFollowTheHost()
     setRatioRange(page, "6", "6", "0");
     QVERIFY(runToEnd(page));
     const ResultsModel& model = page.results();
-    QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QString("rho, lbm/ft^3"));
+    QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QString("rho, lbm/ft³"));
     QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QString("Tc, R"));
     QCOMPARE(model.headerData(8, Qt::Horizontal).toString(), QString("c*, ft/s"));
     expectRelative(cell(model, 0, 4).toDouble(), 3485.02 * 1.8, 5e-4, "Tc in R");

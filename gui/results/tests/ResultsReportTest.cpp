@@ -209,21 +209,27 @@ void ResultsReportTest::propertiesTable()
                    {{"Pressure", "7.0000", "", "MPa"},
                     {"Contraction", "infinity", "3.0000", ""},
                     {"Mass flux", "1.234e-04", "2.5", "kg/(m²·s)"}});
+    // Cells that show their numbers rounded keep them for the export.
+    m->appendParameter("Velocity", "m/s", {"2310.54", "0.0001067"}, {2310.5432, 1.06702e-4});
     QString out;
-    resultsText::propertiesTable(out, *m, {1, 0, 2}, "Table 3. Theoretical (ideal) performance");
+    resultsText::propertiesTable(out, *m, {1, 0, 2, 3}, "Table 3. Theoretical (ideal) performance");
     const QStringList l = lines(out);
-    QCOMPARE(l.size(), 10);
+    QCOMPARE(l.size(), 11);
     QCOMPARE(l[0], DASH);
     QCOMPARE(l[1], QString("#"));
     QCOMPARE(l[2], QString("# Table 3. Theoretical (ideal) performance"));
     QCOMPARE(l[3], DASH);
-    QCOMPARE(l[4], QString("#          Parameter\t Sea level \t     Vacuum\t       Unit\t "));
+    // Every header whole: its column as wide as it.
+    QCOMPARE(l[4], QString("#          Parameter\t Sea level (flow sep.)\t     Vacuum\t       Unit\t "));
     QCOMPARE(l[5], DASH);
-    // A word keeps its word, an empty cell is 0.0000, 1.234e-04 is 0.0001.
-    QCOMPARE(l[6], QString("         Contraction\t   infinity\t     3.0000\t           \t "));
-    QCOMPARE(l[7], QString("            Pressure\t     7.0000\t     0.0000\t        MPa\t "));
-    QCOMPARE(l[8], QString("           Mass flux\t     0.0001\t     2.5000\t  kg/(m²·s)\t "));
-    QCOMPARE(l[9], DASH);
+    // A word keeps its word, an empty cell stays empty, a text the model
+    // holds as text is written as it stands, a rounded number with the
+    // model's digits (5 significant digits below 0.1).
+    QCOMPARE(l[6], QString("         Contraction\t              infinity\t     3.0000\t           \t "));
+    QCOMPARE(l[7], QString("            Pressure\t                7.0000\t           \t        MPa\t "));
+    QCOMPARE(l[8], QString("           Mass flux\t             1.234e-04\t        2.5\t  kg/(m²·s)\t "));
+    QCOMPARE(l[9], QString("            Velocity\t             2310.5432\t 1.0670e-04\t        m/s\t "));
+    QCOMPARE(l[10], DASH);
     // No row: rule, "#", title, rule.
     out.clear();
     resultsText::propertiesTable(out, *m, {}, "Table 1. Thermodynamic properties");
@@ -232,34 +238,37 @@ void ResultsReportTest::propertiesTable()
 
 void ResultsReportTest::fractionsTable()
 {
-    auto m = model({"Species", "Injector\nmass fractions", "Exit"}, {{"H2O", "0.6345563", ""}});
+    auto m = model({"Species", "Nozzle throat\nmass fractions", "Exit"}, {{"H2O", "0.6345563", ""}});
     QString out;
     resultsText::fractionsTable(out, *m, {0}, "Table 2. Fractions of the combustion products");
     const QStringList l = lines(out);
     QCOMPARE(l.size(), 9);
-    QCOMPARE(l[4], QString("#            Species\t   Injector\t       Exit\t "));
-    QCOMPARE(l[5], QString("#                   \t mass fract\t           \t "));
-    QCOMPARE(l[7], QString("                 H2O\t  0.6345563\t  0.0000000\t "));
+    QCOMPARE(l[4], QString("#            Species\t  Nozzle throat\t       Exit\t "));
+    QCOMPARE(l[5], QString("#                   \t mass fractions\t           \t "));
+    QCOMPARE(l[7], QString("                 H2O\t      0.6345563\t  0.0000000\t "));
 }
 
 void ResultsReportTest::ambientTables()
 {
     auto empty = model({"a", "b", ""}, {});
     QString out;
-    resultsText::altitudeTable(out, *empty, {}, "Table 5. Altitude performance", {}, {});
+    resultsText::altitudeTable(out, *empty, {}, "Table 5. Altitude performance", {}, {}, {"n/a: note"});
     QCOMPARE(lines(out), QStringList({DASH, "#"}));
     out.clear();
-    resultsText::throttlingTable(out, *empty, {}, "Table 6. Throttled chamber performance", {}, {});
+    resultsText::throttlingTable(out, *empty, {}, "Table 6. Throttled chamber performance", {}, {}, {});
     QCOMPARE(lines(out), QStringList({DASH}));
-    // Rows but none selected: the header stays.
-    auto filled = model({"a", "b", ""}, {{"1.0", "N.A.", ""}});
+    // Rows but none selected: the header stays, the model's last column
+    // (the rows' marks) under its own header.
+    auto filled = model({"a", "b", "Nozzle flow"}, {{"1.0", "N.A.", "not estimated"}});
     out.clear();
-    resultsText::altitudeTable(out, *filled, {}, "T", {"Altitude", "Pressure"}, {"km", "atm"});
-    QCOMPARE(lines(out), QStringList({"# T", DASH, "#      Altitude\t        Pressure\t ",
-                                      "#            km\t             atm\t ", DASH, DASH, "#"}));
+    resultsText::altitudeTable(out, *filled, {}, "T", {"Altitude", "Pressure"}, {"km", "atm"}, {});
+    QCOMPARE(lines(out), QStringList({"# T", DASH, "#      Altitude\t        Pressure\t     Nozzle flow\t ",
+                                      "#            km\t             atm\t                \t ", DASH, DASH, "#"}));
+    // The marks and the notes that explain them.
     out.clear();
-    resultsText::throttlingTable(out, *filled, {0}, "T", {"Throttle"}, {"value"});
-    QCOMPARE(lines(out).at(5), QString("    1.0000\t       N.A.\t "));
+    resultsText::throttlingTable(out, *filled, {0}, "T", {"Throttle"}, {"value"}, {"not estimated: why"});
+    QCOMPARE(lines(out).at(5), QString("       1.0\t       N.A.\t not estimated\t "));
+    QCOMPARE(lines(out).at(7), QString("# not estimated: why"));
 }
 
 void ResultsReportTest::propellantHeader()
@@ -355,16 +364,18 @@ void ResultsReportTest::copiesKeepSelectionOrder()
     page.specificViewCopySelected();
     QStringList l = lines(QApplication::clipboard()->text());
     QCOMPARE(l.size(), 9);
-    QVERIFY(l[6].startsWith(fixedwidth::text(page.specificModel->index(3, 0).data().toString(), 20) + "\t "));
-    QVERIFY(l[7].startsWith(fixedwidth::text(page.specificModel->index(1, 0).data().toString(), 20) + "\t "));
+    QVERIFY(l[6].trimmed().startsWith(page.specificModel->index(3, 0).data().toString() + "\t "));
+    QVERIFY(l[7].trimmed().startsWith(page.specificModel->index(1, 0).data().toString() + "\t "));
     // Nothing selected: rule, "#", title, rule.
     guitest::child<QTreeView>(&page, "thermoView")->clearSelection();
     page.thermoViewCopySelected();
     QCOMPARE(lines(QApplication::clipboard()->text()).size(), 4);
-    // Copy All: every row, nothing else (no engine name, no propellant).
+    // Copy All: every row and the note on their marks, nothing else (no
+    // engine name, no propellant).
     page.throttlingViewCopyAll();
     const QString all = QApplication::clipboard()->text();
-    QCOMPARE(lines(all).size(), 8);
+    QCOMPARE(lines(all).size(), 9);
+    QVERIFY(lines(all).last().startsWith("# not estimated: "));
     QVERIFY(all.startsWith("# Table 6. Throttled chamber performance\n"));
     QVERIFY(!all.contains("Engine"));
 }

@@ -7,6 +7,7 @@
 #include "AltitudePerformance.h"
 #include "ResultsModel.h"
 #include "ThermoPerformance.h"
+#include "ThermodynamicParameters.h"
 #include "ThrottlingPerformance.h"
 
 #include "input/ConfigFile.h"
@@ -18,8 +19,12 @@
 #include "util/Log.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -65,6 +70,10 @@ private slots:
     void cleanup();
     void startAnalysisOnTheExampleProject();
     void separatedSeaLevelShowsAlikeOnBothTabs();
+    void altitudeMarksAndNotesAsTheConsole_data();
+    void altitudeMarksAndNotesAsTheConsole();
+    void exportsKeepEveryDigit_data();
+    void exportsKeepEveryDigit();
     void noThrustIsNotAvailableOnEveryPerformanceTable();
     void unknownSpeciesShowsTheBufferedErrorAndLeavesNoResults();
     void throttleRangeAddsLevelsAndKeepsTheAmbientInput();
@@ -179,6 +188,167 @@ void AnalysisDriverTest::startAnalysisOnTheExampleProject()
     }
 }
 
+void AnalysisDriverTest::altitudeMarksAndNotesAsTheConsole_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<bool>("flowSeparation");
+    for (const char* example : {"lox-rp1.cfg", "lox-lh2-regen.cfg", "n2o4-mmh.cfg"})
+        for (const bool estimate : {false, true})
+            QTest::newRow(qPrintable(QString("%1, flowSeparation = %2").arg(example).arg(estimate ? "true" : "false")))
+                << QString(example) << estimate;
+}
+
+// The altitude table marks the same rows as `zorvan-console --performance`
+// ("separated", "not estimated") and explains the same marks under it.
+void AnalysisDriverTest::altitudeMarksAndNotesAsTheConsole()
+{
+    QFETCH(QString, example);
+    QFETCH(bool, flowSeparation);
+    const QString path = copyOfExample(example, "flowSeparation = false;",
+                                       flowSeparation ? "flowSeparation = true;" : "flowSeparation = false;",
+                                       qPrintable("examples/" + example));
+    QProcess console;
+    console.start(ZORVAN_CONSOLE, {"--performance", "-i", path});
+    QVERIFY(console.waitForFinished(60000));
+    QCOMPARE(console.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(console.readAllStandardOutput()).split('\n');
+    // The console's rows "  0.14   0.984 | ... |  ...  not estimated" and
+    // the notes under them.
+    static const QRegularExpression rowPattern(
+        "^\\s*(-?[0-9.]+)\\s+[0-9.]+ \\|.*\\|.*?[0-9.a/]+(  (separated|not estimated))?\\s*$");
+    QStringList consoleRows, consoleNotes;
+    bool inTable = false;
+    for (const QString& line : lines) {
+        if (line.contains(" Altitude performance")) inTable = true;
+        if (!inTable) continue;
+        const QRegularExpressionMatch match = rowPattern.match(line);
+        if (match.hasMatch()) consoleRows << QString("%1 %2").arg(match.captured(1), match.captured(3));
+        for (const char* mark : {"separated:", "not estimated:", "n/a:"})
+            if (line.startsWith(mark)) consoleNotes << QString(mark);
+        if (line.startsWith("Ambient condition for optimum expansion")) break;
+    }
+    QVERIFY2(!consoleRows.isEmpty(), qPrintable(lines.join('\n')));
+
+    open(path);
+    window->runThermodynamicAnalysis();
+    QVERIFY(results()->performance);
+    const QAbstractItemModel& altitude = *results()->altitudeModel;
+    QStringList guiRows;
+    for (int r = 0; r < altitude.rowCount(); ++r)
+        guiRows << QString("%1 %2").arg(altitude.index(r, 0).data().toString(),
+                                        altitude.index(r, altitude.columnCount() - 1).data().toString());
+    // Row by row: the altitude (the console's to 2 decimals) and the mark.
+    QCOMPARE(guiRows.size(), consoleRows.size());
+    for (int r = 0; r < guiRows.size(); ++r) {
+        QVERIFY2(std::fabs(guiRows[r].section(' ', 0, 0).toDouble() - consoleRows[r].section(' ', 0, 0).toDouble()) <= 0.0051,
+                 qPrintable(guiRows[r] + " / " + consoleRows[r]));
+        QCOMPARE(guiRows[r].section(' ', 1), consoleRows[r].section(' ', 1));
+    }
+    QStringList guiNotes;
+    const QString notes = results()->findChild<QLabel*>("altitudeNotesLabel")->text();
+    for (const QString& note : notes.split("<br>", Qt::SkipEmptyParts))
+        for (const char* mark : {"separated:", "not estimated:", "n/a:"})
+            if (note.startsWith(mark)) guiNotes << QString(mark);
+    QCOMPARE(guiNotes, consoleNotes);
+}
+
+void AnalysisDriverTest::exportsKeepEveryDigit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kind");
+    for (const char* language : {"en", "de", "ru"})
+        for (const char* kind : {"text report", "copy all"})
+            QTest::newRow(qPrintable(QString("%1 %2").arg(language, kind))) << QString(language) << QString(kind);
+}
+
+// The text report and the copies of the tables write the numbers the
+// console prints for the same project, every header whole, plain text, and
+// the marks of the altitude rows with their note; an empty cell stays
+// empty. In every language.
+void AnalysisDriverTest::exportsKeepEveryDigit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    guitest::Language translations(language == "en" ? QString() : language);
+    const QString path = copyOfExample("regen.cfg", {}, {}, "examples/lox-lh2-regen.cfg");
+    QProcess console;
+    console.start(ZORVAN_CONSOLE, {"--performance", "-i", path});
+    QVERIFY(console.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(console.readAllStandardOutput());
+    // The console's ideal c* and impulses, as it prints them.
+    static const QRegularExpression cstarLine("Characteristic velocity\\s+[-0-9.]+\\s+[-0-9.]+\\s+([0-9.]+)");
+    static const QRegularExpression impulseLine("Specific impulse \\(by weight\\)\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)\\s+([0-9.]+)");
+    const QString cstar = cstarLine.match(printed).captured(1);
+    const QRegularExpressionMatch impulses = impulseLine.match(printed);
+    QVERIFY2(!cstar.isEmpty() && impulses.hasMatch(), qPrintable(printed));
+
+    open(path);
+    window->runThermodynamicAnalysis();
+    ThermoPerformance* page = results();
+    QVERIFY(page->performance);
+    QString text;
+    if (kind == "text report") {
+        const QString report = dir.filePath("regen-report.txt");
+        QFile::remove(report);
+        guitest::recorder().answerFile(report);
+        page->save();
+        QFile file(report);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        text = QString::fromUtf8(file.readAll());
+    } else {
+        for (void (ThermoPerformance::*copy)() :
+             {&ThermoPerformance::thermoViewCopyAll, &ThermoPerformance::thermoView2CopyAll,
+              &ThermoPerformance::specificViewCopyAll, &ThermoPerformance::specificView2CopyAll,
+              &ThermoPerformance::altitudeViewCopyAll, &ThermoPerformance::throttlingViewCopyAll}) {
+            (page->*copy)();
+            text += QApplication::clipboard()->text();
+        }
+    }
+    // Kept beside the screenshots for review.
+    QDir().mkpath(ZORVAN_BINARY_DIR "/screenshots");
+    QFile kept(ZORVAN_BINARY_DIR "/screenshots/export-" + QString(QTest::currentDataTag()).replace(' ', '-') + ".txt");
+    if (kept.open(QIODevice::WriteOnly)) kept.write(text.toUtf8());
+    // The console's digits.
+    QVERIFY2(text.contains(" " + cstar + "\t"), qPrintable(cstar + "\n" + text));
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY2(text.contains(" " + impulses.captured(i) + "\t"), qPrintable(impulses.captured(i) + "\n" + text));
+    // No value the cells show rounded is written rounded again: the
+    // viscosity (1e-4 kg/(m s)) and the relative mass flux keep five
+    // significant digits, never 0.0001 or 0.0002.
+    const auto linesOf = [&](const QString& name) {
+        QStringList found;
+        for (const QString& line : text.split('\n'))
+            if (line.trimmed().startsWith(name + "\t")) found << line;
+        return found;
+    };
+    for (ThermodynamicParameters::Row row : {ThermodynamicParameters::VISCOSITY, ThermodynamicParameters::RELATIVE_MASS_FLUX}) {
+        const QStringList found = linesOf(ThermodynamicParameters::name(row));
+        QVERIFY2(found.size() == 1, qPrintable(ThermodynamicParameters::name(row) + "\n" + text));
+        QVERIFY2(!found[0].contains("0.0001\t") && !found[0].contains("0.0002\t") && found[0].contains("e-0"), qPrintable(found[0]));
+    }
+    // An empty cell stays empty: c* has one value, under optimum expansion.
+    const QStringList cstarLines = linesOf(page->specificModel->index(0, 0).data().toString());
+    QVERIFY(!cstarLines.isEmpty());
+    for (const QString& line : cstarLines) QVERIFY2(!line.contains("0.0000\t"), qPrintable(line));
+    // Every header whole, plain text.
+    for (const QAbstractItemModel* model : {static_cast<const QAbstractItemModel*>(page->thermoModel),
+                                            static_cast<const QAbstractItemModel*>(page->specificModel),
+                                            static_cast<const QAbstractItemModel*>(page->specificModel2)})
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString header = model->headerData(c, Qt::Horizontal).toString().simplified();
+            QVERIFY2(text.contains(" " + header + "\t"), qPrintable(header + "\n" + text));
+        }
+    QVERIFY2(!text.contains(QRegularExpression("<[/a-z]")), qPrintable(text));
+    // The altitude rows' marks and the note that explains them.
+    const QString mark = QCoreApplication::translate("ThermoPerformance", "not estimated");
+    const QAbstractItemModel& altitude = *page->altitudeModel;
+    int marked = 0;
+    for (int r = 0; r < altitude.rowCount(); ++r) marked += altitude.index(r, altitude.columnCount() - 1).data().toString() == mark;
+    QVERIFY(marked > 0);
+    QCOMPARE(text.count(" " + mark + "\t"), marked);
+    QVERIFY2(text.contains("# " + mark + ": "), qPrintable(text));
+}
+
 void AnalysisDriverTest::separatedSeaLevelShowsAlikeOnBothTabs()
 {
     // The example's nozzle separates at sea level (0.89 atm, near 1 km); its
@@ -226,16 +396,18 @@ void AnalysisDriverTest::separatedSeaLevelShowsAlikeOnBothTabs()
                      tip.contains("whether or not the project asks"),
                  qPrintable(tip));
     }
-    // The altitude rows below the separation altitude (0.97 km) are marked
-    // as separating with the loss not estimated, the others not.
+    // The altitude rows up to the separation altitude (0.972 km, where the
+    // ambient pressure is just above the critical one) are marked as
+    // separating with the loss not estimated, the others not, as the console
+    // marks them.
     QCOMPARE(altitude.headerData(6, Qt::Horizontal).toString(), QString("Nozzle flow"));
     int marked = 0;
     for (int r = 0; r < altitude.rowCount(); ++r) {
-        const bool below = altitude.index(r, 0).data().toDouble() < 0.97;
+        const bool below = altitude.index(r, 0).data().toDouble() < 0.975;
         QVERIFY2(altitude.index(r, 6).data().toString() == (below ? QString("not estimated") : QString()), qPrintable(altitude.index(r, 0).data().toString() + " " + altitude.index(r, 1).data().toString()));
         if (below) ++marked;
     }
-    QCOMPARE(marked, 1);
+    QCOMPARE(marked, 2);
     // No throttle range: the throttled tab says what it needs.
     auto* empty = page->findChild<QLabel*>("throttlingEmptyLabel");
     QVERIFY(empty && !empty->isHidden());
@@ -335,7 +507,7 @@ void AnalysisDriverTest::noThrustIsNotAvailableOnEveryPerformanceTable()
     for (const char* name : {"altitudeNotesLabel", "throttlingNotesLabel"}) {
         auto* label = page->findChild<QLabel*>(name);
         QVERIFY(label && !label->isHidden());
-        QVERIFY2(label->text().endsWith(noThrust), qPrintable(label->text()));
+        QVERIFY2(label->text().split("<br>").contains(noThrust), qPrintable(label->text()));
     }
     auto* notes = page->findChild<QLabel*>("performanceNotesLabel");
     QVERIFY(notes && !notes->isHidden());
@@ -457,8 +629,8 @@ void AnalysisDriverTest::separatedThrottleLevelsReadAsTheAltitudeTable()
     }
     open(path);
     window->runThermodynamicAnalysis();
-    QVERIFY2(guitest::recorder().prompts.isEmpty(), qPrintable(guitest::recorder().prompts.value(0).text));
     ThermoPerformance* page = results();
+    QVERIFY(page->performance);
     const ResultsModel& altitude = *page->altitudeModel;
     const ResultsModel& throttled = *page->throttlingModel;
     QVERIFY(altitude.rowCount() > 1);

@@ -25,7 +25,10 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <algorithm>
@@ -126,8 +129,15 @@ void HelpMenuTest::logShowsEachBufferAndRefreshes()
     dialog.refreshLogText();
     QCOMPARE(dialog.errorsView()->toPlainText(), QString::fromUtf8("Could not open \xc3\xa4 file\n"));
 
+    // A table row of the log, wider than the window, stays one line.
+    log(util::Logger::INFO, "  0.00   1.000 |  2310.5432   3375.0417    344.1585      1.4607 |  2277.8011   "
+                            "3244.1760    330.8139      1.4243  not estimated\n");
+    dialog.refreshLogText();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTextDocument* document = dialog.infoView()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QVERIFY2(!block.layout() || block.layout()->lineCount() <= 1, qPrintable(block.text()));
     guitest::saveScreenshot(&dialog, "log-window");
 }
 

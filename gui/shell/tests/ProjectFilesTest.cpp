@@ -1,19 +1,28 @@
 // New, Open, the recent files, Save and Save As through the prompter on
 // temporary project files, and the question that keeps unsaved work.
 #include "GuiTest.h"
+#include "InputEngineDef.h"
 #include "LibInterface.h"
 #include "MainWindow.h"
 #include "SettingsStore.h"
 
 #include "input/ConfigFile.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+
+#include <QMap>
+#include <QMessageBox>
 
 #include <memory>
 
@@ -36,6 +45,7 @@ private slots:
     void closingAsksToo();
     void saveAsksBeforeItDropsWhatItCannotKeep_data();
     void saveAsksBeforeItDropsWhatItCannotKeep();
+    void anOpenedProjectOwesNothingToTheOneBefore();
 
 private:
     std::unique_ptr<MainWindow> window;
@@ -46,6 +56,11 @@ private:
     QString project(const QString& name);
     void typeEngineName(const QString& name);
     QString savedName(const QString& path);
+    // What every page shows as the project's settings: each field's text,
+    // choice and tick, whether it can be used, and every settings table's
+    // cells; then the file Save As writes once thermal analysis and the feed
+    // system are ticked on.
+    QMap<QString, QString> settingsShown(const QString& savedAs);
 };
 
 void ProjectFilesTest::init()
@@ -424,6 +439,108 @@ void ProjectFilesTest::saveAsksBeforeItDropsWhatItCannotKeep()
     guitest::recorder().clear();
     QVERIFY(window->save());
     QVERIFY(guitest::recorder().promptsOf("question").isEmpty());
+}
+
+QMap<QString, QString> ProjectFilesTest::settingsShown(const QString& savedAs)
+{
+    QMap<QString, QString> shown;
+    QWidget* pages = window->centralWidget();
+    int n = 0;
+    for (QWidget* widget : pages->findChildren<QWidget*>()) {
+        // A combo box's popup is part of the combo box.
+        if (widget->inherits("QComboBoxPrivateContainer") || qobject_cast<QComboBox*>(widget->parentWidget())) continue;
+        if (widget->parentWidget() && widget->parentWidget()->inherits("QComboBoxPrivateContainer")) continue;
+        QString value;
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) value = spin->text();
+        else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            if (qobject_cast<QAbstractSpinBox*>(line->parentWidget())) continue;
+            value = line->text();
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) value = box->currentText();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!button->isCheckable()) continue;
+            value = button->isChecked() ? "on" : "off";
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            if (!group->isCheckable()) continue;
+            value = group->isChecked() ? "on" : "off";
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            const QAbstractItemModel* model = view->model();
+            if (!model) continue;
+            for (int r = 0; r < model->rowCount(); ++r)
+                for (int c = 0; c < model->columnCount(); ++c) value += model->index(r, c).data().toString() + "|";
+        } else {
+            continue;
+        }
+        QString path;
+        for (QWidget* w = widget; w && w != pages; w = w->parentWidget())
+            path.prepend(QString("/%1").arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName()));
+        shown.insert(QString("%1 %2").arg(n++, 4, 10, QChar('0')).arg(path), value + (widget->isEnabled() ? "" : " (disabled)"));
+    }
+    // The settings a project without thermal analysis or feed system
+    // gets once the user asks for them.
+    for (const char* name : {"thermalAnalysis", "feedGroup"}) {
+        QWidget* option = window->engineDefinitionPage()->findChild<QWidget*>(name);
+        if (auto* box = qobject_cast<QCheckBox*>(option)) box->setChecked(true);
+        else if (auto* group = qobject_cast<QGroupBox*>(option)) group->setChecked(true);
+    }
+    guitest::recorder().answerFile(savedAs);
+    guitest::recorder().answerButton(QMessageBox::Yes);
+    window->saveAs();
+    QFile saved(savedAs);
+    saved.open(QIODevice::ReadOnly);
+    shown.insert("saved file", QString::fromUtf8(saved.readAll()));
+    return shown;
+}
+
+// File > Open shows, on every page, what a fresh program shows for that
+// file, whichever example was open before: the settings come from the file
+// and the defaults only.
+void ProjectFilesTest::anOpenedProjectOwesNothingToTheOneBefore()
+{
+    const QStringList examples =
+        QDir(guitest::sourcePath("examples")).entryList({"*.cfg"}, QDir::Files, QDir::Name);
+    QVERIFY(examples.size() >= 10);
+    const auto copy = [&](const QString& example) {
+        const QString path = dir.filePath(example);
+        QFile::remove(path);
+        QFile::copy(guitest::sourcePath("examples/" + example), path);
+        return path;
+    };
+    QMap<QString, QMap<QString, QString>> fresh;
+    for (const QString& example : examples) {
+        guitest::clearSettingsStore();
+        start(copy(example));
+        fresh[example] = settingsShown(dir.filePath("fresh-" + example));
+        window.reset();
+    }
+    // A project without thermal analysis, ticked on, saves the thermal
+    // page's defaults.
+    const QString rp1 = fresh["lox-rp1.cfg"]["saved file"];
+    for (const char* setting : {"numberOfStations = 30;", "wallLayerHeight = 0.025;"})
+        QVERIFY2(rp1.contains(setting), qPrintable(rp1));
+    QStringList differences;
+    for (const QString& before : examples) {
+        guitest::clearSettingsStore();
+        start(copy(before));
+        for (const QString& example : examples) {
+            if (example == before) continue;
+            guitest::recorder().clear();
+            // The window on the example opened before, as loaded.
+            window->loadFile(copy(before));
+            guitest::recorder().answerFile(copy(example));
+            window->open();
+            QCOMPARE(QString::fromStdString(window->getCurrentFile()), dir.filePath(example));
+            const QMap<QString, QString> opened = settingsShown(dir.filePath("opened-" + example));
+            for (auto it = fresh[example].cbegin(); it != fresh[example].cend(); ++it)
+                if (opened.value(it.key()) != it.value())
+                    differences << QString("%1 after %2: %3 is \"%4\", fresh \"%5\"")
+                                       .arg(example, before, it.key(), opened.value(it.key()).left(300), it.value().left(300));
+            if (opened.size() != fresh[example].size())
+                differences << QString("%1 after %2: %3 fields, fresh %4").arg(example, before).arg(opened.size()).arg(fresh[example].size());
+        }
+        window.reset();
+    }
+    for (const QString& difference : differences.mid(0, 40)) qWarning("%s", qPrintable(difference));
+    QVERIFY2(differences.isEmpty(), qPrintable(QString("%1 differences").arg(differences.size())));
 }
 
 ZORVAN_GUI_TEST_MAIN(ProjectFilesTest)

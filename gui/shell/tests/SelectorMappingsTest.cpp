@@ -68,7 +68,7 @@ void SelectorMappingsTest::listsHoldTheirItems()
         {"jacketDesignItems", jacketDesignItems, jacketDesignItemsCount,
          {"Coaxial shells", "Tubular design", "Channel wall design"}},
         {"thermalConductivityUnitItems", thermalConductivityUnitItems, thermalConductivityUnitItemsCount,
-         {"W/(m K)", "Btu/(hr ft R)", "Btu/(s in R)"}},
+         {"W/(m·K)", "Btu/(hr·ft·R)", "Btu/(s·in·R)"}},
         {"cycleTypeItems", cycleTypeItems, cycleTypeItemsCount,
          {"gas generator cycle", "staged combustion cycle", "full-flow staged combustion cycle"}},
         {"gasGeneratorTypeItems", gasGeneratorTypeItems, gasGeneratorTypeItemsCount, {"oxidizer rich", "fuel rich"}},

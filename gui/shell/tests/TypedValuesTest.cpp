@@ -8,6 +8,9 @@
 #include "MainWindow.h"
 #include "NumberField.h"
 #include "Startup.h"
+#include "SectionsDialog.h"
+#include "SectionsTableModel.h"
+#include "input/ConfigFile.h"
 #include "ThermoPerformance.h"
 
 #include "util/BufferLogger.h"
@@ -24,6 +27,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -38,6 +43,9 @@ private slots:
     void aCommaOrAUnitIsKeptAndRefused_data();
     void aCommaOrAUnitIsKeptAndRefused();
     void aTableCellKeepsItsValueAndSaysWhy();
+    void aRefusedTextStaysRefused_data();
+    void aRefusedTextStaysRefused();
+    void aRefusedTextOutlastsTheExpressMode();
     void runAndSaveNameTheFieldAndGoNoFurther();
     void aLoadNamesEverySettingItCouldNotTake();
     void everyRoadToAFileNamesAnIgnoredValueOnce();
@@ -48,7 +56,8 @@ private:
 
     void start(const QString& project);
     // The example with its text `from` replaced by `to`, as a new file.
-    QString exampleWith(const QString& name, const QList<QPair<QByteArray, QByteArray>>& changes);
+    QString exampleWith(const QString& name, const QList<QPair<QByteArray, QByteArray>>& changes,
+                        const char* example = "examples/n2o4-mmh.cfg");
     // The chamber pressure field of the page the window shows.
     QLineEdit* chamberPressure();
 };
@@ -75,9 +84,10 @@ void TypedValuesTest::start(const QString& project)
     window = std::make_unique<MainWindow>();
 }
 
-QString TypedValuesTest::exampleWith(const QString& name, const QList<QPair<QByteArray, QByteArray>>& changes)
+QString TypedValuesTest::exampleWith(const QString& name, const QList<QPair<QByteArray, QByteArray>>& changes,
+                                     const char* example)
 {
-    QFile source(guitest::sourcePath("examples/n2o4-mmh.cfg"));
+    QFile source(guitest::sourcePath(example));
     source.open(QIODevice::ReadOnly);
     QByteArray text = source.readAll();
     for (const auto& change : changes) {
@@ -226,6 +236,159 @@ void TypedValuesTest::aTableCellKeepsItsValueAndSaysWhy()
                  qPrintable(guitest::recorder().prompts[0].text));
     }
     QCOMPARE(guitest::recorder().prompts[0].text, QString("half cannot be taken here: a number without letters or units is expected."));
+}
+
+// Whatever the user does next with a refused text (the arrow keys, Page
+// Up/Down, the wheel, the spin box's arrows, leaving the field), it stays as
+// typed and refused, and a run and a save name the field; a table cell keeps
+// its value and names the text. The same in every field kind and language.
+void TypedValuesTest::aRefusedTextStaysRefused_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    for (const QString language : {"en", "de", "ru"}) {
+        const QString tag = language + " ";
+        QTest::newRow(qPrintable(tag + "line edit")) << language << "n2o4-mmh.cfg" << "chamberPressure" << "7,5";
+        QTest::newRow(qPrintable(tag + "spin box, gas side")) << language << "lox-lh2-regen.cfg" << "gasEmissivity" << "0,7";
+        QTest::newRow(qPrintable(tag + "spin box, outer wall")) << language << "lox-lh2-regen.cfg" << "outerEmissivity" << "0,7";
+        QTest::newRow(qPrintable(tag + "table cell")) << language << "n2o4-mmh.cfg" << "oxidizerTable" << "0,5";
+        QTest::newRow(qPrintable(tag + "table cell spin box")) << language << "n2o4-mmh.cfg" << "stations" << "2,5";
+    }
+}
+
+void TypedValuesTest::aRefusedTextStaysRefused()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, project);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    guitest::Language translations(language == "en" ? QString() : language);
+    const QString path = exampleWith("refused.cfg", {}, qPrintable("examples/" + project));
+    start(path);
+    window->resize(1280, 800);
+    window->show();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const QString projectBefore = guitest::projectText();
+    // The nozzle stations dialog: a value cell edited in a spin box.
+    std::unique_ptr<SectionsDialog> stations;
+    if (field == "stations") {
+        libInterface->config->getNozzleFlowOptions().setSection().setAreaRatio(4, true);
+        stations = std::make_unique<SectionsDialog>();
+    }
+    auto* view = stations ? static_cast<QAbstractItemView*>(stations->view)
+                          : qobject_cast<QAbstractItemView*>(guitest::child<QWidget>(window.get(), qPrintable(field)));
+    const QModelIndex cell = stations ? view->model()->index(0, 0) : view ? view->model()->index(0, 1) : QModelIndex();
+    const QString cellBefore = cell.data().toString();
+    QWidget* widget = nullptr;
+    if (stations) {
+        stations->show();
+        stations->view->setColumnWidth(0, 30);
+        view->edit(cell);
+        widget = view->viewport()->findChild<QAbstractSpinBox*>();
+        // The editor shows its whole number, however narrow the column.
+        QVERIFY(widget);
+        auto* line = widget->findChild<QLineEdit*>();
+        QVERIFY2(line->width() > line->fontMetrics().horizontalAdvance(static_cast<QAbstractSpinBox*>(widget)->text()),
+                 qPrintable(static_cast<QAbstractSpinBox*>(widget)->text()));
+    } else if (view) {
+        // The cell's own editor, as a double click opens it.
+        view->edit(cell);
+        widget = view->viewport()->findChild<QLineEdit*>();
+    } else {
+        widget = field == "chamberPressure" ? chamberPressure() : guitest::child<QWidget>(window.get(), qPrintable(field));
+    }
+    QVERIFY(widget);
+    QVERIFY(widget->isEnabled());
+    auto* spin = qobject_cast<QAbstractSpinBox*>(widget);
+    auto* line = spin ? nullptr : qobject_cast<QLineEdit*>(widget);
+    const auto text = [&] { return spin ? spin->text() : line->text(); };
+    if (spin) spin->selectAll();
+    else line->selectAll();
+    QTest::keyClicks(widget, typed);
+    QCOMPARE(text(), typed);
+
+    // Every road to another number leaves the text as typed.
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(widget, key);
+        QVERIFY2(text() == typed, qPrintable(QString("after key %1: %2").arg(key).arg(text())));
+    }
+    for (const int delta : {120, -120}) {
+        const QPoint centre = widget->rect().center();
+        QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(spin ? static_cast<QWidget*>(spin) : widget, &wheel);
+        QVERIFY2(text() == typed, qPrintable(QString("after the wheel %1: %2").arg(delta).arg(text())));
+    }
+    if (spin) {
+        // The up arrow, clicked with the mouse, and its slot.
+        QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, QPoint(spin->width() - 4, 4));
+        QVERIFY2(text() == typed, qPrintable("after a click on the up arrow: " + text()));
+        spin->stepUp();
+        QVERIFY2(text() == typed, qPrintable("after the up arrow: " + text()));
+    }
+
+    guitest::recorder().clear();
+    if (stations)
+        guitest::saveScreenshot(stations.get(), "typed-values-stays-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+    if (view) {
+        // Tab leaves the cell: the model refuses the text, keeps its value
+        // and the warning names the text.
+        QTest::keyClick(widget, Qt::Key_Tab);
+        QCOMPARE(cell.data().toString(), cellBefore);
+        QCOMPARE(guitest::recorder().prompts.size(), 1);
+        QVERIFY2(guitest::recorder().prompts[0].text.startsWith(typed + " "),
+                 qPrintable(guitest::recorder().prompts[0].text));
+        return;
+    }
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(widget, &out);
+    QCOMPARE(text(), typed);
+    QVERIFY(widget->property("refusedNumber").toBool());
+    QVERIFY2(widget->toolTip().startsWith(typed + " "), qPrintable(widget->toolTip()));
+    guitest::saveScreenshot(widget->parentWidget(), "typed-values-stays-" + QString(QTest::currentDataTag()).replace(' ', '-').remove(','));
+
+    // Start names the field and computes nothing; Save names it and writes
+    // nothing.
+    window->runThermodynamicAnalysis();
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QVERIFY2(guitest::recorder().prompts[0].text.contains(": " + typed + " ("), qPrintable(guitest::recorder().prompts[0].text));
+    QVERIFY(!window->findChild<ThermoPerformance*>()->performance);
+    guitest::recorder().clear();
+    QVERIFY2(widget->isEnabled() && text() == typed, qPrintable(text()));
+    QVERIFY(!window->save());
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QVERIFY2(guitest::recorder().prompts[0].text.contains(": " + typed + " ("), qPrintable(guitest::recorder().prompts[0].text));
+    file.open(QIODevice::ReadOnly);
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(text(), typed);
+    // Nor did the project take what typing left behind ("0" of "0,7").
+    QCOMPARE(guitest::projectText(), projectBefore);
+}
+
+// A refused text on a design page outlasts a turn through the express mode:
+// the run from the express page names it instead of dropping it.
+void TypedValuesTest::aRefusedTextOutlastsTheExpressMode()
+{
+    start(guitest::sourcePath("examples/lox-lh2-regen.cfg"));
+    auto* express = guitest::child<QAction>(window.get(), "expressAction");
+    if (window->isExpressMode()) guitest::child<QAction>(window.get(), "extendedAction")->trigger();
+    QVERIFY(!window->isExpressMode());
+    auto* spin = guitest::child<QAbstractSpinBox>(window.get(), "gasEmissivity");
+    spin->selectAll();
+    QTest::keyClicks(spin, "0,7");
+    express->trigger();
+    QVERIFY(window->isExpressMode());
+    window->runThermodynamicAnalysis();
+    QCOMPARE(spin->text(), QString("0,7"));
+    QCOMPARE(guitest::recorder().prompts.size(), 1);
+    QVERIFY2(guitest::recorder().prompts[0].text.contains(": 0,7 ("), qPrintable(guitest::recorder().prompts[0].text));
+    QVERIFY(!window->findChild<ThermoPerformance*>()->performance);
 }
 
 void TypedValuesTest::runAndSaveNameTheFieldAndGoNoFurther()
