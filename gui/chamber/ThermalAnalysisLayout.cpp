@@ -170,12 +170,7 @@ ThermalAnalysis::ThermalAnalysis(PageHost* host) : host(host), shown(std::make_u
     layout->addWidget(createPageHeader(tr("Thrust Chamber Thermal Analysis"), this));
     layout->addSpacing(5);
     // Why the page's settings are greyed, when they are.
-    offReason = new QLabel(this);
-    offReason->setObjectName("offReason");
-    offReason->setWordWrap(true);
-    offReason->setContentsMargins(6, 4, 6, 4);
-    offReason->setStyleSheet("QLabel { background-color: #fff4c2; }");
-    offReason->hide();
+    offReason = offReasonNote(this);
     layout->addWidget(offReason);
     tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");

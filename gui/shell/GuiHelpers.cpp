@@ -239,3 +239,14 @@ void execViewMenu(QAbstractScrollArea* view, const QList<QAction*>& actions, con
     if (actions.isEmpty()) return;
     QMenu::exec(actions, view->viewport()->mapToGlobal(point), nullptr, view);
 }
+
+QLabel* offReasonNote(QWidget* parent)
+{
+    auto* note = new QLabel(parent);
+    note->setObjectName("offReason");
+    note->setWordWrap(true);
+    note->setContentsMargins(6, 4, 6, 4);
+    note->setStyleSheet("QLabel { background-color: #fff4c2; }");
+    note->hide();
+    return note;
+}

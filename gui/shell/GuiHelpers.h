@@ -8,6 +8,7 @@ class QPoint;
 class QComboBox;
 class QHBoxLayout;
 class QHeaderView;
+class QLabel;
 class QTreeView;
 class QSize;
 class QString;
@@ -71,3 +72,7 @@ QComboBox* growingSelector(QWidget* parent, const char* name, int minimumWidth);
 // Makes every section of a header as wide as its longest text line and
 // margins, no wider: a table of many short-valued columns starts narrow.
 void setSectionsToHeaderTexts(QHeaderView* header);
+// The note above a page's tabs that says why its settings are greyed, and
+// what opens them: wrapped, on a pale ground, named "offReason", hidden
+// until the page gives it a text.
+QLabel* offReasonNote(QWidget* parent);
