@@ -132,7 +132,9 @@ QWidget* withWrappingText(QCheckBox* box, const QString& text, QWidget* parent)
 void shortenable(QComboBox* combo)
 {
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    const int whole = combo->sizeHint().width();
+    // The style's text field is a few pixels narrower than the widest
+    // item's size hint allows for: a character more keeps that item whole.
+    const int whole = combo->sizeHint().width() + combo->fontMetrics().averageCharWidth();
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(16);
     combo->setMinimumWidth(0);

@@ -250,3 +250,56 @@ QLabel* offReasonNote(QWidget* parent)
     note->hide();
     return note;
 }
+
+namespace {
+
+// A column's widest text, its header's included, with margins.
+int columnTextWidth(const QTreeView* view, int column)
+{
+    const QAbstractItemModel* model = view->model();
+    const QFontMetrics metrics(view->font());
+    int width = metrics.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString());
+    for (int r = 0; r < model->rowCount(); ++r)
+        width = std::max(width, metrics.horizontalAdvance(model->index(r, column).data().toString()));
+    // The header's own text and margins, in its own font (a Russian
+    // "Массовая доля" is wider than any mass fraction).
+    return std::max(width + metrics.averageCharWidth(), view->header()->sectionSizeHint(column));
+}
+
+} // namespace
+
+void fitColumnsToTexts(QTreeView* view, int first, int last)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model) return;
+    for (int c = std::max(first, 0); c <= last && c < model->columnCount(); ++c)
+        view->header()->resizeSection(c, columnTextWidth(view, c));
+}
+
+void keepColumnsFitted(QTreeView* view, bool widenView)
+{
+    QAbstractItemModel* model = view->model();
+    // The columns' texts, not their shown widths: a stretched last column
+    // would otherwise widen the view without end.
+    const auto widen = [view, model, widenView]() {
+        if (!widenView) return;
+        int total = 0;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!view->header()->isSectionHidden(c)) total += columnTextWidth(view, c);
+        view->setMinimumWidth(total + 2 * view->frameWidth() +
+                              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
+    };
+    const auto all = [view, model, widen]() {
+        fitColumnsToTexts(view, 0, model->columnCount() - 1);
+        widen();
+    };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, view,
+                     [view, widen](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         fitColumnsToTexts(view, topLeft.column(), bottomRight.column());
+                         widen();
+                     });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, all);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, all);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, all);
+    all();
+}

@@ -76,3 +76,11 @@ void setSectionsToHeaderTexts(QHeaderView* header);
 // what opens them: wrapped, on a pale ground, named "offReason", hidden
 // until the page gives it a text.
 QLabel* offReasonNote(QWidget* parent);
+// Columns first .. last of a view each as wide as its widest text, its
+// header's included (in the header's own font and margins).
+void fitColumnsToTexts(QTreeView* view, int first, int last);
+// Keeps a view's columns fitted to their texts as its model changes: a
+// changed cell refits its own column, new or removed rows every column.
+// With `widenView` the view itself is kept at least as wide as its columns,
+// so that its layout never squeezes them.
+void keepColumnsFitted(QTreeView* view, bool widenView = false);

@@ -2296,7 +2296,8 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Thermodynamic Data&amp;base</source>
-        <translation>Thermodynamische &amp;Datenbank</translation>
+        <translation>Thermodynamische
+&amp;Datenbank</translation>
     </message>
     <message>
         <source>Thermodynamic database editor</source>

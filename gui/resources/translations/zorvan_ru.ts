@@ -2289,7 +2289,8 @@ Save anyway?</source>
     </message>
     <message>
         <source>Thermodynamic Data&amp;base</source>
-        <translation>Термодинамическая &amp;база данных</translation>
+        <translation>Термодинамическая
+&amp;база данных</translation>
     </message>
     <message>
         <source>Thermodynamic database editor</source>
