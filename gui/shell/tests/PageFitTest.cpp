@@ -327,12 +327,16 @@ class PageFitTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void everyPageFitsTheScreen_data();
+    // Every test in English, German and Russian.
+    void initTestCase_data();
+    void init();
+    void cleanup();
     void everyPageFitsTheScreen();
-    void everyExampleFitsAfterItsRun_data();
     void everyExampleFitsAfterItsRun();
-    void analysesOfARangeFit_data();
     void analysesOfARangeFit();
+
+private:
+    std::unique_ptr<guitest::Language> translated;
 };
 
 void PageFitTest::initTestCase()
@@ -343,18 +347,28 @@ void PageFitTest::initTestCase()
     util::Log::createLog("ROOT")->addLogger(libInterface->logger);
 }
 
-void PageFitTest::everyPageFitsTheScreen_data()
+void PageFitTest::initTestCase_data()
 {
     guitest::addLanguageRows();
 }
 
-void PageFitTest::everyPageFitsTheScreen()
+void PageFitTest::init()
 {
-    QFETCH(QString, language);
+    QFETCH_GLOBAL(QString, language);
     guitest::clearSettingsStore();
     guitest::recorder().clear();
-    const guitest::Language translated(language);
-    QVERIFY(language.isEmpty() || translated.loaded());
+    translated = std::make_unique<guitest::Language>(language);
+    QVERIFY(language.isEmpty() || translated->loaded());
+}
+
+void PageFitTest::cleanup()
+{
+    translated.reset();
+}
+
+void PageFitTest::everyPageFitsTheScreen()
+{
+    QFETCH_GLOBAL(QString, language);
     libInterface->loadProject(qPrintable(guitest::sourcePath("gui/feed/testing/projects/gg-cycle.cfg")));
     auto window = std::make_unique<MainWindow>();
     window->resetAllPages();
@@ -408,19 +422,11 @@ void PageFitTest::everyPageFitsTheScreen()
     report(all);
 }
 
-void PageFitTest::everyExampleFitsAfterItsRun_data()
-{
-    guitest::addLanguageRows();
-}
-
 // Every example opened and run, every page at both window sizes; on the
 // thermal page every cooling segment shown, with its coolant tables.
 void PageFitTest::everyExampleFitsAfterItsRun()
 {
-    QFETCH(QString, language);
-    guitest::clearSettingsStore();
-    const guitest::Language translated(language);
-    QVERIFY(language.isEmpty() || translated.loaded());
+    QFETCH_GLOBAL(QString, language);
     const QString suffix = language.isEmpty() ? QString("-en") : "-" + language;
     QStringList all;
     const QFileInfoList examples =
@@ -465,21 +471,12 @@ void PageFitTest::everyExampleFitsAfterItsRun()
     report(all);
 }
 
-void PageFitTest::analysesOfARangeFit_data()
-{
-    guitest::addLanguageRows();
-}
-
 // The nested analysis over O/F and chamber pressure with the delivered
 // performance, and the propellant analysis over O/F, run to their end:
 // their tables and pages fit.
 void PageFitTest::analysesOfARangeFit()
 {
-    QFETCH(QString, language);
-    guitest::clearSettingsStore();
-    guitest::recorder().clear();
-    const guitest::Language translated(language);
-    QVERIFY(language.isEmpty() || translated.loaded());
+    QFETCH_GLOBAL(QString, language);
     const QString suffix = language.isEmpty() ? QString("-en") : "-" + language;
     auto window = openWindow(guitest::sourcePath("examples/lox-rp1.cfg"), QSize(1280, 800));
     QVERIFY(window);
