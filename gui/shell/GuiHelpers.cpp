@@ -2,7 +2,10 @@
 
 #include "SettingsStore.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QEvent>
+#include <QVBoxLayout>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -302,4 +305,62 @@ void keepColumnsFitted(QTreeView* view, bool widenView)
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, all);
     QObject::connect(model, &QAbstractItemModel::modelReset, view, all);
     all();
+}
+
+namespace {
+
+// A label's clicks press its button, as the button's own text would; they
+// are taken here, so that none goes on to the group around them.
+class TickOnClick : public QObject {
+public:
+    TickOnClick(QAbstractButton* box, QObject* parent) : QObject(parent), box(box) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (box->isEnabled()) box->click();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QAbstractButton* box;
+};
+
+// Wraps only where the layout cannot give it the one line it asks for.
+class OneLineHint : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 1,
+                QLabel::sizeHint().height()};
+    }
+};
+
+} // namespace
+
+QLayout* withWrappingText(QAbstractButton* box, const QString& text, QWidget* parent)
+{
+    auto* layout = new QHBoxLayout();
+    layout->setContentsMargins(0, 0, 0, 0);
+    box->setText(QString());
+    box->setAccessibleName(text);
+    auto* label = new OneLineHint(text, parent);
+    label->setWordWrap(true);
+    label->installEventFilter(new TickOnClick(box, label));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The box beside the middle of the first line.
+    auto* boxColumn = new QVBoxLayout();
+    boxColumn->addSpacing(std::max(0, (label->fontMetrics().height() - box->sizeHint().height()) / 2));
+    boxColumn->addWidget(box);
+    boxColumn->addStretch(1);
+    layout->addLayout(boxColumn);
+    layout->addWidget(label, 1);
+    return layout;
 }

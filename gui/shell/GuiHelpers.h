@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QAbstractItemModel;
 class QAbstractScrollArea;
 class QAction;
@@ -9,6 +10,7 @@ class QComboBox;
 class QHBoxLayout;
 class QHeaderView;
 class QLabel;
+class QLayout;
 class QTreeView;
 class QSize;
 class QString;
@@ -84,3 +86,9 @@ void fitColumnsToTexts(QTreeView* view, int first, int last);
 // With `widenView` the view itself is kept at least as wide as its columns,
 // so that its layout never squeezes them.
 void keepColumnsFitted(QTreeView* view, bool widenView = false);
+// A check box or radio button whose text wraps, for a long text in a narrow
+// window: the button with no text of its own and the text as a label (of
+// `parent`) beside it; a click on the label presses the button. Returns the
+// layout that goes into the caller's layout; the button keeps its parent, so
+// a radio button stays in its set.
+QLayout* withWrappingText(QAbstractButton* button, const QString& text, QWidget* parent);

@@ -287,27 +287,31 @@ std::unique_ptr<MainWindow> openWindow(const QString& project, QSize size)
 // them report an expected failure (XFAIL) naming the reason and the faults,
 // and fail on every other fault.
 struct KnownFault {
+    const char* languages; // the rows ("en de ru") that show it
     const char* pattern;
     const char* reason;
 };
 const KnownFault knownFaults[] = {
-    {"850x600.* nozzleFlowModel/.*: scrolls sideways",
-     "the nozzle flow page's radio rows are wider than the first window's page in every language"},
-    {"^ lox-lh2-regen thermal segment 1: scrolls sideways",
+    {"de ru", "850x600.* nozzleFlowModel/(Düsenbedingungen|Düsenform|Условия в сопле|Форма сопла).*: scrolls sideways",
+     "the nozzle flow page's long words (\"Kontraktionsflächenverhältnis\", \"(Auslegungsparameter\") and unit "
+     "boxes make its first two tabs wider than the first window's page in German and Russian"},
+    {"de", "^ lox-lh2-regen thermal segment 1: scrolls sideways",
      "the German regenerative segment's fields overflow the page by a few pixels"},
-    {"(nestedAnalysis|propellantAnalysis): cuts columns",
+    {"en de ru", "(nestedAnalysis|propellantAnalysis): cuts columns",
      "the results of a range (sixteen columns) are wider than the page and scroll sideways"},
 };
 
-// Fails on every fault, but expects the known ones to fail.
-void report(QStringList all)
+// Fails on every fault, but expects the known ones of the language to fail.
+void report(QStringList all, const QString& language)
 {
+    const QString tag = language.isEmpty() ? QString("en") : language;
     all.removeDuplicates();
     QStringList known;
     QSet<QString> reasons;
     for (const QString& fault : all)
         for (const KnownFault& k : knownFaults)
-            if (QRegularExpression(k.pattern).match(fault).hasMatch()) {
+            if (QString(k.languages).split(' ').contains(tag) &&
+                QRegularExpression(k.pattern).match(fault).hasMatch()) {
                 known << fault;
                 reasons << k.reason;
                 break;
@@ -419,7 +423,7 @@ void PageFitTest::everyPageFitsTheScreen()
                                       std::string_view("thermalAnalysisButton")) - std::begin(buttonNames));
     walkPages(*window, "-cooled", Rules::all, all, suffix, thermal, thermal);
     window.reset();
-    report(all);
+    report(all, language);
 }
 
 // Every example opened and run, every page at both window sizes; on the
@@ -468,7 +472,7 @@ void PageFitTest::everyExampleFitsAfterItsRun()
                   shots ? "-" + name + suffix : QString(), 0, 2);
         walkPages(*window, "-850x600 " + name, Rules::firstWindow, all, QString(), 3);
     }
-    report(all);
+    report(all, language);
 }
 
 // The nested analysis over O/F and chamber pressure with the delivered
@@ -529,7 +533,7 @@ void PageFitTest::analysesOfARangeFit()
     QTest::qWait(30);
     walkPages(*window, "-850x600", Rules::firstWindow, all, QString(), nestedPage, propellantPage);
     window.reset();
-    report(all);
+    report(all, language);
 }
 
 ZORVAN_GUI_TEST_MAIN(PageFitTest)
