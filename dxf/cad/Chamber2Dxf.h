@@ -45,7 +45,8 @@ public:
     bool draw(double Lc, double Ln, double Rt, double Rc, double Re, double convergentAngle, double R2, double R1,
               double Rn, double initialAngle, double exitAngle);
     // Nozzle wall given point by point (x from the chamber's front end), after
-    // the throat's downstream arc Rn up to `angle`.
+    // the throat's downstream arc Rn up to `angle`; given points up to the
+    // arc's end are the arc's and are drawn as the arc.
     bool draw(double Lc, double Ln, double Rt, double Rc, double Re, double convergentAngle, double R2, double R1,
               double Rn, double angle, int n, const double* x, const double* y);
 

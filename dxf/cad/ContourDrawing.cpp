@@ -122,6 +122,15 @@ void throatRadiusDimension(Steps& steps, double Lc, double Rt, double Rn, double
     if (Rn > 0.0) steps.dimRadius(Lc, Rt + Rn, Rn, 270.0 + 0.75 * a, steps.mm(-3.5), steps.mm(7.0));
 }
 
+// The wall angle at the exit (L, Re), measured from the axis direction.
+void exitAngleDimension(Steps& steps, double L, double Re, double exitAngle)
+{
+    const double A = steps.mm(11.0);
+    const double ce = std::cos(exitAngle * degree), se = std::sin(exitAngle * degree);
+    steps.dimAngular3(L, Re, L + 0.1 * A, Re, L + 0.1 * A * ce, Re + 0.1 * A * se, L + A, Re + A * se, L,
+                      Re + A * se);
+}
+
 void wallAngleDimension(Steps& steps, ContourPoint N, double Rt, double a)
 {
     const double c = std::cos(a * degree), s = std::sin(a * degree);
@@ -210,10 +219,7 @@ void drawParabolicNozzle(std::vector<Shape>& out, const DrawingOptions& o, doubl
     steps.curve(Shape::SPLINE, {N.x, Q.x, L}, {N.y, Q.y, Re});
     if (!steps.dimensions()) return;
     exitDimension(steps, o, L, Re);
-    const double A = steps.mm(11.0);
-    const double ce = std::cos(exitAngle * degree), se = std::sin(exitAngle * degree);
-    steps.dimAngular3(L, Re, L + 0.1 * A, Re, L + 0.1 * A * ce, Re + 0.1 * A * se, L + A, Re + A * se, L,
-                      Re + A * se);
+    exitAngleDimension(steps, L, Re, exitAngle);
     throatRadiusDimension(steps, Lc, Rt, Rn, initialAngle);
     wallAngleDimension(steps, N, Rt, initialAngle);
 }
@@ -225,19 +231,26 @@ void drawArrayNozzle(std::vector<Shape>& out, const DrawingOptions& o, double Lc
     const double L = Lc + Ln;
     const ContourPoint N = throatArc(steps, Lc, Rt, Rn, angle);
     std::vector<double> xs{N.x}, ys{N.y};
-    // A wall given from the throat starts where the arc ends: that point is
-    // drawn once.
+    // A wall given from the throat starts on the arc: the points up to its
+    // end are the arc's, drawn as the arc itself (a chord across them would
+    // cut into the throat), and the point where it ends is drawn once.
     const double same = 1e-9 * (std::fabs(N.x) + std::fabs(N.y));
     int first = 0;
-    while (first < n && std::fabs(x[first] - N.x) <= same && std::fabs(y[first] - N.y) <= same) ++first;
+    while (first < n && x[first] <= N.x + same) ++first;
     for (int i = first; i < n; ++i) {
         xs.push_back(x[i]);
         ys.push_back(y[i]);
     }
+    // The wall's last direction is its exit angle.
+    const std::size_t m = xs.size();
+    const double exitAngle = m > 1 ? std::atan2(ys[m - 1] - ys[m - 2], xs[m - 1] - xs[m - 2]) / degree : 0.0;
     steps.curve(Shape::POLYLINE, std::move(xs), std::move(ys));
     if (!steps.dimensions()) return;
-    throatRadiusDimension(steps, Lc, Rt, Rn, angle);
+    // The dimensions of a bell drawn from its equation.
     exitDimension(steps, o, L, Re);
+    if (exitAngle > 0.0) exitAngleDimension(steps, L, Re, exitAngle);
+    throatRadiusDimension(steps, Lc, Rt, Rn, angle);
+    if (angle > 0.0) wallAngleDimension(steps, N, Rt, angle);
 }
 
 } // namespace cad

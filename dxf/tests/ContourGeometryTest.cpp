@@ -206,9 +206,43 @@ TEST(ContourDrawing, PointListIsAPolylineFromN)
     EXPECT_EQ(shapes[0].kind, Shape::POLYLINE);
     EXPECT_EQ(shapes[0].x, (std::vector<double>{150, 160, 200, 250}));
     EXPECT_EQ(shapes[0].y, (std::vector<double>{20, 25, 45, 60}));
-    ASSERT_EQ(shapes.size(), 2u);  // the exit dimension only
+    ASSERT_EQ(shapes.size(), 3u);  // the exit radius and angle (no arc, no wall angle)
     EXPECT_EQ(shapes[1].kind, Shape::DIM_LINEAR);
     EXPECT_EQ(shapes[1].text, "R60.0000");
+    EXPECT_EQ(shapes[2].kind, Shape::DIM_ANGULAR3);
+}
+
+// Wall points given from the throat along the arc Rn: the arc is drawn as
+// an arc up to the wall angle, the points on it are not drawn again as a
+// chord, and the dimensions are a drawn bell's.
+TEST(ContourDrawing, PointListAfterTheThroatArc)
+{
+    const double Rn = 8, a = 30;
+    const cad::ContourPoint N = cad::nozzleStart(Lc, Rt, Rn, a);
+    // Points on the arc at 10 and 20 degrees, its end, then the wall.
+    std::vector<double> x{Lc}, y{Rt};
+    for (double t : {10.0, 20.0, 30.0}) {
+        const cad::ContourPoint p = cad::nozzleStart(Lc, Rt, Rn, t);
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    x.insert(x.end(), {200, 250});
+    y.insert(y.end(), {45, 60});
+    std::vector<Shape> shapes;
+    cad::drawArrayNozzle(shapes, {true, true, true, false}, Lc, Ln, Rt, Re, Rn, a, int(x.size()), x.data(),
+                         y.data());
+    std::vector<Shape> bell;
+    cad::drawParabolicNozzle(bell, {true, true, true, false}, Lc, Ln, Rt, Re, Rn, a, 10);
+    ASSERT_EQ(shapes.size(), bell.size());
+    EXPECT_EQ(shapes[0].kind, Shape::ARC);
+    EXPECT_EQ(shapes[0].v[2], Rn);
+    EXPECT_EQ(shapes[0].v[4], 270.0 + a);
+    EXPECT_EQ(shapes[1].kind, Shape::POLYLINE);
+    EXPECT_EQ(shapes[1].x, (std::vector<double>{N.x, 200, 250}));
+    for (std::size_t i = 2; i < shapes.size(); ++i) {
+        EXPECT_EQ(shapes[i].kind, bell[i].kind) << i;
+        EXPECT_EQ(shapes[i].text, bell[i].text) << i;
+    }
 }
 
 // The nozzle library's wall starts at the throat, where the arc Rn (none

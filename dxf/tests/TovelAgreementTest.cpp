@@ -158,8 +158,8 @@ TEST(TovelAgreement, ParabolicNozzle)
 }
 
 // The chamber page's call for a method-of-characteristics nozzle: the wall
-// points as the library samples them, Rn 0 and angle 0. (Skipped on a
-// library whose nozzle is not built.)
+// points as the library samples them after the throat arc Rn, drawn up to
+// the largest wall angle. (Skipped on a library whose nozzle is not built.)
 TEST(TovelAgreement, MethodOfCharacteristicsNozzle)
 {
     Sized s = sizedChamber();
@@ -172,15 +172,13 @@ TEST(TovelAgreement, MethodOfCharacteristicsNozzle)
     }
     std::vector<double> x(201), y(201);
     int n = nozzle.getContour(true, 200, x.data(), y.data(), 0, true);
-    const double Le = nozzle.getLe() * 1000, Re = nozzle.getR(1, false) * 1000;
+    const double Le = nozzle.getLe() * 1000, Re = nozzle.getR(1, false) * 1000, Rn = nozzle.getRn() * 1000;
+    const double angle = nozzle.getThetaMax(true);
     std::string path = testing_support::tempPath("moc.dxf");
     cad::Chamber2Dxf drawing(path.c_str(), "MOC", s.Lc + Le, Re, false, false, true, true, false);
-    ASSERT_TRUE(drawing.draw(s.Lc, Le, s.Rt, s.Rc, Re, s.b, s.R2, s.R1, 0, 0, n + 1, x.data(), y.data()));
+    ASSERT_TRUE(drawing.draw(s.Lc, Le, s.Rt, s.Rc, Re, s.b, s.R2, s.R1, Rn, angle, n + 1, x.data(), y.data()));
     testing_support::Pairs pairs = testing_support::readPairs(path);
-    // The wall's points, mirrored: the throat point the wall starts with is
-    // the polyline's first vertex, not a second one beside it.
-    EXPECT_EQ(testing_support::count(pairs, {"  0", "VERTEX"}), 2u * static_cast<std::size_t>(n + 1));
-    // Every wall point the library samples is a vertex of the drawn polyline.
+    // The wall's points after the arc, mirrored, each once.
     std::vector<std::pair<double, double>> vertices;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (pairs[i] != testing_support::Pair{"  0", "VERTEX"}) continue;
@@ -191,19 +189,23 @@ TEST(TovelAgreement, MethodOfCharacteristicsNozzle)
         }
         vertices.emplace_back(vx, vy);
     }
+    ASSERT_FALSE(vertices.empty());
     for (std::size_t i = 1; i < vertices.size(); ++i)
         EXPECT_GT(std::hypot(vertices[i].first - vertices[i - 1].first, vertices[i].second - vertices[i - 1].second),
                   1e-9)
             << "vertex " << i << " repeats the one before it";
-    double largest = 0;
-    for (int i = 0; i <= n; ++i) {
-        double nearest = 1e300;
-        for (const auto& [vx, vy] : vertices) nearest = std::min(nearest, std::hypot(vx - x[i], vy - y[i]));
-        largest = std::max(largest, nearest);
-    }
-    EXPECT_LT(largest, 1e-6);
-    validation::record("dxf", "method-of-characteristics nozzle",
-                       "largest distance of a contour point from the drawing (mm)", 0, largest);
+    // Every wall point the library samples lies on the drawn arc or wall.
+    std::vector<Shape> shapes;
+    cad::drawArrayNozzle(shapes, {true, false, true, false}, s.Lc, Le, s.Rt, Re, Rn, angle, n + 1, x.data(),
+                         y.data());
+    ASSERT_EQ(shapes[0].kind, Shape::ARC);
+    expectOnContour(shapes, x, y, n, "method-of-characteristics nozzle");
+    // No chord cuts the throat: the wall's first segment leaves the arc's
+    // end along its tangent.
+    const Shape& wall = shapes[1];
+    ASSERT_EQ(wall.kind, Shape::POLYLINE);
+    const double first = std::atan2(wall.y[1] - wall.y[0], wall.x[1] - wall.x[0]) / degree;
+    EXPECT_NEAR(first, angle, 1.0);
     // The wall continues the chamber at the throat and ends at the exit.
     EXPECT_NEAR(x[0], s.Lc, 1e-9);
     EXPECT_NEAR(y[0], s.Rt, 1e-9);

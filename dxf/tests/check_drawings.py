@@ -57,7 +57,9 @@ def expected_contour(nozzle, full, dimensions):
 def expected_dimensions(nozzle):
     # chamber: two diameters, three lengths, R2, R1, the convergent angle
     chamber = 8
-    return chamber + {"conical": 3, "parabolic": 4, "points": 1}[nozzle]
+    # the wall given by points from the throat (no arc Rn, so no Rn and no
+    # wall angle where it ends): the exit's diameter and angle
+    return chamber + {"conical": 3, "parabolic": 4, "points": 2}[nozzle]
 
 
 def check_case(path, case):

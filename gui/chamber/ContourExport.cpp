@@ -58,6 +58,9 @@ Dimensions dimensionsOf(const chambersizing::Result& r, double coneAngle)
         const auto& moc = static_cast<const design::MocNozzle&>(*r.nozzle);
         d.Le = moc.getLe() * 1000;
         d.Re = moc.getR(1, false) * 1000;
+        d.Rn = moc.getRn() * 1000;
+        d.angle1 = moc.getThetaMax(true);
+        d.angle2 = moc.getTe();
         break;
     }
     }
@@ -82,7 +85,10 @@ bool writeDxf(const QString& fileName, const QString& title, const chambersizing
     case NozzleKind::Tic: {
         std::vector<double> x(201), y(201);
         const int n = r.nozzle->getContour(true, 200, x.data(), y.data(), 0, true);
-        return drawing->draw(d.Lc, d.Le, d.Rt, d.Rc, d.Re, d.b, d.R2, d.R1, 0, 0, n + 1, x.data(), y.data());
+        // The throat arc up to the attachment point as an arc, the wall
+        // beyond it point by point.
+        return drawing->draw(d.Lc, d.Le, d.Rt, d.Rc, d.Re, d.b, d.R2, d.R1, d.Rn, d.angle1, n + 1, x.data(),
+                             y.data());
     }
     }
     return false;

@@ -15,7 +15,8 @@ namespace contourexport {
 // drawing and the table's heading give them.
 struct Dimensions {
     double Lc = 0, Rc = 0, Rt = 0, b = 0, R1 = 0, R2 = 0, Re = 0, Le = 0, Rn = 0;
-    // Conical: the cone half angle; parabolic: Tn and Te.
+    // Conical: the cone half angle; parabolic: Tn and Te; TIC: the wall angle
+    // where the throat arc ends (the largest) and Te.
     double angle1 = 0, angle2 = 0;
 };
 

@@ -171,12 +171,7 @@ ThermalAnalysis::ThermalAnalysis(PageHost* host) : host(host), shown(std::make_u
     layout->addWidget(createPageHeader(tr("Thrust Chamber Thermal Analysis"), this));
     layout->addSpacing(5);
     // Why the page's settings are greyed, when they are.
-    offReason = new QLabel(this);
-    offReason->setObjectName("offReason");
-    offReason->setWordWrap(true);
-    offReason->setContentsMargins(6, 4, 6, 4);
-    offReason->setStyleSheet("QLabel { background-color: #fff4c2; }");
-    offReason->hide();
+    offReason = offReasonNote(this);
     layout->addWidget(offReason);
     tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");
@@ -430,7 +425,7 @@ QWidget* ThermalAnalysis::buildCoolingTab()
     locationUnit->setObjectName("locationUnit");
     locationRow->addWidget(locationUnit);
     auto* typeLabel = new QLabel(tr("Type:"), lower);
-    typeLabel->setFixedWidth(100);
+    typeLabel->setMinimumWidth(100);
     typeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     locationRow->addWidget(typeLabel);
     sectionType = growingSelector(lower, "sectionType", 150);
@@ -520,9 +515,10 @@ QWidget* ThermalAnalysis::buildRegenerativePage()
     };
     regConductivity = valueRow(page, tr("Thermal conductivity of the wall material:"), "regConductivity", true);
     regConductivity.label->setMinimumWidth(220);
+    regConductivity.label->setWordWrap(true); // a long name takes two lines, not the page's width
     place(regConductivity, 0);
     auto* jacketLabel = new QLabel(tr("Jacket type:"), page);
-    jacketLabel->setFixedWidth(100);
+    jacketLabel->setMinimumWidth(100);
     jacketLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(jacketLabel, 0, 3);
     jacketType = growingSelector(page, "jacketType", 150);
@@ -585,15 +581,17 @@ QWidget* ThermalAnalysis::buildRegenerativePage()
     grid->addWidget(helical, 16, 3, 1, 2);
     coolantDefinition = new QRadioButton(tr("Coolant definition:"), page);
     coolantDefinition->setObjectName("coolantDefinition");
-    grid->addWidget(coolantDefinition, 17, 0, Qt::AlignTop);
     QWidget* table = buildCoolantTable(regenCoolant, "regenCoolant");
-    grid->addWidget(table, 17, 1, 1, 3);
+    // The table takes the whole row (beside the fields' columns it would
+    // squeeze its headers), its buttons stand under the choice.
+    grid->addWidget(table, 17, 1, 1, 4);
     auto* tableButtons = new QVBoxLayout;
-    tableButtons->addWidget(regenCoolant.add);
+    tableButtons->addWidget(coolantDefinition);
+    tableButtons->addWidget(regenCoolant.add, 0, Qt::AlignLeft);
     tableButtons->addSpacing(5);
-    tableButtons->addWidget(regenCoolant.remove);
+    tableButtons->addWidget(regenCoolant.remove, 0, Qt::AlignLeft);
     tableButtons->addStretch();
-    grid->addLayout(tableButtons, 17, 4);
+    grid->addLayout(tableButtons, 17, 0);
     regenFlowLabel = indented(page, tr("Relative mass flow rate:"));
     grid->addWidget(regenFlowLabel, 18, 0);
     regenFlow = valueField(page, "regenFlow");
@@ -669,8 +667,13 @@ QWidget* ThermalAnalysis::buildCoolantTable(CoolantTable& table, const char* nam
     auto* pressureUnits = new UnitsDelegate(pressureUnitItems, pressureUnitItemsCount);
     pressureUnits->setParent(table.view);
     table.view->setItemDelegateForColumn(5, pressureUnits);
-    table.view->header()->setSectionResizeMode(QHeaderView::Stretch);
     table.view->setMinimumHeight(100);
+    // Each column as wide as its texts (the last takes what is left), and the
+    // table never narrower than its columns: no header or value reads cut in
+    // any language.
+    table.view->header()->setSectionResizeMode(QHeaderView::Interactive);
+    table.view->header()->setStretchLastSection(true);
+    keepColumnsFitted(table.view, true);
     layout->addWidget(table.view);
     table.sumLabel = new QLabel(box);
     table.sumLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -678,11 +681,11 @@ QWidget* ThermalAnalysis::buildCoolantTable(CoolantTable& table, const char* nam
     table.model->setSumLabel(table.sumLabel);
     table.add = new QPushButton(tr("Add"));
     table.add->setObjectName(QString(name) + "Add");
-    table.add->setFixedWidth(100);
+    table.add->setMinimumWidth(100);
     table.add->setStatusTip(tr("Add new component choosing it from database"));
     table.remove = new QPushButton(tr("Remove"));
     table.remove->setObjectName(QString(name) + "Remove");
-    table.remove->setFixedWidth(100);
+    table.remove->setMinimumWidth(100);
     table.remove->setStatusTip(tr("Remove component"));
     return box;
 }

@@ -4,7 +4,7 @@
 
 #include "input/BranchParameters.h"
 
-BranchesModel::BranchesModel() : titleText(QStringLiteral("Branch name")) {}
+BranchesModel::BranchesModel() : titleText(tr("Branch name")) {}
 
 BranchesModel::~BranchesModel() = default;
 

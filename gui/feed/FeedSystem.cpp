@@ -173,6 +173,8 @@ FeedSystem::FeedSystem(PageHost* host)
     layout->setSpacing(0);
     layout->addWidget(createPageHeader(tr("Propellant Feed System"), this));
     layout->addSpacing(5);
+    offReason = offReasonNote(this);
+    layout->addWidget(offReason);
     tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");
     tabs->addTab(buildDesignTab(), tr("Design Parameters"));

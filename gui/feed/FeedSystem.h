@@ -139,6 +139,8 @@ private:
     void releaseResults();
 
     QTabWidget* tabs = nullptr;
+    // Why the page is greyed, when it is.
+    QLabel* offReason = nullptr;
     QLayout* designLayout = nullptr;
     QLayout* reportLayout = nullptr;
 

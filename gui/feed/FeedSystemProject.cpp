@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLayout>
@@ -63,7 +64,12 @@ void FeedSystem::loadFromConfig()
     editorTitle->setText(tr(feedfields::editorHint));
     editor->setCurrentIndex(3);
 
+    offReason->setVisible(!system);
     if (!system) {
+        offReason->setText(
+            tr("The propellant feed system is off for this project: tick \"%1\" on the Engine "
+               "Definition page to set it up here.")
+                .arg(QCoreApplication::translate("InputEngineDef", "Determine parameters of propellant feed system")));
         for (BranchesModel* model : models) model->setSubsystem(nullptr);
         setLayoutDisabled(designLayout, true);
         setLayoutDisabled(reportLayout, true);

@@ -68,71 +68,15 @@ QComboBox* selector(QWidget* parent, const char* name, const char* const* items,
     return fixed(combo, width);
 }
 
-// A label's clicks tick its check box, as the box's own text would; they
-// are taken here, so that none goes on to the group around them.
-class TickOnClick : public QObject {
-public:
-    TickOnClick(QCheckBox* box, QObject* parent) : QObject(parent), box(box) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease:
-            if (box->isEnabled()) box->click();
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QCheckBox* box;
-};
-
-// Wraps only where the layout cannot give it the one line it asks for.
-class OneLineHint : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize sizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 1,
-                QLabel::sizeHint().height()};
-    }
-};
-
-// A check box whose text wraps, for a long text in a narrow window: the box
-// with no text of its own and the text as a label beside it. Returns what
-// goes into the layout.
-QWidget* withWrappingText(QCheckBox* box, const QString& text, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    box->setParent(row);
-    box->setAccessibleName(text);
-    auto* label = new OneLineHint(text, row);
-    label->setWordWrap(true);
-    label->installEventFilter(new TickOnClick(box, label));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The box beside the middle of the first line.
-    auto* boxColumn = new QVBoxLayout();
-    boxColumn->addSpacing(std::max(0, (label->fontMetrics().height() - box->sizeHint().height()) / 2));
-    boxColumn->addWidget(box);
-    boxColumn->addStretch(1);
-    layout->addLayout(boxColumn);
-    layout->addWidget(label, 1);
-    return row;
-}
-
 // A selector of long texts (the kinds and cycles): as wide as its longest
 // text where the page has room, narrower down to a short text where it has
 // not, the chosen text whole in its tool tip.
 void shortenable(QComboBox* combo)
 {
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    const int whole = combo->sizeHint().width();
+    // The style's text field is a few pixels narrower than the widest
+    // item's size hint allows for: a character more keeps that item whole.
+    const int whole = combo->sizeHint().width() + combo->fontMetrics().averageCharWidth();
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(16);
     combo->setMinimumWidth(0);
@@ -257,7 +201,7 @@ InputEngineDef::InputEngineDef(PageHost* host) : host(host)
 
         thermalBox = new QCheckBox(sizingGroup);
         thermalBox->setObjectName("thermalAnalysis");
-        g->addWidget(withWrappingText(thermalBox, tr("Perform chamber thermal analysis"), sizingGroup), 7, 0, 1, 2,
+        g->addLayout(withWrappingText(thermalBox, tr("Perform chamber thermal analysis"), sizingGroup), 7, 0, 1, 2,
                      Qt::AlignVCenter);
         coolingButton = atLeast(new QPushButton(tr("Parameters"), sizingGroup), 100);
         coolingButton->setObjectName("coolingParameters");
@@ -298,7 +242,7 @@ InputEngineDef::InputEngineDef(PageHost* host) : host(host)
         addRemark(g, tr("(if not specified, default parameters are assumed)"), 2);
         dryMassBox = new QCheckBox(feedGroup);
         dryMassBox->setObjectName("estimateDryMass");
-        g->addWidget(withWrappingText(dryMassBox, tr("Estimate engine dry weight"), feedGroup), 4, 0, 1, 2,
+        g->addLayout(withWrappingText(dryMassBox, tr("Estimate engine dry weight"), feedGroup), 4, 0, 1, 2,
                      Qt::AlignVCenter);
         g->setColumnStretch(3, 1);
     }

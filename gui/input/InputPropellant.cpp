@@ -1,5 +1,6 @@
 #include "InputPropellant.h"
 #include "DatabaseEditor.h"
+#include "GuiHelpers.h"
 
 #include "ItemDelegates.h"
 #include "LibInterface.h"
@@ -87,21 +88,6 @@ void fillTable(PropellantModel* model, const std::vector<PropellantForm::Row>& r
     model->appendRows(cells);
 }
 
-// Columns first .. last each as wide as its widest text, header included.
-void fitColumns(QTreeView* view, const QAbstractItemModel* model, int first, int last)
-{
-    const QFontMetrics metrics(view->font());
-    const int padding = metrics.averageCharWidth();
-    for (int c = std::max(first, 0); c <= last && c < model->columnCount(); ++c) {
-        int width = metrics.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
-        for (int r = 0; r < model->rowCount(); ++r)
-            width = std::max(width, metrics.horizontalAdvance(model->index(r, c).data().toString()));
-        // The header's own text and margins, in its own font (a Russian
-        // "Массовая доля" is wider than any mass fraction).
-        view->header()->resizeSection(c, std::max(width + padding, view->header()->sectionSizeHint(c)));
-    }
-}
-
 void removeAll(PropellantModel* model) { model->removeRows(0, model->rowCount()); }
 
 } // namespace
@@ -182,19 +168,16 @@ InputPropellant::InputPropellant(PageHost* host, bool express)
         box->addWidget(sum);
         return box;
     };
-    auto buttons = [](QPushButton* add, QPushButton* define, QPushButton* remove, QPushButton* normalize) {
-        auto* row = new QHBoxLayout();
-        row->setSpacing(0);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(add);
-        row->addSpacing(5);
-        row->addWidget(define);
-        row->addSpacing(5);
-        row->addWidget(remove);
-        row->addSpacing(5);
-        row->addWidget(normalize);
-        row->addStretch(1);
-        return row;
+    // The page's buttons stand two by two: in one row, in some languages,
+    // they would make the page wider than the first window.
+    auto buttons = [express](QPushButton* add, QPushButton* define, QPushButton* remove, QPushButton* normalize) {
+        auto* rows = new QGridLayout();
+        rows->setSpacing(5);
+        rows->setContentsMargins(0, 0, 0, 0);
+        QPushButton* const all[4] = {add, define, remove, normalize};
+        for (int i = 0; i < 4; ++i) rows->addWidget(all[i], express ? 0 : i / 2, express ? i : i % 2);
+        rows->setColumnStretch(express ? 4 : 2, 1);
+        return rows;
     };
     connect(addOxidizerButton, &QPushButton::clicked, this, &InputPropellant::addOxidizerSlot);
     connect(defineOxidizerButton, &QPushButton::clicked, this, &InputPropellant::defineOxidizerSlot);
@@ -207,16 +190,18 @@ InputPropellant::InputPropellant(PageHost* host, bool express)
 
     auto* systemLabel = new QLabel(tr("System:"), this);
     systemLabel->setMinimumWidth(130);
+    // A long row name takes two lines rather than widen the page.
+    if (!express) ratioLabel->setWordWrap(true);
     grid->addWidget(systemLabel, 0, 0);
-    grid->addWidget(systemCombo, 0, 1);
     grid->addWidget(ratioLabel, 1, 0);
     grid->addWidget(ratioEdit, 1, 1);
     grid->addWidget(ratioTypeCombo, 1, 2, Qt::AlignLeft);
-    grid->addWidget(ratioHintLabel, 1, 3); // the whole cell, so that it wraps only where it must
     auto* oxidizerButtons = buttons(addOxidizerButton, defineOxidizerButton, removeOxidizerButton,
                                     normalizeOxidizerButton);
     auto* fuelButtons = buttons(addFuelButton, defineFuelButton, removeFuelButton, normalizeFuelButton);
     if (express) {
+        grid->addWidget(systemCombo, 0, 1);
+        grid->addWidget(ratioHintLabel, 1, 3); // the whole cell, so that it wraps only where it must
         ratioHintLabel->setMinimumWidth(280);
         ratioHintLabel->setMaximumWidth(330);
         grid->addWidget(oxidizerLabel, 2, 1, Qt::AlignTop);
@@ -229,17 +214,22 @@ InputPropellant::InputPropellant(PageHost* host, bool express)
         oxidizerView->setFixedHeight(80);
         fuelView->setFixedHeight(80);
     } else {
-        grid->addWidget(efficiencyButton, 1, 4);
-        grid->addWidget(oxidizerLabel, 2, 0, Qt::AlignTop);
-        grid->addLayout(block(oxidizerView, oxidizerSumLabel), 2, 1, 1, 4);
-        grid->addWidget(new QLabel(this), 3, 0);
-        grid->addLayout(oxidizerButtons, 3, 1, 1, 2);
-        grid->addWidget(fuelLabel, 4, 0, Qt::AlignTop);
-        grid->addLayout(block(fuelView, fuelSumLabel), 4, 1, 1, 4);
-        grid->addWidget(new QLabel(this), 5, 0);
-        grid->addLayout(fuelButtons, 5, 1, 1, 2);
+        // The system's and the ratio's texts may be wider than the ratio's
+        // field: they take the row's width, the remark a row of its own, so
+        // that neither widens the page beyond the first window.
+        grid->addWidget(systemCombo, 0, 1, 1, 3, Qt::AlignLeft);
+        grid->addWidget(efficiencyButton, 1, 3, Qt::AlignLeft);
+        grid->addWidget(ratioHintLabel, 2, 1, 1, 4);
+        grid->addWidget(oxidizerLabel, 3, 0, Qt::AlignTop);
+        grid->addLayout(block(oxidizerView, oxidizerSumLabel), 3, 1, 1, 4);
+        grid->addWidget(new QLabel(this), 4, 0);
+        grid->addLayout(oxidizerButtons, 4, 1, 1, 4);
+        grid->addWidget(fuelLabel, 5, 0, Qt::AlignTop);
+        grid->addLayout(block(fuelView, fuelSumLabel), 5, 1, 1, 4);
+        grid->addWidget(new QLabel(this), 6, 0);
+        grid->addLayout(fuelButtons, 6, 1, 1, 4);
         grid->setColumnStretch(3, 1);
-        grid->setRowStretch(6, 1);
+        grid->setRowStretch(7, 1);
     }
     if (express) {
         layout->addWidget(body, 1);
@@ -286,14 +276,7 @@ QTreeView* InputPropellant::createTable(PropellantModel* model, const char* name
     view->header()->setStretchLastSection(true);
     // A changed cell refits its own column only; new or removed rows (a whole
     // list loaded in one insertion) refit every column once.
-    auto fit = [view, model]() { fitColumns(view, model, 0, model->columnCount() - 1); };
-    connect(model, &QAbstractItemModel::dataChanged, view,
-            [view, model](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                fitColumns(view, model, topLeft.column(), bottomRight.column());
-            });
-    connect(model, &QAbstractItemModel::rowsInserted, view, fit);
-    connect(model, &QAbstractItemModel::rowsRemoved, view, fit);
-    fit();
+    keepColumnsFitted(view);
 
     auto* keys = new TreeViewKeyPressProcessor(this);
     view->installEventFilter(keys);

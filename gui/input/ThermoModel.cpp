@@ -157,7 +157,6 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         inletGroup->setChecked(false);
         auto* grid = new QGridLayout(inletGroup);
         massFluxChoice = choice(tr("mass flux:"), inletGroup, "massFluxChoice");
-        massFluxChoice->setMinimumWidth(200);
         massFluxEdit = valueField(inletGroup, "massFlux");
         massFluxUnit = new QComboBox(inletGroup);
         massFluxUnit->setObjectName("massFluxUnit");
@@ -165,10 +164,10 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         massFluxUnit->setFixedWidth(110);
         contractionChoice = choice(tr("contraction area ratio:"), inletGroup, "contractionChoice");
         contractionEdit = valueField(inletGroup, "contractionRatio");
-        grid->addWidget(massFluxChoice, 0, 0);
+        grid->addLayout(withWrappingText(massFluxChoice, massFluxChoice->text(), inletGroup), 0, 0);
         grid->addWidget(massFluxEdit, 0, 1);
         grid->addWidget(massFluxUnit, 0, 2);
-        grid->addWidget(contractionChoice, 1, 0);
+        grid->addLayout(withWrappingText(contractionChoice, contractionChoice->text(), inletGroup), 1, 0);
         grid->addWidget(contractionEdit, 1, 1);
         grid->addWidget(plain("(A<small>c</small>/A<small>t</small>)", inletGroup), 1, 2);
         chamberSpec(grid, 2, inletGroup);
@@ -183,20 +182,19 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         auto* group = new QGroupBox(tr("Nozzle exit condition"));
         auto* grid = new QGridLayout(group);
         exitPressureChoice = choice(tr("pressure:"), group, "exitPressureChoice");
-        exitPressureChoice->setMinimumWidth(200);
         exitPressureEdit = valueField(group, "exitPressure");
         exitPressureUnit = pressureUnits(group, "exitPressureUnit", 110);
         exitAreaChoice = choice(tr("expansion area ratio:"), group, "exitAreaRatioChoice");
         exitAreaEdit = valueField(group, "exitAreaRatio");
         exitPressureRatioChoice = choice(tr("expansion pressure ratio:"), group, "exitPressureRatioChoice");
         exitPressureRatioEdit = valueField(group, "exitPressureRatio");
-        grid->addWidget(exitPressureChoice, 0, 0);
+        grid->addLayout(withWrappingText(exitPressureChoice, exitPressureChoice->text(), group), 0, 0);
         grid->addWidget(exitPressureEdit, 0, 1);
         grid->addWidget(exitPressureUnit, 0, 2);
-        grid->addWidget(exitAreaChoice, 1, 0);
+        grid->addLayout(withWrappingText(exitAreaChoice, exitAreaChoice->text(), group), 1, 0);
         grid->addWidget(exitAreaEdit, 1, 1);
         grid->addWidget(plain("(A<small>e</small>/A<small>t</small>)", group), 1, 2);
-        grid->addWidget(exitPressureRatioChoice, 2, 0);
+        grid->addLayout(withWrappingText(exitPressureRatioChoice, exitPressureRatioChoice->text(), group), 2, 0);
         grid->addWidget(exitPressureRatioEdit, 2, 1);
         grid->addWidget(plain("(p<small>c</small>/p<small>e</small>)", group), 2, 2);
         chamberSpec(grid, 3, group);
@@ -210,14 +208,13 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         freezingGroup->setChecked(false);
         auto* grid = new QGridLayout(freezingGroup);
         freezingPressureChoice = choice(tr("freezing at the pressure ratio:"), freezingGroup, "freezingPressureChoice");
-        freezingPressureChoice->setMinimumWidth(200);
         freezingPressureEdit = valueField(freezingGroup, "freezingPressureRatio");
         freezingAreaChoice = choice(tr("freezing at the area ratio:"), freezingGroup, "freezingAreaChoice");
         freezingAreaEdit = valueField(freezingGroup, "freezingAreaRatio");
-        grid->addWidget(freezingPressureChoice, 0, 0);
+        grid->addLayout(withWrappingText(freezingPressureChoice, freezingPressureChoice->text(), freezingGroup), 0, 0);
         grid->addWidget(freezingPressureEdit, 0, 1);
         grid->addWidget(plain("(p<small>t</small>/p<small>fr</small>)", freezingGroup), 0, 2);
-        grid->addWidget(freezingAreaChoice, 1, 0);
+        grid->addLayout(withWrappingText(freezingAreaChoice, freezingAreaChoice->text(), freezingGroup), 1, 0);
         grid->addWidget(freezingAreaEdit, 1, 1);
         grid->addWidget(plain("(A<small>fr</small>/A<small>t</small>)", freezingGroup), 1, 2);
         grid->addWidget(
@@ -256,10 +253,10 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
                                          "estimatedReactionChoice");
         estimatedReactionChoice->setChecked(true);
         predefinedReactionChoice = choice(tr("predefined efficiency:"), group, "predefinedReactionChoice");
-        predefinedReactionChoice->setMinimumWidth(200);
         reactionEdit = valueField(group, "reactionEfficiency", 50, 100);
-        grid->addWidget(estimatedReactionChoice, 0, 0, 1, 3);
-        grid->addWidget(predefinedReactionChoice, 1, 0);
+        // Long choices wrap rather than widen the page beyond the first window.
+        grid->addLayout(withWrappingText(estimatedReactionChoice, estimatedReactionChoice->text(), group), 0, 0, 1, 4);
+        grid->addLayout(withWrappingText(predefinedReactionChoice, predefinedReactionChoice->text(), group), 1, 0);
         grid->addWidget(reactionEdit, 1, 1);
         grid->addWidget(plain("(%)", group), 1, 2);
         grid->setColumnStretch(3, 1);
@@ -273,7 +270,6 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
             group, "estimatedBellChoice");
         estimatedBellChoice->setChecked(true);
         bellLengthChoice = choice(tr("bell nozzle with length:"), group, "bellLengthChoice");
-        bellLengthChoice->setMinimumWidth(200);
         bellLengthEdit = valueField(group, "nozzleLength", 60, 100);
         bellEfficiencyChoice = choice(tr("bell nozzle with efficiency:"), group, "bellEfficiencyChoice");
         bellEfficiencyEdit = valueField(group, "nozzleEfficiency", 50, 100);
@@ -281,14 +277,14 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         coneEdit = valueField(group, "coneAngle", 0, 30);
         // The long choice and the note span the stretching last column too,
         // so that they do not widen the columns of the fields below them.
-        grid->addWidget(estimatedBellChoice, 0, 0, 1, 4);
-        grid->addWidget(bellLengthChoice, 1, 0);
+        grid->addLayout(withWrappingText(estimatedBellChoice, estimatedBellChoice->text(), group), 0, 0, 1, 4);
+        grid->addLayout(withWrappingText(bellLengthChoice, bellLengthChoice->text(), group), 1, 0);
         grid->addWidget(bellLengthEdit, 1, 1);
         grid->addWidget(plain("(%)", group), 1, 2);
-        grid->addWidget(bellEfficiencyChoice, 2, 0);
+        grid->addLayout(withWrappingText(bellEfficiencyChoice, bellEfficiencyChoice->text(), group), 2, 0);
         grid->addWidget(bellEfficiencyEdit, 2, 1);
         grid->addWidget(plain("(%)", group), 2, 2);
-        grid->addWidget(coneChoice, 3, 0);
+        grid->addLayout(withWrappingText(coneChoice, coneChoice->text(), group), 3, 0);
         grid->addWidget(coneEdit, 3, 1);
         grid->addWidget(new QLabel(tr("(degrees)"), group), 3, 2);
         chamberSpec(grid, 4, group);
@@ -313,15 +309,15 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         separationBox->setObjectName("flowSeparation");
         grid->addWidget(multiphaseBox, 0, 0, 1, 3);
         grid->addWidget(ionsBox, 1, 0, 1, 3);
-        grid->addWidget(separationBox, 2, 0, 1, 3);
+        grid->addLayout(withWrappingText(separationBox, separationBox->text(), group), 2, 0, 1, 3);
         shape->addWidget(group);
     }
     shape->addStretch(1);
 
     // Tab 2: ambient condition and throttle settings.
     QVBoxLayout* offDesign = tabPage(tabs, tr("Ambient condition / Throttle settings"));
-    const QString delivered = remarkOnSecondLine(
-        tr("Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)"));
+    const QString deliveredText =
+        tr("Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)");
     {
         ambientGroup = new QGroupBox(tr("Ambient operating condition"));
         ambientGroup->setObjectName("ambientGroup");
@@ -336,21 +332,21 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         ambientMinUnit = pressureUnits(ambientGroup, "ambientMinUnit", 130);
         ambientMaxEdit = valueField(ambientGroup, "ambientMax");
         ambientMaxUnit = pressureUnits(ambientGroup, "ambientMaxUnit", 130);
-        ambientDelivered = new QCheckBox(delivered, ambientGroup);
+        ambientDelivered = new QCheckBox(ambientGroup);
         ambientDelivered->setObjectName("ambientDelivered");
         auto* apply = new QPushButton(tr("Apply"), ambientGroup);
         if (host) connect(apply, &QAbstractButton::clicked, this, [host] { host->applyAmbientConditions(); });
-        grid->addWidget(ambientFixedChoice, 0, 0, 1, 2);
+        grid->addLayout(withWrappingText(ambientFixedChoice, ambientFixedChoice->text(), ambientGroup), 0, 0, 1, 2);
         grid->addWidget(ambientFixedEdit, 0, 2);
         grid->addWidget(ambientFixedUnit, 0, 3);
-        grid->addWidget(ambientRangeChoice, 1, 0);
+        grid->addLayout(withWrappingText(ambientRangeChoice, ambientRangeChoice->text(), ambientGroup), 1, 0);
         grid->addWidget(new QLabel(tr("from:"), ambientGroup), 1, 1, Qt::AlignRight);
         grid->addWidget(ambientMinEdit, 1, 2);
         grid->addWidget(ambientMinUnit, 1, 3);
         grid->addWidget(new QLabel(tr("to:"), ambientGroup), 2, 1, Qt::AlignRight);
         grid->addWidget(ambientMaxEdit, 2, 2);
         grid->addWidget(ambientMaxUnit, 2, 3);
-        grid->addWidget(ambientDelivered, 3, 0, 1, 5);
+        grid->addLayout(withWrappingText(ambientDelivered, deliveredText, ambientGroup), 3, 0, 1, 5);
         grid->addWidget(apply, 4, 2);
         grid->setColumnStretch(4, 1);
         offDesign->addWidget(ambientGroup);
@@ -366,13 +362,13 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         throttleRangeChoice = choice(tr("Throttle values range:"), throttleGroup, "throttleRangeChoice");
         throttleMinEdit = valueField(throttleGroup, "throttleMin");
         throttleMaxEdit = valueField(throttleGroup, "throttleMax");
-        throttleDelivered = new QCheckBox(delivered, throttleGroup);
+        throttleDelivered = new QCheckBox(throttleGroup);
         throttleDelivered->setObjectName("throttleDelivered");
         auto* apply = new QPushButton(tr("Apply"), throttleGroup);
         if (host) connect(apply, &QAbstractButton::clicked, this, [host] { host->applyThrottling(); });
-        grid->addWidget(throttleFixedChoice, 0, 0, 1, 2);
+        grid->addLayout(withWrappingText(throttleFixedChoice, throttleFixedChoice->text(), throttleGroup), 0, 0, 1, 2);
         grid->addWidget(throttleFixedEdit, 0, 2);
-        grid->addWidget(throttleRangeChoice, 1, 0);
+        grid->addLayout(withWrappingText(throttleRangeChoice, throttleRangeChoice->text(), throttleGroup), 1, 0);
         grid->addWidget(new QLabel(tr("min:"), throttleGroup), 1, 1, Qt::AlignRight);
         grid->addWidget(throttleMinEdit, 1, 2);
         grid->addWidget(new QLabel(tr("max:"), throttleGroup), 2, 1, Qt::AlignRight);
@@ -381,7 +377,7 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
                                 "the nominal thrust."),
                              throttleGroup),
                         3, 0, 1, 4);
-        grid->addWidget(throttleDelivered, 4, 0, 1, 4);
+        grid->addLayout(withWrappingText(throttleDelivered, deliveredText, throttleGroup), 4, 0, 1, 4);
         grid->addWidget(apply, 5, 2);
         grid->setColumnStretch(3, 1);
         offDesign->addWidget(throttleGroup);

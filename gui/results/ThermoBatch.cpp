@@ -78,6 +78,7 @@ ThermoBatch::ThermoBatch(PageHost* host)
     estimatedBox = new QCheckBox(remarkOnSecondLine(tr("Calculate estimated delivered performance (if not checked, "
                                                        "the theoretical ideal performance is calculated)")),
                                  body);
+    estimatedBox->setObjectName("estimatedPerformance");
     grid->addWidget(estimatedBox, 6, 0, 1, 7);
 
     BatchControlOptions options;

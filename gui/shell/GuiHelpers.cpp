@@ -2,7 +2,10 @@
 
 #include "SettingsStore.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QEvent>
+#include <QVBoxLayout>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -238,4 +241,126 @@ void execViewMenu(QAbstractScrollArea* view, const QList<QAction*>& actions, con
 {
     if (actions.isEmpty()) return;
     QMenu::exec(actions, view->viewport()->mapToGlobal(point), nullptr, view);
+}
+
+QLabel* offReasonNote(QWidget* parent)
+{
+    auto* note = new QLabel(parent);
+    note->setObjectName("offReason");
+    note->setWordWrap(true);
+    note->setContentsMargins(6, 4, 6, 4);
+    note->setStyleSheet("QLabel { background-color: #fff4c2; }");
+    note->hide();
+    return note;
+}
+
+namespace {
+
+// A column's widest text, its header's included, with margins.
+int columnTextWidth(const QTreeView* view, int column)
+{
+    const QAbstractItemModel* model = view->model();
+    const QFontMetrics metrics(view->font());
+    int width = metrics.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString());
+    for (int r = 0; r < model->rowCount(); ++r)
+        width = std::max(width, metrics.horizontalAdvance(model->index(r, column).data().toString()));
+    // The header's own text and margins, in its own font (a Russian
+    // "Массовая доля" is wider than any mass fraction).
+    return std::max(width + metrics.averageCharWidth(), view->header()->sectionSizeHint(column));
+}
+
+} // namespace
+
+void fitColumnsToTexts(QTreeView* view, int first, int last)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model) return;
+    for (int c = std::max(first, 0); c <= last && c < model->columnCount(); ++c)
+        view->header()->resizeSection(c, columnTextWidth(view, c));
+}
+
+void keepColumnsFitted(QTreeView* view, bool widenView)
+{
+    QAbstractItemModel* model = view->model();
+    // The columns' texts, not their shown widths: a stretched last column
+    // would otherwise widen the view without end.
+    const auto widen = [view, model, widenView]() {
+        if (!widenView) return;
+        int total = 0;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!view->header()->isSectionHidden(c)) total += columnTextWidth(view, c);
+        view->setMinimumWidth(total + 2 * view->frameWidth() +
+                              view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
+    };
+    const auto all = [view, model, widen]() {
+        fitColumnsToTexts(view, 0, model->columnCount() - 1);
+        widen();
+    };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, view,
+                     [view, widen](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                         fitColumnsToTexts(view, topLeft.column(), bottomRight.column());
+                         widen();
+                     });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, all);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, all);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, all);
+    all();
+}
+
+namespace {
+
+// A label's clicks press its button, as the button's own text would; they
+// are taken here, so that none goes on to the group around them.
+class TickOnClick : public QObject {
+public:
+    TickOnClick(QAbstractButton* box, QObject* parent) : QObject(parent), box(box) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (box->isEnabled()) box->click();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QAbstractButton* box;
+};
+
+// Wraps only where the layout cannot give it the one line it asks for.
+class OneLineHint : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 1,
+                QLabel::sizeHint().height()};
+    }
+};
+
+} // namespace
+
+QLayout* withWrappingText(QAbstractButton* box, const QString& text, QWidget* parent)
+{
+    auto* layout = new QHBoxLayout();
+    layout->setContentsMargins(0, 0, 0, 0);
+    box->setText(QString());
+    box->setAccessibleName(text);
+    auto* label = new OneLineHint(text, parent);
+    label->setWordWrap(true);
+    label->installEventFilter(new TickOnClick(box, label));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The box beside the middle of the first line.
+    auto* boxColumn = new QVBoxLayout();
+    boxColumn->addSpacing(std::max(0, (label->fontMetrics().height() - box->sizeHint().height()) / 2));
+    boxColumn->addWidget(box);
+    boxColumn->addStretch(1);
+    layout->addLayout(boxColumn);
+    layout->addWidget(label, 1);
+    return layout;
 }

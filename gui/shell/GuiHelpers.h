@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QAbstractItemModel;
 class QAbstractScrollArea;
 class QAction;
@@ -8,6 +9,8 @@ class QPoint;
 class QComboBox;
 class QHBoxLayout;
 class QHeaderView;
+class QLabel;
+class QLayout;
 class QTreeView;
 class QSize;
 class QString;
@@ -71,3 +74,21 @@ QComboBox* growingSelector(QWidget* parent, const char* name, int minimumWidth);
 // Makes every section of a header as wide as its longest text line and
 // margins, no wider: a table of many short-valued columns starts narrow.
 void setSectionsToHeaderTexts(QHeaderView* header);
+// The note above a page's tabs that says why its settings are greyed, and
+// what opens them: wrapped, on a pale ground, named "offReason", hidden
+// until the page gives it a text.
+QLabel* offReasonNote(QWidget* parent);
+// Columns first .. last of a view each as wide as its widest text, its
+// header's included (in the header's own font and margins).
+void fitColumnsToTexts(QTreeView* view, int first, int last);
+// Keeps a view's columns fitted to their texts as its model changes: a
+// changed cell refits its own column, new or removed rows every column.
+// With `widenView` the view itself is kept at least as wide as its columns,
+// so that its layout never squeezes them.
+void keepColumnsFitted(QTreeView* view, bool widenView = false);
+// A check box or radio button whose text wraps, for a long text in a narrow
+// window: the button with no text of its own and the text as a label (of
+// `parent`) beside it; a click on the label presses the button. Returns the
+// layout that goes into the caller's layout; the button keeps its parent, so
+// a radio button stays in its set.
+QLayout* withWrappingText(QAbstractButton* button, const QString& text, QWidget* parent);

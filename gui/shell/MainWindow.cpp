@@ -107,13 +107,21 @@ MainWindow::~MainWindow() = default;
 
 int MainWindow::navigationWidth() const
 {
-    // The buttons' width, and the group titles', which the box's size hint
-    // leaves out.
+    // The buttons of every group (the box's own size hint counts only the
+    // open group's), and the group titles, which the size hint leaves out.
     int width = std::max(150, toolBox->sizeHint().width());
     QFont boldFont = toolBox->font();
     boldFont.setBold(true);
     for (int i = 0; i < toolBox->count(); ++i)
         width = std::max(width, QFontMetrics(boldFont).horizontalAdvance(toolBox->itemText(i)) + 36);
+    for (QPushButton* button : buttons) {
+        // Styled as shown, though its group may be closed.
+        button->ensurePolished();
+        const auto* frame = static_cast<const QFrame*>(button->parentWidget());
+        const QMargins margins = frame->layout()->contentsMargins();
+        width = std::max(width, button->sizeHint().width() + margins.left() + margins.right() +
+                                    2 * frame->frameWidth() + 2 * toolBox->frameWidth());
+    }
     return width;
 }
 

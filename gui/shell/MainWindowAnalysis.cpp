@@ -123,8 +123,11 @@ bool MainWindow::designRunPossible()
     if (!engineDefinition->isEngineSizeChecked() || !engineDefinition->isThermalAnalysisChecked()) return true;
     if (libInterface->config->getNozzleFlowOptions().isNozzleInletConditionsSet()) return true;
     prompter().warning(this, tr("Thermal analysis"), ThermalAnalysis::needsInletText());
+    // The page and the tab the message names.
     toolBox->setCurrentIndex(0);
     buttons[NozzleFlowModel]->setChecked(true);
+    trace("ThermoModel::showTab");
+    nozzleFlowModel->showTab(0);
     return false;
 }
 

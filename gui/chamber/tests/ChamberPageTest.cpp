@@ -16,6 +16,7 @@
 #include "design/Chamber.h"
 #include "design/MocNozzle.h"
 #include "design/Nozzle.h"
+#include "design/ParabolicNozzle.h"
 #include "input/ConfigFile.h"
 #include "performance/EntryPoints.h"
 #include "performance/TheoreticalPerformance.h"
@@ -27,7 +28,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointF>
@@ -817,6 +820,8 @@ void ChamberPageTest::dxfForEveryNozzle()
         {"parabolic", [] {}},
         {"tic", [] { geometry().setTOC(true); }},
     };
+    // The kinds of dimension each drawing has (group 70 without its flags).
+    QMap<QString, QStringList> dimensionKinds;
     for (const auto& kind : kinds) {
         init();
         size(kind.second);
@@ -849,12 +854,37 @@ void ChamberPageTest::dxfForEveryNozzle()
         const QString throatText = "D" + QString::number(page->chamber()->getDt() * 1000, 'f', 4);
         const double throatX = page->chamber()->getLc() * 1000;
         int throatDimensions = 0;
+        // The throat's downstream arc Rn is drawn as an arc up to the wall
+        // angle and dimensioned as the nozzle report gives it; no wall vertex
+        // lies on it (a chord would cut into the throat).
+        double Rn = 0, wallAngle = 0;
+        if (const auto* bell = dynamic_cast<const design::ParabolicNozzle*>(page->nozzle())) {
+            Rn = bell->getRn() * 1000;
+            wallAngle = bell->getTheta1(true);
+        } else if (const auto* moc = dynamic_cast<const design::MocNozzle*>(page->nozzle())) {
+            Rn = moc->getRn() * 1000;
+            wallAngle = moc->getThetaMax(true);
+        }
+        const QString rnText = "R" + QString::number(Rn, 'f', 4);
+        const double arcEnd = throatX + Rn * std::sin(wallAngle * M_PI / 180);
+        int rnArcs = 0, rnDimensions = 0;
         QList<QPointF> vertices;
         for (int i = 0; i < pairs.size(); ++i) {
             if (pairs[i].first != 0) continue;
             QMap<int, QString> groups;
             for (int j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j)
                 if (!groups.contains(pairs[j].first)) groups[pairs[j].first] = pairs[j].second;
+            if (pairs[i].second == "DIMENSION") dimensionKinds[kind.first] << QString::number(groups.value(70).toInt() & 7);
+            if (pairs[i].second == "DIMENSION" && groups.value(1) == rnText) ++rnDimensions;
+            if (pairs[i].second == "ARC" && Rn > 0 && std::fabs(groups.value(40).toDouble() - Rn) < 1e-4 &&
+                std::fabs(groups.value(10).toDouble() - throatX) < 1e-6)
+                ++rnArcs;
+            if (pairs[i].second == "VERTEX") {
+                const double vx = groups.value(10).toDouble();
+                QVERIFY2(!(vx > throatX + 1e-6 && vx < arcEnd - 1e-6),
+                         qPrintable(QString("%1: wall vertex at x = %2 on the throat arc (%3 to %4)")
+                                        .arg(kind.first).arg(vx).arg(throatX).arg(arcEnd)));
+            }
             if (pairs[i].second == "DIMENSION" && groups.value(1) == throatText) {
                 ++throatDimensions;
                 for (int code : {10, 13, 14})
@@ -873,9 +903,21 @@ void ChamberPageTest::dxfForEveryNozzle()
         }
         QVERIFY2(throatDimensions == 1, qPrintable(QString("%1: %2 throat dimensions %3").arg(kind.first)
                                                        .arg(throatDimensions).arg(throatText)));
+        if (Rn > 0) {
+            QVERIFY2(rnArcs == 2, qPrintable(QString("%1: %2 arcs of radius %3").arg(kind.first).arg(rnArcs).arg(Rn)));
+            QVERIFY2(rnDimensions == 1,
+                     qPrintable(QString("%1: %2 dimensions %3").arg(kind.first).arg(rnDimensions).arg(rnText)));
+        }
         // The drawing names the project.
         QVERIFY(readFile(path).contains("LOX/LH2 70 bar"));
+        const QString kept = QStringLiteral(ZORVAN_SCREENSHOT_DIR "/chamber-") + QFileInfo(path).fileName();
+        QDir().mkpath(QFileInfo(kept).path());
+        QFile::remove(kept);
+        QFile::copy(path, kept);
     }
+    // Both bells, drawn from an equation or from the method of
+    // characteristics, carry the same dimensions.
+    QCOMPARE(dimensionKinds.value("tic"), dimensionKinds.value("parabolic"));
     // What the dialog was left at is what it shows next time.
     SettingsStore store;
     store.beginGroup("DXF_Export");

@@ -3,7 +3,8 @@
 
 Looks through the GUI sources (not the tests) for a string literal handed
 straight to a visible text - a label, button, group box, tab, window title,
-tool or status tip, combo item or status message - without tr(), and fails
+tool or status tip, combo item or status message, or a title a model keeps
+for its header - without tr(), and fails
 naming each one with its file and line. Symbols and units written the same
 in every language (gamma, Ac/At, pc/pe, "(%)") are no text: a literal counts
 when it holds a word of three letters or more that is not one of them.
@@ -23,7 +24,9 @@ VISIBLE = re.compile(
     r'|\bplain\s*\(\s*'
     r'|(?:setText|setTitle|setWindowTitle|setToolTip|setStatusTip|setPlaceholderText|showMessage|addItem|setHeaderLabels?)\s*\(\s*'
     r'(?:QString::fromUtf8\s*\(\s*|QStringLiteral\s*\(\s*|QString\s*\(\s*)?'
-    r'|addTab\s*\([^,;]+,\s*)"((?:[^"\\]|\\.)*)"')
+    r'|addTab\s*\([^,;]+,\s*'
+    # A title or label a model or page keeps for later (a member's initial value).
+    r'|\b\w*(?:[Tt]itle|[Hh]eader|[Ll]abel|[Cc]aption)\w*\s*[({]\s*QStringLiteral\s*\(\s*)"((?:[^"\\]|\\.)*)"')
 
 # Symbols, units and names that every language writes the same way.
 SAME_IN_EVERY_LANGUAGE = {

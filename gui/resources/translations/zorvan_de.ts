@@ -40,6 +40,7 @@
     </message>
     <message>
         <source>Version 2.3.2</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Version 2.3.2</translation>
     </message>
     <message>
@@ -71,6 +72,7 @@
     </message>
     <message>
         <source>Start</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Start</translation>
     </message>
     <message>
@@ -200,6 +202,10 @@
     <message>
         <source>GG/Preburner feed branch 2</source>
         <translation>Zweig zu GG/Vorbrennkammer 2</translation>
+    </message>
+    <message>
+        <source>Branch name</source>
+        <translation>Zweigname</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1126,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Filter:</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Filter:</translation>
     </message>
     <message>
@@ -1492,6 +1499,7 @@ Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>Name:</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Name:</translation>
     </message>
     <message>
@@ -1557,6 +1565,10 @@ Wählen Sie eine andere Datei.</translation>
     <message>
         <source>Could not write the file %1.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The propellant feed system is off for this project: tick &quot;%1&quot; on the Engine Definition page to set it up here.</source>
+        <translation>Das Treibstofffördersystem ist für dieses Projekt ausgeschaltet: Kreuzen Sie „%1“ auf der Seite Triebwerksdefinition an, um es hier einzurichten.</translation>
     </message>
 </context>
 <context>
@@ -1765,6 +1777,7 @@ Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>Parameter</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Parameter</translation>
     </message>
     <message>
@@ -1923,6 +1936,7 @@ Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>System:</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>System:</translation>
     </message>
     <message>
@@ -1931,7 +1945,7 @@ Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>optimize mixture ratio for max delivered I&lt;small&gt;s&lt;/small&gt;</source>
-        <translation>Mischungsverhältnis für maximalen realen I&lt;small&gt;s&lt;/small&gt; optimieren</translation>
+        <translation>Mischungsverhältnis für maximalen tatsächlichen I&lt;small&gt;s&lt;/small&gt; optimieren</translation>
     </message>
     <message>
         <source>oxidizer excess coefficient</source>
@@ -1995,6 +2009,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Info</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Info</translation>
     </message>
     <message>
@@ -2035,6 +2050,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Version 2.3.2</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Version 2.3.2</translation>
     </message>
     <message>
@@ -2280,7 +2296,8 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Thermodynamic Data&amp;base</source>
-        <translation>Thermodynamische &amp;Datenbank</translation>
+        <translation>Thermodynamische
+&amp;Datenbank</translation>
     </message>
     <message>
         <source>Thermodynamic database editor</source>
@@ -2775,6 +2792,7 @@ Bitte korrigieren.</translation>
     </message>
     <message>
         <source>Version 2.3.2</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Version 2.3.2</translation>
     </message>
     <message>
@@ -2818,7 +2836,7 @@ Bitte korrigieren.</translation>
     </message>
     <message>
         <source>Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)</source>
-        <translation>Geschätzte reale Leistung berechnen (sonst wird die theoretische ideale Leistung berechnet)</translation>
+        <translation>Geschätzte tatsächliche Leistung berechnen (sonst wird die theoretische ideale Leistung berechnet)</translation>
     </message>
     <message>
         <source>Copy all available rows to clipboard</source>
@@ -2932,7 +2950,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Is vac, s</source>
-        <translation>Is vac, s</translation>
+        <translation>Is vak, s</translation>
     </message>
     <message>
         <source>n.a.</source>
@@ -3239,6 +3257,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Version 2.3.2</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Version 2.3.2</translation>
     </message>
     <message>
@@ -3640,6 +3659,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Filter:</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Filter:</translation>
     </message>
     <message>
@@ -4019,6 +4039,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Radius</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Radius</translation>
     </message>
     <message>
@@ -4269,6 +4290,7 @@ Wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Radius, mm</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Radius, mm</translation>
     </message>
     <message>
@@ -4321,6 +4343,7 @@ Wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Radius, in</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Radius, in</translation>
     </message>
     <message>
@@ -4984,6 +5007,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Parameter</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Parameter</translation>
     </message>
     <message>
@@ -5338,7 +5362,7 @@ Mol­anteile</translation>
     </message>
     <message>
         <source>&lt;b&gt;Altitude performance&lt;/b&gt; (estimated delivered performance)</source>
-        <translation>&lt;b&gt;Höhenleistung&lt;/b&gt; (geschätzte reale Leistung)</translation>
+        <translation>&lt;b&gt;Höhenleistung&lt;/b&gt; (geschätzte tatsächliche Leistung)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Altitude performance&lt;/b&gt; (theoretical ideal performance)</source>
@@ -5350,7 +5374,7 @@ Mol­anteile</translation>
     </message>
     <message>
         <source>&lt;b&gt;Throttled chamber performance&lt;/b&gt; (estimated delivered performance)</source>
-        <translation>&lt;b&gt;Leistung der gedrosselten Brennkammer&lt;/b&gt; (geschätzte reale Leistung)</translation>
+        <translation>&lt;b&gt;Leistung der gedrosselten Brennkammer&lt;/b&gt; (geschätzte tatsächliche Leistung)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Throttled chamber performance&lt;/b&gt; (theoretical ideal performance)</source>
@@ -5490,6 +5514,7 @@ Mol­anteile</translation>
     </message>
     <message>
         <source>Version 2.3.2</source>
+        <translatorcomment>The same word in German.</translatorcomment>
         <translation>Version 2.3.2</translation>
     </message>
     <message>

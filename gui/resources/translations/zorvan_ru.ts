@@ -201,6 +201,10 @@
         <source>GG/Preburner feed branch 2</source>
         <translation>Ветвь питания ГГ/предкамеры 2</translation>
     </message>
+    <message>
+        <source>Branch name</source>
+        <translation>Название ветви</translation>
+    </message>
 </context>
 <context>
     <name>ChamberGeometryForm</name>
@@ -1559,6 +1563,10 @@ Choose another file.</source>
         <source>Could not write the file %1.</source>
         <translation>Не удалось записать файл %1.</translation>
     </message>
+    <message>
+        <source>The propellant feed system is off for this project: tick &quot;%1&quot; on the Engine Definition page to set it up here.</source>
+        <translation>Система подачи топлива для этого проекта выключена: отметьте «%1» на странице «Описание двигателя», чтобы задать её здесь.</translation>
+    </message>
 </context>
 <context>
     <name>ImageExportDialog</name>
@@ -2281,7 +2289,8 @@ Save anyway?</source>
     </message>
     <message>
         <source>Thermodynamic Data&amp;base</source>
-        <translation>Термодинамическая &amp;база данных</translation>
+        <translation>Термодинамическая
+&amp;база данных</translation>
     </message>
     <message>
         <source>Thermodynamic database editor</source>
@@ -2819,7 +2828,7 @@ Please correct them.</source>
     </message>
     <message>
         <source>Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)</source>
-        <translation>Рассчитать ожидаемые реальные характеристики (иначе рассчитываются теоретические идеальные)</translation>
+        <translation>Рассчитать оценочные действительные характеристики (иначе рассчитываются теоретические идеальные)</translation>
     </message>
     <message>
         <source>Copy all available rows to clipboard</source>
@@ -2929,11 +2938,11 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Is opt, s</source>
-        <translation>Is opt, с</translation>
+        <translation>Is опт, с</translation>
     </message>
     <message>
         <source>Is vac, s</source>
-        <translation>Is vac, с</translation>
+        <translation>Is пуст, с</translation>
     </message>
     <message>
         <source>n.a.</source>
@@ -4476,7 +4485,7 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Calculate estimated delivered performance (if not checked, the theoretical ideal performance is calculated)</source>
-        <translation>Рассчитать ожидаемые действительные характеристики (иначе рассчитываются теоретические идеальные)</translation>
+        <translation>Рассчитать оценочные действительные характеристики (иначе рассчитываются теоретические идеальные)</translation>
     </message>
     <message>
         <source>Copy all available rows to clipboard</source>

@@ -595,10 +595,15 @@ void EngineNozzlePagesTest::engineGroupCoupling()
     QVERIFY(child<QComboBox>(engine(), "cycle")->isEnabled());
     // A check box's text is a label of its own, so that it wraps; a click on
     // it ticks and unticks the box as the box's own text would.
-    const auto textOf = [](QCheckBox* box) { return box->parentWidget()->findChild<QLabel*>(); };
+    const auto textOf = [](QCheckBox* box) {
+        for (QLabel* label : box->parentWidget()->findChildren<QLabel*>())
+            if (label->text() == box->accessibleName()) return label;
+        return static_cast<QLabel*>(nullptr);
+    };
     for (const char* name : {"thermalAnalysis", "estimateDryMass"}) {
         auto* box = child<QCheckBox>(engine(), name);
         const bool before = box->isChecked();
+        QVERIFY(textOf(box));
         QTest::mouseClick(textOf(box), Qt::LeftButton);
         QCOMPARE(box->isChecked(), !before);
         QTest::mouseClick(textOf(box), Qt::LeftButton);

@@ -577,6 +577,11 @@ void FeedSystemTest::withoutTurbopumps()
     QVERIFY(!widget<QTreeView>("branches1")->isEnabled());
     QVERIFY(!widget<QLineEdit>("inletPressure")->isEnabled());
     QVERIFY(!widget<QWidget>("report")->isEnabled());
+    // The greyed page says what opens it.
+    QVERIFY(!widget<QLabel>("offReason")->isHidden());
+    QVERIFY2(widget<QLabel>("offReason")->text().contains(
+                 QCoreApplication::translate("InputEngineDef", "Determine parameters of propellant feed system")),
+             qPrintable(widget<QLabel>("offReason")->text()));
     page->addBranchSlot1();
     QVERIFY(page->storeToConfig(true));
     QCOMPARE(feedText(), before);
@@ -585,6 +590,7 @@ void FeedSystemTest::withoutTurbopumps()
 void FeedSystemTest::screenshots()
 {
     open("gas-generator.cfg");
+    QVERIFY(widget<QLabel>("offReason")->isHidden());
     page->resize(1200, 1300);
     page->showBranchData1(row(0, 0));
     page->showTab(0);

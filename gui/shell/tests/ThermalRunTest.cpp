@@ -18,6 +18,7 @@
 #include "ThermalAnalysis.h"
 #include "ThermalModelBuild.h"
 #include "ThermalResults.h"
+#include "ThermoModel.h"
 #include "ThermoPerformance.h"
 
 #include "design/Chamber.h"
@@ -44,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -923,8 +925,19 @@ void ThermalRunTest::runWithoutInletKeepsTheResults()
              qPrintable(reason->text()));
 
     child<QCheckBox>(window.get(), "thermalAnalysis")->setChecked(true);
+    // The nozzle page was last left on another tab than the one the
+    // message names.
+    window->showNozzleEfficiencyPage();
+    auto* nozzleTabs = window->findChild<ThermoModel*>()->findChild<QTabWidget*>();
+    QVERIFY(nozzleTabs);
+    nozzleTabs->setCurrentIndex(2);
+    window->showThermalAnalysisPage();
     guitest::recorder().clear();
     window->runThermodynamicAnalysis();
+    // The message's page opens on the tab it names.
+    QCOMPARE(window->findChild<QStackedWidget*>("pageStack")->currentWidget(), window->findChild<ThermoModel*>());
+    QCOMPARE(nozzleTabs->tabText(nozzleTabs->currentIndex()),
+             QCoreApplication::translate("ThermoModel", "Nozzle conditions"));
     QCOMPARE(guitest::recorder().prompts.size(), 1);
     QCOMPARE(guitest::recorder().prompts[0].kind, QString("warning"));
     QCOMPARE(guitest::recorder().prompts[0].text, ThermalAnalysis::needsInletText());
