@@ -161,6 +161,56 @@ double conductivity(thermo::Mixture& m, double T, double p, Context c)
     return 1.0 / std::sqrt(s);
 }
 
+namespace {
+
+// The specific volume of the coolant and its derivatives, mixtures by volume
+// additivity. The derivatives are those of the density tables at the state
+// (or at the nearest state they hold): central differences where the table
+// reaches both sides, one-sided at its edges.
+struct Volume {
+    double v, dvdT, dvdp;
+};
+
+Volume volumeOf(thermo::Mixture& m, double T, double p, Context c, bool withPressure)
+{
+    Volume r{0, 0, 0};
+    for (unsigned i = 0; i < m.size(); ++i) {
+        const Species& s = *m.getSpecies(int(i));
+        const double y = m.size() == 1 ? 1.0 : m.getMassFraction(int(i));
+        const double rho = speciesRho(s, T, p, c);
+        r.v += y / rho;
+        const Table* t = s.getRhoTable();
+        if (!t) continue;
+        const double Tc = std::min(std::max(T, t->getMinX()), t->getMaxX());
+        const double pc = std::min(std::max(p, t->getMinY()), t->getMaxY());
+        const double dT = 1e-3 * Tc, dp = 1e-3 * pc;
+        const double T0 = std::max(Tc - dT, t->getMinX()), T1 = std::min(Tc + dT, t->getMaxX());
+        const double p0 = std::max(pc - dp, t->getMinY()), p1 = std::min(pc + dp, t->getMaxY());
+        auto v = [&](double a, double b) { return 1.0 / s.getInterpolatedRho(a, b, true); };
+        if (T1 > T0) r.dvdT += y * (v(T1, pc) - v(T0, pc)) / (T1 - T0);
+        if (withPressure && p1 > p0) r.dvdp += y * (v(Tc, p1) - v(Tc, p0)) / (p1 - p0);
+    }
+    return r;
+}
+
+} // namespace
+
+double enthalpySlope(thermo::Mixture& m, double T, double p)
+{
+    const Volume v = volumeOf(m, T, p, Context::MARCH, false);
+    return v.v - T * v.dvdT;
+}
+
+double soundSpeed(thermo::Mixture& m, double T, double p)
+{
+    const Volume v = volumeOf(m, T, p, Context::MARCH, true);
+    const double cp = heatCapacity(m, T, p, Context::MARCH);
+    const double stiffness = -(v.dvdp + T * v.dvdT * v.dvdT / cp);
+    // An incompressible table (a liquid's constant density) carries no sound
+    // the march could reach.
+    return stiffness > 0 ? v.v / std::sqrt(stiffness) : HUGE_VAL;
+}
+
 double smoothFriction(double Re)
 {
     if (Re < 2320) return 64.0 / Re;
