@@ -147,7 +147,7 @@ TEST(RL10, JacketAgainstTheTestAndBindersModel)
         if (bartz) {
             // Bartz's equation holds the heat down the whole nozzle: the
             // test's exit temperature within 10 %, Binder's heat load within
-            // 10 %. A smooth tube takes about two thirds of the
+            // 10 %. A smooth tube takes about three fifths of the
             // test's drop.
             EXPECT_NEAR(r.exitT, TEST_EXIT_T, 0.10 * TEST_EXIT_T);
             EXPECT_NEAR(r.load, BINDER_LOAD, 0.10 * BINDER_LOAD);
