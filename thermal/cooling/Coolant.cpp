@@ -183,21 +183,25 @@ Volume volumeOf(thermo::Mixture& m, double T, double p, Context c, bool withPres
         if (!t) continue;
         const double Tc = std::min(std::max(T, t->getMinX()), t->getMaxX());
         const double pc = std::min(std::max(p, t->getMinY()), t->getMaxY());
+        // One-sided differences from the state's own value (the table is
+        // linear in each cell), towards the side the table reaches.
         const double dT = 1e-3 * Tc, dp = 1e-3 * pc;
-        const double T0 = std::max(Tc - dT, t->getMinX()), T1 = std::min(Tc + dT, t->getMaxX());
-        const double p0 = std::max(pc - dp, t->getMinY()), p1 = std::min(pc + dp, t->getMaxY());
+        const double Ta = Tc + dT <= t->getMaxX() ? Tc + dT : Tc - dT;
+        const double pa = pc + dp <= t->getMaxY() ? pc + dp : pc - dp;
         auto v = [&](double a, double b) { return 1.0 / s.getInterpolatedRho(a, b, true); };
-        if (T1 > T0) r.dvdT += y * (v(T1, pc) - v(T0, pc)) / (T1 - T0);
-        if (withPressure && p1 > p0) r.dvdp += y * (v(Tc, p1) - v(Tc, p0)) / (p1 - p0);
+        const double v0 = Tc == T && pc == p ? 1.0 / rho : v(Tc, pc);
+        if (Ta >= t->getMinX()) r.dvdT += y * (v(Ta, pc) - v0) / (Ta - Tc);
+        if (withPressure && pa >= t->getMinY()) r.dvdp += y * (v(Tc, pa) - v0) / (pa - pc);
     }
     return r;
 }
 
 } // namespace
 
-double enthalpySlope(thermo::Mixture& m, double T, double p)
+double enthalpySlope(thermo::Mixture& m, double T, double p, double* density)
 {
     const Volume v = volumeOf(m, T, p, Context::MARCH, false);
+    if (density) *density = 1.0 / v.v;
     return v.v - T * v.dvdT;
 }
 

@@ -28,16 +28,16 @@ namespace {
 // diverging conductivity from hanging the solve.
 constexpr int MAX_INNER = 100;
 constexpr double INNER_TOLERANCE = 0.01;
-// The coolant step is solved to the last digits that matter: its energy to
-// this share of the temperature, its pressure to this share of the
-// pressure.
-constexpr double STEP_TOLERANCE = 1e-9;
+// The coolant step is solved to the digits that matter: its temperature to
+// this share of itself, its pressure to this share of the step's change
+// (and of a thousandth of the pressure, for a step that hardly changes it).
+constexpr double STEP_TOLERANCE = 1e-7;
 constexpr int MAX_ENERGY = 50;
 constexpr int MAX_MOMENTUM = 60;
 // A step between stations is cut into sub-steps so that no sub-step changes
 // the coolant's temperature or density by more than this share (nor its
 // pressure by a tenth of it); at most this many sub-steps.
-constexpr double SUBSTEP_CHANGE = 0.05;
+constexpr double SUBSTEP_CHANGE = 0.25;
 constexpr int MAX_SUBSTEPS = 64;
 // A step that no pressure passes, even cut into the most sub-steps, chokes
 // where the coolant's Mach number by its own sound speed approaches 1 (the
@@ -174,8 +174,8 @@ private:
                 const State e = end(T, p);
                 const double Tn = temperature(e);
                 const double pn = u.p - drop(e);
-                const bool done =
-                    std::fabs(Tn - T) <= STEP_TOLERANCE * T && std::fabs(pn - p) <= STEP_TOLERANCE * u.p;
+                const bool done = std::fabs(Tn - T) <= STEP_TOLERANCE * T &&
+                                  std::fabs(pn - p) <= STEP_TOLERANCE * (std::fabs(u.p - pn) + 1e-3 * u.p);
                 T = Tn;
                 p = pn;
                 if (done) {
@@ -250,11 +250,10 @@ private:
         State e;
         e.T = T;
         e.p = p;
-        e.rho = density(T, p);
+        e.slope = coolant::enthalpySlope(c, T, p, &e.rho);
         e.w = s.Gj / e.rho;
         e.cp = coolant::heatCapacity(c, T, p, coolant::Context::MARCH);
         e.mu = coolant::viscosity(c, T, p, coolant::Context::MARCH);
-        e.slope = coolant::enthalpySlope(c, T, p);
         return e;
     }
 
@@ -493,9 +492,12 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 m = std::min(MAX_SUBSTEPS, 4 * m);
                 continue;
             }
+            // A step that changed the coolant more than twice what its cut
+            // allows is marched again, cut as it asks; a smaller excess only
+            // sets the next step's cut.
             want = asked(u, e, m);
-            if (want <= m || m >= MAX_SUBSTEPS) break;
-            m = std::min(MAX_SUBSTEPS, std::max(want, 2 * m));
+            if (want <= 2 * m || m >= MAX_SUBSTEPS) break;
+            m = std::min(MAX_SUBSTEPS, want);
         }
         if (!passed) {
             if (failed.kind != StepResult::EMPTY && failed.mach >= CHOKE_MACH)

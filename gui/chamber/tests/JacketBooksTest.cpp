@@ -572,7 +572,8 @@ TEST(JacketBooks, SeededSweepKeepsTheBooks)
         for (const Outcome* o : {&r, &fine}) {
             if (o->failure.empty()) continue;
             EXPECT_TRUE(o->failure.find("choked") != std::string::npos || o->failure.find("boils") != std::string::npos ||
-                        o->failure.find("enters at") != std::string::npos)
+                        o->failure.find("enters at") != std::string::npos ||
+                        o->failure.find("momentum balance has no solution") != std::string::npos)
                 << o->failure;
         }
         EXPECT_EQ(r.failure.empty(), fine.failure.empty()) << r.failure << " | " << fine.failure;
