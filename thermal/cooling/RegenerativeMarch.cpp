@@ -31,7 +31,7 @@ constexpr double INNER_TOLERANCE = 0.01;
 // The coolant step is solved to the digits that matter: its temperature to
 // this share of itself, its pressure to this share of the step's change
 // (and of a thousandth of the pressure, for a step that hardly changes it).
-constexpr double STEP_TOLERANCE = 1e-7;
+constexpr double STEP_TOLERANCE = 1e-5;
 constexpr int MAX_ENERGY = 50;
 constexpr int MAX_MOMENTUM = 60;
 // A step between stations is cut into sub-steps so that no sub-step changes
