@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace design {
 namespace thermal {
@@ -399,10 +400,16 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
     const int s = oppositeFlow ? last : first;
     const BoilingPoint boiling(*c);
 
-    // Each station's flow area is worked out once: the step to a station and
-    // the step from it share it. The mass flux is the flow through the
-    // passages' whole cross-section, whatever their helix.
-    auto areaAt = [&](int i) { return getFlowArea(nozzle, i); };
+    // Each station's flow area and equivalent diameter are worked out once:
+    // the step to a station and the step from it share them. The mass flux
+    // is the flow through the passages' whole cross-section, whatever their
+    // helix.
+    std::vector<double> area(count), diameter(count);
+    for (int i = first; i <= last; ++i) {
+        area[std::size_t(i - first)] = getFlowArea(nozzle, i);
+        diameter[std::size_t(i - first)] = getEquivalentDiameter(nozzle, i);
+    }
+    auto areaAt = [&](int i) { return area[std::size_t(i - first)]; };
     auto store = [&](int i, const State& st) {
         const std::size_t k = std::size_t(i - first);
         Tc[k] = st.T;
@@ -432,7 +439,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         const double Q = wallHeat(*sj, *si, qj, qi, f.mdot);
         const double Aj = areaAt(j);
         const Passage passage = getPassage(nozzle, j, i);
-        const double deI = getEquivalentDiameter(nozzle, i), deJ = getEquivalentDiameter(nozzle, j);
+        const double deI = diameter[std::size_t(i - first)], deJ = diameter[std::size_t(j - first)];
 
         // The step cut into `pieces` sub-steps over which the flow area
         // changes linearly, the wall's flux too (each sub-step takes its
