@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 namespace thermo {
-class Mixture;
 class Species;
+class Mixture;
 } // namespace thermo
 
 namespace design {

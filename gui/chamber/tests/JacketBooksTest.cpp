@@ -87,7 +87,6 @@ struct Segment {
 struct Outcome {
     std::string failure;
     std::vector<Segment> jackets;
-    double peak = 0, load = 0;
     // Every wall segment's first and last station, in wall order.
     std::vector<std::pair<int, int>> ranges;
 };
@@ -147,16 +146,6 @@ Outcome runText(const std::string& text)
             s.outT = j->getCoolantOutputT();
             s.outP = j->getCoolantOutputP();
             r.jackets.push_back(s);
-        }
-        double qu = 0;
-        for (int i = 0; i < m->getNumberOfSections(); ++i) {
-            const NozzleSection& s = *m->getSection(i);
-            double q = 0;
-            for (int p = 0; p < s.getPasses(); ++p) q += s.getQ(p, m->getApproach(), NozzleSection::TOTAL);
-            q /= s.getPasses();
-            r.peak = std::max(r.peak, q);
-            if (i > 0) r.load += RegenerativeCooling::wallHeat(*m->getSection(i - 1), s, qu, q, 1.0);
-            qu = q;
         }
     } catch (const std::exception& ex) {
         r.failure = ex.what();
