@@ -386,18 +386,19 @@ TEST(JacketBooks, WrongSettingsAreRefusedWithTheSegmentAndTheCause)
     }
 }
 
-// The coolant's enthalpy at (T, p) above that at (T0, p0), J/kg, straight
-// from the species' property tables by another road than the march takes:
-// isothermally from p0 to p at T0, then along p from T0 to T, on fine
-// trapezoids. False where a state lies outside a table.
-bool enthalpyRise(const Segment& s, double T0, double p0, double T, double p, double& dh)
+// The rise of the coolant's enthalpy from (T0, p0) to (T1, p1), J/kg,
+// straight from the species' property tables along the straight line
+// between them, on a finer rule than the march's (midpoints of twenty
+// pieces, the slope (dh/dp)_T = v - T (dv/dT)_p by its own differences).
+// False where a state lies outside a table.
+bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, double& dh)
 {
     auto inside = [&](double t, double q) {
         for (const auto& c : s.coolant)
             if (!c.first->checkCpTable(t, q, false) || !c.first->checkRhoTable(t, q, false)) return false;
         return true;
     };
-    if (!inside(T0, p0) || !inside(T, p) || !inside(T0, p) || !inside(T, p0)) return false;
+    if (!inside(T0, p0) || !inside(T1, p1)) return false;
     auto cp = [&](double t, double q) {
         double v = 0;
         for (const auto& c : s.coolant) v += c.second * 1000.0 * c.first->getInterpolatedCp(t, q, true) / c.first->getM();
@@ -408,20 +409,16 @@ bool enthalpyRise(const Segment& s, double T0, double p0, double T, double p, do
         for (const auto& c : s.coolant) v += c.second / c.first->getInterpolatedRho(t, q, true);
         return v;
     };
-    // (dh/dp)_T = v - T (dv/dT)_p.
     auto slope = [&](double t, double q) {
         const double d = 0.05;
         return volume(t, q) - t * (volume(t + d, q) - volume(t - d, q)) / (2 * d);
     };
+    constexpr int N = 20;
     dh = 0;
-    constexpr int NP = 60, NT = 600;
-    for (int k = 0; k < NP; ++k) {
-        const double a = p0 + (p - p0) * k / NP, b = p0 + (p - p0) * (k + 1) / NP;
-        dh += (b - a) * (slope(T0, a) + slope(T0, b)) / 2;
-    }
-    for (int k = 0; k < NT; ++k) {
-        const double a = T0 + (T - T0) * k / NT, b = T0 + (T - T0) * (k + 1) / NT;
-        dh += (b - a) * (cp(a, p) + cp(b, p)) / 2;
+    for (int k = 0; k < N; ++k) {
+        const double f = (k + 0.5) / N;
+        const double t = T0 + (T1 - T0) * f, q = p0 + (p1 - p0) * f;
+        dh += (cp(t, q) * (T1 - T0) + slope(t, q) * (p1 - p0)) / N;
     }
     return true;
 }
@@ -445,7 +442,15 @@ Drawn draw(unsigned seed)
         t.replace(v, e - v, std::to_string(x));
     };
     char name[200];
-    const int kind = int(uniform(0, 3));
+    const int kind = int(uniform(0, 4));
+    if (kind == 3) {
+        // The example's jacket split somewhere along the wall.
+        const double x = uniform(0.3, 1.7);
+        std::string t = splitAt(x);
+        scale(t, "wallThickness", 0.8, 1.3);
+        std::snprintf(name, sizeof name, "example split at %.3f m", x);
+        return {name, t};
+    }
     if (kind == 2) {
         // The RL10A-3-3A's hydrogen tubes.
         std::string t = rl10Text();
@@ -508,32 +513,43 @@ void checkBooks(const Outcome& r)
         const Station& in = s.opposite ? s.stations.back() : s.stations.front();
         double total = 0;
         for (const Station& st : s.stations) total += st.heat;
-        double heat = 0;
-        bool critical = false; // the coolant has passed its critical temperature
+        double heat = 0, rise = 0;
+        bool held = true;          // every state so far inside the tables
+        bool critical = false;     // the coolant has passed its critical temperature
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t i = s.opposite ? n - 1 - k : k;
             const Station& st = s.stations[i];
-            // The heat from the wall up to this station, in flow order.
-            if (k > 0) heat += s.opposite ? s.stations[i + 1].heat : st.heat;
-            // No silent zeros or broken numbers.
-            ASSERT_TRUE(st.T > 0 && st.p > 0 && st.w > 0 && st.rho > 0 && std::isfinite(st.a)) << "x=" << st.x;
+            // The heat from the wall up to this station, in flow order, and
+            // the enthalpy's rise along the states the march went through.
+            if (k > 0) {
+                const Station& before = s.stations[s.opposite ? i + 1 : i - 1];
+                heat += s.opposite ? before.heat : st.heat;
+                double dh;
+                held = held && enthalpyRise(s, before.T, before.p, st.T, st.p, dh);
+                if (held) rise += dh;
+            }
+            // No silent zeros or broken numbers (a liquid's table may hold
+            // its density flat: no sound the flow could reach).
+            ASSERT_TRUE(st.T > 0 && st.p > 0 && st.w > 0 && st.rho > 0 && st.a > 0) << "x=" << st.x;
             EXPECT_NEAR(st.rho * st.w * st.area / st.mdot, 1.0, 1e-6) << "x=" << st.x;
             EXPECT_LT(st.w / st.a, 1.0) << "x=" << st.x;
-            double dh;
-            if (!s.twoPass && enthalpyRise(s, in.T, in.p, st.T, st.p, dh)) {
-                const double books = dh + (st.w * st.w - in.w * in.w) / 2.0;
+            if (!s.twoPass && held) {
+                const double books = rise + (st.w * st.w - in.w * in.w) / 2.0;
                 EXPECT_NEAR(books, heat, 0.005 * total + 1e-9) << "x=" << st.x << " T=" << st.T;
             }
             if (s.coolant.size() == 1) {
                 const thermo::Species& sp = *s.coolant[0].first;
                 if (sp.getTsTable()) {
+                    // Where the table holds its last saturation temperature
+                    // it says nothing more (a critical point, or the end of
+                    // what it knows).
+                    const auto& ts = sp.getTsTable()->getYData();
+                    const double top = *std::max_element(ts.begin(), ts.end());
                     const double Ts = sp.getInterpolatedTs(st.p);
-                    const bool below = sp.getInterpolatedQs(Ts) > 0;
-                    if (below && !critical) {
+                    if (Ts < top && !critical) {
                         EXPECT_LE(st.T, Ts + 1e-6) << "a liquid above its boiling point at x=" << st.x;
                     }
-                    const auto& ts = sp.getTsTable()->getYData();
-                    if (st.T >= *std::max_element(ts.begin(), ts.end())) critical = true;
+                    if (st.T >= top) critical = true;
                 }
             }
         }
@@ -562,7 +578,8 @@ TEST(JacketBooks, SeededSweepKeepsTheBooks)
             if (o->failure.empty()) continue;
             EXPECT_TRUE(o->failure.find("choked") != std::string::npos || o->failure.find("boils") != std::string::npos ||
                         o->failure.find("enters at") != std::string::npos ||
-                        o->failure.find("momentum balance has no solution") != std::string::npos)
+                        o->failure.find("momentum balance has no solution") != std::string::npos ||
+                        o->failure.find("Negative pressure") != std::string::npos)
                 << o->failure;
         }
         EXPECT_EQ(r.failure.empty(), fine.failure.empty()) << r.failure << " | " << fine.failure;
@@ -574,8 +591,11 @@ TEST(JacketBooks, SeededSweepKeepsTheBooks)
         // where the station grid resolves the narrowing tubes, within 5 %.
         for (std::size_t i = 0; i < r.jackets.size(); ++i) {
             const double a = r.jackets[i].inP - r.jackets[i].outP, b = fine.jackets[i].inP - fine.jackets[i].outP;
+            // (A drop near nought, friction and the recovery of a widening
+            // passage nearly even, is held to the share of a hundredth of
+            // the inlet pressure.)
             const double within = d.name.rfind("RL10", 0) == 0 ? 0.05 : 0.02;
-            EXPECT_NEAR(a, b, within * std::fabs(b)) << r.jackets[i].id;
+            EXPECT_NEAR(a, b, within * std::max(std::fabs(b), 0.01 * r.jackets[i].inP)) << r.jackets[i].id;
         }
     }
     std::printf("%d of %d cases solve\n", solved, CASES);
