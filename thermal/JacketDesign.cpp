@@ -205,16 +205,8 @@ void Nozzle::designRegenerativeCoolingJackets(bool firstPass)
                 F = mdot / (wMax * rho);
             else if (w < wMin)
                 F = F * w / wMin;
-            const int sinAt = x2 <= Lcyl ? s->getStartIndex()
-                              : x2 <= Lc ? s->getEndIndex()
-                              : (x1 < Lc && Lc < x2) ? throatIdx
-                                                     : s->getStartIndex();
-            double sinGamma = s->getSinGamma(this, sinAt, -1);
-            // A tube bundle sized from nothing (no tubes yet) has no helix
-            // sine; the tubes the design lays fill the circumference, and
-            // their sine is 1.
-            if (dynamic_cast<TubularWallDesign*>(s) && !(sinGamma > 0 && sinGamma <= 1.0)) sinGamma = 1.0;
-            F /= sinGamma;
+            // F is the passages' whole cross-section: a helix makes them
+            // longer, not wider.
 
             if (auto* shell = dynamic_cast<CoaxialShellDesign*>(s)) {
                 shell->setHc(std::max(MIN_GAP, (std::sqrt(4.0 * F / M_PI + D * D) - D) / 2.0));
@@ -250,17 +242,17 @@ void Nozzle::designRegenerativeCoolingJackets(bool firstPass)
                     tubes->setD2(dAt(x2));
                 }
                 // Too slow a flow: the tubes are flattened.
-                auto flatten = [&](double dd, int at) {
-                    const double di = dd - 2.0 * h, sg = tubes->getSinGamma(this, at, -1);
-                    if (mdot / (count * M_PI * di * di / 4.0 * sg * rho) >= wMin) return dd;
-                    const double A = mdot / (wMin * rho * count * sg), B = (1.0 - M_PI / 2.0) * di;
+                auto flatten = [&](double dd) {
+                    const double di = dd - 2.0 * h;
+                    if (mdot / (count * M_PI * di * di / 4.0 * rho) >= wMin) return dd;
+                    const double A = mdot / (wMin * rho * count), B = (1.0 - M_PI / 2.0) * di;
                     const double a = M_PI / 4.0 - 1.0, K = M_PI * di * di / 4.0 - A;
                     const double t = (-B - std::sqrt(B * B - 4.0 * a * K)) / (2.0 * a);
                     const double nd = 2.0 * t / M_PI + (di - t) + 2.0 * h;
                     return std::isfinite(nd) ? nd : dd;
                 };
-                tubes->setD1(flatten(tubes->getD1(), s->getStartIndex()));
-                if (tubes->getD2() > 0) tubes->setD2(flatten(tubes->getD2(), s->getEndIndex()));
+                tubes->setD1(flatten(tubes->getD1()));
+                if (tubes->getD2() > 0) tubes->setD2(flatten(tubes->getD2()));
             } else if (auto* ch = dynamic_cast<ChannelWallDesign*>(s)) {
                 const double u = M_PI * (D + 2.0 * h);
                 const int count = int(std::floor(u / CHANNEL_PITCH));
@@ -281,9 +273,8 @@ void Nozzle::designRegenerativeCoolingJackets(bool firstPass)
                     const int at = end == 0 ? s->getStartIndex() : s->getEndIndex();
                     ChannelParameters p;
                     ch->getChannelParameters(this, at, p);
-                    const double sg = ch->getSinGamma(this, at, -1);
-                    if (mdot / (count * p.hc * p.a * sg * rho) < wMin) {
-                        const double nh = std::max(MIN_CHANNEL_HEIGHT, mdot / (wMin * rho * count * sg * p.a));
+                    if (mdot / (count * p.hc * p.a * rho) < wMin) {
+                        const double nh = std::max(MIN_CHANNEL_HEIGHT, mdot / (wMin * rho * count * p.a));
                         if (std::isfinite(nh)) (end == 0 ? ch->setHc1(nh) : ch->setHc2(nh));
                     }
                 }

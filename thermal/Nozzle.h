@@ -183,6 +183,14 @@ private:
     // A new station at x with the wall temperature Tw0 in every pass,
     // inserted; returns its position.
     int newSection(double x, int passes, double Tw0);
+    // Where a segment ends: the start of the segment behind it where the two
+    // abut (a location plus a length need not give it back to the last bit,
+    // and the two boundaries must fall in the same stretch).
+    double segmentEnd(const WallCooling& c) const;
+    // Segments side by side on disjoint, contiguous station ranges: one that
+    // starts on the station its predecessor ends on gets a station of its
+    // own there.
+    void separateSegments(int passes, double Tw0);
     // Keeps the supersonic table of the performance chamber reaching beyond
     // the nozzle exit.
     void prepareNozzleTable();

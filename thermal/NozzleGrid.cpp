@@ -88,12 +88,37 @@ void Nozzle::addSection(double x, double dx, int passes, double Tw0)
         return getSectionIndex(base);
     };
     for (const auto& c : coolings) {
-        const double e = c->getLocation() + c->getLength();
+        const double e = segmentEnd(*c);
         if (c->getEndIndex() < 0 && within(e)) c->setEndIndex(place(e));
     }
     for (const auto& c : coolings) {
         const double e = c->getLocation();
         if (c->getStartIndex() < 0 && within(e)) c->setStartIndex(place(e));
+    }
+}
+
+double Nozzle::segmentEnd(const WallCooling& c) const
+{
+    const double e = c.getLocation() + c.getLength();
+    for (const auto& d : coolings)
+        if (d.get() != &c && std::fabs(d->getLocation() - e) <= 1e-9 * std::max(1.0, std::fabs(e)))
+            return d->getLocation();
+    return e;
+}
+
+void Nozzle::separateSegments(int passes, double Tw0)
+{
+    for (std::size_t k = 1; k < coolings.size(); ++k) {
+        const WallCooling& a = *coolings[k - 1];
+        WallCooling& b = *coolings[k];
+        if (b.getStartIndex() > a.getEndIndex()) continue;
+        // The new station lies behind every station at a's last x (the
+        // insertion moves b's end on, not a's).
+        const int own = newSection(sections[std::size_t(a.getEndIndex())]->getX(), passes, Tw0);
+        b.setStartIndex(own);
+        if (b.getEndIndex() < own) b.setEndIndex(own);
+        for (int* i : {&throatIdx, &nozzleInletIdx, &chamber25Idx})
+            if (*i >= own) ++*i;
     }
 }
 
@@ -154,9 +179,10 @@ void Nozzle::init(double Tw0)
         return best;
     };
     for (const auto& c : coolings) {
-        if (c->getEndIndex() < 0) c->setEndIndex(nearest(c->getLocation() + c->getLength()));
+        if (c->getEndIndex() < 0) c->setEndIndex(nearest(segmentEnd(*c)));
         if (c->getStartIndex() < 0) c->setStartIndex(std::min(nearest(c->getLocation()), c->getEndIndex()));
     }
+    separateSegments(passes, Tw0);
 }
 
 } // namespace thermal

@@ -65,6 +65,7 @@ void ConvectiveCooling::readMembers(const Setting& group)
         coolantFrom_.read(group);
     }
     mdot_.read(group);
+    mdotGiven_ = group.exists(mdot_.getName()) && group[mdot_.getName().c_str()].isNumber();
     oppositeFlow_.read(group);
     twoPass_.read(group);
 }
@@ -76,7 +77,8 @@ void ConvectiveCooling::writeMembers(Setting& group, bool all)
         detail::writeList(group, coolantKey, *coolant_, all);
     else
         coolantFrom_.write(group);
-    mdot_.write(group, all);
+    // A flow the file did not give is not made up on the way out.
+    if (mdotGiven_) mdot_.write(group, all);
     oppositeFlow_.write(group, all);
     twoPass_.write(group, all);
 }

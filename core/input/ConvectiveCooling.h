@@ -41,7 +41,14 @@ public:
 
     // Coolant flow relative to the chamber's total flow.
     double getMdot() const { return mdot_.getValue(); }
-    void setMdot(double ratio) { mdot_.setValue(ratio); }
+    void setMdot(double ratio)
+    {
+        mdot_.setValue(ratio);
+        mdotGiven_ = true;
+    }
+    // False only for a record read from a group without "flowrate": its
+    // flow is the default, which no one chose.
+    bool isMdotGiven() const { return mdotGiven_; }
     // The coolant flows against the hot gas.
     bool getOppositeFlow() const { return oppositeFlow_.getValue(); }
     void setOppositeFlow(bool on) { oppositeFlow_.setValue(on); }
@@ -59,6 +66,7 @@ private:
     std::optional<OwnedList<Component>> coolant_;
     Optional<DataValue<std::string>> coolantFrom_;
     DataValue<double> mdot_;
+    bool mdotGiven_ = true;
     DataValue<bool> oppositeFlow_;
     DataValue<bool> twoPass_;
 };

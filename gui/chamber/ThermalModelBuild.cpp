@@ -101,11 +101,21 @@ std::unique_ptr<thermo::Mixture> coolantOf(const Record& record, bool film, Cool
     auto mixture = std::make_unique<thermo::Mixture>(thermo::_Species::MASS);
     for (std::size_t i = 0; i < record.getCoolantListSize(); ++i) {
         const Component& c = record.getCoolant(i);
+        // A species listed again is the same species: its share joins the
+        // first entry's (whose state is the coolant's).
+        bool again = false;
+        double share = 0;
+        for (std::size_t k = 0; k < record.getCoolantListSize(); ++k) {
+            if (record.getCoolant(k).getName() != c.getName()) continue;
+            if (k < i) again = true;
+            share += record.getCoolant(k).getMf();
+        }
+        if (again) continue;
         const double T = c.getT(true), p = c.getP(true);
         const thermo::Species* species = nullptr;
         const thermo::Species* known = thermo::Database::getInstance()->find(c.getName());
         try {
-            species = mixture->addSpecies(c.getName(), T, p, c.getMf());
+            species = mixture->addSpecies(c.getName(), T, p, share);
         } catch (const thermo::Exception&) {
             if (known) checkInletState(kind, *known, T, p, film);
             fail(std::string(kind) + ": unknown species " + c.getName() + " or invalid parameters." + util::EOL,
@@ -171,9 +181,16 @@ std::unique_ptr<th::WallCooling> tubesOf(const TubularJacketDesign& t, thermo::M
     return s;
 }
 
-std::unique_ptr<th::WallCooling> channelsOf(const ChannelJacketDesign& c, thermo::Mixture* coolant, double mdot,
-                                            bool opposite, bool twoPass, bool design)
+std::unique_ptr<th::WallCooling> channelsOf(const ChannelJacketDesign& c, const std::string& name,
+                                            thermo::Mixture* coolant, double mdot, bool opposite, bool twoPass,
+                                            bool design)
 {
+    // The channels' angle to the wall's generatrix: 0 runs along the wall;
+    // at 90 degrees they would run round it and carry nothing along it.
+    const double gamma = c.getGamma(true);
+    if (!(gamma >= 0 && gamma < 90))
+        fail("Regenerative cooling: the channel angle gamma of cooling segment " + name + " is " +
+             util::number::format("%g", gamma) + " degrees; it must be from 0 (along the wall) to below 90 degrees.");
     auto s = jacketOf<th::ChannelWallDesign>(coolant, mdot, opposite);
     const double h = c.getH(true);
     checkPositive(h, "thickness of inner wall");
@@ -218,15 +235,26 @@ std::unique_ptr<th::WallCooling> shellsOf(const SlotJacketDesign& c, thermo::Mix
     return s;
 }
 
+// A section as the messages name it: its id, else where it starts.
+std::string nameOf(const CoolingSection& section)
+{
+    return section.isIdSet() ? section.getId()
+                             : "at " + util::number::format("%g", section.getLocation(true) * 1000.0) + " mm";
+}
+
 // A jacket that takes its own coolant needs a flow (the record keeps 0 for
 // a flow not given yet).
 [[noreturn]] void refuseFlow(const CoolingSection& section, double mdot)
 {
-    const std::string name = section.isIdSet() ? section.getId()
-                                               : "at " + util::number::format("%g", section.getLocation(true) * 1000.0) +
-                                                     " mm";
-    fail("Regenerative cooling: the relative mass flow rate of cooling segment " + name + " is " +
+    fail("Regenerative cooling: the relative mass flow rate of cooling segment " + nameOf(section) + " is " +
          util::number::format("%g", mdot) + "; a jacket that takes its own coolant needs a flow above 0.");
+}
+
+[[noreturn]] void refuseMissingFlow(const CoolingSection& section)
+{
+    fail("Regenerative cooling: cooling segment " + nameOf(section) +
+         " has no flowrate (the coolant's mass flow relative to the chamber's); a jacket that takes its own "
+         "coolant needs it.");
 }
 
 // Each section's wall cooling, in list order; the jackets fed by another
@@ -245,6 +273,7 @@ void addSections(th::Nozzle& model, const ChamberCooling& cooling, bool design, 
             opposite = convective->getOppositeFlow();
             twoPass = convective->getTwoPass();
             if (!convective->isCoolantFromSet()) {
+                if (!convective->isMdotGiven()) refuseMissingFlow(section);
                 mdot = convective->getMdot();
                 if (!(mdot > 0)) refuseFlow(section, mdot);
                 coolant = coolantOf(*convective, false, questions);
@@ -254,7 +283,7 @@ void addSections(th::Nozzle& model, const ChamberCooling& cooling, bool design, 
         if (const auto* t = dynamic_cast<const TubularJacketDesign*>(&section))
             s = tubesOf(*t, coolant.get(), mdot, opposite, twoPass, design);
         else if (const auto* c = dynamic_cast<const ChannelJacketDesign*>(&section))
-            s = channelsOf(*c, coolant.get(), mdot, opposite, twoPass, design);
+            s = channelsOf(*c, nameOf(section), coolant.get(), mdot, opposite, twoPass, design);
         else if (const auto* c = dynamic_cast<const SlotJacketDesign*>(&section))
             s = shellsOf(*c, coolant.get(), mdot, opposite, design);
         else if (const auto* r = dynamic_cast<const RadiationCooling*>(&section)) {
@@ -266,6 +295,10 @@ void addSections(th::Nozzle& model, const ChamberCooling& cooling, bool design, 
             continue;
         }
         setWallOf(*s, section);
+        // A chain head whose coolant enters as vapour is refused before the
+        // solve.
+        if (auto* jacket = dynamic_cast<th::RegenerativeCooling*>(s.get()); jacket && coolant)
+            jacket->checkInletLiquid();
         model.addCooling(s.get(), 0, x);
         th::WallCooling* added = s.release();
         if (convective && convective->isCoolantFromSet()) fed[added] = convective;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace design {
 namespace thermal {
@@ -18,10 +20,23 @@ namespace {
 constexpr double MIN_FIN = 0.0005;
 constexpr double MIN_CHANNEL = 0.0008;
 
-[[noreturn]] void invalid(const char* why, const char* message = "Invalid configuration of channel wall jacket")
+// The refusal names the segment and what is wrong with its channels; the
+// log and the thrown text say the same.
+[[noreturn]] void invalid(const std::string& id, const std::string& why)
 {
-    util::Log::errorf("THERMO", "Invalid configuration of channel wall jacket%s.%s", why, util::EOL);
-    throw thermo::Exception(0, message);
+    const std::string text = "Invalid configuration of channel wall jacket in segment " + id + ": " + why;
+    util::Log::errorf("THERMO", "%s.%s", text.c_str(), util::EOL);
+    throw thermo::Exception(0, text);
+}
+
+// "the fin between channels is too narrow: 0.21 mm at x=312.50 mm (at least
+// 0.50 mm)".
+std::string tooNarrow(const char* what, double width, double least, double x)
+{
+    char text[200];
+    std::snprintf(text, sizeof text, "the %s is too narrow: %.2f mm at x=%.2f mm (at least %.2f mm)", what,
+                  width * 1000.0, x * 1000.0, least * 1000.0);
+    return text;
 }
 
 // Mean of the start and end values, or the start value without an end.
@@ -101,40 +116,47 @@ void ChannelWallDesign::init(Nozzle* nozzle)
     const double c2 = 2.0 * M_PI * (ctrl.rEnd + h);
     const bool control = ctrl.station >= 0;
     const double cc = 2.0 * M_PI * (ctrl.rCtrl + h);
+    auto xAt = [&](int i) { return i >= 0 && i < nozzle->getNumberOfSections() ? nozzle->getSection(i)->getX() : 0.0; };
+    const double xStart = xAt(getStartIndex()), xEnd = xAt(getEndIndex()), xCtrl = xAt(ctrl.station);
     if (n == 0) {
-        if (a1 == 0 || b1 == 0 || a2 == 0 || b2 == 0) invalid("");
+        if (a1 == 0 || b1 == 0 || a2 == 0 || b2 == 0)
+            invalid(getId(), "without a channel count, the channel and fin widths at both ends are needed");
         double fit = std::min(std::floor(c1 / (a1 + b1)), std::floor(c2 / (a2 + b2)));
         if (control) {
-            if (amin == 0 || bmin == 0) invalid("");
+            if (amin == 0 || bmin == 0)
+                invalid(getId(), "without a channel count, the channel and fin widths at the throat are needed");
             fit = std::min(fit, std::floor(cc / (amin + bmin)));
         }
         // The helix sine enters once: the channels side by side across the
         // helix.
         n = int(sinGamma * fit);
-        if (n <= 0) invalid(": no channel fits the circumference");
+        if (n <= 0) invalid(getId(), "no channel fits the circumference");
     }
+    // The pitch across the channels is the circumference's share times the
+    // helix sine; the channel or the fin takes what the other leaves.
     if (type == CHANNEL_WIDTH) {
         b1 = sinGamma * c1 / n - a1;
         b2 = sinGamma * c2 / n - a2;
-        if (b1 < MIN_FIN || b2 < MIN_FIN)
-            invalid(": fin between channels is too narrow", "Invalid configuration of channel wall  jacket");
+        if (b1 < MIN_FIN) invalid(getId(), tooNarrow("fin between channels", b1, MIN_FIN, xStart));
+        if (b2 < MIN_FIN) invalid(getId(), tooNarrow("fin between channels", b2, MIN_FIN, xEnd));
         if (control) {
             bmin = sinGamma * cc / n - amin;
-            if (bmin < MIN_FIN) invalid(": fin between channels is too narrow");
+            if (bmin < MIN_FIN) invalid(getId(), tooNarrow("fin between channels", bmin, MIN_FIN, xCtrl));
         }
     } else {
         a1 = sinGamma * c1 / n - b1;
         a2 = sinGamma * c2 / n - b2;
         if (control) amin = sinGamma * cc / n - bmin;
-        if (a1 < MIN_CHANNEL || a2 < MIN_CHANNEL || (control && amin < MIN_CHANNEL))
-            invalid(": channel is too narrow");
+        if (a1 < MIN_CHANNEL) invalid(getId(), tooNarrow("channel", a1, MIN_CHANNEL, xStart));
+        if (a2 < MIN_CHANNEL) invalid(getId(), tooNarrow("channel", a2, MIN_CHANNEL, xEnd));
+        if (control && amin < MIN_CHANNEL) invalid(getId(), tooNarrow("channel", amin, MIN_CHANNEL, xCtrl));
     }
 }
 
 void ChannelWallDesign::getChannelParameters(Nozzle* nozzle, int station, ChannelParameters& p)
 {
     placeControlPoints(nozzle);
-    if (n <= 0) invalid(": no channels");
+    if (n <= 0) invalid(getId(), "it has no channels");
     const NozzleSection* s = nozzle->getSection(station);
     const double r = s->getR(), x = s->getX();
     const double c = 2.0 * M_PI * (r + getH());
@@ -153,7 +175,9 @@ ChannelParameters ChannelWallDesign::checked(Nozzle* nozzle, int station)
 {
     ChannelParameters p;
     getChannelParameters(nozzle, station, p);
-    if (p.b < MIN_FIN) invalid(": too large number of channels");
+    if (p.b < MIN_FIN)
+        invalid(getId(), tooNarrow("fin between channels", p.b, MIN_FIN, nozzle->getSection(station)->getX()) +
+                             ": too many channels for the circumference");
     return p;
 }
 
@@ -163,7 +187,7 @@ double ChannelWallDesign::flowArea(const ChannelParameters& p) { return p.n * p.
 
 double ChannelWallDesign::formCoefficient(const ChannelParameters& p, const ChannelParameters& q) const
 {
-    return formTable(sinGamma * (p.hc + q.hc) / (p.a + q.a));
+    return formTable((p.hc + q.hc) / (p.a + q.a));
 }
 
 double ChannelWallDesign::getEquivalentDiameter(Nozzle* nozzle, int station)
@@ -197,7 +221,7 @@ RegenerativeCooling::Passage ChannelWallDesign::getPassage(Nozzle* nozzle, int i
         const Span s = span(nozzle, i, j);
         Passage p;
         p.de = (equivalentDiameter(a) + equivalentDiameter(b)) / 2.0;
-        p.area = (flowArea(a) + flowArea(b)) / 2.0 * sinGamma / n;
+        p.area = (flowArea(a) + flowArea(b)) / 2.0 / n;
         p.count = n;
         p.length = s.dx / (std::cos(s.thetaBar) * sinGamma);
         p.form = formCoefficient(a, b);

@@ -161,6 +161,60 @@ double conductivity(thermo::Mixture& m, double T, double p, Context c)
     return 1.0 / std::sqrt(s);
 }
 
+namespace {
+
+// The specific volume of the coolant and its derivatives, mixtures by volume
+// additivity. The derivatives are those of the density tables at the state
+// (or at the nearest state they hold): central differences where the table
+// reaches both sides, one-sided at its edges.
+struct Volume {
+    double v, dvdT, dvdp;
+};
+
+Volume volumeOf(thermo::Mixture& m, double T, double p, Context c, bool withPressure)
+{
+    Volume r{0, 0, 0};
+    for (unsigned i = 0; i < m.size(); ++i) {
+        const Species& s = *m.getSpecies(int(i));
+        const double y = m.size() == 1 ? 1.0 : m.getMassFraction(int(i));
+        const double rho = speciesRho(s, T, p, c);
+        r.v += y / rho;
+        const Table* t = s.getRhoTable();
+        if (!t) continue;
+        const double Tc = std::min(std::max(T, t->getMinX()), t->getMaxX());
+        const double pc = std::min(std::max(p, t->getMinY()), t->getMaxY());
+        // One-sided differences from the state's own value (the table is
+        // linear in each cell), towards the side the table reaches.
+        const double dT = 1e-3 * Tc, dp = 1e-3 * pc;
+        const double Ta = Tc + dT <= t->getMaxX() ? Tc + dT : Tc - dT;
+        const double pa = pc + dp <= t->getMaxY() ? pc + dp : pc - dp;
+        auto v = [&](double a, double b) { return 1.0 / s.getInterpolatedRho(a, b, true); };
+        const double v0 = Tc == T && pc == p ? 1.0 / rho : v(Tc, pc);
+        if (Ta >= t->getMinX()) r.dvdT += y * (v(Ta, pc) - v0) / (Ta - Tc);
+        if (withPressure && pa >= t->getMinY()) r.dvdp += y * (v(Tc, pa) - v0) / (pa - pc);
+    }
+    return r;
+}
+
+} // namespace
+
+double enthalpySlope(thermo::Mixture& m, double T, double p, double* density)
+{
+    const Volume v = volumeOf(m, T, p, Context::MARCH, false);
+    if (density) *density = 1.0 / v.v;
+    return v.v - T * v.dvdT;
+}
+
+double soundSpeed(thermo::Mixture& m, double T, double p)
+{
+    const Volume v = volumeOf(m, T, p, Context::MARCH, true);
+    const double cp = heatCapacity(m, T, p, Context::MARCH);
+    const double stiffness = -(v.dvdp + T * v.dvdT * v.dvdT / cp);
+    // An incompressible table (a liquid's constant density) carries no sound
+    // the march could reach.
+    return stiffness > 0 ? v.v / std::sqrt(stiffness) : HUGE_VAL;
+}
+
 double smoothFriction(double Re)
 {
     if (Re < 2320) return 64.0 / Re;

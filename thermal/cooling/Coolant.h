@@ -30,6 +30,16 @@ double density(thermo::Mixture& m, double T, double p, Context c = Context::MARC
 double viscosity(thermo::Mixture& m, double T, double p, Context c);    // Pa s
 double conductivity(thermo::Mixture& m, double T, double p, Context c = Context::COEFFICIENT); // W/(m K)
 
+// The isothermal slope of the coolant's enthalpy, (dh/dp)_T = v - T
+// (dv/dT)_p, m^3/kg, with the specific volume v from the density tables (a
+// state they do not hold takes their nearest edge, as density does). With
+// the heat capacity it gives the enthalpy the tables hold: dh = cp dT +
+// (dh/dp)_T dp. The density at (T, p) comes with it when asked for.
+double enthalpySlope(thermo::Mixture& m, double T, double p, double* density = nullptr);
+// The coolant's own speed of sound at (T, p), m/s, from its density tables
+// and heat capacity: 1/a^2 = (drho/dp)_s = -((dv/dp)_T + T (dv/dT)_p^2 / cp) / v^2.
+double soundSpeed(thermo::Mixture& m, double T, double p);
+
 // Smooth-wall friction factor of a round duct (Darcy): laminar 64/Re,
 // Blasius, then 0.221/Re^0.237 + 0.0032.
 double smoothFriction(double Re);

@@ -129,7 +129,7 @@ double RegenerativeCooling::getCoolantOutputP() const
 double RegenerativeCooling::getPressureDrop() { return getCoolantInputP() - getCoolantOutputP(); }
 
 double RegenerativeCooling::getHeatTransferCoefficient(double de, double area, double wallT, double coolantT,
-                                                       double coolantP, double mdot, double sinGamma)
+                                                       double coolantP, double mdot)
 {
     using namespace coolant;
     thermo::Mixture* c = getCoolant();
@@ -146,7 +146,7 @@ double RegenerativeCooling::getHeatTransferCoefficient(double de, double area, d
     double K, F;
     correlation(*c, wallT, coolantT, K, F);
     const double R = roughnessFactor(hrg, srg, de, de * mdot / (mu * area));
-    return K * F * R * P * std::pow(mdot / (area * sinGamma), 0.8) / std::pow(de, 0.2);
+    return K * F * R * P * std::pow(mdot / area, 0.8) / std::pow(de, 0.2);
 }
 
 double RegenerativeCooling::getEvenXi(Nozzle* nozzle, int i1, int i2, double Re)

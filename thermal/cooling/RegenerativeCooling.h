@@ -14,6 +14,9 @@ namespace design {
 namespace thermal {
 
 class NozzleSection;
+namespace coolant {
+class BoilingPoint;
+}
 
 // A wall cooled by a coolant flowing through a jacket along it. The coolant
 // is the segment's own (a chain head: composition and inlet state in the
@@ -44,10 +47,11 @@ public:
     virtual double getFlowArea(Nozzle* nozzle, int station) = 0;
     virtual double getRibbingCoefficient(Nozzle* nozzle, int station1, int station2, double wallT, double alpha) = 0;
     // Coolant-side heat-transfer coefficient, W/(m^2 K): equivalent diameter
-    // de, total flow area, coolant-side wall temperature, coolant bulk
-    // temperature and pressure, coolant mass flow (kg/s), helix sine.
+    // de, total flow area (the passages' whole cross-section, whatever their
+    // helix), coolant-side wall temperature, coolant bulk temperature and
+    // pressure, coolant mass flow (kg/s).
     virtual double getHeatTransferCoefficient(double de, double area, double wallT, double coolantT, double coolantP,
-                                              double mdot, double sinGamma);
+                                              double mdot);
     // The passage between a station and its upstream neighbour as its
     // friction sees it. Worked out once per step of the coolant march, whose
     // inner loop asks the friction again at each new coolant state.
@@ -95,6 +99,10 @@ public:
     // Outlet state: the first station for opposite flow, else the last.
     double getCoolantOutputT() const;
     double getCoolantOutputP() const;
+    // A chain head's coolant that enters at or past its boiling (bubble)
+    // point below its critical pressure is refused: logged on "THERMO" and
+    // thrown with the segment, the inlet state and the boiling point.
+    void checkInletLiquid();
     // Logs on "THERMO" and throws "No coolant flow in cooling segment <id>: "
     // followed by what the flow is.
     [[noreturn]] void refuseFlow(const std::string& what) const;
@@ -109,6 +117,8 @@ public:
     double getWc(int i) const { return at(Wc, i); }
     double getRhoc(int i) const { return at(Rhoc, i); }
     double getAlpha(int i) const { return at(Alpha, i); }
+    // The coolant's own speed of sound, m/s.
+    double getSoundSpeed(int i) const { return at(Ac, i); }
     std::size_t getNumberOfResults() const { return Tc.size(); }
 
     // The form-coefficient table: friction of a rectangular passage relative
@@ -141,6 +151,7 @@ protected:
     Stretch stretch(Nozzle* nozzle, int i, int j);
     // The coolant march and the wall step.
     void findCoolantExitParameters(Nozzle* nozzle);
+    [[noreturn]] void stopBoiling(Nozzle* nozzle, int station, double T, double p, const coolant::BoilingPoint& b);
     bool findWallTemperature(Nozzle* nozzle);
 
     static double at(const std::vector<double>& v, int i);
@@ -150,7 +161,7 @@ protected:
     bool oppositeFlow;
     RegenerativeCooling* input = nullptr;
     RegenerativeCooling* output = nullptr;
-    std::vector<double> Tc, Pc, Twc, Twi, Wc, Rhoc, Alpha;
+    std::vector<double> Tc, Pc, Twc, Twi, Wc, Rhoc, Alpha, Ac;
     double hrg = 0;
     double srg = 0;
 };

@@ -3,6 +3,7 @@
 #include "math/interpolation/Interpolation.h"
 #include "thermal/Nozzle.h"
 #include "thermal/NozzleSection.h"
+#include "thermal/cooling/BoilingPoint.h"
 #include "thermal/cooling/Coolant.h"
 #include "thermal/cooling/RegenerativeCooling.h"
 #include "thermal/cooling/TableRange.h"
@@ -17,19 +18,32 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace design {
 namespace thermal {
 
 namespace {
 
-// The inner iterations end at 1 % relative change; these caps keep a
-// diverging property table from hanging the solve.
+// The wall step's iterations end at 1 % relative change; the cap keeps a
+// diverging conductivity from hanging the solve.
 constexpr int MAX_INNER = 100;
 constexpr double INNER_TOLERANCE = 0.01;
-// A step's pressure change may be nought (an unheated passage of even
-// area); its settling is then taken to this share of the pressure.
-constexpr double PRESSURE_FLOOR = 1e-7;
+// The coolant step is solved to the digits that matter: its temperature to
+// this share of itself, its pressure to this share of the step's change
+// (and of a thousandth of the pressure, for a step that hardly changes it).
+constexpr double STEP_TOLERANCE = 1e-5;
+constexpr int MAX_ENERGY = 50;
+constexpr int MAX_MOMENTUM = 60;
+// A step between stations is cut into sub-steps so that no sub-step changes
+// the coolant's temperature or density by more than this share (nor its
+// pressure by a tenth of it); at most this many sub-steps.
+constexpr double SUBSTEP_CHANGE = 0.25;
+constexpr int MAX_SUBSTEPS = 64;
+// A step that no pressure passes, even cut into the most sub-steps, chokes
+// where the coolant's Mach number by its own sound speed approaches 1 (the
+// last sub-step it passes brings it this close).
+constexpr double CHOKE_MACH = 0.85;
 
 void notConverged(const char* what, double x)
 {
@@ -37,7 +51,7 @@ void notConverged(const char* what, double x)
 }
 
 // " in segment ID at station N (x=... mm)": where a march stopped.
-std::string where(RegenerativeCooling& s, Nozzle* nozzle, int station)
+std::string where(const RegenerativeCooling& s, Nozzle* nozzle, int station)
 {
     char text[160];
     std::snprintf(text, sizeof text, " in segment %s at station %d (x=%.2f mm)", s.getId().c_str(), station,
@@ -45,15 +59,17 @@ std::string where(RegenerativeCooling& s, Nozzle* nozzle, int station)
     return text;
 }
 
-[[noreturn]] void choked(RegenerativeCooling& s, Nozzle* nozzle, int station, double from, double to)
+[[noreturn]] void choked(RegenerativeCooling& s, Nozzle* nozzle, int station, double from, double to, double mach)
 {
     const std::string at = where(s, nozzle, station);
     util::Log::errorf("THERMO",
-                      "Coolant flow choked%s: from %.3f MPa the coolant reaches its sound speed near %.3f MPa; the "
-                      "jacket cannot pass its flow. Please check the passage size, the coolant flow and the inlet "
-                      "pressure%s",
-                      at.c_str(), from / 1e6, to / 1e6, util::EOL);
-    throw thermo::Exception(0, "Coolant flow choked in cooling jacket" + at);
+                      "Coolant flow choked%s: from %.3f MPa the coolant reaches its sound speed (Mach %.2f) at "
+                      "%.3f MPa; the jacket cannot pass its flow. Please check the passage size, the coolant flow "
+                      "and the inlet pressure%s",
+                      at.c_str(), from / 1e6, mach, to / 1e6, util::EOL);
+    char text[80];
+    std::snprintf(text, sizeof text, ": Mach %.2f by the coolant's own sound speed", mach);
+    throw thermo::Exception(0, "Coolant flow choked in cooling jacket" + at + text);
 }
 
 [[noreturn]] void negativePressure(RegenerativeCooling& s, Nozzle* nozzle, int station)
@@ -62,125 +78,39 @@ std::string where(RegenerativeCooling& s, Nozzle* nozzle, int station)
     throw thermo::Exception(0, "Negative pressure in cooling jacket" + where(s, nozzle, station));
 }
 
-// Below its critical pressure a liquid coolant boils where it reaches the
-// saturation temperature of its pressure, and boiling heat transfer is
-// outside the jacket's model. A one-species coolant with a saturation table
-// is watched; where the table's saturation temperature stands at its top
-// value the pressure is critical or above (or beyond what the table knows)
-// and nothing boils.
-class Boiling {
-public:
-    explicit Boiling(thermo::Mixture& c)
-    {
-        if (c.size() != 1 || !c.getSpecies(0)->getTsTable()) return;
-        s = c.getSpecies(0);
-        const auto& ts = s->getTsTable()->getYData();
-        top = *std::max_element(ts.begin(), ts.end());
-    }
-    // The saturation temperature at p below the critical pressure, else
-    // infinity.
-    double saturation(double p) const
-    {
-        if (!s) return HUGE_VAL;
-        const double ts = s->getInterpolatedTs(p);
-        return ts < top - 1e-6 ? ts : HUGE_VAL;
-    }
-    // A liquid at (Tu, pu) that is at or past its boiling point at (Tj, pj).
-    bool reached(double Tu, double pu, double Tj, double pj) const
-    {
-        return s && Tj >= saturation(pj) && Tu < s->getInterpolatedTs(pu);
-    }
-    [[noreturn]] void stop(RegenerativeCooling& seg, Nozzle* nozzle, int station, double T, double p) const
-    {
-        const std::string at = where(seg, nozzle, station);
-        char text[200];
-        std::snprintf(text, sizeof text, ": %.2f K at %.3f MPa, boiling point %.2f K", T, p / 1e6, saturation(p));
-        util::Log::errorf("THERMO",
-                          "Coolant boils in cooling jacket%s%s. Boiling heat transfer is outside the jacket's "
-                          "model: please check the coolant flow, its inlet temperature and pressure%s",
-                          at.c_str(), text, util::EOL);
-        throw thermo::Exception(0, "Coolant boils in cooling jacket" + at + text);
-    }
-
-private:
-    const thermo::Species* s = nullptr;
-    double top = 0;
-};
-
-// A step's coolant at a trial outlet pressure p: its temperature, and
-// g = p - (inlet pressure - pressure drop), zero at the step's outlet.
-struct StepValue {
-    double T, g;
-};
-
-struct StepRoot {
-    enum Kind { FOUND, CHOKED, NONE } kind;
-    double p, T;
-};
-
-// The outlet pressure of a step whose plain iteration does not settle: the
-// largest root of g, the one the flow reaches from upstream (where g rises
-// with the pressure). g(p, T) takes the temperature the heat capacity is
-// taken at. Below the root the drop grows faster than the pressure falls;
-// if g never reaches 0 but turns up again as the pressure falls, the
-// coolant thins so fast that no pressure passes the flow: a choke, at the
-// pressure of g's minimum. A g that keeps falling to no pressure at all
-// (a liquid whose friction exceeds its pressure) has no root.
-template <class G>
-StepRoot settleStep(double P, G g, double T)
+// A step whose balance has no pressure at all: neither a choke nor a
+// pressure run out (a property table that folds over, a pressure that keeps
+// rising).
+[[noreturn]] void unsolvable(RegenerativeCooling& s, Nozzle* nozzle, int station, double mach)
 {
-    constexpr double SCAN = 0.9, LOWEST = 1e-4;
-    StepRoot r{StepRoot::NONE, 0, T};
-    for (int outer = 0; outer < 5; ++outer) {
-        double hi = P;
-        StepValue vh = g(hi, T);
-        // A step whose pressure rises: its root lies above the inlet.
-        for (int k = 0; k < 60 && !(vh.g > 0); ++k) {
-            hi += std::max(2.0 * std::fabs(vh.g), 0.01 * P);
-            vh = g(hi, T);
-        }
-        if (!(vh.g > 0)) return r;
-        double lo = hi, gmin = vh.g, pmin = hi;
-        StepValue vl = vh;
-        bool bracketed = false;
-        while (lo > LOWEST * P) {
-            const double p = lo * SCAN;
-            const StepValue v = g(p, T);
-            if (!(v.g > 0)) {
-                hi = lo;
-                vh = vl;
-                lo = p;
-                bracketed = true;
-                break;
-            }
-            if (v.g < gmin) {
-                gmin = v.g;
-                pmin = p;
-            }
-            lo = p;
-            vl = v;
-        }
-        if (!bracketed) {
-            r.kind = pmin > lo ? StepRoot::CHOKED : StepRoot::NONE;
-            r.p = pmin;
-            return r;
-        }
-        for (int k = 0; k < 60 && hi - lo > 1e-9 * P; ++k) {
-            const double p = (hi + lo) / 2.0;
-            const StepValue v = g(p, T);
-            if (v.g > 0) {
-                hi = p;
-                vh = v;
-            } else {
-                lo = p;
-            }
-        }
-        r = {StepRoot::FOUND, hi, vh.T};
-        if (std::fabs(vh.T - T) <= INNER_TOLERANCE * vh.T) return r;
-        T = vh.T;
-    }
-    return r;
+    const std::string at = where(s, nozzle, station);
+    util::Log::errorf("THERMO",
+                      "The coolant's momentum balance has no solution%s (Mach %.2f by its own sound speed). Please "
+                      "check the coolant's property tables, the passage size and the coolant flow%s",
+                      at.c_str(), mach, util::EOL);
+    throw thermo::Exception(0, "Coolant momentum balance has no solution in cooling jacket" + at);
 }
+
+// The coolant at one end of a step.
+struct State {
+    double T, p, w, rho, cp, mu;
+    double slope; // (dh/dp)_T, m^3/kg
+};
+
+// What a step carries from its start to its end: the heat per unit mass,
+// the mass fluxes at both ends and the passage (its length that of the
+// step) the friction is taken over.
+struct Step {
+    double Q, Gu, Gj;
+    RegenerativeCooling::Passage passage;
+};
+
+struct StepResult {
+    enum Kind { FOUND, CHOKED, EMPTY, NONE } kind;
+    State end;
+    double mach; // at the end, or where no pressure passes the step
+    bool settled;
+};
 
 } // namespace
 
@@ -204,6 +134,212 @@ Flow flowOf(RegenerativeCooling& s, Nozzle* nozzle)
     return f;
 }
 
+// One step of the coolant march between two states of the passage: the
+// total enthalpy h + w^2/2 grows by the heat, and the static pressure falls
+// by the friction (the mean of the two ends') and by the whole acceleration
+// G (w_end - w_start). The mean of the two ends' mass fluxes makes the step
+// exact for Bernoulli's flow (an unheated liquid through a changing area)
+// and for Rayleigh's (a heated fluid in a constant area).
+class StepSolver {
+public:
+    StepSolver(RegenerativeCooling& jacket, thermo::Mixture& c, double mdot, const State& start, const Step& step)
+        : jacket(jacket), c(c), mdot(mdot), u(start), s(step), Gm((step.Gu + step.Gj) / 2.0),
+          frictionStart(jacket.getFrictionDrop(step.passage, mdot, start.rho, start.mu))
+    {
+    }
+
+    // The step's end; a step whose balance leads out of the coolant's data
+    // is one no pressure is found for.
+    StepResult solve()
+    {
+        try {
+            return settle();
+        } catch (const thermo::Exception&) {
+            return {StepResult::NONE, u, 0, false};
+        }
+    }
+
+private:
+    StepResult settle()
+    {
+        using namespace coolant;
+        StepResult r{StepResult::FOUND, u, 0, true};
+        // The plain iteration: the pressure the friction and acceleration
+        // leave, the temperature the energy gives at that pressure, both
+        // settled together.
+        double T = u.T + s.Q / u.cp;
+        double p = u.p - frictionStart;
+        bool found = false;
+        try {
+            for (int n = 0; n < MAX_MOMENTUM && p > 0 && T > 0; ++n) {
+                const State e = end(T, p);
+                const double Tn = temperature(e);
+                const double pn = u.p - drop(e);
+                const bool done = std::fabs(Tn - T) <= STEP_TOLERANCE * T &&
+                                  std::fabs(pn - p) <= STEP_TOLERANCE * (std::fabs(u.p - pn) + 1e-3 * u.p);
+                T = Tn;
+                p = pn;
+                if (done) {
+                    found = p > 0 && T > 0;
+                    break;
+                }
+            }
+        } catch (const thermo::Exception&) {
+            // The plain iteration ran out of the coolant's data: the
+            // bracketing below keeps to the states that have them.
+            found = false;
+        }
+        if (!found) T = u.T + s.Q / u.cp;
+        if (!found) {
+            if (!bracket(p, r)) return r;
+            const Balance b = balance(p, T);
+            T = b.T;
+            r.settled = settled && b.settled;
+        }
+        r.end = end(T, p);
+        r.mach = r.end.w / soundSpeed(c, r.end.T, r.end.p);
+        // A root past the sound speed is not the flow's: the step chokes.
+        if (!(r.mach < 1.0)) r.kind = StepResult::CHOKED;
+        return r;
+    }
+
+    struct Balance {
+        double T = 0, g = 0; // g = p - (start pressure - drop), 0 at the step's end
+        bool settled = false;
+    };
+
+    double density(double T, double p) const { return coolant::density(c, T, p); }
+
+    // The end temperature the energy gives with the end state e's
+    // properties: the total enthalpy h + w^2/2 grows by the heat, the
+    // enthalpy's change the trapezoid of its slopes in temperature (the
+    // heat capacity) and in pressure between the two ends.
+    double temperature(const State& e) const
+    {
+        const double kinetic = (e.w * e.w - u.w * u.w) / 2.0;
+        const double pressure = (u.slope + e.slope) / 2.0 * (e.p - u.p);
+        return u.T + (s.Q - kinetic - pressure) / ((u.cp + e.cp) / 2.0);
+    }
+
+    // The pressure drop to the end state e: the mean of the two ends'
+    // friction and the whole acceleration.
+    double drop(const State& e) const
+    {
+        return (frictionStart + jacket.getFrictionDrop(s.passage, mdot, e.rho, e.mu)) / 2.0 + Gm * (e.w - u.w);
+    }
+
+    // At a trial end pressure p: the temperature the energy settles to
+    // there, and g.
+    Balance balance(double p, double T) const
+    {
+        bool ok = false;
+        for (int n = 0; n < MAX_ENERGY; ++n) {
+            const double Tn = temperature(end(T, p));
+            const bool done = std::fabs(Tn - T) <= STEP_TOLERANCE * T;
+            T = std::max(Tn, 0.5 * T);
+            if (done) {
+                ok = true;
+                break;
+            }
+        }
+        const State e = end(T, p);
+        return {T, p - u.p + drop(e), ok};
+    }
+
+    State end(double T, double p) const
+    {
+        State e;
+        e.T = T;
+        e.p = p;
+        e.slope = coolant::enthalpySlope(c, T, p, &e.rho);
+        e.w = s.Gj / e.rho;
+        e.cp = coolant::heatCapacity(c, T, p, coolant::Context::MARCH);
+        e.mu = coolant::viscosity(c, T, p, coolant::Context::MARCH);
+        return e;
+    }
+
+    // The end pressure where the plain iteration runs away (the pressure it
+    // takes off thins the coolant enough to take off more: near the sound
+    // speed, or a passage the flow cannot get through at all): the largest
+    // root of g, the one the flow reaches from upstream (where g rises with
+    // the pressure). Below it the drop grows faster than the pressure falls;
+    // if g never reaches 0 but turns up again as the pressure falls, no
+    // pressure passes the flow: the state at g's minimum is where it chokes.
+    bool bracket(double& root, StepResult& r)
+    {
+        constexpr double SCAN = 0.9, LOWEST = 1e-4;
+        double T = u.T + s.Q / u.cp;
+        double hi = u.p;
+        Balance vh = balance(hi, T);
+        // A step whose pressure rises: its root lies above the start.
+        for (int k = 0; k < 60 && !(vh.g > 0); ++k) {
+            hi += std::max(2.0 * std::fabs(vh.g), 0.01 * u.p);
+            vh = balance(hi, vh.T);
+        }
+        if (!(vh.g > 0)) {
+            r.kind = StepResult::NONE;
+            r.mach = 0;
+            return false;
+        }
+        double lo = hi, gmin = vh.g, pmin = hi, Tmin = vh.T;
+        Balance vl = vh;
+        bool bracketed = false;
+        while (lo > LOWEST * u.p) {
+            const double p = lo * SCAN;
+            Balance v;
+            try {
+                v = balance(p, vl.T);
+            } catch (const thermo::Exception&) {
+                // Below here the coolant leaves all its data: the scan ends.
+                break;
+            }
+            if (!(v.g > 0)) {
+                hi = lo;
+                vh = vl;
+                lo = p;
+                bracketed = true;
+                break;
+            }
+            if (v.g < gmin) {
+                gmin = v.g;
+                pmin = p;
+                Tmin = v.T;
+            }
+            lo = p;
+            vl = v;
+        }
+        if (!bracketed) {
+            const State at = end(Tmin, pmin);
+            r.mach = at.w / coolant::soundSpeed(c, at.T, at.p);
+            r.end = at;
+            r.kind = pmin > lo ? StepResult::CHOKED : StepResult::EMPTY;
+            return false;
+        }
+        for (int k = 0; k < 200 && hi - lo > STEP_TOLERANCE * u.p; ++k) {
+            const double p = (hi + lo) / 2.0;
+            const Balance v = balance(p, vh.T);
+            if (v.g > 0) {
+                hi = p;
+                vh = v;
+            } else {
+                lo = p;
+            }
+        }
+        settled = vh.settled;
+        root = hi;
+        return true;
+    }
+
+    RegenerativeCooling& jacket;
+    thermo::Mixture& c;
+    const double mdot;
+    const State u;
+    const Step s;
+    const double Gm;
+    const double frictionStart;
+    bool settled = true;
+};
+
 } // namespace
 
 bool RegenerativeCooling::solve(Nozzle* nozzle)
@@ -226,13 +362,30 @@ void RegenerativeCooling::refuseFlow(const std::string& what) const
     throw thermo::Exception(0, text);
 }
 
+void RegenerativeCooling::checkInletLiquid()
+{
+    thermo::Mixture* c = getCoolant();
+    if (!c || c->size() == 0 || getInputConnection()) return;
+    const coolant::BoilingPoint boiling(*c);
+    const double T = getCoolantInputT(), p = getCoolantInputP();
+    const double Tb = boiling.at(p);
+    if (T < Tb) return;
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "The coolant of cooling segment %s enters at %.2f K and %.3f MPa, at or past its %s %.2f K: it "
+                  "would enter as vapour. Please lower the inlet temperature or raise the inlet pressure.",
+                  getId().c_str(), T, p / 1e6, boiling.name(), Tb);
+    util::Log::errorf("THERMO", "%s%s", text, util::EOL);
+    throw thermo::Exception(0, text);
+}
+
 void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
 {
     using namespace coolant;
     const int first = getStartIndex(), last = getEndIndex();
     if (first < 0 || last < first) throw thermo::Exception(0, "Cooling segment is not placed on the station grid");
     const std::size_t count = std::size_t(last - first + 1);
-    for (auto* v : {&Tc, &Pc, &Wc, &Rhoc}) v->assign(count, -1.0);
+    for (auto* v : {&Tc, &Pc, &Wc, &Rhoc, &Ac}) v->assign(count, -1.0);
 
     thermo::Mixture* c = getCoolant();
     if (!c || c->size() == 0) {
@@ -241,99 +394,147 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
     }
     const Flow f = flowOf(*this, nozzle);
     if (!(f.mdot > 0)) refuseFlow("its coolant flow is " + util::number::format("%g", f.mdot) + " kg/s");
+    checkInletLiquid();
     const NozzleSection::RELATIONS_TYPE relations = nozzle->getApproach();
-    const int step = oppositeFlow ? -1 : 1;
-    int s = oppositeFlow ? last : first;
-    const Boiling boiling(*c);
+    const int dir = oppositeFlow ? -1 : 1;
+    const int s = oppositeFlow ? last : first;
+    const BoilingPoint boiling(*c);
 
-    double T = c->_getSpecies(0).getT();
-    double P = c->_getSpecies(0).getP();
-    // Mass flux along the passage at a station: each station's flow area and
-    // helix are worked out once, the step to a station and the step from it
-    // share them.
-    auto fluxAt = [&](int i) { return f.mdot / (getSinGamma(nozzle, i, -1) * getFlowArea(nozzle, i)); };
-    auto store = [&](int i, double t, double p, double rho, double G) {
-        const std::size_t k = std::size_t(i - first);
-        Tc[k] = t;
-        Pc[k] = p;
-        Rhoc[k] = rho;
-        Wc[k] = G / rho;
-    };
-    double Gu = fluxAt(s);
-    store(s, T, P, density(*c, T, P), Gu);
-
-    for (int j = s + step; j >= first && j <= last; j += step) {
-        const int u = j - step;
-        const NozzleSection* sj = nozzle->getSection(j);
-        const NozzleSection* su = nozzle->getSection(u);
-        const double qj = sj->getQ(f.pass, relations, NozzleSection::TOTAL);
-        const double qu = su->getQ(f.pass, relations, NozzleSection::TOTAL);
-        const double Q = wallHeat(*sj, *su, qj, qu, f.mdot);
-        const double Gj = fluxAt(j);
-        const double wu = Wc[std::size_t(u - first)];
-        const Passage passage = getPassage(nozzle, j, u);
-        // The static pressure falls by the friction and by the whole
-        // acceleration of the coolant between the two ends, G (w_j - w_u),
-        // each end with its own flow area and density: a passage that
-        // narrows or a coolant that thins as it heats speeds the flow up.
-        // The mean of the two ends' mass fluxes makes the step exact for
-        // Bernoulli's flow (an unheated liquid through a changing area) and
-        // for Rayleigh's (a heated fluid in a constant area).
-        const double Gm = (Gu + Gj) / 2.0;
-        auto dropAt = [&](double rho, double mu) {
-            return getFrictionDrop(passage, f.mdot, rho, mu) + Gm * (Gj / rho - wu);
-        };
-        const double cu = heatCapacity(*c, T, P, Context::MARCH);
-        double rho = density(*c, T, P);
-        double mu = viscosity(*c, T, P, Context::MARCH);
-        double Tj = T + Q / cu;
-        double drop = dropAt(rho, mu);
-        double Pj = P - drop;
-        double Tprev = 0, Pprev = P;
-        bool settled = false;
-        // Both the temperature and the pressure settle (1 % of the
-        // temperature, 1 % of the step's pressure change, which may be a
-        // rise where the passage widens).
-        for (int n = 0; n < MAX_INNER && Pj > 0; ++n) {
-            if (std::fabs(Tj - Tprev) <= INNER_TOLERANCE * Tj &&
-                std::fabs(Pj - Pprev) <= INNER_TOLERANCE * std::fabs(drop) + PRESSURE_FLOOR * P) {
-                settled = true;
-                break;
-            }
-            Tprev = Tj;
-            Pprev = Pj;
-            const double cj = heatCapacity(*c, Tj, Pj, Context::MARCH);
-            rho = density(*c, Tj, Pj);
-            mu = viscosity(*c, Tj, Pj, Context::MARCH);
-            Tj = T + Q / ((cj + cu) / 2.0);
-            drop = dropAt(rho, mu);
-            Pj = P - drop;
-        }
-        if (!settled) {
-            // The plain iteration runs away where the pressure it takes off
-            // thins the coolant enough to take off more: near the sound
-            // speed, or a passage the flow cannot get through at all. The
-            // step's pressure is then sought by bracketing.
-            if (boiling.reached(T, P, Tj, P)) boiling.stop(*this, nozzle, j, Tj, P);
-            StepRoot root = settleStep(
-                P, [&](double p, double t) {
-                    const double cj = heatCapacity(*c, t, p, Context::MARCH);
-                    const double tj = T + Q / ((cj + cu) / 2.0);
-                    const double r = density(*c, tj, p);
-                    return StepValue{tj, p - P + dropAt(r, viscosity(*c, tj, p, Context::MARCH))};
-                },
-                Tj);
-            if (root.kind == StepRoot::CHOKED) choked(*this, nozzle, j, P, root.p);
-            if (root.kind == StepRoot::NONE) negativePressure(*this, nozzle, j);
-            Tj = root.T;
-            Pj = root.p;
-        }
-        if (boiling.reached(T, P, Tj, Pj)) boiling.stop(*this, nozzle, j, Tj, Pj);
-        store(j, Tj, Pj, density(*c, Tj, Pj), Gj);
-        T = Tj;
-        P = Pj;
-        Gu = Gj;
+    // Each station's flow area and equivalent diameter are worked out once:
+    // the step to a station and the step from it share them. The mass flux
+    // is the flow through the passages' whole cross-section, whatever their
+    // helix.
+    std::vector<double> area(count), diameter(count);
+    for (int i = first; i <= last; ++i) {
+        area[std::size_t(i - first)] = getFlowArea(nozzle, i);
+        diameter[std::size_t(i - first)] = getEquivalentDiameter(nozzle, i);
     }
+    auto areaAt = [&](int i) { return area[std::size_t(i - first)]; };
+    auto store = [&](int i, const State& st) {
+        const std::size_t k = std::size_t(i - first);
+        Tc[k] = st.T;
+        Pc[k] = st.p;
+        Rhoc[k] = st.rho;
+        Wc[k] = st.w;
+        Ac[k] = soundSpeed(*c, st.T, st.p);
+    };
+    State u;
+    u.T = c->_getSpecies(0).getT();
+    u.p = c->_getSpecies(0).getP();
+    double Au = areaAt(s);
+    u.rho = density(*c, u.T, u.p);
+    u.w = f.mdot / (Au * u.rho);
+    u.cp = heatCapacity(*c, u.T, u.p, Context::MARCH);
+    u.mu = viscosity(*c, u.T, u.p, Context::MARCH);
+    u.slope = enthalpySlope(*c, u.T, u.p);
+    store(s, u);
+
+    int pieces = 1;
+    for (int j = s + dir; j >= first && j <= last; j += dir) {
+        const int i = j - dir;
+        const NozzleSection* sj = nozzle->getSection(j);
+        const NozzleSection* si = nozzle->getSection(i);
+        const double qj = sj->getQ(f.pass, relations, NozzleSection::TOTAL);
+        const double qi = si->getQ(f.pass, relations, NozzleSection::TOTAL);
+        const double Q = wallHeat(*sj, *si, qj, qi, f.mdot);
+        const double Aj = areaAt(j);
+        const Passage passage = getPassage(nozzle, j, i);
+        const double deI = diameter[std::size_t(i - first)], deJ = diameter[std::size_t(j - first)];
+
+        // The step cut into `pieces` sub-steps over which the flow area
+        // changes linearly, the wall's flux too (each sub-step takes its
+        // share of the step's heat), and the passage's length is shared
+        // out. A step whose coolant changes fast is cut finer, and one
+        // that no pressure passes is cut finer before it is called a
+        // choke.
+        auto march = [&](int m, State& end, StepResult& failed, bool& settled) {
+            State at = u;
+            settled = true;
+            for (int k = 0; k < m; ++k) {
+                const double a = double(k) / m, b = double(k + 1) / m;
+                const double A0 = Au + (Aj - Au) * a, A1 = Au + (Aj - Au) * b;
+                const double sum = qi + qj;
+                const double share = sum != 0 ? ((b - a) * qi + (b * b - a * a) / 2.0 * (qj - qi)) / (sum / 2.0)
+                                              : (b - a);
+                Step step{Q * share, f.mdot / A0, f.mdot / A1, passage};
+                step.passage.length = passage.length / m;
+                step.passage.area = passage.area * (A0 + A1) / (Au + Aj);
+                step.passage.de = passage.de * (deI + (deJ - deI) * (a + b) / 2.0) / ((deI + deJ) / 2.0);
+                StepSolver solver(*this, *c, f.mdot, at, step);
+                const StepResult r = solver.solve();
+                if (r.kind != StepResult::FOUND) {
+                    // Where no pressure passes the flow: the state it got
+                    // to, and its Mach number there.
+                    failed = r;
+                    failed.end = at;
+                    failed.mach = at.w / soundSpeed(*c, at.T, at.p);
+                    return false;
+                }
+                settled = settled && r.settled;
+                if (boiling.watched() && boiling.boils(r.end.T, r.end.p))
+                    stopBoiling(nozzle, j, r.end.T, r.end.p, boiling);
+                at = r.end;
+            }
+            end = at;
+            return true;
+        };
+        // Of a step cut into m, how many pieces its changes ask for.
+        auto asked = [&](const State& a, const State& b, int m) {
+            const double change = std::max({std::fabs(b.T - a.T) / a.T, std::fabs(b.rho - a.rho) / a.rho,
+                                            10.0 * std::fabs(b.p - a.p) / a.p});
+            return int(std::ceil(m * change / SUBSTEP_CHANGE));
+        };
+        State e;
+        StepResult failed{StepResult::FOUND, u, 0, true};
+        bool settled = true, passed = false;
+        // The cut the previous step asked for is the first guess, at least
+        // as fine as the change of the flow area asks: the friction of a
+        // narrowing passage grows far faster than its area shrinks.
+        const int geometry = int(std::ceil(std::fabs(std::log(Aj / Au)) / SUBSTEP_CHANGE));
+        int m = std::min(MAX_SUBSTEPS, std::max(pieces, geometry)), want = 1;
+        for (;;) {
+            passed = march(m, e, failed, settled);
+            if (!passed) {
+                if (m >= MAX_SUBSTEPS) break;
+                m = std::min(MAX_SUBSTEPS, 4 * m);
+                continue;
+            }
+            // A step that changed the coolant more than twice what its cut
+            // allows is marched again, cut as it asks; a smaller excess only
+            // sets the next step's cut.
+            want = asked(u, e, m);
+            if (want <= 2 * m || m >= MAX_SUBSTEPS) break;
+            m = std::min(MAX_SUBSTEPS, want);
+        }
+        if (!passed) {
+            if (failed.kind != StepResult::EMPTY && failed.mach >= CHOKE_MACH)
+                choked(*this, nozzle, j, u.p, failed.end.p, failed.mach);
+            if (failed.kind == StepResult::EMPTY) negativePressure(*this, nozzle, j);
+            unsolvable(*this, nozzle, j, failed.mach);
+        }
+        if (!settled)
+            util::Log::warnf("THERMO",
+                             "Cooling segment %s: the coolant step to station %d (x=%.2f mm) did not settle; its "
+                             "temperature and pressure are those of the last iteration%s",
+                             getId().c_str(), j, sj->getX() * 1000.0, util::EOL);
+        pieces = std::max(1, std::min(m, want));
+        store(j, e);
+        u = e;
+        Au = Aj;
+    }
+}
+
+void RegenerativeCooling::stopBoiling(Nozzle* nozzle, int station, double T, double p,
+                                      const coolant::BoilingPoint& boiling)
+{
+    const std::string at = where(*this, nozzle, station);
+    char text[200];
+    std::snprintf(text, sizeof text, ": %.2f K at %.3f MPa, %s %.2f K", T, p / 1e6, boiling.name(), boiling.at(p));
+    util::Log::errorf("THERMO",
+                      "Coolant boils in cooling jacket%s%s. Boiling heat transfer is outside the jacket's model: "
+                      "please check the coolant flow, its inlet temperature and pressure%s",
+                      at.c_str(), text, util::EOL);
+    throw thermo::Exception(0, "Coolant boils in cooling jacket" + at + text);
 }
 
 bool RegenerativeCooling::findWallTemperature(Nozzle* nozzle)
@@ -373,7 +574,7 @@ bool RegenerativeCooling::findWallTemperature(Nozzle* nozzle)
         }
 
         const double alpha = getHeatTransferCoefficient(getEquivalentDiameter(nozzle, i), getFlowArea(nozzle, i), Tw,
-                                                        Tc[k], Pc[k], f.mdot, getSinGamma(nozzle, i, -1));
+                                                        Tc[k], Pc[k], f.mdot);
         Alpha[k] = alpha;
         const double eps = getRibbingCoefficient(nozzle, i, i, (Tw + Tg) / 2.0, alpha);
         Twc[k] = Tc[k] + q / (eps * alpha);

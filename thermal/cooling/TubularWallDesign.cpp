@@ -7,6 +7,8 @@
 #include "util/Log.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace design {
 namespace thermal {
@@ -18,7 +20,21 @@ const char* const TOO_LARGE = "too large tube diameter or the number of tubes";
 // Relative rounding of a helix sine computed from radii and diameters.
 constexpr double ROUNDING = 1e-9;
 
-[[noreturn]] void geometryError() { throw thermo::Exception(0, "Invalid tube cross-section geometry"); }
+// The refusal names the segment, where along the wall and what is wrong; the
+// log and the thrown text say the same.
+[[noreturn]] void refuse(const std::string& id, const std::string& where, const char* why)
+{
+    const std::string text = "Invalid tube cross-section geometry in segment " + id + where + ": " + why;
+    util::Log::errorf("THERMO", "%s.%s", text.c_str(), util::EOL);
+    throw thermo::Exception(0, text);
+}
+
+std::string atX(double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, " at x=%.2f mm", x * 1000.0);
+    return text;
+}
 
 } // namespace
 
@@ -98,10 +114,8 @@ void TubularWallDesign::checkRoundSine(Nozzle* nozzle, int station)
 {
     const double sinGamma = getSinGamma(nozzle, station, -1);
     if (sinGamma >= 0.01 && sinGamma <= 1.0) return;
-    util::Log::errorf("THERMO", "Invalid tube cross-section geometry at location x=%f m: %s.%s",
-                      nozzle->getSection(station)->getX(),
-                      sinGamma < 0.01 ? "too small number of tubes" : "too large number of tubes", util::EOL);
-    geometryError();
+    refuse(getId(), atX(nozzle->getSection(station)->getX()),
+           sinGamma < 0.01 ? "too small number of tubes" : "too large number of tubes");
 }
 
 void TubularWallDesign::section(Nozzle* nozzle, int station, double& de, double& area)
@@ -116,11 +130,7 @@ void TubularWallDesign::section(Nozzle* nozzle, int station, double& de, double&
     }
     const double g = touching(nozzle->getSection(station)->getR());
     const Shape s = shape(d, g, d > g);
-    if (const char* why = invalid(s, d)) {
-        util::Log::errorf("THERMO", "Invalid tube cross-section geometry at location x=%f m: %s.%s",
-                          nozzle->getSection(station)->getX(), why, util::EOL);
-        geometryError();
-    }
+    if (const char* why = invalid(s, d)) refuse(getId(), atX(nozzle->getSection(station)->getX()), why);
     de = 4.0 * s.area / (M_PI * (d - tw));
     area = n * s.area;
 }
@@ -167,11 +177,8 @@ void TubularWallDesign::pair(Nozzle* nozzle, int i, int j, Shape& a, Shape& b, d
     b = shape(dBar, gj, squeezed);
     const char* why = invalid(a, dBar);
     if (!why) why = invalid(b, dBar);
-    if (why) {
-        util::Log::errorf("THERMO", "Invalid tube cross-section geometry at segment between x=%f m and x=%f m: %s.%s",
-                          nozzle->getSection(i)->getX(), nozzle->getSection(j)->getX(), why, util::EOL);
-        geometryError();
-    }
+    if (why)
+        refuse(getId(), atX(nozzle->getSection(i)->getX()) + " to" + atX(nozzle->getSection(j)->getX()).substr(3), why);
 }
 
 double TubularWallDesign::getRibbingCoefficient(Nozzle* nozzle, int i, int j, double wallT, double alpha)
@@ -211,17 +218,15 @@ RegenerativeCooling::Passage TubularWallDesign::getPassage(Nozzle* nozzle, int i
 {
     try {
         const Stretch s = stretch(nozzle, i, j);
-        double a = s.area / n;
+        const double a = s.area / n;
         double L = s.dx / std::cos(s.thetaBar);
         if (helix) {
             const double sinGamma = getSinGamma(nozzle, i, j);
-            if (sinGamma < 0.01 || sinGamma > 1.0) {
-                util::Log::errorf("THERMO", "Invalid tube cross-section geometry: %s.%s",
-                                  sinGamma < 0.01 ? "too small number of tubes" : "too large number of tubes",
-                                  util::EOL);
-                geometryError();
-            }
-            a *= sinGamma;
+            if (sinGamma < 0.01 || sinGamma > 1.0)
+                refuse(getId(), atX(nozzle->getSection(i)->getX()),
+                       sinGamma < 0.01 ? "too small number of tubes" : "too large number of tubes");
+            // A helical tube is longer, not narrower: its cross-section is
+            // the round (or flattened) tube's.
             L /= sinGamma;
         }
         Passage p;

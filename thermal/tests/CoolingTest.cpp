@@ -107,13 +107,10 @@ TEST(Coolant, WaterCoefficientIsDittusBoelterFromThePropertyTables)
     const double alpha = 0.023 * std::pow(Re, 0.8) * std::pow(Pr, 0.4) * k / de;
 
     CoaxialShellDesign jacket(water.get(), 1.0, false);
-    EXPECT_NEAR(jacket.getHeatTransferCoefficient(de, area, 350, 300, 5e6, mdot, 1.0), alpha, 2e-3 * alpha);
-    // A helix sine of 0.5 doubles the mass flux along the passage.
-    EXPECT_NEAR(jacket.getHeatTransferCoefficient(de, area, 350, 300, 5e6, mdot, 0.5), alpha * std::pow(2.0, 0.8),
-                2e-3 * alpha * std::pow(2.0, 0.8));
+    EXPECT_NEAR(jacket.getHeatTransferCoefficient(de, area, 350, 300, 5e6, mdot), alpha, 2e-3 * alpha);
     // Roughness only raises it.
     jacket.setHrg(2e-5);
-    EXPECT_GT(jacket.getHeatTransferCoefficient(de, area, 350, 300, 5e6, mdot, 1.0), alpha);
+    EXPECT_GT(jacket.getHeatTransferCoefficient(de, area, 350, 300, 5e6, mdot), alpha);
 }
 
 TEST(Coolant, TablesWhereTheyHoldTheStateElseOwnData)
@@ -241,7 +238,7 @@ TEST(Coolant, MissingPropertyDataIsAnError)
     auto methanol = coolant("CH3OH(L)", 300, 5e6);
     CoaxialShellDesign jacket(methanol.get(), 1.0, false);
     try {
-        jacket.getHeatTransferCoefficient(0.004, 1e-4, 350, 300, 5e6, 0.5, 1.0);
+        jacket.getHeatTransferCoefficient(0.004, 1e-4, 350, 300, 5e6, 0.5);
         FAIL() << "no exception";
     } catch (const thermo::Exception& e) {
         EXPECT_EQ(e.getType(), 0u);
@@ -416,7 +413,8 @@ TEST(Jackets, HelicalTubesByHand)
         tubes->getFlowArea(&model, i);
         FAIL() << "no exception";
     } catch (const thermo::Exception& ex) {
-        EXPECT_STREQ(ex.what(), "Invalid tube cross-section geometry");
+        EXPECT_EQ(std::string(ex.what()).rfind("Invalid tube cross-section geometry in segment ", 0), 0u) << ex.what();
+        EXPECT_NE(std::string(ex.what()).find("too large number of tubes"), std::string::npos) << ex.what();
     }
     EXPECT_NE(log.errors().find("too large number of tubes"), std::string::npos) << log.errors();
 }
@@ -432,7 +430,9 @@ TEST(Jackets, ImpossibleGeometriesAreRefused)
     wide->setHc(0.003, 0);
     wide->setA(0.5, 0.5); // no channel of 0.5 m fits
     wide->setB(0.5, 0.5);
+    wide->setId("wide");
     auto* thin = new TubularWallDesign(water.get(), 0.1, false);
+    thin->setId("thin");
     thin->setH(0.0005);
     thin->setD(0.005, 60); // 60 tubes of 5 mm cannot touch around the wall
     model.addCooling(wide, 0.05, 0.0);
@@ -442,13 +442,15 @@ TEST(Jackets, ImpossibleGeometriesAreRefused)
         wide->init(&model);
         FAIL() << "no exception";
     } catch (const thermo::Exception& ex) {
-        EXPECT_STREQ(ex.what(), "Invalid configuration of channel wall jacket");
+        EXPECT_STREQ(ex.what(), "Invalid configuration of channel wall jacket in segment wide: no channel fits the "
+                                "circumference");
     }
     try {
         thin->getFlowArea(&model, thin->getStartIndex());
         FAIL() << "no exception";
     } catch (const thermo::Exception& ex) {
-        EXPECT_STREQ(ex.what(), "Invalid tube cross-section geometry");
+        EXPECT_STREQ(ex.what(), "Invalid tube cross-section geometry in segment thin at x=100.00 mm: too small tube "
+                                "diameter or the number of tubes");
     }
     EXPECT_NE(log.errors().find("too small tube diameter or the number of tubes"), std::string::npos) << log.errors();
 }

@@ -47,13 +47,18 @@ CoaxialShellDesign* shellOverTheChamber(Nozzle& m, thermo::Mixture& coolant, dou
     return shellOf(m, coolant, flow, 0.002, thermal_testing::loxLh2().chamber->getLc());
 }
 
-// The friction of a shell's step to its result k, at that result's state
-// (total mass flow mdot).
+// The friction of a shell's step to its result k (total mass flow mdot).
 double stepFriction(CoaxialShellDesign& shell, Nozzle& m, thermo::Mixture& coolant, double mdot, int k)
 {
     const int j = shell.getStartIndex() + k;
-    const double mu = coolant::viscosity(coolant, shell.getTc(k), shell.getPc(k), coolant::Context::MARCH);
-    return shell.getFrictionDrop(shell.getPassage(&m, j, j - 1), mdot, shell.getRhoc(k), mu);
+    const auto passage = shell.getPassage(&m, j, j - 1);
+    auto at = [&](int i) {
+        const double mu = coolant::viscosity(coolant, shell.getTc(i), shell.getPc(i), coolant::Context::MARCH);
+        return shell.getFrictionDrop(passage, mdot, shell.getRhoc(i), mu);
+    };
+    // The trapezoid of the two ends' friction: the friction of a step is
+    // not that of its outlet alone.
+    return (at(k - 1) + at(k)) / 2.0;
 }
 
 // That shell on a model of 20 stations, its coolant one species entering at

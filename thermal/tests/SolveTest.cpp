@@ -147,7 +147,8 @@ TEST(Solve, DesignModeSizesAChainBeforeItsFirstMarch)
 // slow for the lower velocity limit shrinks them. By hand, for n tubes of
 // outer diameter d wound on the cylinder: helix sine n d / (pi (Dc + d)),
 // hydraulic diameter d - 2h, flow area n pi (d - 2h)^2 / 4 and velocity
-// along the tubes mdot / (rho area sine).
+// along the tubes mdot / (rho area): a helix makes the tubes longer, not
+// narrower.
 TEST(Solve, DesignModeSizesHelicalTubesFromNothing)
 {
     auto& e = thermal_testing::loxLh2();
@@ -202,7 +203,7 @@ TEST(Solve, DesignModeSizesHelicalTubesFromNothing)
             EXPECT_LE(tubes->getSinGamma(&m, i, -1), 1.0) << i;
             EXPECT_NEAR(tubes->getEquivalentDiameter(&m, i), d - 2 * h, 1e-12) << i;
             EXPECT_NEAR(tubes->getFlowArea(&m, i), area, 1e-12 * area) << i;
-            const double w = mdot / (tubes->getRhoc(k) * area * sine);
+            const double w = mdot / (tubes->getRhoc(k) * area);
             EXPECT_NEAR(tubes->getWc(k), w, 1e-9 * w) << i;
             // Within the hydrogen's limits at the design's density, the upper
             // one scaled to the cylinder.

@@ -80,13 +80,15 @@ struct Result {
 };
 
 // The thermal page's run of the project's cooling record with the
-// project's heat-transfer relations set to one of the two.
-Result run(bool bartz)
+// project's heat-transfer relations set to one of the two, on its own
+// station count or on the one given.
+Result run(bool bartz, int stations = 0)
 {
     Engine& e = rl10();
     thermo::input::ChamberCooling cooling = e.project->getChamberCooling();
     cooling.getHeatTransferParameters().setRelationsType(bartz ? thermo::input::HeatTransferParameters::BARTZ
                                                                : thermo::input::HeatTransferParameters::IEVLEV);
+    if (stations > 0) cooling.getHeatTransferParameters().setNumberOfStations(stations);
     Answers questions;
     const thermalrun::RunOptions options;
     auto m = thermalrun::buildThermalModel(e.sized.nozzle.get(), cooling, options, questions);
@@ -108,7 +110,8 @@ Result run(bool bartz)
         for (int p = 0; p < s.getPasses(); ++p) q += s.getQ(p, m->getApproach(), NozzleSection::TOTAL);
         q /= s.getPasses();
         r.peak = std::max(r.peak, q);
-        validation::point("rl10", curve, s.getX() - Lc, q);
+        // The manual's curves are those of the project's own grid.
+        if (stations == 0) validation::point("rl10", curve, s.getX() - Lc, q);
         if (i > 0) {
             // The heat over the wall between the stations, as the jacket's
             // own march sums it.
@@ -116,10 +119,10 @@ Result run(bool bartz)
         }
         qu = q;
     }
-    std::printf("RL10A-3-3A, %s: throat radius %.2f mm, exit %.1f K, drop %.3f MPa, peak %.2f MW/m2, "
-                "heat load %.3f MW; %d passes\n",
-                curve, 500 * e.sized.chamber->getDt(), r.exitT, r.drop / 1e6, r.peak / 1e6, r.load / 1e6,
-                m->getNumberOfPasses());
+    std::printf("RL10A-3-3A, %s, %d stations: throat radius %.2f mm, exit %.1f K, drop %.3f MPa, peak %.2f "
+                "MW/m2, heat load %.3f MW; %d passes\n",
+                curve, cooling.getHeatTransferParameters().getNumberOfStations(), 500 * e.sized.chamber->getDt(),
+                r.exitT, r.drop / 1e6, r.peak / 1e6, r.load / 1e6, m->getNumberOfPasses());
     return r;
 }
 
@@ -144,7 +147,7 @@ TEST(RL10, JacketAgainstTheTestAndBindersModel)
         if (bartz) {
             // Bartz's equation holds the heat down the whole nozzle: the
             // test's exit temperature within 10 %, Binder's heat load within
-            // 10 %. A smooth tube takes about two thirds of the
+            // 10 %. A smooth tube takes about three fifths of the
             // test's drop.
             EXPECT_NEAR(r.exitT, TEST_EXIT_T, 0.10 * TEST_EXIT_T);
             EXPECT_NEAR(r.load, BINDER_LOAD, 0.10 * BINDER_LOAD);
@@ -157,6 +160,21 @@ TEST(RL10, JacketAgainstTheTestAndBindersModel)
             EXPECT_GT(r.exitT, INLET_T + 100);
             EXPECT_LT(r.load, 0.8 * BINDER_LOAD);
         }
+    }
+}
+
+// The answer does not hang on the grid: at the project's own 80 stations the
+// jacket's exit temperature and the heat load are within 1 % of what five
+// times the stations give, by both relations. The pressure drop, most of it
+// where the tubes narrow to the throat between stations, within 5 %.
+TEST(RL10, JacketAnswerIsTheSameOnAFinerGrid)
+{
+    for (const bool bartz : {false, true}) {
+        SCOPED_TRACE(bartz ? "Bartz" : "Ievlev");
+        const Result own = run(bartz), fine = run(bartz, 400);
+        EXPECT_NEAR(own.exitT, fine.exitT, 0.01 * fine.exitT);
+        EXPECT_NEAR(own.load, fine.load, 0.01 * fine.load);
+        EXPECT_NEAR(own.drop, fine.drop, 0.05 * fine.drop);
     }
 }
 

@@ -517,9 +517,9 @@ void ThermalRunTest::failures_data()
     QTest::newRow("coolant boils") << Change([tubes](ChamberCooling& c) {
         tubes(c).clearCoolantList();
         tubes(c).addCoolant(coolant("CH4(L)", 1, 120, Temperature::K, 2.5, Pressure::MPa));
-        tubes(c).setMdot(0.05);
-    }) << "Coolant boils in cooling jacket in segment loc_0 at station 0 (x=0.00 mm): 160.76 K at 1.616 MPa, boiling "
-          "point 160.33 K"
+        tubes(c).setMdot(0.04);
+    }) << "Coolant boils in cooling jacket in segment loc_0 at station 0 (x=0.00 mm): 166.72 K at 1.978 MPa, boiling "
+          "point 165.56 K"
        << "";
     QTest::newRow("tube wall") << Change([tubes](ChamberCooling& c) { tubes(c).setH(0, Length::mm, false); })
                                << regen + "invalid tube wall thickness." << "";

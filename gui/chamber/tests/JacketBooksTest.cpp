@@ -1,0 +1,605 @@
+// The cooling jacket's books, on the thermal page's road: project files as a
+// user writes them (the cooled example and its neighbours), the chamber
+// page's sizing and the thermal page's run. At every station of a solved
+// jacket the mass flux is the flow through the passage's real area, the
+// coolant's total enthalpy grows by the heat the wall passes, the flow stays
+// below its own sound speed, and no liquid stands above its boiling point; a
+// jacket that chokes or boils says so, and a wrong setting is refused before
+// the solve with the segment and the cause.
+#include "LogCapture.h"
+#include "SizedEngine.h"
+#include "SizedOnThePage.h"
+#include "ThermalModelBuild.h"
+#include "input/ChamberCooling.h"
+#include "input/ConfigFile.h"
+#include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+#include "thermal/cooling/RegenerativeCooling.h"
+#include "thermo/Exception.h"
+#include "thermo/Mixture.h"
+#include "thermo/Species.h"
+#include "math/interpolation/Interpolation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using design::thermal::NozzleSection;
+using design::thermal::RegenerativeCooling;
+
+struct Answers : thermalrun::CoolantQuestions {
+    void stateMissing(bool) override {}
+    bool proceedWithoutTables(bool, const std::string&) override { return true; }
+};
+
+std::string textOf(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string exampleText() { return textOf(ZORVAN_SOURCE_DIR "/examples/lox-lh2-regen.cfg"); }
+std::string rl10Text() { return textOf(ZORVAN_SOURCE_DIR "/thermal/tests/fixtures/rl10a-3-3a.cfg"); }
+
+// The text between the first `from` at or after `at` and the `to` after it.
+std::size_t find(const std::string& text, const std::string& what, std::size_t at = 0)
+{
+    const std::size_t k = text.find(what, at);
+    if (k == std::string::npos) throw std::runtime_error("the example has no " + what);
+    return k;
+}
+
+void replace(std::string& text, const std::string& what, const std::string& with)
+{
+    const std::size_t k = find(text, what);
+    text.replace(k, what.size(), with);
+}
+
+// What a run of a project gives: the failure, or every station of every
+// jacket.
+struct Station {
+    double x, T, p, w, rho, area, mdot, a;
+    double heat; // W per unit coolant flow from the wall between this station and the one before it in x
+};
+struct Segment {
+    std::string id;
+    bool twoPass = false, opposite = false;
+    // The coolant's species and mass fractions.
+    std::vector<std::pair<const thermo::Species*, double>> coolant;
+    int first = 0, last = 0;
+    std::vector<Station> stations;
+    double inT = 0, inP = 0, outT = 0, outP = 0;
+};
+struct Outcome {
+    std::string failure;
+    std::vector<Segment> jackets;
+    // Every wall segment's first and last station, in wall order.
+    std::vector<std::pair<int, int>> ranges;
+};
+
+Outcome runText(const std::string& text)
+{
+    sizedengine::loadDatabases();
+    const std::string path = ::testing::TempDir() + "jacket-books.cfg";
+    std::ofstream(path, std::ios::binary) << text;
+    Outcome r;
+    testing_support::LogCapture log;
+    try {
+        thermo::input::ConfigFile project(path.c_str());
+        project.read();
+        pagesizing::Engine e = pagesizing::sizeOnThePage(project, true);
+        Answers questions;
+        const thermalrun::RunOptions options;
+        const thermo::input::ChamberCooling& cooling = project.getChamberCooling();
+        auto m = thermalrun::buildThermalModel(e.nozzle.get(), cooling, options, questions);
+        try {
+            thermalrun::solveThermalModel(*m, cooling, options);
+        } catch (const std::exception&) {
+            for (int i = 0; i < m->getNumberOfWallCoolings(); ++i)
+                r.ranges.push_back({m->getWallCooling(i)->getStartIndex(), m->getWallCooling(i)->getEndIndex()});
+            throw;
+        }
+        for (int i = 0; i < m->getNumberOfWallCoolings(); ++i)
+            r.ranges.push_back({m->getWallCooling(i)->getStartIndex(), m->getWallCooling(i)->getEndIndex()});
+        for (int i = 0; i < m->getNumberOfWallCoolings(); ++i) {
+            auto* j = dynamic_cast<RegenerativeCooling*>(m->getWallCooling(i));
+            if (!j) continue;
+            Segment s;
+            s.id = j->getId();
+            s.first = j->getStartIndex();
+            s.last = j->getEndIndex();
+            // A two-pass bundle's flow goes down half its tubes and back up
+            // the other half: each pass carries the whole flow through half
+            // the bundle's area.
+            const double mdot = m->getMdot() * j->getMDot() * (j->isTwoPass() ? 2.0 : 1.0);
+            s.twoPass = j->isTwoPass();
+            auto q = [&](int k) { return m->getSection(k)->getQ(0, m->getApproach(), NozzleSection::TOTAL); };
+            for (int k = s.first; k <= s.last; ++k) {
+                const int n = k - s.first;
+                const double heat =
+                    k > s.first ? RegenerativeCooling::wallHeat(*m->getSection(k - 1), *m->getSection(k), q(k - 1), q(k),
+                                                                mdot)
+                                : 0.0;
+                s.stations.push_back({m->getSection(k)->getX(), j->getTc(n), j->getPc(n), j->getWc(n), j->getRhoc(n),
+                                      j->getFlowArea(m.get(), k), mdot, j->getSoundSpeed(n), heat});
+            }
+            s.opposite = j->isOppositeFlow();
+            if (auto* c = j->getCoolant())
+                for (unsigned i = 0; i < c->size(); ++i)
+                    s.coolant.push_back({c->getSpecies(int(i)), c->size() == 1 ? 1.0 : c->getMassFraction(int(i))});
+            s.inT = j->getCoolantInputT();
+            s.inP = j->getCoolantInputP();
+            s.outT = j->getCoolantOutputT();
+            s.outP = j->getCoolantOutputP();
+            r.jackets.push_back(s);
+        }
+    } catch (const std::exception& ex) {
+        r.failure = ex.what();
+    }
+    return r;
+}
+
+void print(const char* name, const Outcome& r)
+{
+    if (!r.failure.empty()) {
+        std::printf("%s: FAILED %s;", name, r.failure.c_str());
+        for (const auto& g : r.ranges) std::printf(" %d..%d", g.first, g.second);
+        std::printf("\n");
+        return;
+    }
+    for (const Segment& s : r.jackets) {
+        double worst = 0;
+        for (const Station& st : s.stations)
+            worst = std::max(worst, std::fabs(st.rho * st.w * st.area / st.mdot - 1.0));
+        std::printf("%s: %s stations %d..%d, in %.2f K %.3f MPa, out %.2f K %.3f MPa, |rho w A / mdot - 1| %.4g\n",
+                    name, s.id.c_str(), s.first, s.last, s.inT, s.inP / 1e6, s.outT, s.outP / 1e6, worst);
+    }
+}
+
+std::string coolant(const char* name, double mf, double T, double p)
+{
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "{ name = \"%s\"; massFraction = %g; T : { value = %g; unit = \"K\"; }; p : { value = %g; unit = "
+                  "\"MPa\"; }; }",
+                  name, mf, T, p);
+    return text;
+}
+
+std::string withCoolant(const std::string& list, double flow)
+{
+    std::string t = exampleText();
+    const std::size_t a = find(t, "coolant = (");
+    const std::size_t b = find(t, ");", a);
+    t.replace(a, b + 2 - a, "coolant = ( " + list + " );");
+    replace(t, "flowrate = 0.08;", "flowrate = " + std::to_string(flow) + ";");
+    return t;
+}
+
+// The example's jacket split at x (m): the chamber's channels up to x fed
+// by the nozzle's from x to the skirt, which take the hydrogen.
+std::string splitAt(double x)
+{
+    std::string t = exampleText();
+    const std::size_t a = find(t, "    {\n      channelJacketDesign :");
+    const std::size_t b = find(t, "    {\n      radiationCooling :");
+    std::string nozzle = t.substr(a, b - a);
+    // Channels of 1.5 mm and fins of at least 1 mm, their count what the
+    // narrowest circumference of each part takes: a valid jacket wherever
+    // it is split.
+    replace(nozzle, "value = 2.5;", "value = 1.5;");
+    replace(nozzle, "value = 5.0;", "value = 1.5;");
+    replace(nozzle, "n = 360;",
+            "b1 : { value = 1.0; unit = \"mm\"; }; bmin : { value = 1.0; unit = \"mm\"; }; b2 : { value = 1.0; unit = "
+            "\"mm\"; };");
+    std::string chamber = nozzle;
+    replace(nozzle, "id = \"channels\";", "id = \"nozzle\";");
+    char at[40];
+    std::snprintf(at, sizeof at, "value = %.4f;", x);
+    replace(nozzle, "location :\n        {\n          value = 0.0;", std::string("location :\n        {\n          ") + at);
+    replace(chamber, "id = \"channels\";", "id = \"chamber\";");
+    const std::size_t c = find(chamber, "coolant = (");
+    const std::size_t d = find(chamber, ");", c);
+    chamber.replace(c, d + 2 - c, "coolantFrom = \"nozzle\";");
+    t.replace(a, b - a, chamber + nozzle);
+    return t;
+}
+
+// The example's channels (300 of them, so that a helix of 30 degrees still
+// leaves fins) at the helix angle gamma, degrees.
+std::string helical(double gamma)
+{
+    std::string t = exampleText();
+    replace(t, "gamma :\n        {\n          value = 0.0;",
+            "gamma :\n        {\n          value = " + std::to_string(gamma) + ";");
+    replace(t, "n = 360;", "n = 300;");
+    return t;
+}
+
+// At every station of every jacket the mass flux times the flow area is the
+// coolant flow: straight and helical channels and tubes carry the flow
+// through their whole cross-section (a two-pass bundle's each pass through
+// half of it).
+TEST(JacketBooks, MassFluxIsTheFlowThroughThePassagesWholeArea)
+{
+    struct Case {
+        std::string name, text;
+    };
+    std::vector<Case> cases;
+    for (double gamma : {0.0, 10.0, 20.0, 30.0}) cases.push_back({"channels at " + std::to_string(gamma), helical(gamma)});
+    // The RL10A-3-3A's tube bundles (helical tubes: Solve.DesignModeSizesHelicalTubesFromNothing).
+    cases.push_back({"tubes", rl10Text()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = runText(c.text);
+        print(c.name.c_str(), r);
+        ASSERT_EQ(r.failure, "");
+        ASSERT_FALSE(r.jackets.empty());
+        for (const Segment& s : r.jackets)
+            for (const Station& st : s.stations)
+                EXPECT_NEAR(st.rho * st.w * st.area / st.mdot, 1.0, 1e-6) << s.id << " at x=" << st.x;
+    }
+}
+
+// Split anywhere along the wall, the chamber's channels fed by the
+// nozzle's, the two jackets and the skirt lie on disjoint, contiguous
+// station ranges and the chain solves.
+TEST(JacketBooks, SplitAnywhereSolvesOnDisjointStations)
+{
+    for (int k = 0; k <= 28; ++k) {
+        const double x = 0.3 + 0.05 * k;
+        SCOPED_TRACE(x);
+        const Outcome r = runText(splitAt(x));
+        EXPECT_EQ(r.failure, "");
+        ASSERT_GE(r.ranges.size(), 3u);
+        EXPECT_EQ(r.ranges.front().first, 0);
+        for (std::size_t i = 0; i < r.ranges.size(); ++i) {
+            EXPECT_LE(r.ranges[i].first, r.ranges[i].second) << i;
+            if (i > 0) {
+                EXPECT_EQ(r.ranges[i].first, r.ranges[i - 1].second + 1) << i;
+            }
+        }
+        if (r.failure.empty()) {
+            ASSERT_EQ(r.jackets.size(), 2u);
+            // The chamber's channels take the nozzle's outlet as it is.
+            EXPECT_EQ(r.jackets[0].inT, r.jackets[1].outT);
+            EXPECT_EQ(r.jackets[0].inP, r.jackets[1].outP);
+        }
+    }
+}
+
+double machOf(const Station& s) { return s.w / s.a; }
+
+// The energy of the coolant includes its kinetic energy, and the flow
+// chokes only where its Mach number by its own sound speed approaches 1:
+// the example's hydrogen entering at 8 to 11 MPa and methane entering at 6
+// to 10 MPa either pass the whole jacket below their sound speed, boil, or
+// choke saying so near Mach 1.
+TEST(JacketBooks, ChokesOnlyNearItsOwnSoundSpeed)
+{
+    auto judge = [](const std::string& name, const Outcome& r) {
+        print(name.c_str(), r);
+        if (r.failure.empty()) {
+            double mach = 0;
+            for (const Station& s : r.jackets.at(0).stations) mach = std::max(mach, machOf(s));
+            std::printf("  highest Mach %.3f\n", mach);
+            EXPECT_LT(mach, 1.0);
+            return;
+        }
+        if (r.failure.find("boils") != std::string::npos) return;
+        ASSERT_EQ(r.failure.rfind("Coolant flow choked in cooling jacket in segment channels at station ", 0), 0u)
+            << r.failure;
+        const std::size_t at = r.failure.find(": Mach ");
+        ASSERT_NE(at, std::string::npos) << r.failure;
+        EXPECT_GE(std::stod(r.failure.substr(at + 7)), 0.85) << r.failure;
+    };
+    for (const double p : {8.0, 9.0, 10.0, 11.0}) {
+        SCOPED_TRACE(p);
+        std::string t = exampleText();
+        replace(t, "value = 16.0;", "value = " + std::to_string(p) + ";");
+        judge("H2 in at " + std::to_string(p) + " MPa", runText(t));
+    }
+    for (const double p : {6.0, 7.0, 8.0, 10.0}) {
+        SCOPED_TRACE(p);
+        judge("CH4 in at 110 K, " + std::to_string(p) + " MPa", runText(withCoolant(coolant("CH4(L)", 1, 110, p), 0.25)));
+    }
+}
+
+// A liquid stops where it boils: one species at its boiling point, a
+// species listed twice as one, a mixture at its bubble point, RP-1 below
+// its critical pressure; a coolant that enters as vapour is refused before
+// the solve.
+TEST(JacketBooks, BoilsWhereTheFluidSays)
+{
+    struct Case {
+        const char* name;
+        std::string coolants;
+        double flow;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"ethanol and water", coolant("C2H5OH(L)", 0.75, 300, 3) + ", " + coolant("H2O(L)", 0.25, 300, 3), 0.25,
+         "Coolant boils in cooling jacket in segment channels at station "},
+        {"methane listed twice", coolant("CH4(L)", 0.5, 120, 2.5) + ", " + coolant("CH4(L)", 0.5, 120, 2.5), 0.25,
+         "Coolant boils in cooling jacket in segment channels at station "},
+        {"methane", coolant("CH4(L)", 1, 120, 2.5), 0.25, "Coolant boils in cooling jacket in segment channels at station "},
+        {"RP-1", coolant("RP-1", 1, 300, 2), 0.15, "Coolant boils in cooling jacket in segment channels at station "},
+        {"methane vapour", coolant("CH4(L)", 1, 160, 1), 0.25,
+         "The coolant of cooling segment channels enters at 160.00 K and 1.000 MPa, at or past its boiling point 14"},
+        {"hydrogen vapour", coolant("H2(L)", 1, 32, 1), 0.08,
+         "The coolant of cooling segment channels enters at 32.00 K and 1.000 MPa, at or past its boiling point 31."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = runText(withCoolant(c.coolants, c.flow));
+        print(c.name, r);
+        EXPECT_EQ(r.failure.rfind(c.says, 0), 0u) << r.failure;
+    }
+    // The mixture names its bubble point, and the two listings of one
+    // species boil where the one does.
+    const Outcome mixture = runText(withCoolant(cases[0].coolants, 0.25));
+    EXPECT_NE(mixture.failure.find("bubble point"), std::string::npos) << mixture.failure;
+    EXPECT_EQ(runText(withCoolant(cases[1].coolants, 0.25)).failure, runText(withCoolant(cases[2].coolants, 0.25)).failure);
+}
+
+// A jacket without its flow, channels that do not fit and channels at a
+// right angle to the wall are refused before the solve, with the segment
+// and the cause.
+TEST(JacketBooks, WrongSettingsAreRefusedWithTheSegmentAndTheCause)
+{
+    struct Case {
+        const char *name, *from, *to, *says, *cause;
+    };
+    const Case cases[] = {
+        {"no flowrate", "flowrate = 0.08;", "",
+         "Regenerative cooling: cooling segment channels has no flowrate (the coolant's mass flow relative to the "
+         "chamber's); a jacket that takes its own coolant needs it.",
+         ""},
+        {"420 channels", "n = 360;", "n = 420;", "Invalid configuration of channel wall jacket in segment channels: ",
+         "the fin between channels is too narrow: "},
+        {"channels round the wall", "gamma :\n        {\n          value = 0.0;", "gamma :\n        {\n          value = 90.0;",
+         "Regenerative cooling: the channel angle gamma of cooling segment channels is 90 degrees; it must be from 0 "
+         "(along the wall) to below 90 degrees.",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string t = exampleText();
+        replace(t, c.from, c.to);
+        const Outcome r = runText(t);
+        EXPECT_EQ(r.failure.rfind(c.says, 0), 0u) << r.failure;
+        EXPECT_NE(r.failure.find(c.cause), std::string::npos) << r.failure;
+    }
+}
+
+// The rise of the coolant's enthalpy from (T0, p0) to (T1, p1), J/kg,
+// straight from the species' property tables along the straight line
+// between them, on a finer rule than the march's (midpoints of twenty
+// pieces, the slope (dh/dp)_T = v - T (dv/dT)_p by its own differences).
+// False where a state lies outside a table.
+bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, double& dh)
+{
+    auto inside = [&](double t, double q) {
+        for (const auto& c : s.coolant)
+            if (!c.first->checkCpTable(t, q, false) || !c.first->checkRhoTable(t, q, false)) return false;
+        return true;
+    };
+    if (!inside(T0, p0) || !inside(T1, p1)) return false;
+    auto cp = [&](double t, double q) {
+        double v = 0;
+        for (const auto& c : s.coolant) v += c.second * 1000.0 * c.first->getInterpolatedCp(t, q, true) / c.first->getM();
+        return v;
+    };
+    auto volume = [&](double t, double q) {
+        double v = 0;
+        for (const auto& c : s.coolant) v += c.second / c.first->getInterpolatedRho(t, q, true);
+        return v;
+    };
+    auto slope = [&](double t, double q) {
+        const double d = 0.05;
+        return volume(t, q) - t * (volume(t + d, q) - volume(t - d, q)) / (2 * d);
+    };
+    constexpr int N = 20;
+    dh = 0;
+    for (int k = 0; k < N; ++k) {
+        const double f = (k + 0.5) / N;
+        const double t = T0 + (T1 - T0) * f, q = p0 + (p1 - p0) * f;
+        dh += (cp(t, q) * (T1 - T0) + slope(t, q) * (p1 - p0)) / N;
+    }
+    return true;
+}
+
+// One case of the sweep: a jacket, its coolant and its sizes drawn from the
+// seed, as a project file.
+struct Drawn {
+    std::string name, text;
+};
+
+Drawn draw(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto scale = [&](std::string& t, const std::string& key, double lo, double hi) {
+        // The value after the key's "value = ", scaled.
+        const std::size_t k = find(t, key);
+        const std::size_t v = find(t, "value = ", k) + 8;
+        const std::size_t e = find(t, ";", v);
+        const double x = std::stod(t.substr(v, e - v)) * uniform(lo, hi);
+        t.replace(v, e - v, std::to_string(x));
+    };
+    char name[200];
+    const int kind = int(uniform(0, 4));
+    if (kind == 3) {
+        // The example's jacket split somewhere along the wall.
+        const double x = uniform(0.3, 1.7);
+        std::string t = splitAt(x);
+        scale(t, "wallThickness", 0.8, 1.3);
+        std::snprintf(name, sizeof name, "example split at %.3f m", x);
+        return {name, t};
+    }
+    if (kind == 2) {
+        // The RL10A-3-3A's hydrogen tubes.
+        std::string t = rl10Text();
+        const double flow = 0.16512 * uniform(0.6, 1.5), p = uniform(5.5, 9.0), T = uniform(28.0, 40.0);
+        replace(t, "flowrate = 0.16512;", "flowrate = " + std::to_string(flow) + ";");
+        scale(t, "wallThickness", 0.8, 1.3);
+        std::snprintf(name, sizeof name, "RL10 tubes, flow %.4f, H2 in at %.2f K %.2f MPa", flow, T, p);
+        replace(t, "value = 32.19;", "value = " + std::to_string(T) + ";");
+        replace(t, "value = 7.0879;", "value = " + std::to_string(p) + ";");
+        return {name, t};
+    }
+    struct Fluid {
+        const char* list;
+        double T0, T1, p0, p1, flow0, flow1;
+    };
+    const Fluid fluids[] = {
+        {"H2(L)", 25, 40, 8, 20, 0.05, 0.12},       {"CH4(L)", 100, 130, 5, 12, 0.15, 0.4},
+        {"RP-1", 290, 330, 3, 15, 0.15, 0.5},       {"C2H5OH(L)", 290, 320, 3, 12, 0.15, 0.5},
+        {"H2O(L)", 290, 320, 3, 15, 0.15, 0.5},     {"C2H5OH(L)+H2O(L)", 290, 320, 3, 12, 0.15, 0.5},
+    };
+    const Fluid& f = fluids[int(uniform(0, 6))];
+    const double T = uniform(f.T0, f.T1), p = uniform(f.p0, f.p1), flow = uniform(f.flow0, f.flow1);
+    std::string list;
+    if (std::string(f.list) == "C2H5OH(L)+H2O(L)")
+        list = coolant("C2H5OH(L)", 0.75, T, p) + ", " + coolant("H2O(L)", 0.25, T, p);
+    else
+        list = coolant(f.list, 1, T, p);
+    std::string t = withCoolant(list, flow);
+    const double gamma = uniform(0, 30);
+    const int n = int(uniform(200, 330));
+    replace(t, "gamma :\n        {\n          value = 0.0;", "gamma :\n        {\n          value = " + std::to_string(gamma) + ";");
+    replace(t, "n = 360;", "n = " + std::to_string(n) + ";");
+    scale(t, "wallThickness", 0.7, 1.5);
+    scale(t, "height1", 0.8, 1.2);
+    scale(t, "height_min", 0.8, 1.2);
+    scale(t, "height2", 0.8, 1.2);
+    scale(t, "a1 :", 0.8, 1.1);
+    scale(t, "amin :", 0.8, 1.1);
+    std::snprintf(name, sizeof name, "channels, %s in at %.2f K %.2f MPa, flow %.4f, gamma %.1f, %d channels", f.list,
+                  T, p, flow, gamma, n);
+    return {name, t};
+}
+
+// The station count of a project.
+std::string withStations(std::string t, int factor)
+{
+    const std::size_t k = find(t, "numberOfStations = ");
+    const std::size_t e = find(t, ";", k);
+    const int n = std::stoi(t.substr(k + 19, e - k - 19));
+    t.replace(k + 19, e - k - 19, std::to_string(n * factor));
+    return t;
+}
+
+// The books of a solved jacket at every station.
+void checkBooks(const Outcome& r)
+{
+    for (const Segment& s : r.jackets) {
+        SCOPED_TRACE(s.id);
+        const std::size_t n = s.stations.size();
+        const Station& in = s.opposite ? s.stations.back() : s.stations.front();
+        double total = 0;
+        for (const Station& st : s.stations) total += st.heat;
+        double heat = 0, rise = 0;
+        bool held = true;          // every state so far inside the tables
+        bool critical = false;     // the coolant has passed its critical temperature
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = s.opposite ? n - 1 - k : k;
+            const Station& st = s.stations[i];
+            // The heat from the wall up to this station, in flow order, and
+            // the enthalpy's rise along the states the march went through.
+            if (k > 0) {
+                const Station& before = s.stations[s.opposite ? i + 1 : i - 1];
+                heat += s.opposite ? before.heat : st.heat;
+                double dh;
+                held = held && enthalpyRise(s, before.T, before.p, st.T, st.p, dh);
+                if (held) rise += dh;
+            }
+            // No silent zeros or broken numbers (a liquid's table may hold
+            // its density flat: no sound the flow could reach).
+            ASSERT_TRUE(st.T > 0 && st.p > 0 && st.w > 0 && st.rho > 0 && st.a > 0) << "x=" << st.x;
+            EXPECT_NEAR(st.rho * st.w * st.area / st.mdot, 1.0, 1e-6) << "x=" << st.x;
+            EXPECT_LT(st.w / st.a, 1.0) << "x=" << st.x;
+            if (!s.twoPass && held) {
+                const double books = rise + (st.w * st.w - in.w * in.w) / 2.0;
+                EXPECT_NEAR(books, heat, 0.005 * total + 1e-9) << "x=" << st.x << " T=" << st.T;
+            }
+            if (s.coolant.size() == 1) {
+                const thermo::Species& sp = *s.coolant[0].first;
+                if (sp.getTsTable()) {
+                    // Where the table holds its last saturation temperature
+                    // it says nothing more (a critical point, or the end of
+                    // what it knows).
+                    const auto& ts = sp.getTsTable()->getYData();
+                    const double top = *std::max_element(ts.begin(), ts.end());
+                    const double Ts = sp.getInterpolatedTs(st.p);
+                    if (Ts < top && !critical) {
+                        EXPECT_LE(st.T, Ts + 1e-6) << "a liquid above its boiling point at x=" << st.x;
+                    }
+                    if (st.T >= top) critical = true;
+                }
+            }
+        }
+    }
+}
+
+// Seeded cases over the shipped jackets: every solved one keeps its books
+// at every station, and the same case on twice the stations gives the same
+// pressure drop within 2 % and the same verdict. A failing case prints its
+// seed: ZORVAN_JACKET_SEED=<seed> runs the sweep from it.
+TEST(JacketBooks, SeededSweepKeepsTheBooks)
+{
+    unsigned first = 20261214u;
+    if (const char* given = std::getenv("ZORVAN_JACKET_SEED")) first = unsigned(std::stoul(given));
+    constexpr int CASES = 24;
+    int solved = 0;
+    for (int k = 0; k < CASES; ++k) {
+        const unsigned seed = first + unsigned(k);
+        const Drawn d = draw(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + d.name);
+        const Outcome r = runText(d.text), fine = runText(withStations(d.text, 2));
+        std::printf("seed %u: %s: %s\n", seed, d.name.c_str(), r.failure.empty() ? "solves" : r.failure.c_str());
+        // A refusal or a stop says what it is, and twice the stations give
+        // the same verdict.
+        for (const Outcome* o : {&r, &fine}) {
+            if (o->failure.empty()) continue;
+            EXPECT_TRUE(o->failure.find("choked") != std::string::npos || o->failure.find("boils") != std::string::npos ||
+                        o->failure.find("enters at") != std::string::npos ||
+                        o->failure.find("momentum balance has no solution") != std::string::npos ||
+                        o->failure.find("Negative pressure") != std::string::npos)
+                << o->failure;
+        }
+        EXPECT_EQ(r.failure.empty(), fine.failure.empty()) << r.failure << " | " << fine.failure;
+        if (!r.failure.empty() || !fine.failure.empty()) continue;
+        ++solved;
+        checkBooks(r);
+        checkBooks(fine);
+        // The channels within 2 %; the tubes' drop, most of it at the throat
+        // where the station grid resolves the narrowing tubes, within 5 %.
+        for (std::size_t i = 0; i < r.jackets.size(); ++i) {
+            const double a = r.jackets[i].inP - r.jackets[i].outP, b = fine.jackets[i].inP - fine.jackets[i].outP;
+            // (A drop near nought, friction and the recovery of a widening
+            // passage nearly even, is held to the share of a hundredth of
+            // the inlet pressure.)
+            const double within = d.name.rfind("RL10", 0) == 0 ? 0.05 : 0.02;
+            EXPECT_NEAR(a, b, within * std::max(std::fabs(b), 0.01 * r.jackets[i].inP)) << r.jackets[i].id;
+        }
+    }
+    std::printf("%d of %d cases solve\n", solved, CASES);
+    EXPECT_GT(solved, CASES / 3);
+}
+
+} // namespace
