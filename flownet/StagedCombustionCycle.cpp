@@ -5,6 +5,8 @@
 #include "flownet/StagedCombustion.h"
 
 #include "flownet/Exception.h"
+#include "flownet/GeneratorRatio.h"
+#include "flownet/Machines.h"
 #include "flownet/PowerSystem.h"
 #include "parallel/Parallel.h"
 #include "thermo/Mixture.h"
@@ -76,6 +78,14 @@ void refuse(const std::string& text)
 {
     util::Log::errorf("THERMO", "%s%s", text.c_str(), EOL);
     throw Exception(3, text);
+}
+
+Verdict::~Verdict() = default;
+
+void verdict(const std::string& text)
+{
+    util::Log::errorf("THERMO", "%s%s", text.c_str(), EOL);
+    throw Verdict(text);
 }
 
 } // namespace staged
@@ -186,6 +196,9 @@ void StagedCombustionCycle::solve()
             solveBipropStagedCombustionCycle2();
         else
             solveBipropStagedCombustionCycle();
+    } catch (const Verdict&) {
+        // A bound the inputs cannot reach: its own words.
+        throw;
     } catch (const runtime::Exception& e) {
         // A configuration refused before the first iteration keeps its text.
         if (iteration == 0) {
@@ -311,7 +324,6 @@ void StagedCombustionCycle::startValues(Work& w)
         if (d) d->p = 2 * p_c;
     w.oxBoosterFlow = oxFeed ? 0.001 * oxFeed->m_dot : 0;
     w.fuelBoosterFlow = fuelFeed ? 0.001 * fuelFeed->m_dot : 0;
-    ratiosFound = true;
     outOfReach = false;
 }
 
@@ -329,7 +341,6 @@ void StagedCombustionCycle::beginIteration(int k)
         if (oxBranch2) oxBranch2->p_outlet = device2->p;
         if (fuelBranch2) fuelBranch2->p_outlet = device2->p;
     }
-    ratiosFound = true;
 }
 
 std::unique_ptr<ComponentFeedSystem> StagedCombustionCycle::oxidizerFeed(double boosterFlow)
@@ -356,21 +367,35 @@ void StagedCombustionCycle::solveFuelFeed(ComponentFeedSystem& s, double p_outle
 
 namespace {
 
-double searchRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel, bool& found)
+GeneratorRatio searchRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel)
 {
     const double start = pb.type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
-    return PowerSystem::getOFRatio(pb.p, pb.T_max, oxidizer, fuel, start, 1e-4, &found);
+    // The preburner burns at its pressure after its loss (sigma).
+    return PowerSystem::searchOFRatio(pb.sigma * pb.p, pb.T_max, oxidizer, fuel, start, PowerSystem::ratioTolerance);
 }
 
 } // namespace
 
+double StagedCombustionCycle::ratioOf(const GasGeneratorParameters& pb, const GeneratorRatio& r) const
+{
+    if (r.found) return r.ratio;
+    const char* kind = pb.type == GasGeneratorParameters::FUEL_RICH ? "fuel-rich" : "oxidizer-rich";
+    // Two preburners of one kind are told apart by their numbers.
+    std::string which = std::string("the ") + kind + " preburner";
+    if (device1 && device2 && device1->type == device2->type) which += &pb == device1.get() ? " #1" : " #2";
+    char why[600];
+    std::snprintf(why, sizeof why,
+                  "Staged-combustion cycle: %s finds no mixture ratio for its temperature limit %.1f K at %.3f MPa: "
+                  "its gas lies between %.1f K (O/F %.4g) and %.1f K (O/F %.4g) on its %s side of the "
+                  "stoichiometric ratio; change its temperature limit",
+                  which.c_str(), pb.T_max, pb.sigma * pb.p * 1e-6, r.coldest, r.coldestRatio, r.hottest, r.hottestRatio, kind);
+    verdict(why);
+}
+
 double StagedCombustionCycle::ofRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer,
                                       thermo::Mixture* fuel)
 {
-    bool found = true;
-    const double r = searchRatio(pb, oxidizer, fuel, found);
-    ratiosFound = ratiosFound && found;
-    return r;
+    return ratioOf(pb, searchRatio(pb, oxidizer, fuel));
 }
 
 namespace {
@@ -417,11 +442,9 @@ std::pair<double, double> StagedCombustionCycle::ofRatios(const GasGeneratorPara
         fuel2Copy = std::make_unique<thermo::Mixture>(*fuel2);
         fuel2 = fuel2Copy.get();
     }
-    double r1 = 0, r2 = 0;
-    bool found1 = true, found2 = true;
-    sideBySide([&] { r1 = searchRatio(pb1, ox1, fuel1, found1); }, [&] { r2 = searchRatio(pb2, ox2, fuel2, found2); });
-    ratiosFound = ratiosFound && found1 && found2;
-    return {r1, r2};
+    GeneratorRatio r1, r2;
+    sideBySide([&] { r1 = searchRatio(pb1, ox1, fuel1); }, [&] { r2 = searchRatio(pb2, ox2, fuel2); });
+    return {ratioOf(pb1, r1), ratioOf(pb2, r2)};
 }
 
 void StagedCombustionCycle::solveFeeds(ComponentFeedSystem& ox, double oxOutlet, ComponentFeedSystem& fuel,
@@ -467,7 +490,7 @@ void StagedCombustionCycle::driveBoostPump(PowerSystem& s, const std::string& ex
 
 bool StagedCombustionCycle::isBalanced(PowerSystem& s) const
 {
-    return std::fabs(p_c - outletPressure(s)) / p_c < tolerance;
+    return std::fabs(p_c - outletPressure(s)) / p_c < std::min(tolerance, pressureTolerance);
 }
 
 double StagedCombustionCycle::logUpdate(double p, double p_out) const
@@ -550,9 +573,6 @@ void StagedCombustionCycle::finish(Work& w, bool balanced)
         notBalanced(why);
         logIterates();
     }
-    if (!ratiosFound)
-        notBalanced("Staged-combustion cycle: a preburner finds no mixture ratio for its temperature limit; change "
-                    "its temperature limit");
     if (w.ox) feedSystems.push_back(std::move(w.ox));
     if (w.fuel) feedSystems.push_back(std::move(w.fuel));
     if (w.p1) powerSystems.push_back(std::move(w.p1));
@@ -606,6 +626,20 @@ void StagedCombustionCycle::solveMonopropStagedCombustionCycle()
         if (printLog) w.p1->print();
 
         if (preburnerStep(k, *w.p1, pb->p, secant, balanced)) break;
+    }
+    // No mixture ratio sets a monopropellant's temperature: a gas hotter
+    // than the limit is the propellant's own.
+    if (Combustor* gg = w.p1 ? w.p1->getFlowPath()->getCombustor(0) : nullptr) {
+        const double T = gg->outletPort()->getT();
+        if (T > pb->T_max + 0.05) {
+            char why[500];
+            std::snprintf(why, sizeof why,
+                          "Staged-combustion cycle, monopropellant: the preburner's gas is %.1f K at %.3f MPa, above "
+                          "its temperature limit %.1f K; a monopropellant's temperature is its propellant's, not set "
+                          "by a mixture ratio: raise the limit or change the propellant",
+                          T, gg->outletPort()->getP() * 1e-6, pb->T_max);
+            verdict(why);
+        }
     }
     finish(w, balanced);
 }
