@@ -265,6 +265,8 @@ private:
     // hottest gas it makes.
     double ofRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel);
     double ratioOf(const GasGeneratorParameters& pb, const GeneratorRatio& r) const;
+    // The preburner's ratio of the iteration before (0 before the first).
+    double ratioBefore(const GasGeneratorParameters& pb) const;
     // Two preburners' O/F side by side, with the numbers and the failure
     // that ofRatio for the first and then the second would give.
     std::pair<double, double> ofRatios(const GasGeneratorParameters& pb1, thermo::Mixture* ox1, thermo::Mixture* fuel1,

@@ -367,9 +367,13 @@ void StagedCombustionCycle::solveFuelFeed(ComponentFeedSystem& s, double p_outle
 
 namespace {
 
-GeneratorRatio searchRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel)
+// From the ratio the preburner had (an iteration moves it little), else from
+// the prescribed fraction of the stoichiometric ratio.
+GeneratorRatio searchRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
+                           double before)
 {
-    const double start = pb.type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
+    double start = pb.type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
+    if (before > 0) start = before / PowerSystem::getOFRatio0(pb.p, pb.T_max, oxidizer, fuel);
     // The preburner burns at its pressure after its loss (sigma).
     return PowerSystem::searchOFRatio(pb.sigma * pb.p, pb.T_max, oxidizer, fuel, start, PowerSystem::ratioTolerance);
 }
@@ -392,10 +396,15 @@ double StagedCombustionCycle::ratioOf(const GasGeneratorParameters& pb, const Ge
     verdict(why);
 }
 
+double StagedCombustionCycle::ratioBefore(const GasGeneratorParameters& pb) const
+{
+    return &pb == device1.get() ? ratio1 : &pb == device2.get() ? ratio2 : 0;
+}
+
 double StagedCombustionCycle::ofRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer,
                                       thermo::Mixture* fuel)
 {
-    return ratioOf(pb, searchRatio(pb, oxidizer, fuel));
+    return ratioOf(pb, searchRatio(pb, oxidizer, fuel, ratioBefore(pb)));
 }
 
 namespace {
@@ -443,7 +452,9 @@ std::pair<double, double> StagedCombustionCycle::ofRatios(const GasGeneratorPara
         fuel2 = fuel2Copy.get();
     }
     GeneratorRatio r1, r2;
-    sideBySide([&] { r1 = searchRatio(pb1, ox1, fuel1); }, [&] { r2 = searchRatio(pb2, ox2, fuel2); });
+    const double before1 = ratioBefore(pb1), before2 = ratioBefore(pb2);
+    sideBySide([&] { r1 = searchRatio(pb1, ox1, fuel1, before1); },
+               [&] { r2 = searchRatio(pb2, ox2, fuel2, before2); });
     return {ratioOf(pb1, r1), ratioOf(pb2, r2)};
 }
 
