@@ -249,30 +249,27 @@ TEST(CycleInvariants, RandomSweepKeepsTheBooksOfEveryExampleCycle)
             }
             expectClosed(p, where);
             // One way with the turbine efficiency and the generator
-            // temperature: less pressure and power asked of the turbines,
-            // no less impulse.
-            Inputs moreEta = in;
-            moreEta.eta += 0.01;
-            const Point q = run(path, moreEta);
-            if (q.balanced) {
-                expectClosed(q, std::string(where) + ", efficiency +0.01");
+            // temperature: a neighbour that asks less of the turbines
+            // balances too, with no more preburner pressure and turbine
+            // power and no less impulse.
+            auto expectEasier = [&](const Inputs& next, const char* label) {
+                const Point q = run(path, next);
+                if (!q.balanced) {
+                    ADD_FAILURE() << where << ": balanced, but not with " << label << ": " << q.said;
+                    return;
+                }
+                expectClosed(q, std::string(where) + ", " + label);
                 if (p.staged) expectMonotone(preburnerPressure(p), preburnerPressure(q), -1, "preburner pressure", where);
                 expectMonotone(p.turbinePower, q.turbinePower, -1, "turbine power", where);
                 expectMonotone(p.engineIs, q.engineIs, +1, "engine impulse", where);
-            } else {
-                ADD_FAILURE() << where << ": balanced, but not with a better turbine: " << q.said;
-            }
+            };
+            Inputs moreEta = in;
+            moreEta.eta += 0.01;
+            expectEasier(moreEta, "a turbine efficiency 0.01 higher");
             if (monoprop) continue;
             Inputs hotter = in;
             hotter.limit += 10;
-            const Point h = run(path, hotter);
-            if (h.balanced) {
-                expectClosed(h, std::string(where) + ", limit +10 K");
-                if (p.staged) expectMonotone(preburnerPressure(p), preburnerPressure(h), -1, "preburner pressure", where);
-                expectMonotone(p.engineIs, h.engineIs, +1, "engine impulse", where);
-            } else {
-                ADD_FAILURE() << where << ": balanced, but not with a hotter generator: " << h.said;
-            }
+            expectEasier(hotter, "a generator limit 10 K higher");
         }
     }
 }
