@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace design {
@@ -331,6 +332,13 @@ private:
     std::vector<Iterate> history;
     int iteration = 0;
     bool outOfReach = false;
+    // The main turbines of the present iteration by their records, and the
+    // pressure ratio each record's turbine was solved to in the iteration
+    // before: the next search starts there (the preburner pressures move it
+    // little) rather than at a ratio of one.
+    std::vector<std::pair<const TurbineParameters*, Turbine*>> turbinesBuilt;
+    std::vector<std::pair<const TurbineParameters*, double>> piBefore;
+    double startPi(const TurbineParameters* record) const;
 };
 
 // A cycle whose solve is not offered: code 3 at once.

@@ -325,11 +325,18 @@ void StagedCombustionCycle::startValues(Work& w)
     w.oxBoosterFlow = oxFeed ? 0.001 * oxFeed->m_dot : 0;
     w.fuelBoosterFlow = fuelFeed ? 0.001 * fuelFeed->m_dot : 0;
     outOfReach = false;
+    turbinesBuilt.clear();
+    piBefore.clear();
 }
 
 void StagedCombustionCycle::beginIteration(int k)
 {
     iteration = k;
+    // The turbines solved last are still alive here: each solver releases
+    // its subsystems after beginning the iteration.
+    piBefore.clear();
+    for (const auto& [record, turbine] : turbinesBuilt) piBefore.emplace_back(record, turbine->getPi());
+    turbinesBuilt.clear();
     log("********************************************%s", EOL);
     log("%sIteration #%d.%s", EOL, k, EOL);
     // Every preburner branch delivers its preburner's present pressure.
@@ -469,12 +476,20 @@ double StagedCombustionCycle::injectorDrop(const TurbineParameters& t) const
     return t.inj_c > 0 ? t.inj_c : ComponentFeedSystem::getInjectorPressureDrop(p_c);
 }
 
+double StagedCombustionCycle::startPi(const TurbineParameters* record) const
+{
+    for (const auto& [r, pi] : piBefore)
+        if (r == record && pi > 1) return pi;
+    return 1.01;
+}
+
 std::unique_ptr<PowerSystem> StagedCombustionCycle::powerSystem(PowerSystem* s, std::initializer_list<Stage> stages)
 {
     std::unique_ptr<PowerSystem> owned(s);
     const Stage* last = nullptr;
     for (const Stage& st : stages) {
-        Turbine* t = s->addTurbine(st.name, 1.01, st.record->eta, 0);
+        Turbine* t = s->addTurbine(st.name, startPi(st.record), st.record->eta, 0);
+        turbinesBuilt.emplace_back(st.record, t);
         for (Pump* p : st.pumps) s->attachPump(t, p);
         last = &st;
     }
