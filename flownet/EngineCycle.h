@@ -294,12 +294,15 @@ private:
         double out = 0;
     };
     double secantUpdate(double p, double p_out, const Secant& last) const;
+    // The logarithmic rule with the slope of ln p_out in ln p that this and
+    // the last iterate measure, where both lie near the balance.
+    double gainUpdate(double p, double p_out, const Secant& last) const;
     // One step of a single preburner's pressure p on its power subsystem s:
     // true when the iteration ends (balanced set when its gas meets the
     // chamber); otherwise p takes the next value.
     bool preburnerStep(int k, PowerSystem& s, double& p, Secant& last, bool& balanced);
     // The same for the two preburners of w side by side, each pressure
-    // stepped by the logarithmic rule.
+    // stepped by the logarithmic rule with its measured slope.
     bool preburnersStep(int k, staged::Work& w, bool& balanced);
     // True when iteration k is the last: the limit is reached, or the next
     // preburner pressure is out of reach (warned).

@@ -537,6 +537,24 @@ double StagedCombustionCycle::secantUpdate(double p, double p_out, const Secant&
     return next;
 }
 
+double StagedCombustionCycle::gainUpdate(double p, double p_out, const Secant& last) const
+{
+    // Near the balance ln p_out is nearly linear in ln p with a slope of
+    // about one, which the logarithmic rule takes for exactly one: each step
+    // then closes only as much of the gap as that slope is near one. The
+    // slope the last two iterates measure gives a Newton step instead, taken
+    // only where both lie near the chamber pressure (a slope measured far
+    // off, or one that implies a step more than twice the logarithmic
+    // rule's, says nothing about the next step: that rule then).
+    const double near = 0.05;
+    if (!(p_out > 0 && last.out > 0 && last.p > 0) || last.p == p) return logUpdate(p, p_out);
+    const double gap = std::log(p_c / p_out);
+    if (std::fabs(gap) > near || std::fabs(std::log(p_c / last.out)) > near) return logUpdate(p, p_out);
+    const double slope = std::log(p_out / last.out) / std::log(p / last.p);
+    if (!(slope >= 0.5 && slope <= 2)) return logUpdate(p, p_out);
+    return p * std::exp(gap / slope);
+}
+
 bool StagedCombustionCycle::preburnerStep(int k, PowerSystem& s, double& p, Secant& last, bool& balanced)
 {
     const double p_out = outletPressure(s);
@@ -562,8 +580,12 @@ bool StagedCombustionCycle::preburnersStep(int k, Work& w, bool& balanced)
     }
     if (diverging()) return true;
     // The last iteration keeps the pressures its subsystems were solved with.
-    const double p1 = logUpdate(device1->p, outletPressure(*w.p1));
-    const double p2 = logUpdate(device2->p, outletPressure(*w.p2));
+    const Iterate* before = history.size() > 1 ? &history[history.size() - 2] : nullptr;
+    auto next = [&](int i, double p, double out) {
+        return before && before->n == 2 ? gainUpdate(p, out, {before->p[i], before->out[i]}) : logUpdate(p, out);
+    };
+    const double p1 = next(0, device1->p, outletPressure(*w.p1));
+    const double p2 = next(1, device2->p, outletPressure(*w.p2));
     if (stop(k, std::max(p1, p2))) return true;
     device1->p = p1;
     device2->p = p2;
