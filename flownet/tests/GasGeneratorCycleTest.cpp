@@ -104,12 +104,15 @@ TEST(GasGeneratorCycle, BalancesEveryTurbineArrangement)
         EXPECT_NEAR(c->getComponentFeedSystem(1)->getFlowPath()->getOutletPort(-1)->getMDot(), 70, 0.07);
         EXPECT_NEAR(c->getComponentFeedSystem(0)->getFlowPath()->getOutletPort(-1)->getP(), 7e6, 7e3);
         // The generator burns at its temperature (equilibrium kerosene-rich
-        // gas: O/F about 0.086 for 900 K, as CEA gives it).
+        // gas). CEA's ratio for 900 K of these propellants as the generator
+        // burns them, at 5.5 MPa x 0.95 with the oxygen as its feed delivers
+        // it: fixtures/lox-rp1-gg-900K.out, made by lox-rp1-gg-900K.py.
+        const double ceaRatio = 0.086861;
         Combustor* gg = c->getPowerSystem(0)->getFlowPath()->getCombustor(0);
         EXPECT_NEAR(gg->getT(), 900, 9);
-        EXPECT_NEAR(c->getMixtureRatio1(), 0.086, 0.002);
+        EXPECT_NEAR(c->getMixtureRatio1(), ceaRatio, 1e-3 * ceaRatio);
         if (row.turbines == 1)
-            validation::record("cycles", "LOX/RP-1 gas generator at 900 K", "generator O/F (CEA)", 0.086,
+            validation::record("cycles", "LOX/RP-1 gas generator at 900 K", "generator O/F (CEA)", ceaRatio,
                                c->getMixtureRatio1());
         const double r = c->getR(0);
         std::printf("%s: O/F %.4f, exhaust share %.4f\n", row.name, c->getMixtureRatio1(), r);
