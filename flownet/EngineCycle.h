@@ -5,9 +5,11 @@
 #include "flownet/PowerSystem.h"
 #include "runtime/Exception.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace design {
@@ -109,6 +111,12 @@ protected:
         return b && !(b->hydraulicTurbine && b->turb_eta > 0);
     }
 
+    // The balance the iterations close to: the cycle's tolerance, or finer
+    // where that would leave a residual a sweep of neighbouring inputs sees
+    // as a saw-tooth.
+    double closeTolerance() const { return std::min(tolerance, powerTolerance); }
+    static constexpr double powerTolerance = 1e-5;
+
     double tolerance = 0.01;
     double p_c;
     std::unique_ptr<ChamberFeedSubsystemParameters> oxFeed;
@@ -169,15 +177,23 @@ public:
 
     static constexpr int maxIterations = 100;
     static constexpr int maxFeedPasses = 20;
+    // A generator's ratio that moves less than this between iterations has
+    // settled (its temperature within a few mK of the limit).
+    static constexpr double ratioSettled = 1e-6;
 
 private:
     void solveFeeds(std::unique_ptr<ComponentFeedSystem>& ox, std::unique_ptr<ComponentFeedSystem>& fuel,
                     double m_ox, double m_f);
     // Builds, solves and balances the power subsystems; true when balanced.
     bool balance(ComponentFeedSystem& ox, ComponentFeedSystem& fuel, double& w, double& c);
-    // Generator k's O/F for its temperature limit; a search that does not
-    // settle leaves the cycle unbalanced, with the reason.
-    double ratioFor(const GasGeneratorParameters& gg, int k, double start);
+    // Generator k's O/F for its temperature limit burning these propellants,
+    // searched from startFactor times the stoichiometric ratio; where no
+    // ratio reaches the limit, code 3 naming the coldest and hottest gas.
+    double ratioFor(const GasGeneratorParameters& gg, int k, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
+                    double startFactor);
+    // The generators' ratios for the propellants the solved feeds deliver;
+    // false when one moved by more than ratioSettled.
+    bool followRatios(ComponentFeedSystem& ox, ComponentFeedSystem& fuel);
     // A failure of the power subsystems as the user reads it: the element,
     // the quantity that left its range, what to change, and the real message.
     std::string powerFailure(const runtime::Exception& e) const;
@@ -222,6 +238,10 @@ public:
     void solve() override;
 
     static constexpr int maxIterations = 100;
+    // The gas reaches the chamber within this fraction of its pressure (the
+    // cycle's own tolerance where that is tighter): a report shows no gap,
+    // and neighbouring inputs give neighbouring preburner pressures.
+    static constexpr double pressureTolerance = 1e-5;
     // A preburner pressure beyond this multiple of the chamber pressure ends
     // the solve as one that cannot balance.
     static constexpr double maxPressureFactor = 10;
@@ -241,8 +261,13 @@ private:
     std::unique_ptr<ComponentFeedSystem> fuelFeedSystem(double boosterFlow);
     void solveOxidizerFeed(ComponentFeedSystem& s, double p_outlet);
     void solveFuelFeed(ComponentFeedSystem& s, double p_outlet);
-    // The preburner's O/F for its temperature limit at its present pressure.
+    // The preburner's O/F for its temperature limit at its present pressure;
+    // where no ratio reaches the limit, a verdict naming the coldest and
+    // hottest gas it makes.
     double ofRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel);
+    double ratioOf(const GasGeneratorParameters& pb, const GeneratorRatio& r) const;
+    // The preburner's ratio of the iteration before (0 before the first).
+    double ratioBefore(const GasGeneratorParameters& pb) const;
     // Two preburners' O/F side by side, with the numbers and the failure
     // that ofRatio for the first and then the second would give.
     std::pair<double, double> ofRatios(const GasGeneratorParameters& pb1, thermo::Mixture* ox1, thermo::Mixture* fuel1,
@@ -269,12 +294,15 @@ private:
         double out = 0;
     };
     double secantUpdate(double p, double p_out, const Secant& last) const;
+    // The logarithmic rule with the slope of ln p_out in ln p that this and
+    // the last iterate measure, where both lie near the balance.
+    double gainUpdate(double p, double p_out, const Secant& last) const;
     // One step of a single preburner's pressure p on its power subsystem s:
     // true when the iteration ends (balanced set when its gas meets the
     // chamber); otherwise p takes the next value.
     bool preburnerStep(int k, PowerSystem& s, double& p, Secant& last, bool& balanced);
     // The same for the two preburners of w side by side, each pressure
-    // stepped by the logarithmic rule.
+    // stepped by the logarithmic rule with its measured slope.
     bool preburnersStep(int k, staged::Work& w, bool& balanced);
     // True when iteration k is the last: the limit is reached, or the next
     // preburner pressure is out of reach (warned).
@@ -306,8 +334,14 @@ private:
     };
     std::vector<Iterate> history;
     int iteration = 0;
-    bool ratiosFound = true;
     bool outOfReach = false;
+    // The main turbines of the present iteration by their records, and the
+    // pressure ratio each record's turbine was solved to in the iteration
+    // before: the next search starts there (the preburner pressures move it
+    // little) rather than at a ratio of one.
+    std::vector<std::pair<const TurbineParameters*, Turbine*>> turbinesBuilt;
+    std::vector<std::pair<const TurbineParameters*, double>> piBefore;
+    double startPi(const TurbineParameters* record) const;
 };
 
 // A cycle whose solve is not offered: code 3 at once.

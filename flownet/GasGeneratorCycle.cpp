@@ -1,6 +1,7 @@
 #include "flownet/EngineCycle.h"
 #include "flownet/Exception.h"
 #include "flownet/FeedSystem.h"
+#include "flownet/GeneratorRatio.h"
 #include "performance/equilibrium/Combustor.h"
 #include "performance/frozen/Chamber.h"
 #include "performance/frozen/NozzleSectionConditions.h"
@@ -141,7 +142,7 @@ bool GasGeneratorCycle::balance(ComponentFeedSystem& ox, ComponentFeedSystem& fu
         s2->solve();
         log("Power subsystem #2 solved.%s", EOL);
         const TurbineDemand d1 = demandOf(t1), d2 = demandOf(t2);
-        if (d1.balanced(tolerance) && d2.balanced(tolerance)) return true;
+        if (d1.balanced(closeTolerance()) && d2.balanced(closeTolerance())) return true;
         splitFlow(exhaustFlow(*s1) * d1.ratio(), ratio1, oxBranch1, fuelBranch1);
         splitFlow(exhaustFlow(*s2) * d2.ratio(), ratio2, oxBranch2, fuelBranch2);
         return false;
@@ -160,7 +161,7 @@ bool GasGeneratorCycle::balance(ComponentFeedSystem& ox, ComponentFeedSystem& fu
         s2->solve();
         log("Power subsystem #2 solved.%s", EOL);
         const TurbineDemand d1 = demandOf(t1), d2 = demandOf(t2);
-        if (d1.balanced(tolerance) && d2.balanced(tolerance)) return true;
+        if (d1.balanced(closeTolerance()) && d2.balanced(closeTolerance())) return true;
         const double F2 = exhaustFlow(*s2) * d2.ratio();
         const double F = F2 + exhaustFlow(*s1) * d1.ratio();
         splitFlow(F, ratio1, oxBranch1, fuelBranch1);
@@ -188,7 +189,7 @@ bool GasGeneratorCycle::balance(ComponentFeedSystem& ox, ComponentFeedSystem& fu
         s->solve();
         log("Power subsystem #1 solved.%s", EOL);
         const TurbineDemand d1 = demandOf(t1), d2 = demandOf(t2);
-        const bool b1 = d1.balanced(tolerance), b2 = d2.balanced(tolerance);
+        const bool b1 = d1.balanced(closeTolerance()), b2 = d2.balanced(closeTolerance());
         if (b1 && b2) return true;
         // Each turbine needs its own present flow times N/P (a bypassed
         // turbine runs on less than the generator's flow). The generator
@@ -213,23 +214,54 @@ bool GasGeneratorCycle::balance(ComponentFeedSystem& ox, ComponentFeedSystem& fu
     const double r = d.ratio();
     oxBranch1->m_dot *= r;
     fuelBranch1->m_dot *= r;
-    return d.balanced(tolerance);
+    return d.balanced(closeTolerance());
 }
 
-double GasGeneratorCycle::ratioFor(const GasGeneratorParameters& gg, int k, double start)
+double GasGeneratorCycle::ratioFor(const GasGeneratorParameters& gg, int k, thermo::Mixture* oxidizer,
+                                   thermo::Mixture* fuel, double startFactor)
 {
-    bool found = true;
-    const double r = PowerSystem::getOFRatio(gg.p, gg.T_max, oxFeed->mixture.get(), fuelFeed->mixture.get(), start,
-                                             1e-4, &found);
-    if (!found) {
-        char why[300];
+    // The generator burns at its pressure after its loss (sigma): the gas it
+    // prints and gives the turbines is that equilibrium's.
+    const double p = gg.sigma * gg.p;
+    const GeneratorRatio r =
+        PowerSystem::searchOFRatio(p, gg.T_max, oxidizer, fuel, startFactor, PowerSystem::ratioTolerance);
+    if (!r.found) {
+        // No flow of the generator can make its gas at the limit: nothing
+        // after this could balance, and the bound is what the user changes.
+        char why[500];
         std::snprintf(why, sizeof why,
                       "Gas-generator cycle: gas generator #%d finds no mixture ratio for its temperature limit %.1f K "
-                      "at %.3f MPa (last O/F %g); change its temperature limit",
-                      k, gg.T_max, gg.p * 1e-6, r);
-        notBalanced(why);
+                      "at %.3f MPa: its gas lies between %.1f K (O/F %.4g) and %.1f K (O/F %.4g) on its %s side of "
+                      "the stoichiometric ratio; change its temperature limit",
+                      k, gg.T_max, p * 1e-6, r.coldest, r.coldestRatio, r.hottest, r.hottestRatio,
+                      gg.type == GasGeneratorParameters::FUEL_RICH ? "fuel-rich" : "oxidizer-rich");
+        util::Log::errorf("THERMO", "%s%s", why, EOL);
+        throw Exception(3, why);
     }
-    return r;
+    return r.ratio;
+}
+
+bool GasGeneratorCycle::followRatios(ComponentFeedSystem& ox, ComponentFeedSystem& fuel)
+{
+    // The generators burn the propellants as the pumps deliver them (warmed
+    // by their pumps and lines), at their pressures: their ratios for the
+    // limit follow the feed solution.
+    bool steady = true;
+    auto follow = [&](const GasGeneratorParameters* gg, int k, unsigned branch, double& ratio) {
+        if (!gg) return;
+        thermo::Mixture* o = deviceFeed(ox, branch)->getFluid()->getMixture().get();
+        thermo::Mixture* f = deviceFeed(fuel, branch)->getFluid()->getMixture().get();
+        const double rst = PowerSystem::getOFRatio0(gg->p, gg->T_max, o, f);
+        const double r = ratioFor(*gg, k, o, f, ratio / rst);
+        if (std::fabs(r - ratio) > ratioSettled * ratio) steady = false;
+        ratio = r;
+    };
+    follow(device1.get(), 1, 0, ratio1);
+    if (device2 && oxBranch2 && fuelBranch2)
+        follow(device2.get(), 2, 1, ratio2);
+    else
+        ratio2 = ratio1;
+    return steady;
 }
 
 std::string GasGeneratorCycle::powerFailure(const runtime::Exception& e) const
@@ -291,11 +323,11 @@ void GasGeneratorCycle::solve()
         throw Exception(3, text);
     }
     const double start = device1->type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
-    ratio1 = ratioFor(*device1, 1, start);
+    ratio1 = ratioFor(*device1, 1, oxFeed->mixture.get(), fuelFeed->mixture.get(), start);
     ratio2 = ratio1;
     if (device2) {
         const double start2 = device2->type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
-        ratio2 = ratioFor(*device2, 2, start2);
+        ratio2 = ratioFor(*device2, 2, oxFeed->mixture.get(), fuelFeed->mixture.get(), start2);
     }
     const double total = 0.06 * oxFeed->m_dot;
     splitFlow(total, ratio1, oxBranch1, fuelBranch1);
@@ -336,8 +368,9 @@ void GasGeneratorCycle::solve()
             ox->print();
             fuel->print();
         }
+        const bool ratiosSteady = followRatios(*ox, *fuel);
         try {
-            balanced = balance(*ox, *fuel, w, c);
+            balanced = balance(*ox, *fuel, w, c) && ratiosSteady;
         } catch (const runtime::Exception& e) {
             const std::string text = powerFailure(e);
             powerSystems.clear();

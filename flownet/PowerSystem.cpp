@@ -3,6 +3,7 @@
 #include "flownet/Exception.h"
 #include "flownet/FeedSystem.h"
 #include "flownet/Fluid.h"
+#include "flownet/GeneratorRatio.h"
 #include "flownet/Guarded.h"
 #include "flownet/RootSearch.h"
 #include "math/equation/RootFinder.h"
@@ -250,33 +251,21 @@ double PowerSystem::getOFRatio0(double, double, thermo::Mixture* oxidizer, therm
 double PowerSystem::getOFRatio(double p, double T_max, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
                                double startFactor, double tolerance, bool* converged)
 {
-    const double rst = getOFRatio0(p, T_max, oxidizer, fuel);
-    double r = startFactor * rst;
-    if (converged) *converged = false;
-    // Each pass starts its equilibrium from the products of the one before
-    // (a mixture of the same elements at a nearby ratio).
-    std::unique_ptr<Fluid> before;
-    std::unique_ptr<performance::equilibrium::GasGenerator> solved;
-    for (int i = 0; i < maxRatioPasses; ++i) {
-        auto f = std::make_unique<Fluid>();
-        f->addMixture(oxidizer, r / (r + 1));
-        f->addMixture(fuel, 1 / (r + 1));
-        f->getMixture()->checkFractions(true);
-        auto gg = std::make_unique<performance::equilibrium::GasGenerator>(*f->getMixture());
-        gg->setP(p);
-        if (solved) gg->getReaction()->startFrom(*solved->getReaction());
-        gg->solve(true, false);
-        const double l = gg->getReaction()->getT() / T_max;
-        solved = std::move(gg);
-        before = std::move(f);
-        if (std::fabs(1 - l) < tolerance) {
-            if (converged) *converged = true;
-            return r;
-        }
-        r = r / rst > 1 ? r + std::log10(l) * r : r - std::log10(l) * r;
-    }
-    util::Log::warnf("THERMO", "Gas generator: no mixture ratio for %.1f K at %.3f MPa after %d passes (last O/F %g)%s",
-                     T_max, p * 1e-6, maxRatioPasses, r, util::EOL);
+    const GeneratorRatio r = searchOFRatio(p, T_max, oxidizer, fuel, startFactor, tolerance);
+    if (converged) *converged = r.found;
+    return r.ratio;
+}
+
+GeneratorRatio PowerSystem::searchOFRatio(double p, double T_max, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
+                                          double startFactor, double tolerance)
+{
+    const GeneratorRatio r = searchGeneratorRatio(p, T_max, oxidizer, fuel, getOFRatio0(p, T_max, oxidizer, fuel),
+                                                  startFactor, tolerance);
+    if (!r.found)
+        util::Log::warnf("THERMO",
+                         "Gas generator: no mixture ratio for %.1f K at %.3f MPa; its gas lies between %.1f K (O/F "
+                         "%.4g) and %.1f K (O/F %.4g)%s",
+                         T_max, p * 1e-6, r.coldest, r.coldestRatio, r.hottest, r.hottestRatio, util::EOL);
     return r;
 }
 

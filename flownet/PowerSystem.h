@@ -3,6 +3,7 @@
 #include "flownet/ComponentFlowPath.h"
 #include "flownet/Element.h"
 #include "flownet/FlowNet.h"
+#include "flownet/GeneratorRatio.h"
 #include "math/equation/Function.h"
 
 #include <memory>
@@ -82,13 +83,18 @@ public:
 
     // Stoichiometric O/F from the valences: -(v_f / v_o) (M_o / M_f).
     static double getOFRatio0(double p, double T_max, thermo::Mixture* oxidizer, thermo::Mixture* fuel);
-    // The O/F at which an equilibrium gas generator at p burns at T_max,
-    // searched from startFactor times the stoichiometric ratio. At most
-    // maxRatioPasses passes: after them the last ratio, a warning on
-    // "THERMO" and *converged false.
+    // The O/F at which an equilibrium gas generator at p burns at T_max
+    // (within tolerance T_max), searched from startFactor times the
+    // stoichiometric ratio on that side of it (searchGeneratorRatio). Where
+    // no ratio reaches T_max: the last ratio, a warning on "THERMO" naming
+    // the coldest and hottest gas, and *converged false.
     static double getOFRatio(double p, double T_max, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
                              double startFactor, double tolerance, bool* converged = nullptr);
-    static constexpr int maxRatioPasses = 100;
+    static GeneratorRatio searchOFRatio(double p, double T_max, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
+                                        double startFactor, double tolerance);
+    // The tolerance of the generators' and preburners' temperatures, as a
+    // fraction of their limits: well inside the 0.1 K a report shows.
+    static constexpr double ratioTolerance = 1e-5;
     // Default tolerances of the turbine searches: pressure-ratio step, flow (kg/s).
     static constexpr double defaultPiTolerance = 1e-7;
     static constexpr double defaultFlowTolerance = 1e-9;

@@ -5,6 +5,7 @@
 // only inside the library.
 
 #include "flownet/EngineCycle.h"
+#include "flownet/Exception.h"
 #include "util/LineEnd.h"
 
 #include <initializer_list>
@@ -52,6 +53,19 @@ double mainFlow(ComponentFeedSystem& s);
 double outletPressure(PowerSystem& s);
 // A configuration the solver cannot work with: logged, code 3.
 [[noreturn]] void refuse(const std::string& text);
+
+// A physical bound the cycle cannot pass whatever the iteration does (no
+// mixture ratio reaches a limit, a monopropellant hotter than its limit):
+// code 3, its text reaching the caller unchanged.
+class Verdict : public design::Exception {
+public:
+    explicit Verdict(const std::string& text) : design::Exception(3, text) {}
+    Verdict(const Verdict&) = default;
+    Verdict& operator=(const Verdict&) = default;
+    ~Verdict() override;
+};
+// Logs the verdict and throws it.
+[[noreturn]] void verdict(const std::string& text);
 // Solves the turbines in order for what their shafts absorb, then the
 // booster turbines present in s, each writing its new flow estimate (a null
 // estimate leaves that side alone).

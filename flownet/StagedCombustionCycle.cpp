@@ -5,6 +5,8 @@
 #include "flownet/StagedCombustion.h"
 
 #include "flownet/Exception.h"
+#include "flownet/GeneratorRatio.h"
+#include "flownet/Machines.h"
 #include "flownet/PowerSystem.h"
 #include "parallel/Parallel.h"
 #include "thermo/Mixture.h"
@@ -76,6 +78,14 @@ void refuse(const std::string& text)
 {
     util::Log::errorf("THERMO", "%s%s", text.c_str(), EOL);
     throw Exception(3, text);
+}
+
+Verdict::~Verdict() = default;
+
+void verdict(const std::string& text)
+{
+    util::Log::errorf("THERMO", "%s%s", text.c_str(), EOL);
+    throw Verdict(text);
 }
 
 } // namespace staged
@@ -186,6 +196,9 @@ void StagedCombustionCycle::solve()
             solveBipropStagedCombustionCycle2();
         else
             solveBipropStagedCombustionCycle();
+    } catch (const Verdict&) {
+        // A bound the inputs cannot reach: its own words.
+        throw;
     } catch (const runtime::Exception& e) {
         // A configuration refused before the first iteration keeps its text.
         if (iteration == 0) {
@@ -311,13 +324,19 @@ void StagedCombustionCycle::startValues(Work& w)
         if (d) d->p = 2 * p_c;
     w.oxBoosterFlow = oxFeed ? 0.001 * oxFeed->m_dot : 0;
     w.fuelBoosterFlow = fuelFeed ? 0.001 * fuelFeed->m_dot : 0;
-    ratiosFound = true;
     outOfReach = false;
+    turbinesBuilt.clear();
+    piBefore.clear();
 }
 
 void StagedCombustionCycle::beginIteration(int k)
 {
     iteration = k;
+    // The turbines solved last are still alive here: each solver releases
+    // its subsystems after beginning the iteration.
+    piBefore.clear();
+    for (const auto& [record, turbine] : turbinesBuilt) piBefore.emplace_back(record, turbine->getPi());
+    turbinesBuilt.clear();
     log("********************************************%s", EOL);
     log("%sIteration #%d.%s", EOL, k, EOL);
     // Every preburner branch delivers its preburner's present pressure.
@@ -329,7 +348,6 @@ void StagedCombustionCycle::beginIteration(int k)
         if (oxBranch2) oxBranch2->p_outlet = device2->p;
         if (fuelBranch2) fuelBranch2->p_outlet = device2->p;
     }
-    ratiosFound = true;
 }
 
 std::unique_ptr<ComponentFeedSystem> StagedCombustionCycle::oxidizerFeed(double boosterFlow)
@@ -356,21 +374,44 @@ void StagedCombustionCycle::solveFuelFeed(ComponentFeedSystem& s, double p_outle
 
 namespace {
 
-double searchRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel, bool& found)
+// From the ratio the preburner had (an iteration moves it little), else from
+// the prescribed fraction of the stoichiometric ratio.
+GeneratorRatio searchRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer, thermo::Mixture* fuel,
+                           double before)
 {
-    const double start = pb.type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
-    return PowerSystem::getOFRatio(pb.p, pb.T_max, oxidizer, fuel, start, 1e-4, &found);
+    double start = pb.type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
+    if (before > 0) start = before / PowerSystem::getOFRatio0(pb.p, pb.T_max, oxidizer, fuel);
+    // The preburner burns at its pressure after its loss (sigma).
+    return PowerSystem::searchOFRatio(pb.sigma * pb.p, pb.T_max, oxidizer, fuel, start, PowerSystem::ratioTolerance);
 }
 
 } // namespace
 
+double StagedCombustionCycle::ratioOf(const GasGeneratorParameters& pb, const GeneratorRatio& r) const
+{
+    if (r.found) return r.ratio;
+    const char* kind = pb.type == GasGeneratorParameters::FUEL_RICH ? "fuel-rich" : "oxidizer-rich";
+    // Two preburners of one kind are told apart by their numbers.
+    std::string which = std::string("the ") + kind + " preburner";
+    if (device1 && device2 && device1->type == device2->type) which += &pb == device1.get() ? " #1" : " #2";
+    char why[600];
+    std::snprintf(why, sizeof why,
+                  "Staged-combustion cycle: %s finds no mixture ratio for its temperature limit %.1f K at %.3f MPa: "
+                  "its gas lies between %.1f K (O/F %.4g) and %.1f K (O/F %.4g) on its %s side of the "
+                  "stoichiometric ratio; change its temperature limit",
+                  which.c_str(), pb.T_max, pb.sigma * pb.p * 1e-6, r.coldest, r.coldestRatio, r.hottest, r.hottestRatio, kind);
+    verdict(why);
+}
+
+double StagedCombustionCycle::ratioBefore(const GasGeneratorParameters& pb) const
+{
+    return &pb == device1.get() ? ratio1 : &pb == device2.get() ? ratio2 : 0;
+}
+
 double StagedCombustionCycle::ofRatio(const GasGeneratorParameters& pb, thermo::Mixture* oxidizer,
                                       thermo::Mixture* fuel)
 {
-    bool found = true;
-    const double r = searchRatio(pb, oxidizer, fuel, found);
-    ratiosFound = ratiosFound && found;
-    return r;
+    return ratioOf(pb, searchRatio(pb, oxidizer, fuel, ratioBefore(pb)));
 }
 
 namespace {
@@ -417,11 +458,11 @@ std::pair<double, double> StagedCombustionCycle::ofRatios(const GasGeneratorPara
         fuel2Copy = std::make_unique<thermo::Mixture>(*fuel2);
         fuel2 = fuel2Copy.get();
     }
-    double r1 = 0, r2 = 0;
-    bool found1 = true, found2 = true;
-    sideBySide([&] { r1 = searchRatio(pb1, ox1, fuel1, found1); }, [&] { r2 = searchRatio(pb2, ox2, fuel2, found2); });
-    ratiosFound = ratiosFound && found1 && found2;
-    return {r1, r2};
+    GeneratorRatio r1, r2;
+    const double before1 = ratioBefore(pb1), before2 = ratioBefore(pb2);
+    sideBySide([&] { r1 = searchRatio(pb1, ox1, fuel1, before1); },
+               [&] { r2 = searchRatio(pb2, ox2, fuel2, before2); });
+    return {ratioOf(pb1, r1), ratioOf(pb2, r2)};
 }
 
 void StagedCombustionCycle::solveFeeds(ComponentFeedSystem& ox, double oxOutlet, ComponentFeedSystem& fuel,
@@ -435,12 +476,20 @@ double StagedCombustionCycle::injectorDrop(const TurbineParameters& t) const
     return t.inj_c > 0 ? t.inj_c : ComponentFeedSystem::getInjectorPressureDrop(p_c);
 }
 
+double StagedCombustionCycle::startPi(const TurbineParameters* record) const
+{
+    for (const auto& [r, pi] : piBefore)
+        if (r == record && pi > 1) return pi;
+    return 1.01;
+}
+
 std::unique_ptr<PowerSystem> StagedCombustionCycle::powerSystem(PowerSystem* s, std::initializer_list<Stage> stages)
 {
     std::unique_ptr<PowerSystem> owned(s);
     const Stage* last = nullptr;
     for (const Stage& st : stages) {
-        Turbine* t = s->addTurbine(st.name, 1.01, st.record->eta, 0);
+        Turbine* t = s->addTurbine(st.name, startPi(st.record), st.record->eta, 0);
+        turbinesBuilt.emplace_back(st.record, t);
         for (Pump* p : st.pumps) s->attachPump(t, p);
         last = &st;
     }
@@ -467,7 +516,7 @@ void StagedCombustionCycle::driveBoostPump(PowerSystem& s, const std::string& ex
 
 bool StagedCombustionCycle::isBalanced(PowerSystem& s) const
 {
-    return std::fabs(p_c - outletPressure(s)) / p_c < tolerance;
+    return std::fabs(p_c - outletPressure(s)) / p_c < std::min(tolerance, pressureTolerance);
 }
 
 double StagedCombustionCycle::logUpdate(double p, double p_out) const
@@ -486,6 +535,24 @@ double StagedCombustionCycle::secantUpdate(double p, double p_out, const Secant&
     // rule would allow: that rule instead.
     if (p_out == last.out || !std::isfinite(next) || next < 0.5 * p || next > 2 * p) return logUpdate(p, p_out);
     return next;
+}
+
+double StagedCombustionCycle::gainUpdate(double p, double p_out, const Secant& last) const
+{
+    // Near the balance ln p_out is nearly linear in ln p with a slope of
+    // about one, which the logarithmic rule takes for exactly one: each step
+    // then closes only as much of the gap as that slope is near one. The
+    // slope the last two iterates measure gives a Newton step instead, taken
+    // only where both lie near the chamber pressure (a slope measured far
+    // off, or one that implies a step more than twice the logarithmic
+    // rule's, says nothing about the next step: that rule then).
+    const double near = 0.05;
+    if (!(p_out > 0 && last.out > 0 && last.p > 0) || last.p == p) return logUpdate(p, p_out);
+    const double gap = std::log(p_c / p_out);
+    if (std::fabs(gap) > near || std::fabs(std::log(p_c / last.out)) > near) return logUpdate(p, p_out);
+    const double slope = std::log(p_out / last.out) / std::log(p / last.p);
+    if (!(slope >= 0.5 && slope <= 2)) return logUpdate(p, p_out);
+    return p * std::exp(gap / slope);
 }
 
 bool StagedCombustionCycle::preburnerStep(int k, PowerSystem& s, double& p, Secant& last, bool& balanced)
@@ -513,8 +580,12 @@ bool StagedCombustionCycle::preburnersStep(int k, Work& w, bool& balanced)
     }
     if (diverging()) return true;
     // The last iteration keeps the pressures its subsystems were solved with.
-    const double p1 = logUpdate(device1->p, outletPressure(*w.p1));
-    const double p2 = logUpdate(device2->p, outletPressure(*w.p2));
+    const Iterate* before = history.size() > 1 ? &history[history.size() - 2] : nullptr;
+    auto next = [&](int i, double p, double out) {
+        return before && before->n == 2 ? gainUpdate(p, out, {before->p[i], before->out[i]}) : logUpdate(p, out);
+    };
+    const double p1 = next(0, device1->p, outletPressure(*w.p1));
+    const double p2 = next(1, device2->p, outletPressure(*w.p2));
     if (stop(k, std::max(p1, p2))) return true;
     device1->p = p1;
     device2->p = p2;
@@ -550,9 +621,6 @@ void StagedCombustionCycle::finish(Work& w, bool balanced)
         notBalanced(why);
         logIterates();
     }
-    if (!ratiosFound)
-        notBalanced("Staged-combustion cycle: a preburner finds no mixture ratio for its temperature limit; change "
-                    "its temperature limit");
     if (w.ox) feedSystems.push_back(std::move(w.ox));
     if (w.fuel) feedSystems.push_back(std::move(w.fuel));
     if (w.p1) powerSystems.push_back(std::move(w.p1));
@@ -606,6 +674,20 @@ void StagedCombustionCycle::solveMonopropStagedCombustionCycle()
         if (printLog) w.p1->print();
 
         if (preburnerStep(k, *w.p1, pb->p, secant, balanced)) break;
+    }
+    // No mixture ratio sets a monopropellant's temperature: a gas hotter
+    // than the limit is the propellant's own.
+    if (Combustor* gg = w.p1 ? w.p1->getFlowPath()->getCombustor(0) : nullptr) {
+        const double T = gg->outletPort()->getT();
+        if (T > pb->T_max + 0.05) {
+            char why[500];
+            std::snprintf(why, sizeof why,
+                          "Staged-combustion cycle, monopropellant: the preburner's gas is %.1f K at %.3f MPa, above "
+                          "its temperature limit %.1f K; a monopropellant's temperature is its propellant's, not set "
+                          "by a mixture ratio: raise the limit or change the propellant",
+                          T, gg->outletPort()->getP() * 1e-6, pb->T_max);
+            verdict(why);
+        }
     }
     finish(w, balanced);
 }

@@ -245,13 +245,10 @@ AltitudePerformance getAltitudePerformance(const thermo::input::ConfigFile& proj
     const double hHigh = std::min(StandardAtmosphere::getAltitudeForPressure(pLow), MAX_TABLE_ALTITUDE);
 
     SeparatedFlow separated(project, performance, exit, eta.overall, false);
-    auto addRow = [&](double h) {
-        StandardAtmosphere atmosphere;
-        atmosphere.setAltitude(h);
+    auto addRowAt = [&](double h, double pa) {
         AltitudePoint row;
         row.altitude = h;
-        row.ambientPressure = atmosphere.getPressure();
-        const double pa = row.ambientPressure;
+        row.ambientPressure = pa;
         double c = Iv - F * pa;
         double cDelivered = eta.overall * Iv - F * pa;
         row.separates = pcrit < pa;
@@ -270,7 +267,20 @@ AltitudePerformance getAltitudePerformance(const thermo::input::ConfigFile& proj
         row.delivered = point(cDelivered, result.cstarDelivered);
         result.rows.push_back(row);
     };
+    auto addRow = [&](double h) {
+        StandardAtmosphere atmosphere;
+        atmosphere.setAltitude(h);
+        addRowAt(h, atmosphere.getPressure());
+    };
 
+    // An ambient pressure above the standard atmosphere's at sea level has
+    // no altitude: it gets a row of its own at 0 m with its own pressure,
+    // ahead of a range's grid (which starts at sea level), rather than
+    // being taken as sea level.
+    if (pHigh > SEA_LEVEL_PRESSURE * (1 + ABOVE_SEA_LEVEL)) {
+        addRowAt(0.0, pHigh);
+        if (pLow == pHigh) return result;
+    }
     // Grid rows from the lower altitude to the upper one; the separation
     // altitude gets a row of its own inside an interval other than the last.
     for (double h : levelGrid(hLow, hHigh, rows - 1, separates ? Hs : std::nan(""))) addRow(h);

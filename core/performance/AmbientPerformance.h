@@ -93,6 +93,10 @@ struct AltitudePerformance {
 
 // Sea level is the standard atmosphere's pressure at 0 m.
 constexpr double SEA_LEVEL_PRESSURE = 101325.0; // Pa
+// An ambient pressure more than this fraction above sea level's is no point
+// of the standard atmosphere (the atmosphere takes pressures within it as
+// sea level).
+constexpr double ABOVE_SEA_LEVEL = 0.001;
 
 // Effective exhaust velocity (m/s) of the full-flowing nozzle whose exit is
 // `exit` at ambient pressure pa (Pa): eta Iv - F pa. Only the vacuum impulse
@@ -119,7 +123,8 @@ EnginePerformance getEnginePerformance(const thermo::input::ConfigFile& project,
 // from the altitude of the higher ambient pressure up to that of the lower
 // one, both capped at 50 km, plus a row at the separation altitude when it
 // falls inside an interval other than the last. A fixed ambient pressure
-// gives one row. With flowSeparation, rows where the flow separates carry
+// gives one row. An ambient pressure above sea level's (ABOVE_SEA_LEVEL)
+// gets a row of its own at 0 m with that pressure, ahead of the grid. With flowSeparation, rows where the flow separates carry
 // the separated performance; without, the full-flowing nozzle's, and the
 // rows say that the flow separates there. thermo::Exception when the analysis has no
 // nozzle exit.

@@ -104,12 +104,15 @@ TEST(GasGeneratorCycle, BalancesEveryTurbineArrangement)
         EXPECT_NEAR(c->getComponentFeedSystem(1)->getFlowPath()->getOutletPort(-1)->getMDot(), 70, 0.07);
         EXPECT_NEAR(c->getComponentFeedSystem(0)->getFlowPath()->getOutletPort(-1)->getP(), 7e6, 7e3);
         // The generator burns at its temperature (equilibrium kerosene-rich
-        // gas: O/F about 0.086 for 900 K, as CEA gives it).
+        // gas). CEA's ratio for 900 K of these propellants as the generator
+        // burns them, at 5.5 MPa x 0.95 with the oxygen as its feed delivers
+        // it: fixtures/lox-rp1-gg-900K.out, made by lox-rp1-gg-900K.py.
+        const double ceaRatio = 0.086861;
         Combustor* gg = c->getPowerSystem(0)->getFlowPath()->getCombustor(0);
         EXPECT_NEAR(gg->getT(), 900, 9);
-        EXPECT_NEAR(c->getMixtureRatio1(), 0.086, 0.002);
+        EXPECT_NEAR(c->getMixtureRatio1(), ceaRatio, 1e-3 * ceaRatio);
         if (row.turbines == 1)
-            validation::record("cycles", "LOX/RP-1 gas generator at 900 K", "generator O/F (CEA)", 0.086,
+            validation::record("cycles", "LOX/RP-1 gas generator at 900 K", "generator O/F (CEA)", ceaRatio,
                                c->getMixtureRatio1());
         const double r = c->getR(0);
         std::printf("%s: O/F %.4f, exhaust share %.4f\n", row.name, c->getMixtureRatio1(), r);
@@ -175,8 +178,12 @@ TEST(GasGeneratorCycle, ExhaustImpulseAgreesWithCea)
                 c.getMixtureRatio1(), p_t * 1e-6, h * 1e-3, p_e * 1e-6, Iv, Ie, Isl);
     // The state CEA was run from (fixtures/lox-lh2-gg-exhaust.py): chamber
     // at the turbine exhaust, frozen, expanded to 1 atm (the exit pressure
-    // is above it, so the impulse is taken at 1 atm).
-    EXPECT_NEAR(c.getMixtureRatio1(), 0.91653, 1e-4);
+    // is above it, so the impulse is taken at 1 atm). CEA's run burnt O/F
+    // 0.91653, the ratio for 900 K of the propellants at their tank states
+    // and 4.5 MPa; the generator burns them as its pumps deliver them
+    // (the hydrogen warmed by its pump) at 4.275 MPa after its loss, which
+    // takes O/F 0.91239 to make 900 K: less than 0.2 % in the impulse.
+    EXPECT_NEAR(c.getMixtureRatio1(), 0.91239, 1e-4);
     EXPECT_NEAR(p_t, 4.275e5, 1.0);
     EXPECT_NEAR(h, -5766.771e3, 5e3);
     EXPECT_GT(p_e, 101325.0);

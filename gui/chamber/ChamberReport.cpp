@@ -174,6 +174,25 @@ QString ChamberReport::write(const chambersizing::Result& r, bool SI)
                         .arg(r.deliveredDivergence, 0, 'f', 5)
                         .arg(r.deliveredLength, 0, 'g', 4) +
                     "\n";
+        // Every factor of the thrust coefficient, so that the row can be
+        // checked by hand.
+        if (r.kind == NozzleKind::Parabolic && r.idealThrustCoefficient > 0) {
+            if (r.frictionEfficiency > 0)
+                text += tr("Thrust coefficient = ideal %1 x nozzle efficiency %2\n"
+                           "(divergence %3 x friction %4 x multiphase %5).")
+                            .arg(r.idealThrustCoefficient, 0, 'f', 5)
+                            .arg(r.nozzleEfficiency, 0, 'f', 5)
+                            .arg(r.divergenceFactor, 0, 'f', 5)
+                            .arg(r.frictionEfficiency, 0, 'f', 5)
+                            .arg(r.multiphaseEfficiency, 0, 'f', 5) +
+                        "\n";
+            else
+                text += tr("Thrust coefficient = ideal %1 x nozzle efficiency %2\n"
+                           "(the project's).")
+                            .arg(r.idealThrustCoefficient, 0, 'f', 5)
+                            .arg(r.nozzleEfficiency, 0, 'f', 5) +
+                        "\n";
+        }
     }
     return text;
 }

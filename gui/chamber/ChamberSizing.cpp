@@ -246,6 +246,16 @@ Result size(const std::shared_ptr<performance::TheoreticalPerformance>& analysis
             r.thrustCoefficient = r.Is / (analysis->getChamber()->getBetta(0) * factors->getChamberEfficiency());
             r.deliveredLength = factors->getDivergenceLength();
             if (r.deliveredLength > 0) r.deliveredDivergence = factors->getDivergenceEfficiency();
+            r.idealThrustCoefficient = section.getIs_v(0) / analysis->getChamber()->getBetta(0);
+            r.nozzleEfficiency = factors->getNozzleEfficiency();
+            const double divergence = factors->getDivergenceEfficiency();
+            const double friction = factors->getFrictionEfficiency();
+            const double multiphase = factors->getMultiphaseEfficiency();
+            if (std::fabs(divergence * friction * multiphase - r.nozzleEfficiency) <= 1e-12) {
+                r.divergenceFactor = divergence;
+                r.frictionEfficiency = friction;
+                r.multiphaseEfficiency = multiphase;
+            }
         }
     } else {
         const double loss = r.nozzle->getDivergenceLoss();

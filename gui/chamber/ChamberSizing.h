@@ -85,6 +85,13 @@ struct Result {
     // coefficient carry (the efficiency factors' nozzle length, not the
     // drawn contour's), and that efficiency; 0 when they carry no bell's.
     double deliveredLength = 0, deliveredDivergence = 0;
+    // Parabolic with correction factors: the factors whose product the
+    // thrust coefficient is, the ideal one (vacuum impulse over the ideal
+    // characteristic velocity) times the nozzle efficiency, itself the
+    // divergence, friction and multiphase efficiencies (where the project
+    // gives the nozzle efficiency, those are 0).
+    double idealThrustCoefficient = 0, nozzleEfficiency = 0;
+    double divergenceFactor = 0, frictionEfficiency = 0, multiphaseEfficiency = 0;
 };
 
 // Sizes chamber and nozzle for the form's choices from the analysis (its

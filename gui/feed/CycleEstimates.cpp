@@ -55,14 +55,18 @@ EnginePerformanceEstimate estimatePerformance(const EstimateInputs& in)
     E r;
     const double n = in.project->getEngineSize().getChambersNo();
 
-    // The chamber's delivered impulse as the console's tables give it; sea
-    // level the separated flow's where the nozzle separates there, and
-    // nothing where it makes no thrust.
+    // The chamber's delivered impulse as the performance tables give it:
+    // sea level the separated flow's where the nozzle separates there and
+    // the project asks for the loss of separation (flowSeparation), else
+    // the full-flowing nozzle's, said to separate; nothing where it makes no
+    // thrust.
     const performance::EnginePerformance ambient = performance::getEnginePerformance(*in.project, *in.performance);
     auto& v = r.value;
     v[E::CHAMBER_IS_VAC] = ambient.delivered.at[performance::VACUUM_COLUMN].c;
     v[E::CHAMBER_IS_OPT] = ambient.delivered.at[performance::OPTIMUM_COLUMN].c;
-    r.seaLevelSeparated = ambient.separatesAtSeaLevel && ambient.separatedMissing.empty();
+    const bool estimated = in.project->getGeneralOptions().isFlowSeparation();
+    r.seaLevelSeparated = estimated && ambient.separatesAtSeaLevel && ambient.separatedMissing.empty();
+    r.seaLevelSeparationNotEstimated = !estimated && ambient.separatesAtSeaLevel;
     const performance::ImpulsePoint& seaLevel =
         ambient.delivered.at[r.seaLevelSeparated ? performance::SEPARATED_COLUMN : performance::SEA_LEVEL_COLUMN];
     if (seaLevel.isThrust()) {
@@ -71,7 +75,7 @@ EnginePerformanceEstimate estimatePerformance(const EstimateInputs& in)
         r.seaLevelMissing = r.seaLevelSeparated
                                 ? "the separated nozzle makes no thrust at sea-level ambient pressure"
                                 : "the nozzle makes no thrust at sea-level ambient pressure";
-        if (ambient.separatesAtSeaLevel && !ambient.separatedMissing.empty())
+        if (estimated && ambient.separatesAtSeaLevel && !ambient.separatedMissing.empty())
             r.seaLevelMissing += " (" + ambient.separatedMissing + ")";
     }
 

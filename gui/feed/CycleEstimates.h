@@ -49,6 +49,9 @@ struct EnginePerformanceEstimate {
     std::string exhaustMissing;
     // The sea-level rows are those of the flow separated in the nozzle.
     bool seaLevelSeparated = false;
+    // The flow separates at sea level, but the project does not ask for the
+    // loss (flowSeparation off): the rows are the full-flowing nozzle's.
+    bool seaLevelSeparationNotEstimated = false;
     bool isAvailable(int i) const;
 };
 
@@ -66,8 +69,9 @@ constexpr double g0 = 9.80665;
 
 // Both need the performance, the nozzle (with its sized chamber) and the
 // cycle; runtime::Exception on failure. The sea-level rows follow the
-// console's rule: the flow separated in an over-expanded nozzle, and no
-// value where the nozzle makes no thrust. A cycle that did not balance
+// performance tables' rule: the flow separated in an over-expanded nozzle
+// where the project asks for the loss of separation, and no value where the
+// nozzle makes no thrust. A cycle that did not balance
 // gives the chamber's rows only.
 EnginePerformanceEstimate estimatePerformance(const EstimateInputs& in);
 // Null when the project asks for no dry-mass estimate, and when the cycle did

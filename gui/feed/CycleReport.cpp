@@ -46,6 +46,8 @@ std::string text(const char* source) { return QCoreApplication::translate("Cycle
     QT_TRANSLATE_NOOP("CycleReport", "n/a"),
     QT_TRANSLATE_NOOP("CycleReport", "Not available: %1"),
     QT_TRANSLATE_NOOP("CycleReport", "Sea-level rows: the flow separated in the nozzle"),
+    QT_TRANSLATE_NOOP("CycleReport",
+                      "Sea-level rows: the nozzle flowing full; the flow separates there, its loss not estimated"),
     QT_TRANSLATE_NOOP("CycleReport", "Engine performance estimation"),
     QT_TRANSLATE_NOOP("CycleReport", "Chamber performance"),
     QT_TRANSLATE_NOOP("CycleReport", "Engine performance"),
@@ -319,6 +321,9 @@ QString cycleReport(const design::EngineCycle* cycle, const EnginePerformanceEst
         }
         if (!p.seaLevelMissing.empty()) reason(out, p.seaLevelMissing);
         else if (p.seaLevelSeparated) out += text("Sea-level rows: the flow separated in the nozzle") + "\n";
+        else if (p.seaLevelSeparationNotEstimated)
+            out += text("Sea-level rows: the nozzle flowing full; the flow separates there, its loss not estimated") +
+                   "\n";
         out += padded(text("Engine performance"), 25, true) + "\n";
         row(out, "specific impulse (vac)", shown(E::ENGINE_IS_VAC), p[E::ENGINE_IS_VAC] / g0, s);
         row(out, "specific impulse (opt)", shown(E::ENGINE_IS_OPT), p[E::ENGINE_IS_OPT] / g0, s);

@@ -194,3 +194,47 @@ TEST(SeparatedFlow, LongerNozzles)
         previous = r.separated;
     }
 }
+
+namespace {
+
+// An ambient pressure above sea level's, fixed or the top of a range, is a
+// row of its own at that pressure, not sea level; its impulse is the one
+// the analysis's over-expansion section gives at that pressure.
+TEST(AltitudeTable, AmbientAboveSeaLevelHasItsOwnRow)
+{
+    const double pa = 1.1 * SEA_LEVEL;
+    for (const bool range : {false, true}) {
+        SCOPED_TRACE(range ? "range up to 1.1 atm" : "fixed 1.1 atm");
+        auto config = project(examplePath("lox-rp1.cfg"));
+        config->getGeneralOptions().setFlowSeparation(false);
+        thermo::input::NozzleFlowOptions& nozzle = config->getNozzleFlowOptions();
+        nozzle.deleteAmbientConditions();
+        auto& ambient = nozzle.setAmbientConditions();
+        if (range) {
+            ambient.setRangePressureMin(0.1 * SEA_LEVEL, Pressure::Pa, false);
+            ambient.setRangePressureMax(pa, Pressure::Pa, false);
+        } else {
+            ambient.setFixedPressure(pa, Pressure::Pa, false);
+        }
+        TheoreticalPerformance analysis(config.get(), false);
+        analysis.solve(false);
+        const performance::AltitudePerformance table =
+            performance::getAltitudePerformance(*config, analysis, 5, false);
+        ASSERT_FALSE(table.rows.empty());
+        const performance::AltitudePoint& first = table.rows.front();
+        EXPECT_DOUBLE_EQ(first.ambientPressure, pa);
+        EXPECT_EQ(first.altitude, 0.0);
+        const Section* exit = analysis.getExitSection();
+        ASSERT_NE(exit, nullptr);
+        EXPECT_NEAR(first.ideal.c, performance::ambientExhaustVelocity(*exit, pa, 1.0), 1e-9 * first.ideal.c);
+        if (range) {
+            // Then the grid from sea level up.
+            ASSERT_GE(table.rows.size(), 2u);
+            EXPECT_NEAR(table.rows[1].ambientPressure, SEA_LEVEL, 1e-6 * SEA_LEVEL);
+        } else {
+            EXPECT_EQ(table.rows.size(), 1u);
+        }
+    }
+}
+
+} // namespace

@@ -7,16 +7,9 @@
 // impulse, and no "cannot drive the pumps" verdict below a demand that
 // balances.
 
-#include "CycleBuild.h"
-#include "CycleEstimates.h"
+#include "PageRun.h"
 #include "SizedEngine.h"
-#include "SizedOnThePage.h"
 #include "SweepChecks.h"
-#include "cycledesign/MassEstimation.h"
-#include "flownet/ComponentFlowPath.h"
-#include "flownet/EngineCycle.h"
-#include "flownet/Machines.h"
-#include "flownet/PowerSystem.h"
 #include "input/CombustionChamberConditions.h"
 #include "input/ConfigFile.h"
 #include "input/GasGeneratorParameters.h"
@@ -43,72 +36,10 @@ namespace {
 
 using thermo::input::ConfigFile;
 using sweep::steps;
-using E = feedcycle::EnginePerformanceEstimate;
 using Change = std::function<void(ConfigFile&, double)>;
 
-// What the page shows of one point.
-struct Point {
-    double x = 0;
-    bool balanced = false;
-    bool cannotDrive = false; // the verdict that the turbines cannot drive the pumps
-    std::string said;         // the failure or the unbalanced cycle's reason
-    double engineIs = 0, chamberIs = 0, turbinePower = 0, mass = 0;
-    bool exhaust = false;      // the cycle has a generator exhaust of its own
-    std::string exhaustMissing;
-    double engineF = 0, engineFlow = 0;
-    double chamberF = 0, sizedF = 0; // the chambers' delivered vacuum thrust, the thrust they were sized for
-};
-
-double turbinePower(const design::EngineCycle& cycle)
-{
-    double P = 0;
-    for (unsigned j = 0; j < cycle.getPowerSystemSize(); ++j) {
-        design::ComponentFlowPath* path = cycle.getPowerSystem(j)->getFlowPath();
-        for (unsigned i = 0; i < path->size(); ++i)
-            if (auto* t = dynamic_cast<design::Turbine*>(path->getElement(i))) P += t->getPower();
-    }
-    return P;
-}
-
-Point runPoint(const std::string& path, const std::function<void(ConfigFile&)>& change)
-{
-    Point pt;
-    util::Log::createLog("THERMO")->addLogger(new util::BufferLogger(1 << 20, true));
-    ConfigFile project(path.c_str());
-    project.read();
-    change(project);
-    const pagesizing::Engine sized = pagesizing::sizeOnThePage(project);
-    const auto& performance = sized.performance;
-    std::unique_ptr<design::EngineCycle> cycle;
-    try {
-        cycle = feedcycle::buildAndSolveCycle(project, *sized.nozzle);
-    } catch (const runtime::Exception& e) {
-        pt.said = e.what();
-    }
-    if (cycle) {
-        pt.balanced = cycle->isConverged();
-        pt.said = cycle->getFailure();
-        const feedcycle::Estimates est =
-            feedcycle::runEstimates({&project, performance.get(), sized.nozzle.get(), cycle.get()});
-        if (est.performance) {
-            const E& p = *est.performance;
-            pt.engineIs = p[E::ENGINE_IS_VAC];
-            pt.chamberIs = p[E::CHAMBER_IS_VAC];
-            pt.engineF = p[E::ENGINE_F_VAC];
-            pt.exhaustMissing = p.exhaustMissing;
-            pt.chamberF = p[E::CHAMBER_F_VAC] * project.getEngineSize().getChambersNo();
-        }
-        for (unsigned i = 0; i < cycle->getComponentFeedSystemSize(); ++i)
-            pt.engineFlow += cycle->getComponentFeedSystem(i)->getFlowPath()->getInletPort(0)->getMDot();
-        pt.exhaust = dynamic_cast<const design::GasGeneratorCycle*>(cycle.get()) != nullptr;
-        pt.turbinePower = turbinePower(*cycle);
-        if (est.mass) pt.mass = est.mass->getMass(design::MassEstimation::TOTAL, false);
-    }
-    pt.sizedF = project.getEngineSize().getThrust(true);
-    pt.cannotDrive = pt.said.find("cannot drive the pumps") != std::string::npos;
-    util::Log::finalize();
-    return pt;
-}
+using pagerun::Point;
+using pagerun::runPoint;
 
 struct Sweep {
     const char* name;
@@ -248,8 +179,9 @@ namespace {
 
 // The RS-25-like engine's verdicts, judged on each whole iteration: it
 // balances up to the chamber pressure its turbines reach, also where one
-// preburner's gas dips while the other's climb takes the power; with
-// turbines of 0.7 and preburners at 900 K it truly cannot, and says so.
+// preburner's gas dips while the other's climb takes the power; at 25.25
+// MPa its gas reaches the chamber at 25.0 MPa at most, and with turbines of
+// 0.7 and preburners at 900 K it truly cannot either, and says so.
 struct Verdict {
     const char* name;
     double chamberMPa, eta, preburnerK;
@@ -258,7 +190,7 @@ struct Verdict {
 
 const Verdict verdicts[] = {
     {"At25MPa", 25.0, 0.8, 1000, true},
-    {"At25_25MPa", 25.25, 0.8, 1000, true},
+    {"At25_25MPa", 25.25, 0.8, 1000, false},
     {"Efficiency0_7At900K", 20.64, 0.7, 900, false},
 };
 

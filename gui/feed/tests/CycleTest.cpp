@@ -17,6 +17,7 @@
 #include "flownet/ComponentFlowPath.h"
 #include "flownet/EngineCycle.h"
 #include "input/ConfigFile.h"
+#include "input/GeneralOptions.h"
 #include "performance/AmbientPerformance.h"
 #include "performance/EntryPoints.h"
 #include "performance/TheoreticalPerformance.h"
@@ -144,14 +145,17 @@ void CycleTest::gasGeneratorCycle()
     const double a = overallEfficiency(e.performance.get());
     QVERIFY(std::abs(p[E::CHAMBER_IS_VAC] - 3501.2 * a) < 0.5 * a);
     QVERIFY(a < 1 && a > 0.8);
-    // The flow separates in this nozzle at sea level, as the console's tables
-    // show it: the sea-level row is the separated flow's, not the full
-    // nozzle's vacuum value less FE pa.
+    // The flow separates in this nozzle at sea level, but the project does
+    // not ask for the loss of separation (flowSeparation false): as in the
+    // performance tables, the sea-level row is the full nozzle's vacuum
+    // value less FE pa, said to separate.
     const auto* exit = e.performance->getExitSection();
     const performance::EnginePerformance ambient = performance::getEnginePerformance(project(), *e.performance);
-    QVERIFY(ambient.separatesAtSeaLevel && p.seaLevelSeparated && p.seaLevelMissing.empty());
-    QCOMPARE(p[E::CHAMBER_IS_SL], ambient.delivered.at[performance::SEPARATED_COLUMN].c);
-    QVERIFY(p[E::CHAMBER_IS_SL] > p[E::CHAMBER_IS_VAC] - exit->getF() * 101325);
+    QVERIFY(!project().getGeneralOptions().isFlowSeparation());
+    QVERIFY(ambient.separatesAtSeaLevel && !p.seaLevelSeparated && p.seaLevelSeparationNotEstimated &&
+            p.seaLevelMissing.empty());
+    QCOMPARE(p[E::CHAMBER_IS_SL], ambient.delivered.at[performance::SEA_LEVEL_COLUMN].c);
+    QVERIFY(std::abs(p[E::CHAMBER_IS_SL] - (p[E::CHAMBER_IS_VAC] - exit->getF() * 101325)) < 1e-9 * p[E::CHAMBER_IS_VAC]);
     QCOMPARE(p[E::CHAMBER_IS_OPT], p[E::CHAMBER_IS_VAC] - exit->getP() * exit->getF());
 
     // The exhaust terms: the engine thrust is the chamber's plus the turbine

@@ -15,11 +15,14 @@
 #include "design/ParabolicNozzle.h"
 #include "flownet/EngineCycle.h"
 #include "input/ConfigFile.h"
+#include "input/GeneralOptions.h"
+#include "performance/AmbientPerformance.h"
 #include "performance/TheoreticalPerformance.h"
 #include "thermo/Database.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -42,13 +45,14 @@ struct Engine {
     feedcycle::EstimateInputs inputs() const { return {project.get(), performance.get(), nozzle.get(), cycle.get()}; }
 };
 
-Engine solved(const std::string& name)
+// The project at path, changed by `change` before it is sized and solved.
+Engine solvedAt(const std::string& path, void (*change)(ConfigFile&) = nullptr)
 {
     sizedengine::loadDatabases();
     Engine e;
-    const std::string path = std::string(ZORVAN_SOURCE_DIR "/gui/feed/testing/projects/") + name;
     e.project = std::make_unique<ConfigFile>(path.c_str());
     e.project->read();
+    if (change) change(*e.project);
     pagesizing::Engine sized = pagesizing::sizeOnThePage(*e.project);
     e.performance = sized.performance;
     e.factors = sized.factors;
@@ -56,6 +60,11 @@ Engine solved(const std::string& name)
     e.nozzle = sized.nozzle;
     e.cycle = feedcycle::buildAndSolveCycle(*e.project, *e.nozzle);
     return e;
+}
+
+Engine solved(const std::string& name)
+{
+    return solvedAt(std::string(ZORVAN_SOURCE_DIR "/gui/feed/testing/projects/") + name);
 }
 
 class CycleEstimates : public testing::TestWithParam<const char*> {};
@@ -102,5 +111,32 @@ INSTANTIATE_TEST_SUITE_P(FeedFixtures, CycleEstimates, testing::Values("gg-cycle
                              return std::string(info.param).substr(0, 2) == "gg" ? std::string("GasGenerator")
                                                                                  : std::string("StagedCombustion");
                          });
+
+// The feed page's sea-level rows follow the project's flowSeparation as the
+// performance tables do: the example gas-generator engine's nozzle
+// separates at sea level; with the option its rows are the separated
+// flow's, without it the full-flowing nozzle's, said to separate.
+TEST(SeaLevelRows, FollowTheProjectsFlowSeparation)
+{
+    using E = feedcycle::EnginePerformanceEstimate;
+    for (const bool estimate : {true, false}) {
+        SCOPED_TRACE(estimate ? "flowSeparation on" : "flowSeparation off");
+        const Engine e = solvedAt(ZORVAN_SOURCE_DIR "/examples/lox-rp1-gg.cfg",
+                                  estimate ? [](ConfigFile& p) { p.getGeneralOptions().setFlowSeparation(true); }
+                                           : [](ConfigFile& p) { p.getGeneralOptions().setFlowSeparation(false); });
+        const E p = feedcycle::estimatePerformance(e.inputs());
+        const performance::EnginePerformance table =
+            performance::getEnginePerformance(*e.project, *e.performance);
+        ASSERT_TRUE(table.separatesAtSeaLevel);
+        const performance::AmbientColumn column =
+            estimate ? performance::SEPARATED_COLUMN : performance::SEA_LEVEL_COLUMN;
+        std::printf("chamber at sea level %.2f s (%s)\n", p[E::CHAMBER_IS_SL] / feedcycle::g0,
+                    p.seaLevelSeparated ? "separated" : p.seaLevelSeparationNotEstimated ? "not estimated" : "full");
+        EXPECT_DOUBLE_EQ(p[E::CHAMBER_IS_SL], table.delivered.at[column].c);
+        EXPECT_EQ(p.seaLevelSeparated, estimate);
+        EXPECT_EQ(p.seaLevelSeparationNotEstimated, !estimate);
+        EXPECT_TRUE(p.seaLevelMissing.empty()) << p.seaLevelMissing;
+    }
+}
 
 } // namespace

@@ -381,6 +381,18 @@ divergence efficiency %1.</source>
 von %2 % (Düsenlänge der Wirkungsgradfaktoren) mit dem
 Divergenzwirkungsgrad %1.</translation>
     </message>
+    <message>
+        <source>Thrust coefficient = ideal %1 x nozzle efficiency %2
+(divergence %3 x friction %4 x multiphase %5).</source>
+        <translation>Schubbeiwert = ideal %1 x Düsenwirkungsgrad %2
+(Divergenz %3 x Reibung %4 x Mehrphasen %5).</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient = ideal %1 x nozzle efficiency %2
+(the project&apos;s).</source>
+        <translation>Schubbeiwert = ideal %1 x Düsenwirkungsgrad %2
+(der des Projekts).</translation>
+    </message>
 </context>
 <context>
     <name>CombustionChamber</name>
@@ -861,6 +873,10 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Sea-level rows: the flow separated in the nozzle</source>
         <translation>Meereshöhe: Strömung in der Düse abgelöst</translation>
+    </message>
+    <message>
+        <source>Sea-level rows: the nozzle flowing full; the flow separates there, its loss not estimated</source>
+        <translation>Meereshöhe: Düse voll durchströmt; die Strömung löst dort ab, ihr Verlust ist nicht abgeschätzt</translation>
     </message>
     <message>
         <source>Engine performance estimation</source>

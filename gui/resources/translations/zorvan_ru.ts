@@ -379,6 +379,18 @@ divergence efficiency %1.</source>
 длиной %2 % (длина сопла из поправочных коэффициентов)
 с КПД расходимости %1.</translation>
     </message>
+    <message>
+        <source>Thrust coefficient = ideal %1 x nozzle efficiency %2
+(divergence %3 x friction %4 x multiphase %5).</source>
+        <translation>Коэффициент тяги = идеальный %1 x КПД сопла %2
+(расходимость %3 x трение %4 x многофазность %5).</translation>
+    </message>
+    <message>
+        <source>Thrust coefficient = ideal %1 x nozzle efficiency %2
+(the project&apos;s).</source>
+        <translation>Коэффициент тяги = идеальный %1 x КПД сопла %2
+(заданный в проекте).</translation>
+    </message>
 </context>
 <context>
     <name>CombustionChamber</name>
@@ -860,6 +872,10 @@ Are you sure you want to proceed?</source>
     <message>
         <source>Sea-level rows: the flow separated in the nozzle</source>
         <translation>Строки для уровня моря: течение в сопле с отрывом</translation>
+    </message>
+    <message>
+        <source>Sea-level rows: the nozzle flowing full; the flow separates there, its loss not estimated</source>
+        <translation>Строки для уровня моря: сопло без отрыва; поток там отрывается, потери от отрыва не оценены</translation>
     </message>
     <message>
         <source>Engine performance estimation</source>
