@@ -21,6 +21,7 @@
 #include "math/interpolation/Interpolation.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,9 @@ struct Outcome {
 Outcome runText(const std::string& text)
 {
     sizedengine::loadDatabases();
-    const std::string path = ::testing::TempDir() + "jacket-books.cfg";
+    // ctest runs each case in a process of its own, side by side: one file
+    // per process.
+    const std::string path = ::testing::TempDir() + "jacket-books-" + std::to_string(::getpid()) + ".cfg";
     std::ofstream(path, std::ios::binary) << text;
     Outcome r;
     testing_support::LogCapture log;
