@@ -137,6 +137,12 @@ detail::ProjectText load(const std::string& path, std::vector<detail::ConfigScan
                            std::to_string(detail::maxNesting) + " deep");
     if (scan.unclosedTextLine > 0)
         failLoad(path, lineText(lines, scan.unclosedTextLine) + ": a text in quotes starts here and no quote ends it");
+    if (scan.brokenTextLine > 0)
+        failLoad(path, lineText(lines, scan.brokenTextLine) +
+                           ": a text in quotes starts here and runs on past the end of the line; is its closing "
+                           "quote missing?");
+    if (scan.unclosedCommentLine > 0)
+        failLoad(path, lineText(lines, scan.unclosedCommentLine) + ": a comment opens with /* here and no */ ends it");
     if (scan.longNameLine > 0)
         failLoad(path, lineText(lines, scan.longNameLine) + ": the setting name " + scan.longName +
                            " is longer than the " + std::to_string(detail::maxNameBytes) + " bytes a name may be");
@@ -473,12 +479,10 @@ void ConfigFile::read(const char* path)
     // A comment goes with its setting where the records write it.
     if (!passed.moved.empty())
         for (detail::ConfigScan::Comment& c : comments) c.path = writtenPath(root, c.path, passed.moved);
-    std::vector<std::string> otherKind;
-    for (const Setting* s : passed.otherKind) otherKind.push_back(placeText(*s, project.lines));
     records_ = std::move(fresh);
     comments_ = std::move(comments);
     unknown_ = std::move(unknown);
-    otherKind_ = std::move(otherKind);
+    includes_ = project.includes;
     places_ = Places{placeOf(root, "propellant.components", project.lines),
                      placeOf(root, "propellant.components.oxidizer", project.lines),
                      placeOf(root, "propellant.components.fuel", project.lines),
@@ -501,7 +505,7 @@ void ConfigFile::write(const char* path, bool all)
     if (!io::AtomicFile::writeWhole(file, text, &reason)) failWrite(file, reason);
     places_ = Places{};
     // The file holds no more what was dropped: it is not named again.
-    otherKind_.clear();
+    includes_.clear();
     unknown_ = std::move(kept);
 }
 
@@ -533,12 +537,17 @@ std::string ConfigFile::textFor(const std::string& file, bool all, std::vector<s
             }
         }
         if (drops)
-            for (const std::string& place : otherKind_)
-                drops->push_back(place + ": its record takes another kind of setting there, and the project's value "
-                                         "is written in its place");
+            for (const std::string& include : includes_)
+                drops->push_back(include + ": the settings it brings in are written in its place");
         return detail::configText(root, remarksFor(comments_, root));
     } catch (const libconfig::SettingException& e) {
         failWrite(file, std::string("setting \"") + e.getPath() + "\": " + e.what());
+    } catch (const Exception& e) {
+        // A value the reader would refuse: nothing is written.
+        if (e.getType() != 7) throw;
+        const std::string text = "Could not write configuration file " + file + ": " + e.what();
+        util::Log::errorf("THERMO", "%s\n", text.c_str());
+        throw Exception(7, text);
     }
 }
 

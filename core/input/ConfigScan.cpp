@@ -95,6 +95,7 @@ private:
                 if (in_[i_] == '\r' || in_[i_] == '\n') lineEnd();
                 else copy(1);
             }
+            if (i_ >= in_.size() && scan_.unclosedCommentLine == 0) scan_.unclosedCommentLine = line;
             copy(i_ < in_.size() ? 2 : 0);
             comment(from, line);
             // libconfig takes "@include" only where it starts a line.
@@ -108,7 +109,7 @@ private:
         if (c == '@') {
             include(first);
         } else if (c == '"') {
-            if (!afterString) startValue(); // "a" "b" is one value
+            if (!afterString) textPath_ = startValue(); // "a" "b" is one value
             string();
             lastWasString_ = true;
         } else if (isNameStart(c)) {
@@ -268,6 +269,7 @@ private:
         std::size_t j = i_ + 1;
         while (j < in_.size() && in_[j] != '"') {
             if (in_[j] == '\\' && j + 1 < in_.size()) {
+                if (in_[j + 1] == '\n') ++line_;
                 j += 2;
                 continue;
             }
@@ -275,6 +277,7 @@ private:
             ++j;
         }
         if (j >= in_.size() && scan_.unclosedTextLine == 0) scan_.unclosedTextLine = start;
+        if (line_ > start && scan_.brokenTextLine == 0 && textPath_ != "info") scan_.brokenTextLine = start;
         copy(j < in_.size() ? j + 1 - i_ : j - i_);
     }
 
@@ -366,6 +369,7 @@ private:
     bool hasLineSetting_ = false;
     bool anySetting_ = false;
     std::vector<std::size_t> waiting_; // comments waiting for their setting
+    std::string textPath_;             // of the text in quotes being read
     ConfigScan scan_;
 };
 

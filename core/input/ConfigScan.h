@@ -50,6 +50,16 @@ struct ConfigScan {
     // The line on which a text in quotes starts that no quote closes (the
     // parser would name the end of the file); 0 when every text is closed.
     int unclosedTextLine = 0;
+    // The line on which the first text in quotes starts that runs over a
+    // line end, in any setting but the description ("info" at the top level,
+    // the one text written over several lines): where a quote is missing,
+    // the parser would name a line far below, or take the lines between as
+    // the text. 0 when there is none.
+    int brokenTextLine = 0;
+    // The line on which a "/*" comment opens that no "*/" closes (the
+    // parser would take the rest of the file as the comment); 0 when every
+    // comment is closed.
+    int unclosedCommentLine = 0;
 
     // The line of the first setting whose name is longer than maxNameBytes,
     // and its start; 0 when there is none.

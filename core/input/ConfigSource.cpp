@@ -94,7 +94,7 @@ struct Scanned {
 
 class Expander {
 public:
-    explicit Expander(const std::string& project) : out_{std::string(), SourceLines(project)} {}
+    explicit Expander(const std::string& project) : out_{std::string(), SourceLines(project), {}} {}
 
     ProjectText run()
     {
@@ -131,6 +131,9 @@ private:
         if (scan.unclosedTextLine > 0)
             fail(within, "line " + std::to_string(scan.unclosedTextLine) +
                              ": a text in quotes starts here and no quote ends it");
+        if (scan.unclosedCommentLine > 0)
+            fail(within, "line " + std::to_string(scan.unclosedCommentLine) +
+                             ": a comment opens with /* here and no */ ends it");
         if (scan.badIncludeLine > 0)
             fail(within, "line " + std::to_string(scan.badIncludeLine) +
                              ": an @include must name its file in double quotes on its line, with no escape "
@@ -174,6 +177,8 @@ private:
             if (++inclusions_ > maxInclusions)
                 fail(where, "@include " + quoted(include.file.c_str()) + " goes beyond the " +
                                 std::to_string(maxInclusions) + " inclusions of files a project may make");
+            out_.includes.push_back(within + "@include " + quoted(include.file.c_str()) + " (line " +
+                                    std::to_string(include.line) + ")");
             chain_.push_back(identity);
             expand(path, "included file " + abridged(path) + ": ", out_.lines.addFile(path));
             chain_.pop_back();

@@ -49,6 +49,10 @@ private:
 struct ProjectText {
     std::string text;
     SourceLines lines;
+    // Each "@include" put in its place, as a message names it:
+    // "@include "F" (line N)", led by the including file when that is an
+    // included one.
+    std::vector<std::string> includes;
 };
 
 // How many files may be included, each inclusion counted, and how large the

@@ -1,5 +1,6 @@
 #include "input/ConfigText.h"
 
+#include "input/Exception.h"
 #include "input/Node.h"
 #include "util/LineEnd.h"
 #include "util/Number.h"
@@ -41,10 +42,16 @@ std::string floatText(const Setting& s)
 }
 
 // A text setting whole, in quotes and escaped, so it reads back byte for
-// byte: never abridged as a message's text is.
-std::string stringText(const Setting& s)
+// byte: never abridged as a message's text is. One the reader would refuse
+// is refused here, before anything is written.
+std::string stringText(const Setting& s, const std::string& path)
 {
     const std::string text = s.c_str();
+    if (controlCharacterAt(path, text.c_str(), text.size()) != std::string::npos) {
+        const std::string why = "setting \"" + abridged(path) + "\" holds a control character: " + quoted(text.c_str()) +
+                                "; a text may hold none (the description line breaks and tabs)";
+        throw Exception(7, why);
+    }
     return escaped(text, text.size());
 }
 
@@ -195,7 +202,7 @@ private:
         case Setting::TypeInt: out_ += std::to_string(static_cast<int>(s)); break;
         case Setting::TypeInt64: out_ += std::to_string(static_cast<long long>(s)) + "L"; break;
         case Setting::TypeFloat: out_ += floatText(s); break;
-        case Setting::TypeString: out_ += stringText(s); break;
+        case Setting::TypeString: out_ += stringText(s, path); break;
         case Setting::TypeBoolean: out_ += static_cast<bool>(s) ? "true" : "false"; break;
         default: break;
         }
@@ -219,6 +226,17 @@ std::size_t cutOf(const std::string& text, std::size_t most)
 std::string lengthOf(const std::string& text) { return "... (" + std::to_string(text.size()) + " characters)"; }
 
 } // namespace
+
+std::size_t controlCharacterAt(const std::string& path, const char* text, std::size_t length)
+{
+    const bool description = path == "info";
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (description && (c == '\n' || c == '\t')) continue;
+        if (c < 0x20 || c == 0x7f) return i;
+    }
+    return std::string::npos;
+}
 
 std::string abridged(const std::string& text, std::size_t most)
 {

@@ -15,7 +15,8 @@ namespace detail {
 // own writer, which keeps 15 significant digits, every float is written with
 // the shortest digits that read back as the same double, and always in a
 // float's form (a decimal point or an exponent). A float that is not finite
-// has no libconfig form and is refused with code 7.
+// has no libconfig form and is refused with code 7; so is a text holding a
+// control character controlCharacterAt finds, naming the setting.
 std::string configText(const libconfig::Setting& root);
 
 // A comment that a text carries, as written ("// ...", "# ...", "/* ... */"),
@@ -36,6 +37,14 @@ struct Remarks {
 // The same text with the remarks in their places; remarks whose setting the
 // tree lacks are left out.
 std::string configText(const libconfig::Setting& root, const Remarks& remarks);
+
+// The one rule for every text setting, which the reader and the writer
+// both hold, so that a save never writes what the reader refuses: a text
+// holds no control character (a byte below 0x20, or DEL), but the
+// description ("info" at the top level, `path` as the scan writes it) may
+// hold line breaks and tabs. The first such byte's place; npos when there
+// is none.
+std::size_t controlCharacterAt(const std::string& path, const char* text, std::size_t length);
 
 // One setting of a tree as a text of its own: "name = value;", with "name"
 // standing for an element of a list or array, which has none.

@@ -3,6 +3,7 @@
 #include "input/DefaultsWrite.h"
 
 #include <cmath>
+#include <limits>
 
 namespace thermo {
 namespace input {
@@ -34,8 +35,16 @@ bool take(const Setting& s, bool& value)
     return true;
 }
 
+// A 64-bit literal ("360L", which the file format allows) is the same
+// integer when it fits; the read refuses one that does not before this.
 bool take(const Setting& s, int& value)
 {
+    if (s.getType() == Setting::TypeInt64) {
+        const long long wide = s;
+        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
+        value = static_cast<int>(wide);
+        return true;
+    }
     if (s.getType() != Setting::TypeInt) return false;
     value = static_cast<int>(s);
     return true;

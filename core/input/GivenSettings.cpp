@@ -5,6 +5,7 @@
 #include "input/Temperature.h"
 #include "util/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -49,11 +50,62 @@ const char* kindOf(Setting::Type type)
     }
 }
 
-// The records take an integer literal where they write a float.
-bool sameKind(Setting::Type given, Setting::Type written)
+bool fitsInt(const Setting& s)
 {
-    if (given == written) return true;
-    return written == Setting::TypeFloat && (given == Setting::TypeInt || given == Setting::TypeInt64);
+    const long long value = s;
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// The records take an integer literal where they write a float, and a
+// 64-bit one ("360L") where they write an integer it fits.
+bool sameKind(const Setting& given, Setting::Type written)
+{
+    const Setting::Type type = given.getType();
+    if (type == written) return true;
+    if (written == Setting::TypeFloat) return type == Setting::TypeInt || type == Setting::TypeInt64;
+    return written == Setting::TypeInt && type == Setting::TypeInt64 && fitsInt(given);
+}
+
+// How many letters one name needs changed, added, dropped or swapped with
+// its neighbour to become the other.
+std::size_t editDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t change = last[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            row[j] = std::min({last[j] + 1, row[j - 1] + 1, change});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                row[j] = std::min(row[j], before[j - 2] + 1);
+        }
+        before.swap(last);
+        last.swap(row);
+    }
+    return last[b.size()];
+}
+
+// The setting of its group a name no record takes was most likely meant
+// for: the nearest name the group knows and the file does not give, when a
+// typing slip (one letter in a short name, two in a longer one) lies
+// between them; empty when none does, as for a setting of a newer version.
+std::string meantSetting(const Setting& child, const Setting& given, const Setting& written)
+{
+    const std::string_view name = child.getName();
+    std::string meant;
+    std::size_t nearest = std::numeric_limits<std::size_t>::max();
+    for (int i = 0; i < written.getLength(); ++i) {
+        const char* known = written[i].getName();
+        if (!known || given.exists(known)) continue;
+        const std::size_t allowed = std::min(name.size(), std::strlen(known)) <= 4 ? 1 : 2;
+        const std::size_t distance = editDistance(name, known);
+        if (distance <= allowed && distance < nearest) {
+            nearest = distance;
+            meant = known;
+        }
+    }
+    return meant;
 }
 
 // A quantity writes a group of exactly a "value" and a string "unit".
@@ -382,17 +434,24 @@ std::vector<const Setting*> pairedElements(const Setting& given, const Setting& 
         paired[i] = &written[best];
         taken[best] = true;
     }
+    // An element like none (every setting of it unknown) is still the one
+    // its record was made from: the records write one element for each they
+    // take, so the elements left over pair in their order.
+    int next = 0;
+    for (int i = 0; i < given.getLength(); ++i) {
+        if (paired[i] || !given[i].isAggregate()) continue;
+        while (next < written.getLength() && taken[next]) ++next;
+        if (next == written.getLength()) break;
+        paired[i] = &written[next];
+        taken[next] = true;
+    }
     return paired;
 }
 
 void check(const Setting& given, const Setting& written, const SourceLines& file, PassedOver* passed)
 {
-    if (isQuantity(written)) {
-        if (!given.exists("value")) refuse(given, file, "has no \"value\"");
-        if (!given.exists("unit"))
-            util::Log::warnf("THERMO", "Setting %s has no unit; it is taken in %s\n", where(given, file).c_str(),
-                             written["unit"].c_str());
-    }
+    const bool quantity = isQuantity(written);
+    if (quantity && !given.exists("value")) refuse(given, file, "has no \"value\"");
     const bool list = given.getType() == Setting::TypeList && written.getType() == Setting::TypeList;
     const std::vector<const Setting*> paired = list ? pairedElements(given, written) : std::vector<const Setting*>{};
     for (int i = 0; i < given.getLength(); ++i) {
@@ -406,33 +465,35 @@ void check(const Setting& given, const Setting& written, const SourceLines& file
             // default: refused as a known quantity without a value is.
             if (child.isGroup() && child.exists("unit") && !child.exists("value") && child.getLength() > 1)
                 refuse(child, file, "has no \"value\"");
+            // A mistyped name would leave the default of the setting it was
+            // meant for in force, and the analysis would answer another
+            // question.
+            const std::string meant = written.isGroup() ? meantSetting(child, given, written) : std::string();
+            if (!meant.empty())
+                refuse(child, file, "is not a setting this program knows; \"" + meant + "\" is meant?");
             util::Log::warnf("THERMO", "Unknown setting %s; it is ignored\n", where(child, file).c_str());
             if (passed) {
                 passed->unknown.push_back(&child);
                 passed->unknownIn.push_back(&written);
             }
-        } else if (!sameKind(child.getType(), other->getType())) {
-            util::Log::warnf("THERMO", "Setting %s is %s where %s is expected; it is ignored\n",
-                             where(child, file).c_str(), kindOf(child.getType()), kindOf(other->getType()));
-            if (passed) passed->otherKind.push_back(&child);
+        } else if (!sameKind(child, other->getType())) {
+            // Ignored, it would leave the setting's default in force.
+            if (child.getType() == Setting::TypeInt64 && other->getType() == Setting::TypeInt)
+                refuse(child, file, "is an integer too large for this setting");
+            refuse(child, file,
+                   std::string("is ") + kindOf(child.getType()) + " where " + kindOf(other->getType()) +
+                       " is expected");
         } else if (child.isAggregate()) {
             check(child, *other, file, passed);
         }
     }
+    if (quantity && !given.exists("unit"))
+        util::Log::warnf("THERMO", "Setting %s has no unit; it is taken in %s\n", where(given, file).c_str(),
+                         written["unit"].c_str());
 }
 
 // Larger than any pressure, force, flow or size of an engine in any unit.
 constexpr double largestValue = 1e15;
-
-bool hasControl(const char* text, bool lineBreaksAllowed)
-{
-    for (const char* p = text; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (lineBreaksAllowed && (c == '\n' || c == '\t')) continue;
-        if (c < 0x20 || c == 0x7f) return true;
-    }
-    return false;
-}
 
 // Every number and text of the file on its own: a number that is not
 // finite, a text holding control characters.
@@ -450,7 +511,8 @@ void checkForms(const Setting& given, const SourceLines& file)
         case Setting::TypeString: {
             // The description is free text over several lines.
             const bool description = given.isRoot() && child.getName() && std::strcmp(child.getName(), "info") == 0;
-            if (hasControl(child.c_str(), description))
+            if (controlCharacterAt(description ? "info" : "", child.c_str(), std::strlen(child.c_str())) !=
+                std::string::npos)
                 refuse(child, file, "holds a control character: " + quoted(child.c_str()));
             break;
         }

@@ -19,7 +19,10 @@ namespace detail {
 // - a setting the records do not use (an unknown key, the loser of an
 //   exclusive pair, a surplus list element) is warned with its path, the
 //   file and its line;
-// - a setting of a type its record cannot take is warned the same way;
+// - a name the records do not know, in a group that lacks a known setting
+//   whose name lies a typing slip away, fails the read with code 7 naming
+//   the setting it was likely meant for: its default would silently stand;
+// - a setting of a type its record cannot take fails the read with code 7;
 // - a quantity group without "unit" is warned with the unit it was taken in;
 // - a quantity group without "value" fails the read with code 7.
 // `file` names the project, and the file and line each setting came from,
@@ -35,7 +38,6 @@ struct PassedOver {
     // The list elements the records' tree holds at another place: the given
     // element and the written one.
     std::map<const libconfig::Setting*, const libconfig::Setting*> moved;
-    std::vector<const libconfig::Setting*> otherKind; // a record takes another kind of setting there
 };
 void checkGivenSettings(const libconfig::Setting& given, const libconfig::Setting& written, const SourceLines& file,
                         PassedOver* passed = nullptr);
