@@ -3,6 +3,7 @@
 #include "input/ConfigScan.h"
 #include "input/ConfigSource.h"
 #include "input/ConfigText.h"
+#include "input/DefaultsWrite.h"
 #include "input/Exception.h"
 #include "input/GivenRelations.h"
 #include "input/GivenSettings.h"
@@ -135,12 +136,14 @@ detail::ProjectText load(const std::string& path, std::vector<detail::ConfigScan
     if (scan.tooDeepLine > 0)
         failLoad(path, lineText(lines, scan.tooDeepLine) + ": groups, lists and arrays nest more than " +
                            std::to_string(detail::maxNesting) + " deep");
-    if (scan.unclosedTextLine > 0)
+    // A quote missing makes the texts after it pair up wrongly: the earlier
+    // fault is the cause.
+    if (scan.unclosedTextLine > 0 && (scan.brokenTextLine == 0 || scan.unclosedTextLine <= scan.brokenTextLine))
         failLoad(path, lineText(lines, scan.unclosedTextLine) + ": a text in quotes starts here and no quote ends it");
     if (scan.brokenTextLine > 0)
-        failLoad(path, lineText(lines, scan.brokenTextLine) +
-                           ": a text in quotes starts here and runs on past the end of the line; is its closing "
-                           "quote missing?");
+        failLoad(path, lineText(lines, scan.brokenTextLine) + ": " + detail::brokenText);
+    if (scan.unclosedTextLine > 0)
+        failLoad(path, lineText(lines, scan.unclosedTextLine) + ": a text in quotes starts here and no quote ends it");
     if (scan.unclosedCommentLine > 0)
         failLoad(path, lineText(lines, scan.unclosedCommentLine) + ": a comment opens with /* here and no */ ends it");
     if (scan.longNameLine > 0)
@@ -458,7 +461,10 @@ void ConfigFile::read(const char* path)
         // Every value was checked above, so a write-back that fails is a
         // failure of the read, never a reason to skip the comparison.
         fresh.write(taken->getRoot(), true);
-        detail::checkGivenSettings(root, taken->getRoot(), project.lines, &passed);
+        detail::checkGivenSettings(root, taken->getRoot(), project.lines, &passed, [&fresh](Setting& into) {
+            DefaultsWrite defaults;
+            fresh.write(into, true);
+        });
     } catch (const libconfig::SettingException& e) {
         failSetting(file, e);
     } catch (const Exception& e) {
@@ -539,12 +545,21 @@ std::string ConfigFile::textFor(const std::string& file, bool all, std::vector<s
         if (drops)
             for (const std::string& include : includes_)
                 drops->push_back(include + ": the settings it brings in are written in its place");
+        // A save never writes what the reader would refuse: the tree is held
+        // to the reader's own checks of every value and of the settings that
+        // must agree, and fails with code 7 naming the setting.
+        // (A defaults write is the reference of the settings, not a project.)
+        if (!DefaultsWrite::active()) {
+            const detail::SourceLines lines(file);
+            detail::checkGivenValues(root, lines);
+            detail::checkGivenRelations(root, lines);
+        }
         return detail::configText(root, remarksFor(comments_, root));
     } catch (const libconfig::SettingException& e) {
         failWrite(file, std::string("setting \"") + e.getPath() + "\": " + e.what());
     } catch (const Exception& e) {
-        // A value the reader would refuse: nothing is written.
-        if (e.getType() != 7) throw;
+        // A text libconfig cannot hold (a NUL): nothing is written.
+        if (e.getType() != 7 || std::string(e.what()).rfind("Could not", 0) == 0) throw;
         const std::string text = "Could not write configuration file " + file + ": " + e.what();
         util::Log::errorf("THERMO", "%s\n", text.c_str());
         throw Exception(7, text);

@@ -113,6 +113,10 @@ struct ConfigScan {
 
 ConfigScan scanConfigText(const std::string& text);
 
+// What a read says of the text at brokenTextLine.
+inline const char* const brokenText =
+    "a text in quotes starts here and runs on past the end of the line; is its closing quote missing?";
+
 } // namespace detail
 } // namespace input
 } // namespace thermo

@@ -111,6 +111,13 @@ private:
         failLoad(project, within + reason);
     }
 
+    [[noreturn]] void failBadInclude(const std::string& within, int line)
+    {
+        fail(within, "line " + std::to_string(line) +
+                         ": an @include must name its file in double quotes on its line, with no escape but \\\\ "
+                         "and \\\"");
+    }
+
     const Scanned& scanned(const std::string& file, const std::string& identity, const std::string& within)
     {
         const auto known = files_.find(identity);
@@ -128,16 +135,23 @@ private:
                              std::to_string(maxNesting) + " deep");
         // Put in its place, a text no quote ends would run on into the
         // including file.
+        // Of the faults below, the one on the earliest line is the cause:
+        // a quote missing makes the texts after it pair up wrongly.
+        const auto before = [&scan](int line) {
+            return line > 0 && (scan.brokenTextLine == 0 || line <= scan.brokenTextLine);
+        };
+        if (before(scan.badIncludeLine)) failBadInclude(within, scan.badIncludeLine);
+        if (before(scan.unclosedTextLine))
+            fail(within, "line " + std::to_string(scan.unclosedTextLine) +
+                             ": a text in quotes starts here and no quote ends it");
+        if (scan.brokenTextLine > 0) fail(within, "line " + std::to_string(scan.brokenTextLine) + ": " + brokenText);
         if (scan.unclosedTextLine > 0)
             fail(within, "line " + std::to_string(scan.unclosedTextLine) +
                              ": a text in quotes starts here and no quote ends it");
         if (scan.unclosedCommentLine > 0)
             fail(within, "line " + std::to_string(scan.unclosedCommentLine) +
                              ": a comment opens with /* here and no */ ends it");
-        if (scan.badIncludeLine > 0)
-            fail(within, "line " + std::to_string(scan.badIncludeLine) +
-                             ": an @include must name its file in double quotes on its line, with no escape "
-                             "but \\\\ and \\\"");
+        if (scan.badIncludeLine > 0) failBadInclude(within, scan.badIncludeLine);
         Scanned& s = files_[identity];
         s.text = std::move(scan.text);
         s.includes = std::move(scan.includes);

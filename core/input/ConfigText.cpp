@@ -42,16 +42,10 @@ std::string floatText(const Setting& s)
 }
 
 // A text setting whole, in quotes and escaped, so it reads back byte for
-// byte: never abridged as a message's text is. One the reader would refuse
-// is refused here, before anything is written.
-std::string stringText(const Setting& s, const std::string& path)
+// byte: never abridged as a message's text is.
+std::string stringText(const Setting& s)
 {
     const std::string text = s.c_str();
-    if (controlCharacterAt(path, text.c_str(), text.size()) != std::string::npos) {
-        const std::string why = "setting \"" + abridged(path) + "\" holds a control character: " + quoted(text.c_str()) +
-                                "; a text may hold none (the description line breaks and tabs)";
-        throw Exception(7, why);
-    }
     return escaped(text, text.size());
 }
 
@@ -202,7 +196,7 @@ private:
         case Setting::TypeInt: out_ += std::to_string(static_cast<int>(s)); break;
         case Setting::TypeInt64: out_ += std::to_string(static_cast<long long>(s)) + "L"; break;
         case Setting::TypeFloat: out_ += floatText(s); break;
-        case Setting::TypeString: out_ += stringText(s, path); break;
+        case Setting::TypeString: out_ += stringText(s); break;
         case Setting::TypeBoolean: out_ += static_cast<bool>(s) ? "true" : "false"; break;
         default: break;
         }
@@ -236,6 +230,14 @@ std::size_t controlCharacterAt(const std::string& path, const char* text, std::s
         if (c < 0x20 || c == 0x7f) return i;
     }
     return std::string::npos;
+}
+
+void refuseControlCharacter(const std::string& path, const std::string& text)
+{
+    const std::size_t cut = cutOf(text, 200);
+    throw Exception(7, "setting \"" + abridged(path) + "\" holds a control character: " + escaped(text, cut) +
+                           (cut == text.size() ? "" : lengthOf(text)) +
+                           "; a text may hold none (the description line breaks and tabs)");
 }
 
 std::string abridged(const std::string& text, std::size_t most)

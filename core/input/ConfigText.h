@@ -15,8 +15,7 @@ namespace detail {
 // own writer, which keeps 15 significant digits, every float is written with
 // the shortest digits that read back as the same double, and always in a
 // float's form (a decimal point or an exponent). A float that is not finite
-// has no libconfig form and is refused with code 7; so is a text holding a
-// control character controlCharacterAt finds, naming the setting.
+// has no libconfig form and is refused with code 7.
 std::string configText(const libconfig::Setting& root);
 
 // A comment that a text carries, as written ("// ...", "# ...", "/* ... */"),
@@ -45,6 +44,8 @@ std::string configText(const libconfig::Setting& root, const Remarks& remarks);
 // hold line breaks and tabs. The first such byte's place; npos when there
 // is none.
 std::size_t controlCharacterAt(const std::string& path, const char* text, std::size_t length);
+// Throws code 7: the text setting at path holds a control character.
+[[noreturn]] void refuseControlCharacter(const std::string& path, const std::string& text);
 
 // One setting of a tree as a text of its own: "name = value;", with "name"
 // standing for an element of a list or array, which has none.

@@ -1,5 +1,6 @@
 #include "input/DataValue.h"
 
+#include "input/ConfigText.h"
 #include "input/DefaultsWrite.h"
 
 #include <cmath>
@@ -87,6 +88,12 @@ void DataValue<T>::write(Setting& parent, bool all)
     if (!all && !defaults && value == default_) return;
     if constexpr (std::is_same<T, double>::value) {
         if (!std::isfinite(value)) detail::throwNotFinite(getName(), value);
+    }
+    // libconfig holds a text up to its first NUL: the rest would be lost
+    // without a word. The writer refuses every other control character the
+    // reader would.
+    if constexpr (std::is_same<T, std::string>::value) {
+        if (value.find('\0') != std::string::npos) detail::refuseControlCharacter(getName(), value);
     }
     const char* key = getName().c_str();
     const Setting::Type type = settingType(&value);

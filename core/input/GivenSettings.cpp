@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -86,25 +88,74 @@ std::size_t editDistance(std::string_view a, std::string_view b)
     return last[b.size()];
 }
 
-// The setting of its group a name no record takes was most likely meant
-// for: the nearest name the group knows and the file does not give, when a
-// typing slip (one letter in a short name, two in a longer one) lies
-// between them; empty when none does, as for a setting of a newer version.
-std::string meantSetting(const Setting& child, const Setting& given, const Setting& written)
+void namesOf(const Setting& s, std::set<std::string>& names)
 {
-    const std::string_view name = child.getName();
-    std::string meant;
-    std::size_t nearest = std::numeric_limits<std::size_t>::max();
-    for (int i = 0; i < written.getLength(); ++i) {
-        const char* known = written[i].getName();
-        if (!known || given.exists(known)) continue;
-        const std::size_t allowed = std::min(name.size(), std::strlen(known)) <= 4 ? 1 : 2;
+    for (int i = 0; i < s.getLength(); ++i) {
+        if (s[i].getName()) names.insert(s[i].getName());
+        if (s[i].isAggregate()) namesOf(s[i], names);
+    }
+}
+
+// Every name the records know: those of what they wrote and of a defaults
+// write (every optional member and alternative there), gathered the first
+// time a name no record takes is met, so a file that holds none pays
+// nothing for them. A record the project lacks names its settings
+// elsewhere in the tree (a reactant's "T", a branch's feed systems) as
+// often as not.
+class KnownSettings {
+public:
+    explicit KnownSettings(const std::function<void(Setting&)>& writeDefaults) : writeDefaults_(writeDefaults) {}
+
+    const std::set<std::string>& names(const Setting& written)
+    {
+        if (!made_) {
+            made_ = true;
+            const Setting* root = &written;
+            while (!root->isRoot()) root = &root->getParent();
+            namesOf(*root, names_);
+            if (writeDefaults_) {
+                libconfig::Config config;
+                writeDefaults_(config.getRoot());
+                namesOf(config.getRoot(), names_);
+            }
+        }
+        return names_;
+    }
+
+private:
+    const std::function<void(Setting&)>& writeDefaults_;
+    bool made_ = false;
+    std::set<std::string> names_;
+};
+
+// The nearest name among `known` the group `given` does not give.
+void nearestOf(const std::set<std::string>& names, const Setting& given, std::string_view name, std::size_t& nearest,
+               std::string& meant)
+{
+    for (const std::string& each : names) {
+        const char* known = each.c_str();
+        const std::size_t length = each.size();
+        const std::size_t allowed = std::min(name.size(), length) <= 4 ? 1 : 2;
+        // Names further apart in length than a slip are not compared.
+        if ((length > name.size() ? length - name.size() : name.size() - length) > allowed) continue;
         const std::size_t distance = editDistance(name, known);
-        if (distance <= allowed && distance < nearest) {
+        if (distance <= allowed && distance < nearest && !given.exists(known)) {
             nearest = distance;
             meant = known;
         }
     }
+}
+
+// The setting of its group a name no record takes was most likely meant
+// for: the nearest name the records know and the group does not give, when
+// a typing slip (one letter in a short name, two in a longer one) lies
+// between them; empty when none does, as for a setting of a newer version.
+std::string meantSetting(const Setting& child, const Setting& given, const Setting& written, KnownSettings& known)
+{
+    const std::string_view name = child.getName();
+    std::string meant;
+    std::size_t nearest = std::numeric_limits<std::size_t>::max();
+    nearestOf(known.names(written), given, name, nearest, meant);
     return meant;
 }
 
@@ -448,7 +499,8 @@ std::vector<const Setting*> pairedElements(const Setting& given, const Setting& 
     return paired;
 }
 
-void check(const Setting& given, const Setting& written, const SourceLines& file, PassedOver* passed)
+void check(const Setting& given, const Setting& written, const SourceLines& file, PassedOver* passed,
+           KnownSettings& known)
 {
     const bool quantity = isQuantity(written);
     if (quantity && !given.exists("value")) refuse(given, file, "has no \"value\"");
@@ -468,7 +520,7 @@ void check(const Setting& given, const Setting& written, const SourceLines& file
             // A mistyped name would leave the default of the setting it was
             // meant for in force, and the analysis would answer another
             // question.
-            const std::string meant = written.isGroup() ? meantSetting(child, given, written) : std::string();
+            const std::string meant = written.isGroup() ? meantSetting(child, given, written, known) : std::string();
             if (!meant.empty())
                 refuse(child, file, "is not a setting this program knows; \"" + meant + "\" is meant?");
             util::Log::warnf("THERMO", "Unknown setting %s; it is ignored\n", where(child, file).c_str());
@@ -484,7 +536,7 @@ void check(const Setting& given, const Setting& written, const SourceLines& file
                    std::string("is ") + kindOf(child.getType()) + " where " + kindOf(other->getType()) +
                        " is expected");
         } else if (child.isAggregate()) {
-            check(child, *other, file, passed);
+            check(child, *other, file, passed, known);
         }
     }
     if (quantity && !given.exists("unit"))
@@ -542,9 +594,11 @@ void checkRanges(const Setting& given, const SourceLines& file)
 
 } // namespace
 
-void checkGivenSettings(const Setting& given, const Setting& written, const SourceLines& file, PassedOver* passed)
+void checkGivenSettings(const Setting& given, const Setting& written, const SourceLines& file, PassedOver* passed,
+                        const std::function<void(Setting&)>& writeDefaults)
 {
-    check(given, written, file, passed);
+    KnownSettings known(writeDefaults);
+    check(given, written, file, passed, known);
 }
 
 void checkGivenValues(const Setting& given, const SourceLines& file)
@@ -567,8 +621,11 @@ void refuseGiven(const Setting& given, const SourceLines& file, const std::strin
 void refuseSetting(const std::string& file, const std::string& within, const std::string& setting, int line,
                    const std::string& why)
 {
-    const std::string text = "Could not read configuration file " + file + ": " + within + "setting \"" + setting +
-                             "\" (line " + std::to_string(line) + ") " + why;
+    // A setting of no line is one a save was to write.
+    const std::string text = line > 0 ? "Could not read configuration file " + file + ": " + within + "setting \"" +
+                                            setting + "\" (line " + std::to_string(line) + ") " + why
+                                      : "Could not write configuration file " + file + ": setting \"" + setting +
+                                            "\" " + why;
     util::Log::errorf("THERMO", "%s\n", text.c_str());
     throw Exception(7, text);
 }

@@ -4,6 +4,7 @@
 
 #include <libconfig.h++>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,8 +40,11 @@ struct PassedOver {
     // element and the written one.
     std::map<const libconfig::Setting*, const libconfig::Setting*> moved;
 };
+// `writeDefaults` writes the records as a defaults write does, naming every
+// setting they know; a typing slip is looked for among those names too.
 void checkGivenSettings(const libconfig::Setting& given, const libconfig::Setting& written, const SourceLines& file,
-                        PassedOver* passed = nullptr);
+                        PassedOver* passed = nullptr,
+                        const std::function<void(libconfig::Setting&)>& writeDefaults = {});
 
 // Checks every value a project file gave on its own, before the records
 // take any of it, and fails the read with code 7 naming the setting and its

@@ -74,7 +74,7 @@ QVariant PropellantModel::data(const QModelIndex& index, int role) const
 bool PropellantModel::store(SpeciesModel& s, int column, const QVariant& value)
 {
     switch (column) {
-    case 0: s.name = value.toString().toStdString(); return true; // whole, a NUL included
+    case 0: s.setName(value.toString().toUtf8().constData()); return true;
     case 1: return readCellNumber(value, s.massFraction);
     case 2:
         if (value.toString().isEmpty()) {
