@@ -86,11 +86,11 @@ std::string lineText(const detail::SourceLines& lines, int line)
 void checkValueTexts(const detail::SourceLines& lines, const detail::ConfigScan& scan)
 {
     if (!scan.notANumber.empty())
-        detail::refuseSetting(lines.project(), lines.within(scan.notANumberLine), scan.notANumberPath,
+        detail::refuseSetting(lines.project(), lines.within(scan.notANumberLine), lines.realPath(scan.notANumberPath),
                               lines.lineOf(scan.notANumberLine),
                               "holds " + scan.notANumber + ", which is not a number a project can hold");
     if (!scan.overflowLiteral.empty())
-        detail::refuseSetting(lines.project(), lines.within(scan.overflowLine), scan.overflowPath,
+        detail::refuseSetting(lines.project(), lines.within(scan.overflowLine), lines.realPath(scan.overflowPath),
                               lines.lineOf(scan.overflowLine),
                               "holds the integer " + detail::abridged(scan.overflowLiteral, 40) +
                                   ", too large to be read as one; write it with a decimal point");
@@ -131,7 +131,7 @@ detail::ProjectText load(const std::string& path, std::vector<detail::ConfigScan
 {
     detail::ProjectText project = detail::readProjectText(path);
     const detail::SourceLines& lines = project.lines;
-    detail::ConfigScan scan = detail::scanConfigText(project.text);
+    detail::ConfigScan scan = detail::scanConfigText(project.text, project.lines.longNames());
     comments = std::move(scan.comments);
     if (scan.tooDeepLine > 0)
         failLoad(path, lineText(lines, scan.tooDeepLine) + ": groups, lists and arrays nest more than " +
@@ -157,7 +157,7 @@ detail::ProjectText load(const std::string& path, std::vector<detail::ConfigScan
     if (scan.largestGroup > maxGroupSettings)
         failLoad(path, lines.within(scan.largestGroupLine) +
                            (scan.largestGroupPath.empty() ? std::string("its top level")
-                                                          : "group \"" + scan.largestGroupPath + "\"") +
+                                                          : "group \"" + lines.realPath(scan.largestGroupPath) + "\"") +
                            " (line " + std::to_string(lines.lineOf(scan.largestGroupLine)) + ") holds " +
                            std::to_string(scan.largestGroup) + " settings, more than the " +
                            std::to_string(maxGroupSettings) + " a group may hold");
@@ -285,7 +285,7 @@ std::string writtenPath(const Setting& root, const std::string& path,
 std::string placeText(const Setting& s, const detail::SourceLines& lines)
 {
     const int line = static_cast<int>(s.getSourceLine());
-    return lines.within(line) + "setting \"" + detail::abridged(scanPath(s)) + "\" (line " +
+    return lines.within(line) + "setting \"" + detail::abridged(lines.realPath(scanPath(s))) + "\" (line " +
            std::to_string(lines.lineOf(line)) + ")";
 }
 
@@ -346,10 +346,11 @@ std::string keep(Setting& root, const std::string& parentPath, bool element, con
     if (!parent || !parent->isAggregate()) return "the project no longer has the group it stood in";
     if (!held) return "its text no longer reads";
     const Setting& from = held->getRoot()[0];
-    if (element == parent->isGroup() || (!element && parent->exists(from.getName())))
-        return "the project holds another setting in its place";
+    if (element == parent->isGroup()) return "the project holds another setting in its place";
     try {
         copyInto(*parent, from, element ? nullptr : from.getName());
+    } catch (const libconfig::SettingNameException&) { // the name is taken
+        return "the project holds another setting in its place";
     } catch (const libconfig::SettingException&) {
         return "the array it stood in holds another kind of value now";
     }
@@ -489,6 +490,7 @@ void ConfigFile::read(const char* path)
     comments_ = std::move(comments);
     unknown_ = std::move(unknown);
     includes_ = project.includes;
+    longNames_ = std::make_shared<const std::vector<std::string>>(std::move(project.lines.longNames()));
     places_ = Places{placeOf(root, "propellant.components", project.lines),
                      placeOf(root, "propellant.components.oxidizer", project.lines),
                      placeOf(root, "propellant.components.fuel", project.lines),
@@ -554,7 +556,9 @@ std::string ConfigFile::textFor(const std::string& file, bool all, std::vector<s
             detail::checkGivenValues(root, lines);
             detail::checkGivenRelations(root, lines);
         }
-        return detail::configText(root, remarksFor(comments_, root));
+        detail::Remarks remarks = remarksFor(comments_, root);
+        remarks.longNames = longNames_.get();
+        return detail::configText(root, remarks);
     } catch (const libconfig::SettingException& e) {
         failWrite(file, std::string("setting \"") + e.getPath() + "\": " + e.what());
     } catch (const Exception& e) {

@@ -170,6 +170,9 @@ private:
     // the settings no record takes it keeps in `kept`. Failures name the file.
     std::string textFor(const std::string& file, bool all, std::vector<std::string>* drops,
                         std::vector<Unknown>* kept);
+    // The long names of the file read last, by the stand-ins its tree holds
+    // them under (see detail::maxPlainNameBytes).
+    std::shared_ptr<const std::vector<std::string>> longNames_;
     // The "@include" directives of the file read last, which the next save
     // replaces by the settings they brought in.
     std::vector<std::string> includes_;

@@ -46,6 +46,25 @@ int SourceLines::lineOf(int line) const
     return s ? s->fileLine + (line - s->textLine) : line;
 }
 
+std::string realPath(const std::string& path, const std::vector<std::string>& longNames)
+{
+    if (longNames.empty() || path.find('*') == std::string::npos) return path;
+    std::string out;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        std::size_t dot = path.find('.', from);
+        if (dot == std::string::npos) dot = path.size();
+        const std::string part = path.substr(from, dot - from);
+        const std::size_t index = standInIndex(part.c_str());
+        out += index < longNames.size() ? longNames[index] : part;
+        if (dot < path.size()) out += '.';
+        from = dot + 1;
+    }
+    return out;
+}
+
+std::string SourceLines::realPath(const std::string& path) const { return detail::realPath(path, longNames_); }
+
 int SourceLines::addFile(const std::string& file)
 {
     files_.push_back(file);
@@ -128,7 +147,7 @@ private:
         const std::size_t nul = body.find('\0');
         if (nul != std::string::npos)
             fail(within, "line " + std::to_string(lineAt(body, nul)) + ": a NUL byte; this is not a text file");
-        ConfigScan scan = scanConfigText(body);
+        ConfigScan scan = scanConfigText(body, out_.lines.longNames());
         // The scan ends where the nesting goes too deep; its text is cut there.
         if (scan.tooDeepLine > 0)
             fail(within, "line " + std::to_string(scan.tooDeepLine) + ": groups, lists and arrays nest more than " +

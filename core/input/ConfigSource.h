@@ -28,6 +28,12 @@ public:
     // fileLine on.
     void add(int textLine, int file, int fileLine);
 
+    // The names the text holds under stand-ins (see maxPlainNameBytes).
+    std::vector<std::string>& longNames() { return longNames_; }
+    const std::vector<std::string>& longNames() const { return longNames_; }
+    // A dotted path, or a name, with each stand-in as the file wrote it.
+    std::string realPath(const std::string& path) const;
+
 private:
     struct Segment {
         int textLine;
@@ -38,7 +44,11 @@ private:
 
     std::vector<std::string> files_;
     std::vector<Segment> segments_;
+    std::vector<std::string> longNames_;
 };
+
+// A dotted path with each stand-in of `longNames` as the file wrote it.
+std::string realPath(const std::string& path, const std::vector<std::string>& longNames);
 
 // A project file's text as libconfig is to parse it, each file read whole
 // once: every "@include" replaced by the text of the file it names (a

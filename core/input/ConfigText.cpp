@@ -1,5 +1,6 @@
 #include "input/ConfigText.h"
 
+#include "input/ConfigScan.h"
 #include "input/Exception.h"
 #include "input/Node.h"
 #include "util/LineEnd.h"
@@ -123,6 +124,14 @@ private:
         if (const auto* r = remarksOf(remarks_->end, path)) lines(*r, depth);
     }
 
+    // A name as the file gave it, where the tree holds a stand-in.
+    const std::string& written(const std::string& name) const
+    {
+        if (!remarks_ || !remarks_->longNames || remarks_->longNames->empty()) return name;
+        const std::size_t index = standInIndex(name.c_str());
+        return index < remarks_->longNames->size() ? (*remarks_->longNames)[index] : name;
+    }
+
     bool hasEnd(const std::string& path) const { return remarks_ && remarksOf(remarks_->end, path); }
 
     static std::string child(const std::string& path, const std::string& name)
@@ -136,7 +145,7 @@ private:
         const std::string path = child(path_, name);
         before(path, depth);
         indent(out_, depth);
-        out_ += name;
+        out_ += written(name);
         if (s.isGroup()) {
             out_ += " :";
             out_ += util::EOL;

@@ -31,6 +31,8 @@ struct Remark {
 struct Remarks {
     std::vector<Remark> head;
     std::map<std::string, std::vector<Remark>> before, after, end;
+    // The names the tree holds under stand-ins ("**N"), written as given.
+    const std::vector<std::string>* longNames = nullptr;
 };
 
 // The same text with the remarks in their places; remarks whose setting the

@@ -1,5 +1,6 @@
 #include "input/GivenSettings.h"
 
+#include "input/ConfigScan.h"
 #include "input/ConfigText.h"
 #include "input/Exception.h"
 #include "input/Temperature.h"
@@ -33,7 +34,7 @@ std::string pathOf(const Setting& s)
 std::string where(const Setting& s, const SourceLines& file)
 {
     const int line = static_cast<int>(s.getSourceLine());
-    return "\"" + abridged(pathOf(s)) + "\" (" + abridged(file.fileOf(line)) + ", line " +
+    return "\"" + abridged(file.realPath(pathOf(s))) + "\" (" + abridged(file.fileOf(line)) + ", line " +
            std::to_string(file.lineOf(line)) + ")";
 }
 
@@ -154,6 +155,7 @@ std::string meantSetting(const Setting& child, const Setting& given, const Setti
 {
     const std::string_view name = child.getName();
     std::string meant;
+    if (standInIndex(child.getName()) != std::string::npos) return meant; // no record's name is long
     std::size_t nearest = std::numeric_limits<std::size_t>::max();
     nearestOf(known.names(written), given, name, nearest, meant);
     return meant;
@@ -178,7 +180,7 @@ const Setting* counterpart(const Setting& written, const Setting& given, int ind
 [[noreturn]] void refuse(const Setting& given, const SourceLines& file, const std::string& why)
 {
     const int line = static_cast<int>(given.getSourceLine());
-    refuseSetting(file.project(), file.within(line), abridged(pathOf(given)), file.lineOf(line), why);
+    refuseSetting(file.project(), file.within(line), abridged(file.realPath(pathOf(given))), file.lineOf(line), why);
 }
 
 // Values no engine can have: the analysis would run on them and print a
