@@ -293,8 +293,8 @@ void TypedValuesTest::everyRoadToAFileNamesAnIgnoredValueOnce()
 {
     start(guitest::sourcePath("examples/n2o4-mmh.cfg"));
     const QString bad =
-        exampleWith("seven.cfg", {{"    value = 1.0;\n    unit = \"MPa\";", "    value = \"seven\";\n    unit = \"MPa\";"}});
-    const QString setting = "\"combustionChamberConditions.pressure.value\"";
+        exampleWith("seven.cfg", {{"    value = 1.0;\n    unit = \"MPa\";", "    value = 1.0;\n    unit = \"MPa\";\n    source = \"seven\";"}});
+    const QString setting = "\"combustionChamberConditions.pressure.source\"";
     const auto named = [&](const char* road, int times) {
         const auto& prompts = guitest::recorder().prompts;
         int inPrompts = 0;
@@ -331,7 +331,7 @@ void TypedValuesTest::everyRoadToAFileNamesAnIgnoredValueOnce()
 
     window.reset();
     openStartupProject(exampleWith("seven-again.cfg", {{"    value = 1.0;\n    unit = \"MPa\";",
-                                                        "    value = \"seven\";\n    unit = \"MPa\";"}})
+                                                        "    value = 1.0;\n    unit = \"MPa\";\n    source = \"seven\";"}})
                            .toStdString());
     named("the file given at start", 1);
 }
