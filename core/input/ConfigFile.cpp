@@ -131,7 +131,8 @@ detail::ProjectText load(const std::string& path, std::vector<detail::ConfigScan
 {
     detail::ProjectText project = detail::readProjectText(path);
     const detail::SourceLines& lines = project.lines;
-    detail::ConfigScan scan = detail::scanConfigText(project.text, project.lines.longNames());
+    detail::ConfigScan scan =
+        project.scanned ? std::move(project.scan) : detail::scanConfigText(project.text, project.lines.longNames());
     comments = std::move(scan.comments);
     if (scan.tooDeepLine > 0)
         failLoad(path, lineText(lines, scan.tooDeepLine) + ": groups, lists and arrays nest more than " +

@@ -107,19 +107,25 @@ std::string identityOf(const std::string& path)
 // One file as read and scanned; each file is read once however often it is
 // included.
 struct Scanned {
-    std::string text;
-    std::vector<ConfigScan::Include> includes;
+    ConfigScan scan; // its text, its includes and all else the pass found
 };
 
 class Expander {
 public:
-    explicit Expander(const std::string& project) : out_{std::string(), SourceLines(project), {}} {}
+    explicit Expander(const std::string& project) : out_{std::string(), SourceLines(project), {}, {}, false} {}
 
     ProjectText run()
     {
         const std::string project = out_.lines.project(); // a copy: the list of files grows
         chain_.push_back(identityOf(project));
         expand(project, "", 0);
+        // A project that includes nothing is the text its own scan made:
+        // the read takes that scan rather than making it again.
+        if (inclusions_ == 0) {
+            out_.scan = std::move(files_.begin()->second.scan);
+            out_.scan.text.clear();
+            out_.scanned = true;
+        }
         return std::move(out_);
     }
 
@@ -172,8 +178,7 @@ private:
                              ": a comment opens with /* here and no */ ends it");
         if (scan.badIncludeLine > 0) failBadInclude(within, scan.badIncludeLine);
         Scanned& s = files_[identity];
-        s.text = std::move(scan.text);
-        s.includes = std::move(scan.includes);
+        s.scan = std::move(scan);
         return s;
     }
 
@@ -193,8 +198,8 @@ private:
         const Scanned& s = scanned(file, chain_.back(), within);
         out_.lines.add(line_, index, 1);
         std::size_t at = 0;
-        for (const ConfigScan::Include& include : s.includes) {
-            append(s.text, at, include.begin);
+        for (const ConfigScan::Include& include : s.scan.includes) {
+            append(s.scan.text, at, include.begin);
             at = include.end;
             const std::string where = within + "line " + std::to_string(include.line) + ": ";
             const std::string path = include.file.empty() || include.file[0] == '/' ? include.file
@@ -218,7 +223,7 @@ private:
             if (!out_.text.empty() && out_.text.back() != '\n') append("\n", 0, 1);
             out_.lines.add(line_, index, include.line);
         }
-        append(s.text, at, s.text.size());
+        append(s.scan.text, at, s.scan.text.size());
     }
 
     ProjectText out_;

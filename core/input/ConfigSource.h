@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/ConfigScan.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -63,6 +65,10 @@ struct ProjectText {
     // "@include "F" (line N)", led by the including file when that is an
     // included one.
     std::vector<std::string> includes;
+    // The scan of `text` (its own text left empty), when the project
+    // included nothing and its file's scan is that of the text.
+    ConfigScan scan;
+    bool scanned;
 };
 
 // How many files may be included, each inclusion counted, and how large the
