@@ -50,17 +50,14 @@ std::string realPath(const std::string& path, const std::vector<std::string>& lo
 {
     if (longNames.empty() || path.find('*') == std::string::npos) return path;
     std::string out;
-    std::size_t from = 0;
-    while (from <= path.size()) {
-        std::size_t dot = path.find('.', from);
-        if (dot == std::string::npos) dot = path.size();
-        const std::string part = path.substr(from, dot - from);
+    for (std::size_t from = 0, dot = 0;; from = dot + 1) {
+        dot = std::min(path.find('.', from), path.size());
+        const std::string part(path, from, dot - from);
         const std::size_t index = standInIndex(part.c_str());
-        out += index < longNames.size() ? longNames[index] : part;
-        if (dot < path.size()) out += '.';
-        from = dot + 1;
+        out.append(index < longNames.size() ? longNames[index] : part);
+        if (dot == path.size()) return out;
+        out += '.';
     }
-    return out;
 }
 
 std::string SourceLines::realPath(const std::string& path) const { return detail::realPath(path, longNames_); }

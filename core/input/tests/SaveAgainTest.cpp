@@ -115,6 +115,8 @@ TEST_F(ProjectFileTest, LoadingAndSavingTwiceGivesTheSameFile)
         const char* saved;    // the first save holds it once
         const char* drop;     // what the first save names before it writes
     };
+    // Names of 251 bytes sharing 250: each is saved as given, its comment beside it.
+    const std::string longSaved = std::string(250, 'p') + "1 = 1; // first";
     auto first = [&](const char* list) { return std::string(list) + " ( " + unknown + ","; };
     auto only = [&](const char* list) { return std::string(list) + " ( " + unknown; };
     const std::vector<Case> cases = {
@@ -140,6 +142,10 @@ TEST_F(ProjectFileTest, LoadingAndSavingTwiceGivesTheSameFile)
          "generalOptions :\n{\n  multiphase = true;\n  ions = false;\n  flowSeparation = false;\n};\n",
          "@include \"options.cfg\"\n", nullptr,
          "flowSeparation = true;", "@include \"options.cfg\" (line 7): the settings it brings in are written in its place"},
+        {"long names sharing their start", "lox-rp1.cfg", "version = 1.3;",
+         "version = 1.3;\n" + std::string(250, 'p') + "1 = 1; // first\n" + std::string(250, 'p') + "2 = { " +
+             std::string(250, 'p') + "3 = \"x\"; };",
+         nullptr, longSaved.c_str(), nullptr},
         {"an unclosed comment", "lox-rp1.cfg", "generalOptions :", "/* options\ngeneralOptions :",
          "line 7: a comment opens with /* here and no */ ends it", nullptr, nullptr},
         {"an unclosed comment in an included file", "lox-rp1.cfg", "generalOptions :",
