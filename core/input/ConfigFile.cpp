@@ -553,7 +553,8 @@ std::string ConfigFile::textFor(const std::string& file, bool all, std::vector<s
         // must agree, and fails with code 7 naming the setting.
         // (A defaults write is the reference of the settings, not a project.)
         if (!DefaultsWrite::active()) {
-            const detail::SourceLines lines(file);
+            detail::SourceLines lines(file);
+            if (longNames_) lines.longNames() = *longNames_; // named as the file gave them
             detail::checkGivenValues(root, lines);
             detail::checkGivenRelations(root, lines);
         }
@@ -563,7 +564,8 @@ std::string ConfigFile::textFor(const std::string& file, bool all, std::vector<s
     } catch (const libconfig::SettingException& e) {
         failWrite(file, std::string("setting \"") + e.getPath() + "\": " + e.what());
     } catch (const Exception& e) {
-        // A text libconfig cannot hold (a NUL): nothing is written.
+        // A text libconfig cannot hold (a NUL), refused by the record that
+        // holds it, is named with the file; the checks above name it already.
         if (e.getType() != 7 || std::string(e.what()).rfind("Could not", 0) == 0) throw;
         const std::string text = "Could not write configuration file " + file + ": " + e.what();
         util::Log::errorf("THERMO", "%s\n", text.c_str());
