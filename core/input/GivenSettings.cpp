@@ -396,8 +396,25 @@ bool numberOf(const Setting& s, double& value)
     }
 }
 
+// Whether a rule may hold for a setting of this name: the last names of
+// the rules' patterns, gathered once, so that the path of a setting no rule
+// can name (most of a project's) is never made.
+bool mayBeBound(const char* name)
+{
+    static const auto lastNames = [] {
+        std::pair<std::set<std::string_view>, bool> last{{}, false}; // the names, and a rule ending in "*"
+        for (const auto& pattern : ruleParts()) {
+            if (pattern.back() == "*" || pattern.back() == "**") last.second = true;
+            last.first.insert(pattern.back());
+        }
+        return last;
+    }();
+    return lastNames.second || (name && lastNames.first.count(name) > 0);
+}
+
 void checkBound(const Setting& given, const SourceLines& file)
 {
+    if (!mayBeBound(given.getName())) return;
     const std::string whole = pathOf(given);
     const std::vector<std::string_view> path = parts(whole);
     const auto& patterns = ruleParts();
@@ -449,6 +466,16 @@ int likeness(const Setting& given, const Setting& written)
     return alike;
 }
 
+// likeness(s, s), without looking a name up: every setting beneath s
+// counts once, and each plain value once more.
+int selfLikeness(const Setting& s)
+{
+    if (!s.isAggregate()) return sameValue(s, s) ? 1 : 0;
+    int alike = 0;
+    for (int i = 0; i < s.getLength(); ++i) alike += 1 + selfLikeness(s[i]);
+    return alike;
+}
+
 // The written element each element of a given list stands for. The records
 // write some lists in their own order (cooling sections and film slots by
 // location) and leave out an element they cannot take (a section of no
@@ -469,7 +496,7 @@ std::vector<const Setting*> pairedElements(const Setting& given, const Setting& 
             }
             continue;
         }
-        const int whole = likeness(given[i], given[i]);
+        const int whole = selfLikeness(given[i]);
         int best = -1, bestAlike = 0;
         if (i < written.getLength() && !taken[i]) {
             bestAlike = likeness(given[i], written[i]);
