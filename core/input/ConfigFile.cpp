@@ -3,6 +3,7 @@
 #include "input/ConfigScan.h"
 #include "input/ConfigSource.h"
 #include "input/ConfigText.h"
+#include "input/DefaultsWrite.h"
 #include "input/Exception.h"
 #include "input/GivenRelations.h"
 #include "input/GivenSettings.h"
@@ -85,11 +86,11 @@ std::string lineText(const detail::SourceLines& lines, int line)
 void checkValueTexts(const detail::SourceLines& lines, const detail::ConfigScan& scan)
 {
     if (!scan.notANumber.empty())
-        detail::refuseSetting(lines.project(), lines.within(scan.notANumberLine), scan.notANumberPath,
+        detail::refuseSetting(lines.project(), lines.within(scan.notANumberLine), lines.realPath(scan.notANumberPath),
                               lines.lineOf(scan.notANumberLine),
                               "holds " + scan.notANumber + ", which is not a number a project can hold");
     if (!scan.overflowLiteral.empty())
-        detail::refuseSetting(lines.project(), lines.within(scan.overflowLine), scan.overflowPath,
+        detail::refuseSetting(lines.project(), lines.within(scan.overflowLine), lines.realPath(scan.overflowPath),
                               lines.lineOf(scan.overflowLine),
                               "holds the integer " + detail::abridged(scan.overflowLiteral, 40) +
                                   ", too large to be read as one; write it with a decimal point");
@@ -130,13 +131,22 @@ detail::ProjectText load(const std::string& path, std::vector<detail::ConfigScan
 {
     detail::ProjectText project = detail::readProjectText(path);
     const detail::SourceLines& lines = project.lines;
-    detail::ConfigScan scan = detail::scanConfigText(project.text);
+    detail::ConfigScan scan =
+        project.scanned ? std::move(project.scan) : detail::scanConfigText(project.text, project.lines.longNames());
     comments = std::move(scan.comments);
     if (scan.tooDeepLine > 0)
         failLoad(path, lineText(lines, scan.tooDeepLine) + ": groups, lists and arrays nest more than " +
                            std::to_string(detail::maxNesting) + " deep");
+    // A quote missing makes the texts after it pair up wrongly: the earlier
+    // fault is the cause.
+    if (scan.unclosedTextLine > 0 && (scan.brokenTextLine == 0 || scan.unclosedTextLine <= scan.brokenTextLine))
+        failLoad(path, lineText(lines, scan.unclosedTextLine) + ": a text in quotes starts here and no quote ends it");
+    if (scan.brokenTextLine > 0)
+        failLoad(path, lineText(lines, scan.brokenTextLine) + ": " + detail::brokenText);
     if (scan.unclosedTextLine > 0)
         failLoad(path, lineText(lines, scan.unclosedTextLine) + ": a text in quotes starts here and no quote ends it");
+    if (scan.unclosedCommentLine > 0)
+        failLoad(path, lineText(lines, scan.unclosedCommentLine) + ": a comment opens with /* here and no */ ends it");
     if (scan.longNameLine > 0)
         failLoad(path, lineText(lines, scan.longNameLine) + ": the setting name " + scan.longName +
                            " is longer than the " + std::to_string(detail::maxNameBytes) + " bytes a name may be");
@@ -148,7 +158,7 @@ detail::ProjectText load(const std::string& path, std::vector<detail::ConfigScan
     if (scan.largestGroup > maxGroupSettings)
         failLoad(path, lines.within(scan.largestGroupLine) +
                            (scan.largestGroupPath.empty() ? std::string("its top level")
-                                                          : "group \"" + scan.largestGroupPath + "\"") +
+                                                          : "group \"" + lines.realPath(scan.largestGroupPath) + "\"") +
                            " (line " + std::to_string(lines.lineOf(scan.largestGroupLine)) + ") holds " +
                            std::to_string(scan.largestGroup) + " settings, more than the " +
                            std::to_string(maxGroupSettings) + " a group may hold");
@@ -276,7 +286,7 @@ std::string writtenPath(const Setting& root, const std::string& path,
 std::string placeText(const Setting& s, const detail::SourceLines& lines)
 {
     const int line = static_cast<int>(s.getSourceLine());
-    return lines.within(line) + "setting \"" + detail::abridged(scanPath(s)) + "\" (line " +
+    return lines.within(line) + "setting \"" + detail::abridged(lines.realPath(scanPath(s))) + "\" (line " +
            std::to_string(lines.lineOf(line)) + ")";
 }
 
@@ -337,10 +347,11 @@ std::string keep(Setting& root, const std::string& parentPath, bool element, con
     if (!parent || !parent->isAggregate()) return "the project no longer has the group it stood in";
     if (!held) return "its text no longer reads";
     const Setting& from = held->getRoot()[0];
-    if (element == parent->isGroup() || (!element && parent->exists(from.getName())))
-        return "the project holds another setting in its place";
+    if (element == parent->isGroup()) return "the project holds another setting in its place";
     try {
         copyInto(*parent, from, element ? nullptr : from.getName());
+    } catch (const libconfig::SettingNameException&) { // the name is taken
+        return "the project holds another setting in its place";
     } catch (const libconfig::SettingException&) {
         return "the array it stood in holds another kind of value now";
     }
@@ -452,7 +463,10 @@ void ConfigFile::read(const char* path)
         // Every value was checked above, so a write-back that fails is a
         // failure of the read, never a reason to skip the comparison.
         fresh.write(taken->getRoot(), true);
-        detail::checkGivenSettings(root, taken->getRoot(), project.lines, &passed);
+        detail::checkGivenSettings(root, taken->getRoot(), project.lines, &passed, [&fresh](Setting& into) {
+            DefaultsWrite defaults;
+            fresh.write(into, true);
+        });
     } catch (const libconfig::SettingException& e) {
         failSetting(file, e);
     } catch (const Exception& e) {
@@ -473,12 +487,11 @@ void ConfigFile::read(const char* path)
     // A comment goes with its setting where the records write it.
     if (!passed.moved.empty())
         for (detail::ConfigScan::Comment& c : comments) c.path = writtenPath(root, c.path, passed.moved);
-    std::vector<std::string> otherKind;
-    for (const Setting* s : passed.otherKind) otherKind.push_back(placeText(*s, project.lines));
     records_ = std::move(fresh);
     comments_ = std::move(comments);
     unknown_ = std::move(unknown);
-    otherKind_ = std::move(otherKind);
+    includes_ = project.includes;
+    longNames_ = std::make_shared<const std::vector<std::string>>(std::move(project.lines.longNames()));
     places_ = Places{placeOf(root, "propellant.components", project.lines),
                      placeOf(root, "propellant.components.oxidizer", project.lines),
                      placeOf(root, "propellant.components.fuel", project.lines),
@@ -501,7 +514,7 @@ void ConfigFile::write(const char* path, bool all)
     if (!io::AtomicFile::writeWhole(file, text, &reason)) failWrite(file, reason);
     places_ = Places{};
     // The file holds no more what was dropped: it is not named again.
-    otherKind_.clear();
+    includes_.clear();
     unknown_ = std::move(kept);
 }
 
@@ -533,12 +546,30 @@ std::string ConfigFile::textFor(const std::string& file, bool all, std::vector<s
             }
         }
         if (drops)
-            for (const std::string& place : otherKind_)
-                drops->push_back(place + ": its record takes another kind of setting there, and the project's value "
-                                         "is written in its place");
-        return detail::configText(root, remarksFor(comments_, root));
+            for (const std::string& include : includes_)
+                drops->push_back(include + ": the settings it brings in are written in its place");
+        // A save never writes what the reader would refuse: the tree is held
+        // to the reader's own checks of every value and of the settings that
+        // must agree, and fails with code 7 naming the setting.
+        // (A defaults write is the reference of the settings, not a project.)
+        if (!DefaultsWrite::active()) {
+            detail::SourceLines lines(file);
+            if (longNames_) lines.longNames() = *longNames_; // named as the file gave them
+            detail::checkGivenValues(root, lines);
+            detail::checkGivenRelations(root, lines);
+        }
+        detail::Remarks remarks = remarksFor(comments_, root);
+        remarks.longNames = longNames_.get();
+        return detail::configText(root, remarks);
     } catch (const libconfig::SettingException& e) {
         failWrite(file, std::string("setting \"") + e.getPath() + "\": " + e.what());
+    } catch (const Exception& e) {
+        // A text libconfig cannot hold (a NUL), refused by the record that
+        // holds it, is named with the file; the checks above name it already.
+        if (e.getType() != 7 || std::string(e.what()).rfind("Could not", 0) == 0) throw;
+        const std::string text = "Could not write configuration file " + file + ": " + e.what();
+        util::Log::errorf("THERMO", "%s\n", text.c_str());
+        throw Exception(7, text);
     }
 }
 

@@ -53,16 +53,20 @@ public:
     //   0  the file is missing, unreadable, not a regular file, too large or
     //      not text, holds more settings than any project (20 000, or 500
     //      in one group) or a name longer than 256 bytes, its includes form a
-    //      cycle or go beyond their bounds, or it does not parse even
-    //      repaired (the message names the reason, and the included file and
-    //      line where it lies);
+    //      cycle or go beyond their bounds, a text in quotes or a "/*"
+    //      comment is never closed, a text other than the description runs
+    //      over a line end (a quote missing: named at the line where the
+    //      text opens), or it does not parse even repaired (the message
+    //      names the reason, and the included file and line where it lies);
     //   1  its "version" is newer than VERSION (or is not a finite number);
     //   3  a required group ("combustionChamberConditions", "nozzleFlow",
     //      "propellant", a cooling record's "heatTransfer") is missing;
     //   7  a setting has a form the records cannot read, or a value no
     //      engine can have: not finite ("nan", "inf", 1e309), beyond 1e15,
     //      an integer too large to read, a text holding a control character,
-    //      or outside its physical range (each names the setting and line);
+    //      or outside its physical range, a setting of another kind than its
+    //      record takes, or an unknown name a typing slip away from a known
+    //      one its group lacks (each names the setting and line);
     // and the records' own codes (an unknown unit or type, 4 and 5).
     void read(const char* path = nullptr);
     // Writes the project to path, or to the stored path when path is null (a
@@ -79,11 +83,13 @@ public:
     // What write(path, all) would drop of the file read last, one entry per
     // setting: "setting "P" (line N): why", led by the included file's name
     // when it came from one. A setting no record takes is dropped when the
-    // project no longer has its group; a setting of a kind its record does
-    // not take is written over with the project's value.
+    // project no longer has its group; an "@include" is named as
+    // "@include "F" (line N)": the save writes the settings it brought in
+    // into the file itself.
     std::vector<std::string> dropsOnSave(bool all);
     // The text write would put into the file, for comparing two states of a
-    // project; code 0 when a record cannot be written.
+    // project; code 0 when a record cannot be written, 7 when it holds a
+    // value the reader would refuse (write() then writes nothing).
     std::string toText(bool all);
     // Checks every record in file order; the first failing rule throws code 7.
     // After a read, a failure the file's propellant causes (an oxidizer or
@@ -96,8 +102,10 @@ public:
     // Valid until the next change.
     const char* getName() const { return records_.name.getValue().c_str(); }
     void setName(const char* name) { records_.name.setValue(name ? name : ""); }
+    void setName(std::string name) { records_.name.setValue(std::move(name)); }
     const char* getInfo() const { return records_.info.getValue().c_str(); }
     void setInfo(const char* info) { records_.info.setValue(info ? info : ""); }
+    void setInfo(std::string info) { records_.info.setValue(std::move(info)); }
 
     const GeneralOptions& getGeneralOptions() const { return records_.generalOptions; }
     GeneralOptions& getGeneralOptions() { return records_.generalOptions; }
@@ -162,9 +170,12 @@ private:
     // the settings no record takes it keeps in `kept`. Failures name the file.
     std::string textFor(const std::string& file, bool all, std::vector<std::string>* drops,
                         std::vector<Unknown>* kept);
-    // The places of the settings of a kind their record does not take, which
-    // the next save writes over.
-    std::vector<std::string> otherKind_;
+    // The long names of the file read last, by the stand-ins its tree holds
+    // them under (see detail::maxPlainNameBytes).
+    std::shared_ptr<const std::vector<std::string>> longNames_;
+    // The "@include" directives of the file read last, which the next save
+    // replaces by the settings they brought in.
+    std::vector<std::string> includes_;
     // Where the settings validate() names stood in the file read last:
     // "setting "P" (line N) ", led by the included file's name when the
     // setting came from one; empty for a setting the file did not give,

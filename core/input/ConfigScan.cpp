@@ -5,6 +5,7 @@
 #include <cctype>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace thermo {
 namespace input {
@@ -57,7 +58,10 @@ struct Frame {
 
 class Scanner {
 public:
-    explicit Scanner(const std::string& text) : in_(text) { scan_.text.reserve(text.size()); }
+    Scanner(const std::string& text, std::vector<std::string>& longNames) : in_(text), longNames_(longNames)
+    {
+        scan_.text.reserve(text.size());
+    }
 
     ConfigScan run()
     {
@@ -95,6 +99,7 @@ private:
                 if (in_[i_] == '\r' || in_[i_] == '\n') lineEnd();
                 else copy(1);
             }
+            if (i_ >= in_.size() && scan_.unclosedCommentLine == 0) scan_.unclosedCommentLine = line;
             copy(i_ < in_.size() ? 2 : 0);
             comment(from, line);
             // libconfig takes "@include" only where it starts a line.
@@ -108,7 +113,7 @@ private:
         if (c == '@') {
             include(first);
         } else if (c == '"') {
-            if (!afterString) startValue(); // "a" "b" is one value
+            if (!afterString) textPath_ = startValue(); // "a" "b" is one value
             string();
             lastWasString_ = true;
         } else if (isNameStart(c)) {
@@ -268,6 +273,7 @@ private:
         std::size_t j = i_ + 1;
         while (j < in_.size() && in_[j] != '"') {
             if (in_[j] == '\\' && j + 1 < in_.size()) {
+                if (in_[j + 1] == '\n') ++line_;
                 j += 2;
                 continue;
             }
@@ -275,6 +281,7 @@ private:
             ++j;
         }
         if (j >= in_.size() && scan_.unclosedTextLine == 0) scan_.unclosedTextLine = start;
+        if (line_ > start && scan_.brokenTextLine == 0 && textPath_ != "info") scan_.brokenTextLine = start;
         copy(j < in_.size() ? j + 1 - i_ : j - i_);
     }
 
@@ -290,6 +297,12 @@ private:
             }
             pending_.assign(in_, i_, std::min<std::size_t>(j - i_, maxNameBytes + 1));
             hasPending_ = true;
+            if (j - i_ > maxPlainNameBytes && j - i_ <= maxNameBytes) { // a longer one is refused
+                longNames_.push_back(pending_);
+                pending_ = standIn(longNames_.size() - 1);
+                scan_.text += pending_;
+                i_ = j;
+            }
             const std::string path = f.path.empty() ? pending_ : f.path + "." + pending_;
             starts(path.size() > 200 ? abridged(path) : path);
             ++scan_.settings;
@@ -352,6 +365,7 @@ private:
     }
 
     const std::string& in_;
+    std::vector<std::string>& longNames_;
     std::size_t i_ = 0;
     int line_ = 1;
     bool lineStart_ = true;
@@ -366,12 +380,32 @@ private:
     bool hasLineSetting_ = false;
     bool anySetting_ = false;
     std::vector<std::size_t> waiting_; // comments waiting for their setting
+    std::string textPath_;             // of the text in quotes being read
     ConfigScan scan_;
 };
 
 } // namespace
 
-ConfigScan scanConfigText(const std::string& text) { return Scanner(text).run(); }
+std::string standIn(std::size_t index)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return letters[index % 52] + ("*" + std::to_string(index));
+}
+
+std::size_t standInIndex(const char* name)
+{
+    if (!name || !std::isalpha(static_cast<unsigned char>(name[0])) || name[1] != '*' || !isDigit(name[2]))
+        return std::string::npos;
+    std::size_t index = 0;
+    const char* end = name + std::strlen(name);
+    if (std::from_chars(name + 2, end, index).ptr != end || standIn(index) != name) return std::string::npos;
+    return index;
+}
+
+ConfigScan scanConfigText(const std::string& text, std::vector<std::string>& longNames)
+{
+    return Scanner(text, longNames).run();
+}
 
 } // namespace detail
 } // namespace input

@@ -19,6 +19,19 @@ constexpr int maxNesting = 64;
 // byte, so names of megabytes make a parse take seconds).
 constexpr std::size_t maxNameBytes = 256;
 
+// Beyond this a setting's name is handed to libconfig as a short stand-in
+// (see standIn): libconfig compares a new name with each of its group's, at
+// two library calls a byte, so hundreds of names sharing a long start would
+// take seconds to parse and to save. No name a record knows comes near it.
+constexpr std::size_t maxPlainNameBytes = 64;
+
+// The stand-in of the long name at `index` of ConfigScan::longNames: a
+// letter that differs from its neighbours' (so that libconfig's comparisons
+// end at the first byte), "*" and the index, which no name of a record
+// holds; the index when `name` is one, else npos.
+std::string standIn(std::size_t index);
+std::size_t standInIndex(const char* name);
+
 // What one pass over a project file's text finds before libconfig parses
 // it. The pass knows libconfig's syntax (comments, strings, names, numbers,
 // groups, lists and arrays) well enough to follow the setting paths, so it
@@ -50,6 +63,16 @@ struct ConfigScan {
     // The line on which a text in quotes starts that no quote closes (the
     // parser would name the end of the file); 0 when every text is closed.
     int unclosedTextLine = 0;
+    // The line on which the first text in quotes starts that runs over a
+    // line end, in any setting but the description ("info" at the top level,
+    // the one text written over several lines): where a quote is missing,
+    // the parser would name a line far below, or take the lines between as
+    // the text. 0 when there is none.
+    int brokenTextLine = 0;
+    // The line on which a "/*" comment opens that no "*/" closes (the
+    // parser would take the rest of the file as the comment); 0 when every
+    // comment is closed.
+    int unclosedCommentLine = 0;
 
     // The line of the first setting whose name is longer than maxNameBytes,
     // and its start; 0 when there is none.
@@ -101,7 +124,13 @@ struct ConfigScan {
     std::vector<Comment> comments;
 };
 
-ConfigScan scanConfigText(const std::string& text);
+// Each name longer than maxPlainNameBytes is appended to `longNames` and
+// stands in the text as standIn(N), N its place there.
+ConfigScan scanConfigText(const std::string& text, std::vector<std::string>& longNames);
+
+// What a read says of the text at brokenTextLine.
+inline const char* const brokenText =
+    "a text in quotes starts here and runs on past the end of the line; is its closing quote missing?";
 
 } // namespace detail
 } // namespace input

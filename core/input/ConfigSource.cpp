@@ -46,6 +46,22 @@ int SourceLines::lineOf(int line) const
     return s ? s->fileLine + (line - s->textLine) : line;
 }
 
+std::string realPath(const std::string& path, const std::vector<std::string>& longNames)
+{
+    if (longNames.empty() || path.find('*') == std::string::npos) return path;
+    std::string out;
+    for (std::size_t from = 0, dot = 0;; from = dot + 1) {
+        dot = std::min(path.find('.', from), path.size());
+        const std::string part(path, from, dot - from);
+        const std::size_t index = standInIndex(part.c_str());
+        out.append(index < longNames.size() ? longNames[index] : part);
+        if (dot == path.size()) return out;
+        out += '.';
+    }
+}
+
+std::string SourceLines::realPath(const std::string& path) const { return detail::realPath(path, longNames_); }
+
 int SourceLines::addFile(const std::string& file)
 {
     files_.push_back(file);
@@ -88,19 +104,25 @@ std::string identityOf(const std::string& path)
 // One file as read and scanned; each file is read once however often it is
 // included.
 struct Scanned {
-    std::string text;
-    std::vector<ConfigScan::Include> includes;
+    ConfigScan scan; // its text, its includes and all else the pass found
 };
 
 class Expander {
 public:
-    explicit Expander(const std::string& project) : out_{std::string(), SourceLines(project)} {}
+    explicit Expander(const std::string& project) : out_{std::string(), SourceLines(project), {}, {}, false} {}
 
     ProjectText run()
     {
         const std::string project = out_.lines.project(); // a copy: the list of files grows
         chain_.push_back(identityOf(project));
         expand(project, "", 0);
+        // A project that includes nothing is the text its own scan made:
+        // the read takes that scan rather than making it again.
+        if (inclusions_ == 0) {
+            out_.scan = std::move(files_.begin()->second.scan);
+            out_.scan.text.clear();
+            out_.scanned = true;
+        }
         return std::move(out_);
     }
 
@@ -109,6 +131,13 @@ private:
     {
         const std::string project = out_.lines.project();
         failLoad(project, within + reason);
+    }
+
+    [[noreturn]] void failBadInclude(const std::string& within, int line)
+    {
+        fail(within, "line " + std::to_string(line) +
+                         ": an @include must name its file in double quotes on its line, with no escape but \\\\ "
+                         "and \\\"");
     }
 
     const Scanned& scanned(const std::string& file, const std::string& identity, const std::string& within)
@@ -121,23 +150,32 @@ private:
         const std::size_t nul = body.find('\0');
         if (nul != std::string::npos)
             fail(within, "line " + std::to_string(lineAt(body, nul)) + ": a NUL byte; this is not a text file");
-        ConfigScan scan = scanConfigText(body);
+        ConfigScan scan = scanConfigText(body, out_.lines.longNames());
         // The scan ends where the nesting goes too deep; its text is cut there.
         if (scan.tooDeepLine > 0)
             fail(within, "line " + std::to_string(scan.tooDeepLine) + ": groups, lists and arrays nest more than " +
                              std::to_string(maxNesting) + " deep");
         // Put in its place, a text no quote ends would run on into the
         // including file.
+        // Of the faults below, the one on the earliest line is the cause:
+        // a quote missing makes the texts after it pair up wrongly.
+        const auto before = [&scan](int line) {
+            return line > 0 && (scan.brokenTextLine == 0 || line <= scan.brokenTextLine);
+        };
+        if (before(scan.badIncludeLine)) failBadInclude(within, scan.badIncludeLine);
+        if (before(scan.unclosedTextLine))
+            fail(within, "line " + std::to_string(scan.unclosedTextLine) +
+                             ": a text in quotes starts here and no quote ends it");
+        if (scan.brokenTextLine > 0) fail(within, "line " + std::to_string(scan.brokenTextLine) + ": " + brokenText);
         if (scan.unclosedTextLine > 0)
             fail(within, "line " + std::to_string(scan.unclosedTextLine) +
                              ": a text in quotes starts here and no quote ends it");
-        if (scan.badIncludeLine > 0)
-            fail(within, "line " + std::to_string(scan.badIncludeLine) +
-                             ": an @include must name its file in double quotes on its line, with no escape "
-                             "but \\\\ and \\\"");
+        if (scan.unclosedCommentLine > 0)
+            fail(within, "line " + std::to_string(scan.unclosedCommentLine) +
+                             ": a comment opens with /* here and no */ ends it");
+        if (scan.badIncludeLine > 0) failBadInclude(within, scan.badIncludeLine);
         Scanned& s = files_[identity];
-        s.text = std::move(scan.text);
-        s.includes = std::move(scan.includes);
+        s.scan = std::move(scan);
         return s;
     }
 
@@ -157,8 +195,8 @@ private:
         const Scanned& s = scanned(file, chain_.back(), within);
         out_.lines.add(line_, index, 1);
         std::size_t at = 0;
-        for (const ConfigScan::Include& include : s.includes) {
-            append(s.text, at, include.begin);
+        for (const ConfigScan::Include& include : s.scan.includes) {
+            append(s.scan.text, at, include.begin);
             at = include.end;
             const std::string where = within + "line " + std::to_string(include.line) + ": ";
             const std::string path = include.file.empty() || include.file[0] == '/' ? include.file
@@ -174,13 +212,15 @@ private:
             if (++inclusions_ > maxInclusions)
                 fail(where, "@include " + quoted(include.file.c_str()) + " goes beyond the " +
                                 std::to_string(maxInclusions) + " inclusions of files a project may make");
+            out_.includes.push_back(within + "@include " + quoted(include.file.c_str()) + " (line " +
+                                    std::to_string(include.line) + ")");
             chain_.push_back(identity);
             expand(path, "included file " + abridged(path) + ": ", out_.lines.addFile(path));
             chain_.pop_back();
             if (!out_.text.empty() && out_.text.back() != '\n') append("\n", 0, 1);
             out_.lines.add(line_, index, include.line);
         }
-        append(s.text, at, s.text.size());
+        append(s.scan.text, at, s.scan.text.size());
     }
 
     ProjectText out_;

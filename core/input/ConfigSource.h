@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/ConfigScan.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,6 +30,12 @@ public:
     // fileLine on.
     void add(int textLine, int file, int fileLine);
 
+    // The names the text holds under stand-ins (see maxPlainNameBytes).
+    std::vector<std::string>& longNames() { return longNames_; }
+    const std::vector<std::string>& longNames() const { return longNames_; }
+    // A dotted path, or a name, with each stand-in as the file wrote it.
+    std::string realPath(const std::string& path) const;
+
 private:
     struct Segment {
         int textLine;
@@ -38,7 +46,11 @@ private:
 
     std::vector<std::string> files_;
     std::vector<Segment> segments_;
+    std::vector<std::string> longNames_;
 };
+
+// A dotted path with each stand-in of `longNames` as the file wrote it.
+std::string realPath(const std::string& path, const std::vector<std::string>& longNames);
 
 // A project file's text as libconfig is to parse it, each file read whole
 // once: every "@include" replaced by the text of the file it names (a
@@ -49,6 +61,14 @@ private:
 struct ProjectText {
     std::string text;
     SourceLines lines;
+    // Each "@include" put in its place, as a message names it:
+    // "@include "F" (line N)", led by the including file when that is an
+    // included one.
+    std::vector<std::string> includes;
+    // The scan of `text` (its own text left empty), when the project
+    // included nothing and its file's scan is that of the text.
+    ConfigScan scan;
+    bool scanned;
 };
 
 // How many files may be included, each inclusion counted, and how large the

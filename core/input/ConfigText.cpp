@@ -1,5 +1,7 @@
 #include "input/ConfigText.h"
 
+#include "input/ConfigScan.h"
+#include "input/Exception.h"
 #include "input/Node.h"
 #include "util/LineEnd.h"
 #include "util/Number.h"
@@ -122,6 +124,14 @@ private:
         if (const auto* r = remarksOf(remarks_->end, path)) lines(*r, depth);
     }
 
+    // A name as the file gave it, where the tree holds a stand-in.
+    const std::string& written(const std::string& name) const
+    {
+        if (!remarks_ || !remarks_->longNames || remarks_->longNames->empty()) return name;
+        const std::size_t index = standInIndex(name.c_str());
+        return index < remarks_->longNames->size() ? (*remarks_->longNames)[index] : name;
+    }
+
     bool hasEnd(const std::string& path) const { return remarks_ && remarksOf(remarks_->end, path); }
 
     static std::string child(const std::string& path, const std::string& name)
@@ -135,7 +145,7 @@ private:
         const std::string path = child(path_, name);
         before(path, depth);
         indent(out_, depth);
-        out_ += name;
+        out_ += written(name);
         if (s.isGroup()) {
             out_ += " :";
             out_ += util::EOL;
@@ -219,6 +229,25 @@ std::size_t cutOf(const std::string& text, std::size_t most)
 std::string lengthOf(const std::string& text) { return "... (" + std::to_string(text.size()) + " characters)"; }
 
 } // namespace
+
+std::size_t controlCharacterAt(const std::string& path, const char* text, std::size_t length)
+{
+    const bool description = path == "info";
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (description && (c == '\n' || c == '\t')) continue;
+        if (c < 0x20 || c == 0x7f) return i;
+    }
+    return std::string::npos;
+}
+
+void refuseControlCharacter(const std::string& path, const std::string& text)
+{
+    const std::size_t cut = cutOf(text, 200);
+    throw Exception(7, "setting \"" + abridged(path) + "\" holds a control character: " + escaped(text, cut) +
+                           (cut == text.size() ? "" : lengthOf(text)) +
+                           "; a text may hold none (the description line breaks and tabs)");
+}
 
 std::string abridged(const std::string& text, std::size_t most)
 {

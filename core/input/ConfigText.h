@@ -31,11 +31,23 @@ struct Remark {
 struct Remarks {
     std::vector<Remark> head;
     std::map<std::string, std::vector<Remark>> before, after, end;
+    // The names the tree holds under stand-ins ("**N"), written as given.
+    const std::vector<std::string>* longNames = nullptr;
 };
 
 // The same text with the remarks in their places; remarks whose setting the
 // tree lacks are left out.
 std::string configText(const libconfig::Setting& root, const Remarks& remarks);
+
+// The one rule for every text setting, which the reader and the writer
+// both hold, so that a save never writes what the reader refuses: a text
+// holds no control character (a byte below 0x20, or DEL), but the
+// description ("info" at the top level, `path` as the scan writes it) may
+// hold line breaks and tabs. The first such byte's place; npos when there
+// is none.
+std::size_t controlCharacterAt(const std::string& path, const char* text, std::size_t length);
+// Throws code 7: the text setting at path holds a control character.
+[[noreturn]] void refuseControlCharacter(const std::string& path, const std::string& text);
 
 // One setting of a tree as a text of its own: "name = value;", with "name"
 // standing for an element of a list or array, which has none.

@@ -1,8 +1,10 @@
 #include "input/DataValue.h"
 
+#include "input/ConfigText.h"
 #include "input/DefaultsWrite.h"
 
 #include <cmath>
+#include <limits>
 
 namespace thermo {
 namespace input {
@@ -34,8 +36,16 @@ bool take(const Setting& s, bool& value)
     return true;
 }
 
+// A 64-bit literal ("360L", which the file format allows) is the same
+// integer when it fits; the read refuses one that does not before this.
 bool take(const Setting& s, int& value)
 {
+    if (s.getType() == Setting::TypeInt64) {
+        const long long wide = s;
+        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
+        value = static_cast<int>(wide);
+        return true;
+    }
     if (s.getType() != Setting::TypeInt) return false;
     value = static_cast<int>(s);
     return true;
@@ -78,6 +88,12 @@ void DataValue<T>::write(Setting& parent, bool all)
     if (!all && !defaults && value == default_) return;
     if constexpr (std::is_same<T, double>::value) {
         if (!std::isfinite(value)) detail::throwNotFinite(getName(), value);
+    }
+    // libconfig holds a text up to its first NUL: the rest would be lost
+    // without a word. The writer refuses every other control character the
+    // reader would.
+    if constexpr (std::is_same<T, std::string>::value) {
+        if (value.find('\0') != std::string::npos) detail::refuseControlCharacter(getName(), value);
     }
     const char* key = getName().c_str();
     const Setting::Type type = settingType(&value);

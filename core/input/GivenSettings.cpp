@@ -1,14 +1,18 @@
 #include "input/GivenSettings.h"
 
+#include "input/ConfigScan.h"
 #include "input/ConfigText.h"
 #include "input/Exception.h"
 #include "input/Temperature.h"
 #include "util/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +34,7 @@ std::string pathOf(const Setting& s)
 std::string where(const Setting& s, const SourceLines& file)
 {
     const int line = static_cast<int>(s.getSourceLine());
-    return "\"" + abridged(pathOf(s)) + "\" (" + abridged(file.fileOf(line)) + ", line " +
+    return "\"" + abridged(file.realPath(pathOf(s))) + "\" (" + abridged(file.fileOf(line)) + ", line " +
            std::to_string(file.lineOf(line)) + ")";
 }
 
@@ -49,11 +53,112 @@ const char* kindOf(Setting::Type type)
     }
 }
 
-// The records take an integer literal where they write a float.
-bool sameKind(Setting::Type given, Setting::Type written)
+bool fitsInt(const Setting& s)
 {
-    if (given == written) return true;
-    return written == Setting::TypeFloat && (given == Setting::TypeInt || given == Setting::TypeInt64);
+    const long long value = s;
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// The records take an integer literal where they write a float, and a
+// 64-bit one ("360L") where they write an integer it fits.
+bool sameKind(const Setting& given, Setting::Type written)
+{
+    const Setting::Type type = given.getType();
+    if (type == written) return true;
+    if (written == Setting::TypeFloat) return type == Setting::TypeInt || type == Setting::TypeInt64;
+    return written == Setting::TypeInt && type == Setting::TypeInt64 && fitsInt(given);
+}
+
+// How many letters one name needs changed, added, dropped or swapped with
+// its neighbour to become the other.
+std::size_t editDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t change = last[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            row[j] = std::min({last[j] + 1, row[j - 1] + 1, change});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                row[j] = std::min(row[j], before[j - 2] + 1);
+        }
+        before.swap(last);
+        last.swap(row);
+    }
+    return last[b.size()];
+}
+
+void namesOf(const Setting& s, std::set<std::string>& names)
+{
+    for (int i = 0; i < s.getLength(); ++i) {
+        if (s[i].getName()) names.insert(s[i].getName());
+        if (s[i].isAggregate()) namesOf(s[i], names);
+    }
+}
+
+// Every name the records know: those of what they wrote and of a defaults
+// write (every optional member and alternative there), gathered the first
+// time a name no record takes is met, so a file that holds none pays
+// nothing for them. A record the project lacks names its settings
+// elsewhere in the tree (a reactant's "T", a branch's feed systems) as
+// often as not.
+class KnownSettings {
+public:
+    explicit KnownSettings(const std::function<void(Setting&)>& writeDefaults) : writeDefaults_(writeDefaults) {}
+
+    const std::set<std::string>& names(const Setting& written)
+    {
+        if (!made_) {
+            made_ = true;
+            const Setting* root = &written;
+            while (!root->isRoot()) root = &root->getParent();
+            namesOf(*root, names_);
+            if (writeDefaults_) {
+                libconfig::Config config;
+                writeDefaults_(config.getRoot());
+                namesOf(config.getRoot(), names_);
+            }
+        }
+        return names_;
+    }
+
+private:
+    const std::function<void(Setting&)>& writeDefaults_;
+    bool made_ = false;
+    std::set<std::string> names_;
+};
+
+// The nearest name among `known` the group `given` does not give.
+void nearestOf(const std::set<std::string>& names, const Setting& given, std::string_view name, std::size_t& nearest,
+               std::string& meant)
+{
+    for (const std::string& each : names) {
+        const char* known = each.c_str();
+        const std::size_t length = each.size();
+        const std::size_t allowed = std::min(name.size(), length) <= 4 ? 1 : 2;
+        // Names further apart in length than a slip are not compared.
+        if ((length > name.size() ? length - name.size() : name.size() - length) > allowed) continue;
+        const std::size_t distance = editDistance(name, known);
+        if (distance <= allowed && distance < nearest && !given.exists(known)) {
+            nearest = distance;
+            meant = known;
+        }
+    }
+}
+
+// The setting of its group a name no record takes was most likely meant
+// for: the nearest name the records know and the group does not give, when
+// a typing slip (one letter in a short name, two in a longer one) lies
+// between them; empty when none does, as for a setting of a newer version.
+std::string meantSetting(const Setting& child, const Setting& given, const Setting& written, KnownSettings& known)
+{
+    const std::string_view name = child.getName();
+    std::string meant;
+    if (standInIndex(child.getName()) != std::string::npos) return meant; // no record's name is long
+    std::size_t nearest = std::numeric_limits<std::size_t>::max();
+    nearestOf(known.names(written), given, name, nearest, meant);
+    return meant;
 }
 
 // A quantity writes a group of exactly a "value" and a string "unit".
@@ -75,7 +180,7 @@ const Setting* counterpart(const Setting& written, const Setting& given, int ind
 [[noreturn]] void refuse(const Setting& given, const SourceLines& file, const std::string& why)
 {
     const int line = static_cast<int>(given.getSourceLine());
-    refuseSetting(file.project(), file.within(line), abridged(pathOf(given)), file.lineOf(line), why);
+    refuseSetting(file.project(), file.within(line), abridged(file.realPath(pathOf(given))), file.lineOf(line), why);
 }
 
 // Values no engine can have: the analysis would run on them and print a
@@ -315,8 +420,25 @@ bool numberOf(const Setting& s, double& value)
     }
 }
 
+// Whether a rule may hold for a setting of this name: the last names of
+// the rules' patterns, gathered once, so that the path of a setting no rule
+// can name (most of a project's) is never made.
+bool mayBeBound(const char* name)
+{
+    static const auto lastNames = [] {
+        std::pair<std::set<std::string_view>, bool> last{{}, false}; // the names, and a rule ending in "*"
+        for (const auto& pattern : ruleParts()) {
+            if (pattern.back() == "*" || pattern.back() == "**") last.second = true;
+            last.first.insert(pattern.back());
+        }
+        return last;
+    }();
+    return lastNames.second || (name && lastNames.first.count(name) > 0);
+}
+
 void checkBound(const Setting& given, const SourceLines& file)
 {
+    if (!mayBeBound(given.getName())) return;
     const std::string whole = pathOf(given);
     const std::vector<std::string_view> path = parts(whole);
     const auto& patterns = ruleParts();
@@ -368,6 +490,16 @@ int likeness(const Setting& given, const Setting& written)
     return alike;
 }
 
+// likeness(s, s), without looking a name up: every setting beneath s
+// counts once, and each plain value once more.
+int selfLikeness(const Setting& s)
+{
+    if (!s.isAggregate()) return sameValue(s, s) ? 1 : 0;
+    int alike = 0;
+    for (int i = 0; i < s.getLength(); ++i) alike += 1 + selfLikeness(s[i]);
+    return alike;
+}
+
 // The written element each element of a given list stands for. The records
 // write some lists in their own order (cooling sections and film slots by
 // location) and leave out an element they cannot take (a section of no
@@ -388,7 +520,7 @@ std::vector<const Setting*> pairedElements(const Setting& given, const Setting& 
             }
             continue;
         }
-        const int whole = likeness(given[i], given[i]);
+        const int whole = selfLikeness(given[i]);
         int best = -1, bestAlike = 0;
         if (i < written.getLength() && !taken[i]) {
             bestAlike = likeness(given[i], written[i]);
@@ -406,17 +538,25 @@ std::vector<const Setting*> pairedElements(const Setting& given, const Setting& 
         paired[i] = &written[best];
         taken[best] = true;
     }
+    // An element like none (every setting of it unknown) is still the one
+    // its record was made from: the records write one element for each they
+    // take, so the elements left over pair in their order.
+    int next = 0;
+    for (int i = 0; i < given.getLength(); ++i) {
+        if (paired[i] || !given[i].isAggregate()) continue;
+        while (next < written.getLength() && taken[next]) ++next;
+        if (next == written.getLength()) break;
+        paired[i] = &written[next];
+        taken[next] = true;
+    }
     return paired;
 }
 
-void check(const Setting& given, const Setting& written, const SourceLines& file, PassedOver* passed)
+void check(const Setting& given, const Setting& written, const SourceLines& file, PassedOver* passed,
+           KnownSettings& known)
 {
-    if (isQuantity(written)) {
-        if (!given.exists("value")) refuse(given, file, "has no \"value\"");
-        if (!given.exists("unit"))
-            util::Log::warnf("THERMO", "Setting %s has no unit; it is taken in %s\n", where(given, file).c_str(),
-                             written["unit"].c_str());
-    }
+    const bool quantity = isQuantity(written);
+    if (quantity && !given.exists("value")) refuse(given, file, "has no \"value\"");
     const bool list = given.getType() == Setting::TypeList && written.getType() == Setting::TypeList;
     const std::vector<const Setting*> paired = list ? pairedElements(given, written) : std::vector<const Setting*>{};
     for (int i = 0; i < given.getLength(); ++i) {
@@ -430,33 +570,35 @@ void check(const Setting& given, const Setting& written, const SourceLines& file
             // default: refused as a known quantity without a value is.
             if (child.isGroup() && child.exists("unit") && !child.exists("value") && child.getLength() > 1)
                 refuse(child, file, "has no \"value\"");
+            // A mistyped name would leave the default of the setting it was
+            // meant for in force, and the analysis would answer another
+            // question.
+            const std::string meant = written.isGroup() ? meantSetting(child, given, written, known) : std::string();
+            if (!meant.empty())
+                refuse(child, file, "is not a setting this program knows; \"" + meant + "\" is meant?");
             util::Log::warnf("THERMO", "Unknown setting %s; it is ignored\n", where(child, file).c_str());
             if (passed) {
                 passed->unknown.push_back(&child);
                 passed->unknownIn.push_back(&written);
             }
-        } else if (!sameKind(child.getType(), other->getType())) {
-            util::Log::warnf("THERMO", "Setting %s is %s where %s is expected; it is ignored\n",
-                             where(child, file).c_str(), kindOf(child.getType()), kindOf(other->getType()));
-            if (passed) passed->otherKind.push_back(&child);
+        } else if (!sameKind(child, other->getType())) {
+            // Ignored, it would leave the setting's default in force.
+            if (child.getType() == Setting::TypeInt64 && other->getType() == Setting::TypeInt)
+                refuse(child, file, "is an integer too large for this setting");
+            refuse(child, file,
+                   std::string("is ") + kindOf(child.getType()) + " where " + kindOf(other->getType()) +
+                       " is expected");
         } else if (child.isAggregate()) {
-            check(child, *other, file, passed);
+            check(child, *other, file, passed, known);
         }
     }
+    if (quantity && !given.exists("unit"))
+        util::Log::warnf("THERMO", "Setting %s has no unit; it is taken in %s\n", where(given, file).c_str(),
+                         written["unit"].c_str());
 }
 
 // Larger than any pressure, force, flow or size of an engine in any unit.
 constexpr double largestValue = 1e15;
-
-bool hasControl(const char* text, bool lineBreaksAllowed)
-{
-    for (const char* p = text; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (lineBreaksAllowed && (c == '\n' || c == '\t')) continue;
-        if (c < 0x20 || c == 0x7f) return true;
-    }
-    return false;
-}
 
 // Every number and text of the file on its own: a number that is not
 // finite, a text holding control characters.
@@ -474,7 +616,8 @@ void checkForms(const Setting& given, const SourceLines& file)
         case Setting::TypeString: {
             // The description is free text over several lines.
             const bool description = given.isRoot() && child.getName() && std::strcmp(child.getName(), "info") == 0;
-            if (hasControl(child.c_str(), description))
+            if (controlCharacterAt(description ? "info" : "", child.c_str(), std::strlen(child.c_str())) !=
+                std::string::npos)
                 refuse(child, file, "holds a control character: " + quoted(child.c_str()));
             break;
         }
@@ -504,9 +647,11 @@ void checkRanges(const Setting& given, const SourceLines& file)
 
 } // namespace
 
-void checkGivenSettings(const Setting& given, const Setting& written, const SourceLines& file, PassedOver* passed)
+void checkGivenSettings(const Setting& given, const Setting& written, const SourceLines& file, PassedOver* passed,
+                        const std::function<void(Setting&)>& writeDefaults)
 {
-    check(given, written, file, passed);
+    KnownSettings known(writeDefaults);
+    check(given, written, file, passed, known);
 }
 
 void checkGivenValues(const Setting& given, const SourceLines& file)
@@ -529,8 +674,11 @@ void refuseGiven(const Setting& given, const SourceLines& file, const std::strin
 void refuseSetting(const std::string& file, const std::string& within, const std::string& setting, int line,
                    const std::string& why)
 {
-    const std::string text = "Could not read configuration file " + file + ": " + within + "setting \"" + setting +
-                             "\" (line " + std::to_string(line) + ") " + why;
+    // A setting of no line is one a save was to write.
+    const std::string text = line > 0 ? "Could not read configuration file " + file + ": " + within + "setting \"" +
+                                            setting + "\" (line " + std::to_string(line) + ") " + why
+                                      : "Could not write configuration file " + file + ": setting \"" + setting +
+                                            "\" " + why;
     util::Log::errorf("THERMO", "%s\n", text.c_str());
     throw Exception(7, text);
 }

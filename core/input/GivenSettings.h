@@ -4,6 +4,7 @@
 
 #include <libconfig.h++>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@ namespace detail {
 // - a setting the records do not use (an unknown key, the loser of an
 //   exclusive pair, a surplus list element) is warned with its path, the
 //   file and its line;
-// - a setting of a type its record cannot take is warned the same way;
+// - a name the records do not know, in a group that lacks a known setting
+//   whose name lies a typing slip away, fails the read with code 7 naming
+//   the setting it was likely meant for: its default would silently stand;
+// - a setting of a type its record cannot take fails the read with code 7;
 // - a quantity group without "unit" is warned with the unit it was taken in;
 // - a quantity group without "value" fails the read with code 7.
 // `file` names the project, and the file and line each setting came from,
@@ -35,10 +39,12 @@ struct PassedOver {
     // The list elements the records' tree holds at another place: the given
     // element and the written one.
     std::map<const libconfig::Setting*, const libconfig::Setting*> moved;
-    std::vector<const libconfig::Setting*> otherKind; // a record takes another kind of setting there
 };
+// `writeDefaults` writes the records as a defaults write does, naming every
+// setting they know; a typing slip is looked for among those names too.
 void checkGivenSettings(const libconfig::Setting& given, const libconfig::Setting& written, const SourceLines& file,
-                        PassedOver* passed = nullptr);
+                        PassedOver* passed = nullptr,
+                        const std::function<void(libconfig::Setting&)>& writeDefaults = {});
 
 // Checks every value a project file gave on its own, before the records
 // take any of it, and fails the read with code 7 naming the setting and its

@@ -90,8 +90,10 @@ QString EngineDefForm::check() const
 
 void EngineDefForm::applyTo(ConfigFile& project) const
 {
-    project.setName(name.toUtf8().constData());
-    project.setInfo(description.toUtf8().constData());
+    // Every byte the user typed or pasted, a NUL included: the save refuses
+    // what the reader would.
+    project.setName(name.toStdString());
+    project.setInfo(description.toStdString());
     project.getCombustionChamberConditions().setPressure(chamberPressure.toDouble(),
                                                          pressureUnitFromIndex(chamberPressureUnit), false);
 

@@ -24,7 +24,8 @@ TEST_F(InputTest, SingleValuesReadOnlyTheirOwnType)
 {
     const ReadCase cases[] = {
         {"v = 3;", 3, true, 3.0, "seven"},          // an integer literal is also a float's number
-        {"v = 3L;", 7, true, 3.0, "seven"},         // a 64-bit literal likewise
+        {"v = 3L;", 3, true, 3.0, "seven"},         // a 64-bit literal likewise, and an integer's where it fits
+        {"v = 3000000000L;", 7, true, 3e9, "seven"}, // beyond an integer's 32 bits
         {"v = 2.25;", 7, true, 2.25, "seven"},
         {"v = -1.5e3;", 7, true, -1500.0, "seven"},
         {"v = false;", 7, false, 7.5, "seven"},

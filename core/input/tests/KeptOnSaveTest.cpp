@@ -167,8 +167,8 @@ TEST_F(ProjectFileTest, ASaveKeepsTheSettingsNoRecordTakes)
 
 // What a save cannot keep is named before it is written, with its setting
 // and line, and the save logs each one: a setting no record takes whose
-// group the project no longer has, and a setting of a kind its record does
-// not take (the project's value is written in its place). Once saved, it is
+// group the project no longer has, and an "@include" (the settings it
+// brought in are written in its place). Once saved, it is
 // not named again. The comments of a group that went stay in the file.
 TEST_F(ProjectFileTest, WhatASaveCannotKeepIsNamedBeforeItIsDropped)
 {
@@ -188,12 +188,11 @@ TEST_F(ProjectFileTest, WhatASaveCannotKeepIsNamedBeforeItIsDropped)
          [](ConfigFile& p) { p.deleteChamberCooling(); },
          "setting \"chamberCooling.coolingStudy\" (line 181): the project no longer has the group it stood in",
          "coolingStudy", "// cooling studied apart"},
-        {"a setting of another kind", minimalProject, "version = 1.3;",
-         "version = 1.3;\ngeneralOptions : { ions = 1; };", [](ConfigFile&) {},
-         "setting \"generalOptions.ions\" (line 2): its record takes another kind of setting there, and the "
-         "project's value is written in its place",
-         "ions = 1;", "ions = true;"},
+        {"an @include", minimalProject, "version = 1.3;", "version = 1.3;\n@include \"options.cfg\"",
+         [](ConfigFile&) {}, "@include \"options.cfg\" (line 2): the settings it brings in are written in its place",
+         "@include", "ions = true;"},
     };
+    put("options.cfg", "generalOptions : { ions = true; };\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = put("project.cfg", replaced(c.base, c.from, c.to));

@@ -144,7 +144,7 @@ TEST_F(ProjectFileTest, SettingsAreWrittenExactly)
     libconfig::Setting& root = config.getRoot();
     for (std::size_t i = 0; i < cases.size(); ++i)
         root.add("x" + std::to_string(i), libconfig::Setting::TypeFloat) = cases[i].value;
-    root.add("text", libconfig::Setting::TypeString) = "quote \" back\\slash\ttab\nline \x01 \xC2\xB7";
+    root.add("info", libconfig::Setting::TypeString) = "quote \" back\\slash\ttab\nline \xC2\xB7";
     const std::string text = thermo::input::detail::configText(root);
     auto back = InputTest::parse(text);
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -157,7 +157,7 @@ TEST_F(ProjectFileTest, SettingsAreWrittenExactly)
             EXPECT_NE(text.find("x" + std::to_string(i) + " = " + cases[i].text + ";\n"), std::string::npos) << text;
         }
     }
-    EXPECT_STREQ(back->getRoot()["text"].c_str(), root["text"].c_str());
+    EXPECT_STREQ(back->getRoot()["info"].c_str(), root["info"].c_str());
 }
 
 TEST_F(ProjectFileTest, CopyIsDeepAndOutlivesItsSource)
@@ -458,10 +458,10 @@ TEST_F(ProjectFileTest, ExampleProjectsRead)
 
 
 
-// What the records pass over is told: a mistyped key or a setting of the
-// wrong kind is warned with its path and line, a quantity without its unit
-// is warned with the unit it was taken in, and one without its value (which
-// would leave a default in its place) is refused.
+// What the records pass over is told: an unknown key is warned with its
+// path and line, a quantity without its unit is warned with the unit it
+// was taken in; a mistyped key, a setting of the wrong kind and a quantity
+// without its value (each would leave a default in its place) are refused.
 TEST_F(ProjectFileTest, SettingsTheRecordsPassOverAreTold)
 {
     struct Case {
@@ -489,9 +489,9 @@ TEST_F(ProjectFileTest, SettingsTheRecordsPassOverAreTold)
         {"a mistyped key in a record", "areaRatio = 40.0;", "areaRatio = 40.0; areaRatoi = 50.0;",
          "Unknown setting \"nozzleFlow.nozzleExitConditions.areaRatoi\" (@, line 3); it is ignored\n", nullptr},
         {"a mistyped key in a list element", "massFraction = 1.0; } );\n  fuel",
-         "massFraktion = 1.0; } );\n  fuel",
-         "Unknown setting \"propellant.components.oxidizer.[0].massFraktion\" (@, line 6); it is ignored\n",
-         nullptr},
+         "massFraktion = 1.0; } );\n  fuel", nullptr,
+         "setting \"propellant.components.oxidizer.[0].massFraktion\" (line 6) is not a setting this program "
+         "knows; \"massFraction\" is meant?"},
         // A name, unit or kind holding a control character is refused, the
         // character shown escaped, before any record could print it raw.
         {"a carriage return in a species name", "\"RP-1\"", "\"RP-1\r\"", nullptr,
@@ -504,9 +504,7 @@ TEST_F(ProjectFileTest, SettingsTheRecordsPassOverAreTold)
         {"a bell in the description", "version = 1.3;", "version = 1.3;\ninfo = \"ring\x07\";", nullptr,
          "setting \"info\" (line 2) holds a control character: \"ring\\x07\""},
         {"a setting of the wrong kind", "version = 1.3;", "version = 1.3;\ngeneralOptions : { ions = 1; };",
-         "Setting \"generalOptions.ions\" (@, line 2) is an integer where true or false is expected; it is "
-         "ignored\n",
-         nullptr},
+         nullptr, "setting \"generalOptions.ions\" (line 2) is an integer where true or false is expected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -396,7 +396,11 @@ void ProjectFilesTest::saveAsksBeforeItDropsWhatItCannotKeep()
     QFETCH(int, answer);
     QFETCH(bool, saveAs);
     const QString path = dir.filePath("lambda.cfg");
-    const QByteArray text = "// tested 2026-03\nversion = 1.3;\nname = \"lambda\";\ngeneralOptions : { ions = 1; };\n"
+    QFile options(dir.filePath("options.cfg"));
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("generalOptions : { ions = true; };\n");
+    options.close();
+    const QByteArray text = "// tested 2026-03\nversion = 1.3;\nname = \"lambda\";\n@include \"options.cfg\"\n"
                             "testStand = \"B-2\";\n"
                             "combustionChamberConditions : { pressure : { value = 7.0; unit = \"MPa\"; }; };\n"
                             "nozzleFlow : { nozzleExitConditions : { areaRatio = 40.0; }; };\n"
@@ -419,8 +423,8 @@ void ProjectFilesTest::saveAsksBeforeItDropsWhatItCannotKeep()
     QCOMPARE(questions[0].title, saveAs ? QString("Save As...") : QString("Save"));
     QCOMPARE(questions[0].text, "Saving " + target +
                                     " drops what the project cannot keep of the file it was read from:\n\n"
-                                    "setting \"generalOptions.ions\" (line 4): its record takes another kind of "
-                                    "setting there, and the project's value is written in its place\n\nSave anyway?");
+                                    "@include \"options.cfg\" (line 4): the settings it brings in are written in "
+                                    "its place\n\nSave anyway?");
     QCOMPARE(questions[0].buttons, QMessageBox::Yes | QMessageBox::No);
     if (!yes) {
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -434,7 +438,8 @@ void ProjectFilesTest::saveAsksBeforeItDropsWhatItCannotKeep()
     const QByteArray written = saved.readAll();
     QVERIFY2(written.startsWith("// tested 2026-03\n"), written.constData());
     QVERIFY2(written.contains("testStand = \"B-2\";"), written.constData());
-    QVERIFY2(!written.contains("ions = 1;"), written.constData());
+    QVERIFY2(!written.contains("@include"), written.constData());
+    QVERIFY2(written.contains("ions = true;"), written.constData());
     QCOMPARE(savedName(target), QString("lambda"));
     guitest::recorder().clear();
     QVERIFY(window->save());

@@ -426,8 +426,8 @@ void TypedValuesTest::runAndSaveNameTheFieldAndGoNoFurther()
 void TypedValuesTest::aLoadNamesEverySettingItCouldNotTake()
 {
     start(guitest::sourcePath("examples/n2o4-mmh.cfg"));
-    const QString bad = exampleWith("seven.cfg", {{"    value = 1.0;\n    unit = \"MPa\";", "    value = \"seven\";\n    unit = \"MPa\";"},
-                                                  {"    areaRatio = 100.0;", "    areaRatio = \"hundred\";"}});
+    const QString bad = exampleWith("seven.cfg", {{"    value = 1.0;\n    unit = \"MPa\";", "    value = 1.0;\n    unit = \"MPa\";\n    source = \"seven\";"},
+                                                  {"    areaRatio = 100.0;", "    areaRatio = 100.0;\n    areaRatioNote = \"hundred\";"}});
     window->loadFile(bad);
     QCOMPARE(guitest::recorder().prompts.size(), 1);
     const RecordingPrompter::Prompt prompt = guitest::recorder().prompts[0];
@@ -435,11 +435,10 @@ void TypedValuesTest::aLoadNamesEverySettingItCouldNotTake()
     QCOMPARE(prompt.title, QString("Open"));
     QVERIFY2(prompt.text.startsWith(bad + " is open, but the reader could not take everything it holds"),
              qPrintable(prompt.text));
-    for (const char* setting : {"\"combustionChamberConditions.pressure.value\"",
-                                "\"nozzleFlow.nozzleExitConditions.areaRatio\""})
+    for (const char* setting : {"\"combustionChamberConditions.pressure.source\"",
+                                "\"nozzleFlow.nozzleExitConditions.areaRatioNote\""})
         QVERIFY2(prompt.text.contains(setting), qPrintable(prompt.text));
-    QVERIFY2(prompt.text.contains("is a text in quotes where a number is expected; it is ignored"),
-             qPrintable(prompt.text));
+    QVERIFY2(prompt.text.contains("; it is ignored"), qPrintable(prompt.text));
     // It did open: it is the current project and among the recent files.
     QCOMPARE(QString::fromStdString(window->getCurrentFile()), bad);
     QVERIFY(window->recentFiles.contains(bad));
@@ -457,8 +456,8 @@ void TypedValuesTest::everyRoadToAFileNamesAnIgnoredValueOnce()
 {
     start(guitest::sourcePath("examples/n2o4-mmh.cfg"));
     const QString bad =
-        exampleWith("seven.cfg", {{"    value = 1.0;\n    unit = \"MPa\";", "    value = \"seven\";\n    unit = \"MPa\";"}});
-    const QString setting = "\"combustionChamberConditions.pressure.value\"";
+        exampleWith("seven.cfg", {{"    value = 1.0;\n    unit = \"MPa\";", "    value = 1.0;\n    unit = \"MPa\";\n    source = \"seven\";"}});
+    const QString setting = "\"combustionChamberConditions.pressure.source\"";
     const auto named = [&](const char* road, int times) {
         const auto& prompts = guitest::recorder().prompts;
         int inPrompts = 0;
@@ -495,7 +494,7 @@ void TypedValuesTest::everyRoadToAFileNamesAnIgnoredValueOnce()
 
     window.reset();
     openStartupProject(exampleWith("seven-again.cfg", {{"    value = 1.0;\n    unit = \"MPa\";",
-                                                        "    value = \"seven\";\n    unit = \"MPa\";"}})
+                                                        "    value = 1.0;\n    unit = \"MPa\";\n    source = \"seven\";"}})
                            .toStdString());
     named("the file given at start", 1);
 }
