@@ -157,7 +157,11 @@ public:
         if (text.isEmpty()) text = header.toString();
         switch (breaks_) {
         case HeaderBreaks::twoOrThree:
-            return headerOnLines(text, QString(text).remove(QChar(SOFT_HYPHEN)).size() > 24 ? 3 : 2);
+            // A word a translation lets break has a line of its own.
+            return headerOnLines(text, text.contains(QChar(SOFT_HYPHEN)) ||
+                                               QString(text).remove(QChar(SOFT_HYPHEN)).size() > 24
+                                           ? 3
+                                           : 2);
         case HeaderBreaks::three:
             return headerOnLines(text, 3);
         case HeaderBreaks::four:

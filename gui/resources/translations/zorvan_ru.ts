@@ -2898,11 +2898,11 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Optimum ratio, %1</source>
-        <translation>Оптимальное соотношение, %1</translation>
+        <translation>Оптимальное соотно­шение, %1</translation>
     </message>
     <message>
         <source>Ratio, %1</source>
-        <translation>Соотношение, %1</translation>
+        <translation>Соотно­шение, %1</translation>
     </message>
     <message>
         <source>Species, mass fraction</source>
@@ -3066,7 +3066,7 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>c.factor</source>
-        <translation>попр.коэф.</translation>
+        <translation>попр. коэф.</translation>
     </message>
     <message>
         <source>Species</source>
@@ -4579,11 +4579,11 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Optimum ratio, %1</source>
-        <translation>Оптимальное соотношение, %1</translation>
+        <translation>Оптимальное соотно­шение, %1</translation>
     </message>
     <message>
         <source>Ratio, %1</source>
-        <translation>Соотношение, %1</translation>
+        <translation>Соотно­шение, %1</translation>
     </message>
     <message>
         <source>Nozzle inlet</source>
@@ -4655,7 +4655,7 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>c.factor</source>
-        <translation>попр.коэф.</translation>
+        <translation>попр. коэф.</translation>
     </message>
     <message>
         <source>Results of nested analysis</source>

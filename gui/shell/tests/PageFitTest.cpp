@@ -105,7 +105,9 @@ QStringList faults(MainWindow& window, QStackedWidget& stack)
     QWidget* page = stack.currentWidget();
     for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
         if (scroll->isVisible() && scroll->horizontalScrollBar()->maximum() > 0)
-            found << "scrolls sideways: " + QString(scroll->widget() ? scroll->widget()->metaObject()->className() : "");
+            found << QString("scrolls sideways: %1 by %2 px")
+                         .arg(scroll->widget() ? scroll->widget()->metaObject()->className() : "")
+                         .arg(scroll->horizontalScrollBar()->maximum());
     for (QWidget* w : page->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -283,46 +285,11 @@ std::unique_ptr<MainWindow> openWindow(const QString& project, QSize size)
     return window;
 }
 
-// Faults known and not yet mended, each with its reason: the rows that show
-// them report an expected failure (XFAIL) naming the reason and the faults,
-// and fail on every other fault.
-struct KnownFault {
-    const char* languages; // the rows ("en de ru") that show it
-    const char* pattern;
-    const char* reason;
-};
-const KnownFault knownFaults[] = {
-    {"de ru", "850x600.* nozzleFlowModel/(Düsenbedingungen|Düsenform|Условия в сопле|Форма сопла).*: scrolls sideways",
-     "the nozzle flow page's long words (\"Kontraktionsflächenverhältnis\", \"(Auslegungsparameter\") and unit "
-     "boxes make its first two tabs wider than the first window's page in German and Russian"},
-    {"de", "^ lox-lh2-regen thermal segment 1: scrolls sideways",
-     "the German regenerative segment's fields overflow the page by a few pixels"},
-    {"en de ru", "(nestedAnalysis|propellantAnalysis): cuts columns",
-     "the results of a range (sixteen columns) are wider than the page and scroll sideways"},
-};
-
-// Fails on every fault, but expects the known ones of the language to fail.
-void report(QStringList all, const QString& language)
+// Fails on every fault, naming them all.
+void report(QStringList all)
 {
-    const QString tag = language.isEmpty() ? QString("en") : language;
     all.removeDuplicates();
-    QStringList known;
-    QSet<QString> reasons;
-    for (const QString& fault : all)
-        for (const KnownFault& k : knownFaults)
-            if (QString(k.languages).split(' ').contains(tag) &&
-                QRegularExpression(k.pattern).match(fault).hasMatch()) {
-                known << fault;
-                reasons << k.reason;
-                break;
-            }
-    for (const QString& fault : all) qWarning("%s", qPrintable(fault));
-    for (const QString& fault : known) all.removeAll(fault);
     QVERIFY2(all.isEmpty(), qPrintable("\n" + all.join("\n")));
-    if (!known.isEmpty()) {
-        QEXPECT_FAIL("", qPrintable(QStringList(reasons.values()).join("; ")), Continue);
-        QVERIFY2(known.isEmpty(), qPrintable("\n" + known.join("\n")));
-    }
 }
 
 } // namespace
@@ -423,7 +390,7 @@ void PageFitTest::everyPageFitsTheScreen()
                                       std::string_view("thermalAnalysisButton")) - std::begin(buttonNames));
     walkPages(*window, "-cooled", Rules::all, all, suffix, thermal, thermal);
     window.reset();
-    report(all, language);
+    report(all);
 }
 
 // Every example opened and run, every page at both window sizes; on the
@@ -472,7 +439,7 @@ void PageFitTest::everyExampleFitsAfterItsRun()
                   shots ? "-" + name + suffix : QString(), 0, 2);
         walkPages(*window, "-850x600 " + name, Rules::firstWindow, all, QString(), 3);
     }
-    report(all, language);
+    report(all);
 }
 
 // The nested analysis over O/F and chamber pressure with the delivered
@@ -533,7 +500,7 @@ void PageFitTest::analysesOfARangeFit()
     QTest::qWait(30);
     walkPages(*window, "-850x600", Rules::firstWindow, all, QString(), nestedPage, propellantPage);
     window.reset();
-    report(all, language);
+    report(all);
 }
 
 ZORVAN_GUI_TEST_MAIN(PageFitTest)
