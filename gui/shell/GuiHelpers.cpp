@@ -368,3 +368,29 @@ QLayout* withWrappingText(QAbstractButton* box, const QString& text, QWidget* pa
     layout->addWidget(label, 1);
     return layout;
 }
+
+namespace {
+
+// Keeps its widget's least height at what its layout needs for the width it
+// has, each time the width changes.
+class HeightForWidthFloor : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Resize && widget && widget->layout() &&
+            widget->layout()->hasHeightForWidth()) {
+            const int needed = widget->layout()->totalHeightForWidth(widget->width());
+            if (needed > 0 && needed != widget->minimumHeight()) widget->setMinimumHeight(needed);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void keepHeightForWidth(QWidget* pane)
+{
+    pane->installEventFilter(new HeightForWidthFloor(pane));
+}

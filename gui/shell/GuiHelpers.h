@@ -93,3 +93,8 @@ void keepColumnsFitted(QTreeView* view, bool widenView = false);
 // layout that goes into the caller's layout; the button keeps its parent, so
 // a radio button stays in its set.
 QLayout* withWrappingText(QAbstractButton* button, const QString& text, QWidget* parent);
+// A pane of a splitter or scroll area never squeezed below the height its
+// rows take at its width: a label that wraps onto two lines ("Коэффициент
+// полноты сгорания:") would otherwise be drawn over the row below, for
+// neither reads a height for a width.
+void keepHeightForWidth(QWidget* pane);

@@ -2,8 +2,9 @@
 // (a common laptop screen): no page needs sideways scrolling, no label,
 // button, combo box or table header shows its text cut, no table needs
 // sideways scrolling to show its columns, no report line runs past its view,
-// no report's columns stand ragged, no navigation entry is cut, and nothing
-// of a page that is not shown is drawn. At the first window size (850 x 600)
+// no report's columns stand ragged, no navigation entry is cut, no field,
+// text or table is drawn over another, and nothing of a page that is not
+// shown is drawn. At the first window size (850 x 600)
 // every page scrolls to what does not fit, and the pages of the initial data
 // need no sideways scrolling. The same holds after a run of every example,
 // with the tables its results, its cooling segments and the analyses of a
@@ -23,6 +24,7 @@
 #include "util/Log.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -47,6 +49,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QTreeView>
@@ -184,6 +187,27 @@ QStringList faults(MainWindow& window, QStackedWidget& stack)
             const QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
             if (!window.rect().contains(shown) && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
                 found << "outside the window: " + nameOf(w);
+        }
+    }
+    // No field, text or table is drawn over another of its parent (a
+    // layout squeezed below its rows' heights stacks them).
+    {
+        const auto leaf = [](const QWidget* w) {
+            return w->isVisible() && !w->size().isEmpty() &&
+                   (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+                    qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                    qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w));
+        };
+        for (QWidget* parent : page->findChildren<QWidget*>()) {
+            // A tab bar's scroll arrows stand on each other.
+            if (!parent->isVisible() || qobject_cast<QTabBar*>(parent)) continue;
+            QList<QWidget*> leaves;
+            for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (leaf(w)) leaves << w;
+            for (int i = 0; i < leaves.size(); ++i)
+                for (int j = i + 1; j < leaves.size(); ++j)
+                    if (leaves[i]->geometry().intersects(leaves[j]->geometry()))
+                        found << "overlaps: " + nameOf(leaves[i]) + " and " + nameOf(leaves[j]);
         }
     }
     // Nothing of another page is drawn: every visible widget under the stack
