@@ -33,7 +33,6 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -42,17 +41,6 @@
 namespace {
 
 const char* const notAvailable = QT_TRANSLATE_NOOP("ThermalAnalysis", "<i>not available yet</i>");
-
-// The results' numbers to four significant digits, so that fourteen columns
-// fit beside the navigation pane; the cells keep every digit.
-class ShownNumberDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& value, const QLocale&) const override
-    {
-        return thermalresults::shownNumber(value.toString());
-    }
-};
 
 // A value field: 100 pixels, a validator that refuses a sixth decimal and
 // marks a number below the bottom (a minus sign) or above the top.
@@ -438,7 +426,8 @@ QWidget* ThermalAnalysis::buildCoolingTab()
     panelPages->addWidget(buildRadiationPage());
     auto* scroll = new QScrollArea(panelPages);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
+    // The fields as wide as the panel, the remarks wrapped to it.
+    scroll->setWidgetResizable(true);
     scroll->setWidget(buildRegenerativePage());
     panelPages->addWidget(scroll);
     panelPages->addWidget(buildFilmPage());
@@ -597,6 +586,7 @@ QWidget* ThermalAnalysis::buildRegenerativePage()
     regenFlow = valueField(page, "regenFlow");
     grid->addWidget(regenFlow, 18, 1);
     regenFlowHint = new QLabel(tr("(relative to total mass flow rate through the chamber)"), page);
+    regenFlowHint->setWordWrap(true);
     grid->addWidget(regenFlowHint, 18, 2, 1, 4);
     coolantFromRadio = new QRadioButton(tr("Coolant from segment:"), page);
     coolantFromRadio->setObjectName("coolantFromRadio");
@@ -609,6 +599,7 @@ QWidget* ThermalAnalysis::buildRegenerativePage()
     coolantFrom->setFixedWidth(100);
     grid->addWidget(coolantFrom, 19, 1);
     coolantFromHint = new QLabel(tr("(coolant from segment with specified outlet/exit ID)"), page);
+    coolantFromHint->setWordWrap(true);
     grid->addWidget(coolantFromHint, 19, 2, 1, 4);
     oppositeFlow = new QCheckBox(tr("Coolant flow direction is opposite the hot gas flow direction"), page);
     oppositeFlow->setObjectName("oppositeFlow");
@@ -621,7 +612,9 @@ QWidget* ThermalAnalysis::buildRegenerativePage()
     outletId->setObjectName("outletId");
     outletId->setFixedWidth(100);
     grid->addWidget(outletId, 22, 1);
-    grid->addWidget(new QLabel(tr("(outlet/exit ID of current segment)"), page), 22, 2, 1, 4);
+    auto* outletIdHint = new QLabel(tr("(outlet/exit ID of current segment)"), page);
+    outletIdHint->setWordWrap(true);
+    grid->addWidget(outletIdHint, 22, 2, 1, 4);
     grid->setRowStretch(23, 1);
     grid->setColumnStretch(5, 1);
     return page;
@@ -738,6 +731,7 @@ QWidget* ThermalAnalysis::buildResultsTab()
     // table fits beside the navigation pane; a run widens them to its values.
     showHeadersOnLines(resultsView, HeaderBreaks::four);
     setSectionsToHeaderTexts(resultsView->header());
+    // Fourteen columns fit beside the navigation pane.
     resultsView->setItemDelegate(new ShownNumberDelegate(resultsView));
     resultsView->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(resultsView, 1);

@@ -3,6 +3,7 @@
 #include "ThermalAnalysis.h"
 
 #include "GuiHelpers.h"
+#include "ItemDelegates.h"
 
 #include "LibInterface.h"
 #include "PlotDialog.h"
@@ -169,7 +170,7 @@ void ThermalAnalysis::fillResultsTable()
     for (int c = 0; c + 1 < results->columnCount(); ++c) {
         int widest = 0;
         for (int r = 0; r < results->rowCount(); ++r)
-            widest = std::max(widest, metrics.horizontalAdvance(col::shownNumber(results->index(r, c).data().toString())));
+            widest = std::max(widest, metrics.horizontalAdvance(shownNumber(results->index(r, c).data().toString())));
         resultsView->setColumnWidth(c, std::max(resultsView->columnWidth(c), widest + margins));
     }
     // Results that can be shown can be saved.

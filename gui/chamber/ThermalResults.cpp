@@ -266,21 +266,6 @@ QStringList outsideTables(const th::Nozzle* model)
     return notes;
 }
 
-QString shownNumber(const QString& text)
-{
-    const int point = int(text.indexOf(QLatin1Char('.')));
-    bool number = false;
-    const double value = text.toDouble(&number);
-    if (!number || point < 0 || text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) return text;
-    int digits = 0; // before the point, a lone leading zero not counted
-    for (int i = 0; i < point; ++i)
-        if (text[i].isDigit()) ++digits;
-    if (std::abs(value) < 1) digits = 0;
-    const int decimals = int(text.size()) - point - 1;
-    const int shown = std::clamp(4 - digits, 0, decimals);
-    return shown == decimals ? text : QString::number(value, 'f', shown);
-}
-
 QString text(const QAbstractItemModel& table, const QList<int>& rows, const QStringList& notes)
 {
     QString out = rule(163) + "#" + util::EOL;

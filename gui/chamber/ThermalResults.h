@@ -53,13 +53,6 @@ QStringList outsideTables(const design::thermal::Nozzle* model);
 // with the headers set.
 Filled fill(ResultsModel& table, const design::thermal::Nozzle* model, bool SI);
 
-// A cell's number as the table shows it: decimals dropped beyond four
-// significant digits, never a digit before the point ("39987.7964" ->
-// "39988", "714.58" -> "714.6", "14.2487" -> "14.25", "0.0123" as it is);
-// any other text as it is. The cell keeps its text for copies, saved text
-// and plots.
-QString shownNumber(const QString& text);
-
 // The fixed-width text of the given rows (all rows: 0 .. rowCount()-1),
 // the notes (outsideTables) as warning lines under its title.
 QString text(const QAbstractItemModel& table, const QList<int>& rows, const QStringList& notes = QStringList());

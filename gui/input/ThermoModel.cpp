@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QLineEdit* valueField(QWidget* parent, const char* name, double bottom = 1e-5, double top = 0)
@@ -141,9 +143,11 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         button->setStatusTip(tr("Specify chamber and nozzle design parameters"));
         if (host) connect(button, &QAbstractButton::clicked, this, [host] { host->showChamberCpecificationPage(); });
         auto* remark = note(tr("(chamber and nozzle design parameters)"), parent);
-        remark->setWordWrap(true); // rather than widen the page
+        remark->setWordWrap(true);
+        // The remark under the button, as wide as the row's fields: beside
+        // it, a long word ("(Auslegungsparameter") would widen the page.
         grid->addWidget(button, row, 1);
-        grid->addWidget(remark, row, 2, 1, 2);
+        grid->addWidget(remark, row + 1, 1, 1, 3);
         chamberSpecWidgets.push_back(button);
         chamberSpecWidgets.push_back(remark);
     };
@@ -174,7 +178,7 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         grid->addWidget(note(tr("If neither mass flux nor contraction area ratio is defined, the model of "
                                 "infinity-area combustion chamber is applied."),
                              inletGroup),
-                        3, 0, 1, 4);
+                        4, 0, 1, 4);
         grid->setColumnStretch(3, 1);
         conditions->addWidget(inletGroup);
     }
@@ -231,14 +235,16 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
                              group),
                         0, 0, 1, 4);
         auto* label = new QLabel(tr("Specify additional stations:"), group);
-        label->setMinimumWidth(200);
+        label->setMinimumWidth(std::min(200, label->sizeHint().width()));
+        label->setWordWrap(true);
         auto* stations = new QPushButton(tr("Stations"), group);
         stations->setObjectName("stations");
         stations->setMinimumWidth(130);
         connect(stations, &QPushButton::clicked, this, &ThermoModel::sections);
         grid->addWidget(label, 1, 0);
         grid->addWidget(stations, 1, 1);
-        grid->addWidget(note(tr("(optional nozzle stations to be calculated)"), group), 1, 2);
+        // The remark under the button: beside it, it would widen the page.
+        grid->addWidget(note(tr("(optional nozzle stations to be calculated)"), group), 2, 1, 1, 3);
         grid->setColumnStretch(3, 1);
         conditions->addWidget(group);
     }
@@ -291,7 +297,7 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         grid->addWidget(note(tr("The length of the bell nozzle is given a fraction of the length of a reference "
                                 "conical nozzle with a 15-degree half angle and the same expansion area ratio."),
                              group),
-                        5, 0, 1, 4);
+                        6, 0, 1, 4);
         grid->setColumnStretch(3, 1);
         shape->addWidget(group);
     }
@@ -307,8 +313,8 @@ ThermoModel::ThermoModel(PageHost* host) : host(host)
         separationBox = new QCheckBox(tr("Estimate performance loss due to flow separation in overexpanded nozzle"),
                                       group);
         separationBox->setObjectName("flowSeparation");
-        grid->addWidget(multiphaseBox, 0, 0, 1, 3);
-        grid->addWidget(ionsBox, 1, 0, 1, 3);
+        grid->addLayout(withWrappingText(multiphaseBox, multiphaseBox->text(), group), 0, 0, 1, 3);
+        grid->addLayout(withWrappingText(ionsBox, ionsBox->text(), group), 1, 0, 1, 3);
         grid->addLayout(withWrappingText(separationBox, separationBox->text(), group), 2, 0, 1, 3);
         shape->addWidget(group);
     }

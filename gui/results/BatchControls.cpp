@@ -1,5 +1,7 @@
 #include "BatchControls.h"
 
+#include "ItemDelegates.h"
+
 #include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,6 +44,10 @@ BatchControls addBatchControls(QWidget* page, QWidget* body, QGridLayout* grid, 
     // section's edge fits it the view's own way).
     view->setUniformRowHeights(true);
     view->header()->setSectionResizeMode(QHeaderView::Interactive);
+    // Sixteen columns of results fit beside the navigation pane: the numbers
+    // shown to four significant digits (copies, saved text and plots keep
+    // every digit), the long headers on lines.
+    view->setItemDelegate(new ShownNumberDelegate(view));
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     grid->addWidget(view, 7, 0, 1, 7);
     grid->setRowStretch(7, 1);

@@ -1,7 +1,10 @@
 #include "ColumnFitter.h"
 
+#include "GuiHelpers.h"
+
 #include <QAbstractItemModel>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
@@ -17,12 +20,11 @@ void ColumnFitter::reset()
     latin1_.fill(-1);
     const QAbstractItemModel* model = view_->model();
     columns_.assign(model ? static_cast<std::size_t>(model->columnCount()) : 0, Column{});
+    // Each column as wide as its header's longest line, no wider: a column
+    // of short numbers under a short header stays narrow.
     QHeaderView* header = view_->header();
-    for (std::size_t c = 0; c < columns_.size(); ++c) {
-        const int section = static_cast<int>(c);
-        columns_[c].width = header->sectionSizeHint(section);
-        header->resizeSection(section, columns_[c].width);
-    }
+    setSectionsToHeaderTexts(header);
+    for (std::size_t c = 0; c < columns_.size(); ++c) columns_[c].width = header->sectionSize(static_cast<int>(c));
 }
 
 int ColumnFitter::estimate(const QString& text)
@@ -45,7 +47,10 @@ void ColumnFitter::noteText(int row, int column, const QString& text)
 {
     if (column < 0 || column >= static_cast<int>(columns_.size()) || text.isEmpty()) return;
     Column& c = columns_[static_cast<std::size_t>(column)];
-    const int width = estimate(text);
+    // The text as the view's delegate shows it (a number may be shown to
+    // fewer digits than the cell keeps).
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(view_->itemDelegate());
+    const int width = estimate(delegate ? delegate->displayText(text, view_->locale()) : text);
     if (width <= c.widest) return;
     c.widest = width;
     c.row = row;

@@ -99,6 +99,9 @@ PropellantBatch::PropellantBatch(PageHost* host)
     options.saveName = "saveAs";
     options.copyAllTip = tr("Copy all available rows to clipboard");
     controls = addBatchControls(this, body, grid, resultsModel.get(), options);
+    // Sixteen columns with the delivered performance: long headers stand on
+    // lines, so that the columns fit the window beside the navigation pane.
+    showHeadersOnLines(controls.view);
 
     // The construction headers; every run replaces them by headers with units.
     const QString headers[] = {tr("Ratio"), tr("Species"), tr("pc"),     tr("rho"),    tr("Tc"),

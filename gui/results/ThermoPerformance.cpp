@@ -185,6 +185,7 @@ ThermoPerformance::ThermoPerformance()
 
         auto* bottomPane = new QWidget(performanceSplitter);
         auto* grid = new QGridLayout(bottomPane);
+        keepHeightForWidth(bottomPane);
         deliveredLabel = new QLabel(bottomPane);
         grid->addWidget(deliveredLabel, 0, 0, 1, 3);
         reactionEfficiencyEdit = efficiencyEdit(bottomPane, "reactionEfficiencyEdit");

@@ -157,7 +157,11 @@ public:
         if (text.isEmpty()) text = header.toString();
         switch (breaks_) {
         case HeaderBreaks::twoOrThree:
-            return headerOnLines(text, QString(text).remove(QChar(SOFT_HYPHEN)).size() > 24 ? 3 : 2);
+            // A word a translation lets break has a line of its own.
+            return headerOnLines(text, text.contains(QChar(SOFT_HYPHEN)) ||
+                                               QString(text).remove(QChar(SOFT_HYPHEN)).size() > 24
+                                           ? 3
+                                           : 2);
         case HeaderBreaks::three:
             return headerOnLines(text, 3);
         case HeaderBreaks::four:
@@ -363,4 +367,30 @@ QLayout* withWrappingText(QAbstractButton* box, const QString& text, QWidget* pa
     layout->addLayout(boxColumn);
     layout->addWidget(label, 1);
     return layout;
+}
+
+namespace {
+
+// Keeps its widget's least height at what its layout needs for the width it
+// has, each time the width changes.
+class HeightForWidthFloor : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Resize && widget && widget->layout() &&
+            widget->layout()->hasHeightForWidth()) {
+            const int needed = widget->layout()->totalHeightForWidth(widget->width());
+            if (needed > 0 && needed != widget->minimumHeight()) widget->setMinimumHeight(needed);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void keepHeightForWidth(QWidget* pane)
+{
+    pane->installEventFilter(new HeightForWidthFloor(pane));
 }

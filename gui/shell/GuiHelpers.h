@@ -50,7 +50,8 @@ constexpr char16_t SOFT_HYPHEN = 0x00AD;
 // shortest, on the fewest lines of that length; so that a table of many
 // columns fits its view. A header with lines already keeps them.
 QString headerOnLines(const QString& text, int most);
-// How a view's headers are broken: on two lines (three when long), on up
+// How a view's headers are broken: on two lines (three when long or where
+// a word may break at a soft hyphen), on up
 // to three or four lines, or each line of a header that has lines already
 // in two (three where a word breaks).
 enum class HeaderBreaks { twoOrThree, three, four, eachLineInTwo };
@@ -92,3 +93,8 @@ void keepColumnsFitted(QTreeView* view, bool widenView = false);
 // layout that goes into the caller's layout; the button keeps its parent, so
 // a radio button stays in its set.
 QLayout* withWrappingText(QAbstractButton* button, const QString& text, QWidget* parent);
+// A pane of a splitter or scroll area never squeezed below the height its
+// rows take at its width: a label that wraps onto two lines ("Коэффициент
+// полноты сгорания:") would otherwise be drawn over the row below, for
+// neither reads a height for a width.
+void keepHeightForWidth(QWidget* pane);

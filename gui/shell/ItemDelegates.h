@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QItemDelegate>
+#include <QStyledItemDelegate>
 
 // The line-edit editing of the tables: the editor starts from the cell's
 // text as shown, and the typed text goes to the model's setData (edit role),
@@ -68,4 +69,19 @@ private:
     double singleStep;
     int decimals;
     int fontHeight;
+};
+
+// A cell's number as a results table shows it: decimals dropped beyond four
+// significant digits, never a digit before the point ("39987.7964" ->
+// "39988", "714.58" -> "714.6", "14.2487" -> "14.25", "0.0123" as it is);
+// any other text as it is. The cell keeps its text for copies, saved text
+// and plots.
+QString shownNumber(const QString& text);
+
+// Shows a results table's numbers as shownNumber writes them, so that a
+// table of many columns fits its page; the model keeps every digit.
+class ShownNumberDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
 };

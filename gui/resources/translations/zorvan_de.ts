@@ -3090,7 +3090,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>c.factor</source>
-        <translation>Korr.faktor</translation>
+        <translation>Korrektur­faktor</translation>
     </message>
     <message>
         <source>Species</source>
@@ -4613,27 +4613,27 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Nozzle inlet</source>
-        <translation>Düseneintritt</translation>
+        <translation>Düsen­eintritt</translation>
     </message>
     <message>
         <source>Nozzle inlet, %1</source>
-        <translation>Düseneintritt, %1</translation>
+        <translation>Düsen­eintritt, %1</translation>
     </message>
     <message>
         <source>Nozzle inlet, Ac/At</source>
-        <translation>Düseneintritt, Ac/At</translation>
+        <translation>Düsen­eintritt, Ac/At</translation>
     </message>
     <message>
         <source>Nozzle exit, Ae/At</source>
-        <translation>Düsenaustritt, Ae/At</translation>
+        <translation>Düsen­austritt, Ae/At</translation>
     </message>
     <message>
         <source>Nozzle exit, pc/pt</source>
-        <translation>Düsenaustritt, pc/pt</translation>
+        <translation>Düsen­austritt, pc/pt</translation>
     </message>
     <message>
         <source>Nozzle exit, %1</source>
-        <translation>Düsenaustritt, %1</translation>
+        <translation>Düsen­austritt, %1</translation>
     </message>
     <message>
         <source>pc, %1</source>
@@ -4681,7 +4681,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>c.factor</source>
-        <translation>Korr.faktor</translation>
+        <translation>Korrektur­faktor</translation>
     </message>
     <message>
         <source>Results of nested analysis</source>
@@ -4781,7 +4781,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Nozzle exit</source>
-        <translation>Düsenaustritt</translation>
+        <translation>Düsen­austritt</translation>
     </message>
     <message>
         <source>rho</source>
@@ -4836,11 +4836,11 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>contraction area ratio:</source>
-        <translation>Kontraktionsflächenverhältnis:</translation>
+        <translation>Kontraktions­flächen­verhältnis:</translation>
     </message>
     <message>
         <source>If neither mass flux nor contraction area ratio is defined, the model of infinity-area combustion chamber is applied.</source>
-        <translation>Ist weder Massenstromdichte noch Kontraktionsflächenverhältnis angegeben, wird das Modell der Brennkammer mit unendlicher Querschnittsfläche verwendet.</translation>
+        <translation>Ist weder Massenstromdichte noch Kontraktions­flächen­verhältnis angegeben, wird das Modell der Brennkammer mit unendlicher Querschnittsfläche verwendet.</translation>
     </message>
     <message>
         <source>Nozzle exit condition</source>
@@ -4852,11 +4852,11 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>expansion area ratio:</source>
-        <translation>Expansionsflächenverhältnis:</translation>
+        <translation>Expansions­flächen­verhältnis:</translation>
     </message>
     <message>
         <source>expansion pressure ratio:</source>
-        <translation>Expansionsdruckverhältnis:</translation>
+        <translation>Expansions­druck­verhältnis:</translation>
     </message>
     <message>
         <source>Frozen equilibrium flow</source>
@@ -5004,7 +5004,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>(chamber and nozzle design parameters)</source>
-        <translation>(Auslegungsparameter von Kammer und Düse)</translation>
+        <translation>(Auslegungs­parameter von Kammer und Düse)</translation>
     </message>
     <message>
         <source>(optional nozzle stations to be calculated)</source>

@@ -2914,11 +2914,11 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Optimum ratio, %1</source>
-        <translation>Оптимальное соотношение, %1</translation>
+        <translation>Оптимальное соотно­шение, %1</translation>
     </message>
     <message>
         <source>Ratio, %1</source>
-        <translation>Соотношение, %1</translation>
+        <translation>Соотно­шение, %1</translation>
     </message>
     <message>
         <source>Species, mass fraction</source>
@@ -3082,7 +3082,7 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>c.factor</source>
-        <translation>попр.коэф.</translation>
+        <translation>попр. коэф.</translation>
     </message>
     <message>
         <source>Species</source>
@@ -4595,11 +4595,11 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Optimum ratio, %1</source>
-        <translation>Оптимальное соотношение, %1</translation>
+        <translation>Оптимальное соотно­шение, %1</translation>
     </message>
     <message>
         <source>Ratio, %1</source>
-        <translation>Соотношение, %1</translation>
+        <translation>Соотно­шение, %1</translation>
     </message>
     <message>
         <source>Nozzle inlet</source>
@@ -4671,7 +4671,7 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>c.factor</source>
-        <translation>попр.коэф.</translation>
+        <translation>попр. коэф.</translation>
     </message>
     <message>
         <source>Results of nested analysis</source>

@@ -2,8 +2,9 @@
 // (a common laptop screen): no page needs sideways scrolling, no label,
 // button, combo box or table header shows its text cut, no table needs
 // sideways scrolling to show its columns, no report line runs past its view,
-// no report's columns stand ragged, no navigation entry is cut, and nothing
-// of a page that is not shown is drawn. At the first window size (850 x 600)
+// no report's columns stand ragged, no navigation entry is cut, no field,
+// text or table is drawn over another, and nothing of a page that is not
+// shown is drawn. At the first window size (850 x 600)
 // every page scrolls to what does not fit, and the pages of the initial data
 // need no sideways scrolling. The same holds after a run of every example,
 // with the tables its results, its cooling segments and the analyses of a
@@ -23,6 +24,7 @@
 #include "util/Log.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -47,6 +49,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QTreeView>
@@ -105,7 +108,9 @@ QStringList faults(MainWindow& window, QStackedWidget& stack)
     QWidget* page = stack.currentWidget();
     for (QScrollArea* scroll : page->findChildren<QScrollArea*>())
         if (scroll->isVisible() && scroll->horizontalScrollBar()->maximum() > 0)
-            found << "scrolls sideways: " + QString(scroll->widget() ? scroll->widget()->metaObject()->className() : "");
+            found << QString("scrolls sideways: %1 by %2 px")
+                         .arg(scroll->widget() ? scroll->widget()->metaObject()->className() : "")
+                         .arg(scroll->horizontalScrollBar()->maximum());
     for (QWidget* w : page->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -182,6 +187,27 @@ QStringList faults(MainWindow& window, QStackedWidget& stack)
             const QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
             if (!window.rect().contains(shown) && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
                 found << "outside the window: " + nameOf(w);
+        }
+    }
+    // No field, text or table is drawn over another of its parent (a
+    // layout squeezed below its rows' heights stacks them).
+    {
+        const auto leaf = [](const QWidget* w) {
+            return w->isVisible() && !w->size().isEmpty() &&
+                   (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+                    qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                    qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w));
+        };
+        for (QWidget* parent : page->findChildren<QWidget*>()) {
+            // A tab bar's scroll arrows stand on each other.
+            if (!parent->isVisible() || qobject_cast<QTabBar*>(parent)) continue;
+            QList<QWidget*> leaves;
+            for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (leaf(w)) leaves << w;
+            for (int i = 0; i < leaves.size(); ++i)
+                for (int j = i + 1; j < leaves.size(); ++j)
+                    if (leaves[i]->geometry().intersects(leaves[j]->geometry()))
+                        found << "overlaps: " + nameOf(leaves[i]) + " and " + nameOf(leaves[j]);
         }
     }
     // Nothing of another page is drawn: every visible widget under the stack
@@ -283,46 +309,11 @@ std::unique_ptr<MainWindow> openWindow(const QString& project, QSize size)
     return window;
 }
 
-// Faults known and not yet mended, each with its reason: the rows that show
-// them report an expected failure (XFAIL) naming the reason and the faults,
-// and fail on every other fault.
-struct KnownFault {
-    const char* languages; // the rows ("en de ru") that show it
-    const char* pattern;
-    const char* reason;
-};
-const KnownFault knownFaults[] = {
-    {"de ru", "850x600.* nozzleFlowModel/(Düsenbedingungen|Düsenform|Условия в сопле|Форма сопла).*: scrolls sideways",
-     "the nozzle flow page's long words (\"Kontraktionsflächenverhältnis\", \"(Auslegungsparameter\") and unit "
-     "boxes make its first two tabs wider than the first window's page in German and Russian"},
-    {"de", "^ lox-lh2-regen thermal segment 1: scrolls sideways",
-     "the German regenerative segment's fields overflow the page by a few pixels"},
-    {"en de ru", "(nestedAnalysis|propellantAnalysis): cuts columns",
-     "the results of a range (sixteen columns) are wider than the page and scroll sideways"},
-};
-
-// Fails on every fault, but expects the known ones of the language to fail.
-void report(QStringList all, const QString& language)
+// Fails on every fault, naming them all.
+void report(QStringList all)
 {
-    const QString tag = language.isEmpty() ? QString("en") : language;
     all.removeDuplicates();
-    QStringList known;
-    QSet<QString> reasons;
-    for (const QString& fault : all)
-        for (const KnownFault& k : knownFaults)
-            if (QString(k.languages).split(' ').contains(tag) &&
-                QRegularExpression(k.pattern).match(fault).hasMatch()) {
-                known << fault;
-                reasons << k.reason;
-                break;
-            }
-    for (const QString& fault : all) qWarning("%s", qPrintable(fault));
-    for (const QString& fault : known) all.removeAll(fault);
     QVERIFY2(all.isEmpty(), qPrintable("\n" + all.join("\n")));
-    if (!known.isEmpty()) {
-        QEXPECT_FAIL("", qPrintable(QStringList(reasons.values()).join("; ")), Continue);
-        QVERIFY2(known.isEmpty(), qPrintable("\n" + known.join("\n")));
-    }
 }
 
 } // namespace
@@ -423,7 +414,7 @@ void PageFitTest::everyPageFitsTheScreen()
                                       std::string_view("thermalAnalysisButton")) - std::begin(buttonNames));
     walkPages(*window, "-cooled", Rules::all, all, suffix, thermal, thermal);
     window.reset();
-    report(all, language);
+    report(all);
 }
 
 // Every example opened and run, every page at both window sizes; on the
@@ -472,7 +463,7 @@ void PageFitTest::everyExampleFitsAfterItsRun()
                   shots ? "-" + name + suffix : QString(), 0, 2);
         walkPages(*window, "-850x600 " + name, Rules::firstWindow, all, QString(), 3);
     }
-    report(all, language);
+    report(all);
 }
 
 // The nested analysis over O/F and chamber pressure with the delivered
@@ -533,7 +524,7 @@ void PageFitTest::analysesOfARangeFit()
     QTest::qWait(30);
     walkPages(*window, "-850x600", Rules::firstWindow, all, QString(), nestedPage, propellantPage);
     window.reset();
-    report(all, language);
+    report(all);
 }
 
 ZORVAN_GUI_TEST_MAIN(PageFitTest)
