@@ -1,5 +1,7 @@
 #include "input/NozzleFlowOptions.h"
 
+#include "input/DefaultsWrite.h"
+
 #include <utility>
 
 namespace thermo {
@@ -17,6 +19,18 @@ template <class R>
 void readPart(const Setting& group, const char* key, Owned<R>& part)
 {
     if (group.exists(key)) part.emplace().read(group);
+}
+
+// A part the project gives is written; a defaults write also writes each
+// absent part as a new one, so that the reference of the settings, and the
+// reader's guess at what a mistyped name meant, know every part's name.
+template <class Part>
+void writePart(Setting& group, const Owned<Part>& part, bool all)
+{
+    if (part)
+        part->write(group, all);
+    else if (DefaultsWrite::active())
+        Part().write(group, all);
 }
 
 } // namespace
@@ -174,12 +188,12 @@ void NozzleFlowOptions::write(Setting& parent, bool all)
 {
     Setting& group = createSettings(parent);
     calculate_.write(group, all);
-    if (freezing_) freezing_->write(group, all);
-    if (inlet_) inlet_->write(group, all);
-    if (exit_) exit_->write(group, all);
-    if (efficiencies_) efficiencies_->write(group, false);
-    if (ambient_) ambient_->write(group, all);
-    if (throttling_) throttling_->write(group, all);
+    writePart(group, freezing_, all);
+    writePart(group, inlet_, all);
+    writePart(group, exit_, all);
+    writePart(group, efficiencies_, false);
+    writePart(group, ambient_, all);
+    writePart(group, throttling_, all);
     detail::writeList(group, stationsKey, stations_, all);
 }
 
