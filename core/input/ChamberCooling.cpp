@@ -1,5 +1,6 @@
 #include "input/ChamberCooling.h"
 
+#include "input/DefaultsWrite.h"
 #include "util/Log.h"
 
 #include <algorithm>
@@ -147,6 +148,18 @@ void ChamberCooling::write(Setting& parent, bool all)
     Setting& group = createSettings(parent);
     heatTransfer_.write(group, all);
     writeByLocation(group, sectionsKey, sections_, all);
+    if (DefaultsWrite::active()) {
+        // A section of every kind, so that the reference of the settings,
+        // and the reader's guess at what a mistyped kind meant, know each
+        // kind's name whatever the project holds.
+        OwnedList<CoolingSection> kinds;
+        kinds.emplace_back(std::make_unique<TubularJacketDesign>());
+        kinds.emplace_back(std::make_unique<ChannelJacketDesign>());
+        kinds.emplace_back(std::make_unique<SlotJacketDesign>());
+        kinds.emplace_back(std::make_unique<RadiationCooling>());
+        Setting& entries = group[sectionsKey];
+        for (const Owned<CoolingSection>& kind : kinds) kind->write(entries.add(Setting::TypeGroup), all);
+    }
     writeByLocation(group, filmSlotsKey, filmSlots_, all);
 }
 

@@ -576,6 +576,15 @@ void check(const Setting& given, const Setting& written, const SourceLines& file
             const std::string meant = written.isGroup() ? meantSetting(child, given, written, known) : std::string();
             if (!meant.empty())
                 refuse(child, file, "is not a setting this program knows; \"" + meant + "\" is meant?");
+            // An element no record took (a cooling section whose kind is
+            // mistyped) is held to the same rule in its own settings.
+            if (list && child.isGroup())
+                for (int k = 0; k < child.getLength(); ++k) {
+                    if (!child[k].getName()) continue;
+                    const std::string inner = meantSetting(child[k], child, written, known);
+                    if (!inner.empty())
+                        refuse(child[k], file, "is not a setting this program knows; \"" + inner + "\" is meant?");
+                }
             util::Log::warnf("THERMO", "Unknown setting %s; it is ignored\n", where(child, file).c_str());
             if (passed) {
                 passed->unknown.push_back(&child);

@@ -240,7 +240,9 @@ TEST_F(ProjectFileTest, SectionsInAnotherOrderAreTheirRecordsOwn)
         std::vector<std::string> savedUnknown;
         std::string inOrder; // the same project, its sections by location: what the save reads back as
     };
-    const std::string bad = replaced(base, "channelJacketDesign :", "channelJacketDesing :");
+    // A kind this program does not know (of a newer version), not a slip of one
+    // it knows: kept as it stands.
+    const std::string bad = replaced(base, "channelJacketDesign :", "coaxialShellDesign :");
     const std::vector<Case> cases = {
         {"the main jacket listed last, with a comment", replaced(moved, "id = \"main\";", "id = \"main\"; // copper"),
          {}, {}, base},
