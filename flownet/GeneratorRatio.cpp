@@ -1,6 +1,7 @@
 #include "flownet/GeneratorRatio.h"
 
 #include "flownet/Fluid.h"
+#include "math/equation/IllinoisBracket.h"
 #include "performance/equilibrium/GasGenerator.h"
 #include "reaction/Equilibrium.h"
 #include "runtime/Exception.h"
@@ -183,13 +184,13 @@ GeneratorRatio searchGeneratorRatio(double p, double T_max, thermo::Mixture* oxi
         }
         if (!bracketed()) return out;
     }
-    // False position in ln(O/F) with the Illinois halving of the end that
-    // stays: a bracket that only shrinks, so the answer is on the crossing.
-    Point a = cold, b = hot;
-    int stay = 0;
+    // False position in ln(O/F), Illinois style: a bracket that only
+    // shrinks, so the answer is on the crossing.
+    math::equation::IllinoisBracket bracket{cold.u, hot.u, cold.g, hot.g};
     for (int i = 0; i < bracketPasses; ++i) {
-        double um = b.u - b.g * (b.u - a.u) / (b.g - a.g);
-        if (!(std::min(a.u, b.u) < um && um < std::max(a.u, b.u))) um = 0.5 * (a.u + b.u);
+        double um = bracket.next();
+        if (!(std::min(bracket.t0, bracket.t1) < um && um < std::max(bracket.t0, bracket.t1)))
+            um = 0.5 * (bracket.t0 + bracket.t1);
         const double Tm = burn.at(um);
         if (std::isnan(Tm)) break;
         const double gm = Tm - T_max;
@@ -198,16 +199,8 @@ GeneratorRatio searchGeneratorRatio(double p, double T_max, thermo::Mixture* oxi
             out.found = true;
             return out;
         }
-        if ((gm < 0) == (a.g < 0)) {
-            a = {um, gm};
-            if (stay == 1) b.g *= 0.5;
-            stay = 1;
-        } else {
-            b = {um, gm};
-            if (stay == -1) a.g *= 0.5;
-            stay = -1;
-        }
-        if (std::fabs(a.u - b.u) < 1e-14) break;
+        bracket.take(um, gm);
+        if (std::fabs(bracket.t0 - bracket.t1) < 1e-14) break;
     }
     return out;
 }

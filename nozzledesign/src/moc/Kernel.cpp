@@ -2,7 +2,7 @@
 
 #include "BandPipeline.h"
 #include "Distance.h"
-#include "FalsePosition.h"
+#include "math/equation/IllinoisBracket.h"
 
 #include "design/Exception.h"
 
@@ -637,7 +637,7 @@ int Kernel::lineToAxisMach(double Me, std::vector<Point>& out, int base)
     if (f0 > 0.0)
         throw Exception(Exception::INVALID_INPUT,
                         "The exit Mach number " + std::to_string(Me) + " is too low for the flow behind this throat");
-    IllinoisBracket b{t0, t1, f0, f1};
+    math::equation::IllinoisBracket b{t0, t1, f0, f1};
     for (int i = 0; i < 200; ++i) {
         const double t = b.next();
         if (!lineFromBase(base, t, out))

@@ -2,7 +2,7 @@
 
 #include "design/Exception.h"
 #include "BrentSearch.h"
-#include "FalsePosition.h"
+#include "math/equation/IllinoisBracket.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,7 +178,7 @@ double idealMachOfLength(Kernel& kernel, double length)
     }
     if (!lowKnown)
         return hi;
-    IllinoisBracket bracket{lo, hi, fLo, fHi};
+    math::equation::IllinoisBracket bracket{lo, hi, fLo, fHi};
     for (int i = 0; i < 100 && bracket.t1 - bracket.t0 > 1e-10 * bracket.t1; ++i) {
         const double Me = bracket.next();
         const double f = miss(Me);
@@ -233,7 +233,7 @@ TicDesign ticAtAreaAndLength(Kernel& kernel, double areaRatio, double length, co
     // False position down to a bracket of 1e-4 (each cut from the kernel
     // characteristic its own Mach number chooses), then again from one fixed
     // characteristic, so that the cut length is a continuous function of Me.
-    IllinoisBracket narrow{a, b, fa, fb};
+    math::equation::IllinoisBracket narrow{a, b, fa, fb};
     for (int i = 0; i < 40 && narrow.t1 - narrow.t0 > 1e-4 * narrow.t0; ++i) {
         // An end that meets the length exactly (the whole ideal contour) is
         // where the chord lands: nothing left to narrow.
@@ -265,7 +265,7 @@ TicDesign ticAtAreaAndLength(Kernel& kernel, double areaRatio, double length, co
         if (fa < 0.0 || fb > 0.0)
             throw Exception(Exception::INVALID_INPUT, "The characteristic net does not resolve the requested length");
     }
-    IllinoisBracket bracket{a, b, fa, fb};
+    math::equation::IllinoisBracket bracket{a, b, fa, fb};
     for (int i = 0; i < 100; ++i) {
         const double Me = bracket.next();
         if (!truncation(kernel, Me, true, radius, &friction, d, base))

@@ -1,7 +1,7 @@
 #include "design/moc/UnitProcess.h"
 
 #include "Distance.h"
-#include "FalsePosition.h"
+#include "math/equation/IllinoisBracket.h"
 
 #include "math/LaneTangent.h"
 #include "math/Lanes.h"
@@ -378,7 +378,7 @@ double miss(const Point& a, const Point& b, double t, const Point& w, double muW
 // position; the caller has checked the signs at the ends.
 double foot(const Point& a, const Point& b, const Point& w, double muW, double f0, double f1)
 {
-    IllinoisBracket bracket{0.0, 1.0, f0, f1};
+    math::equation::IllinoisBracket bracket{0.0, 1.0, f0, f1};
     for (int i = 0; i < 100; ++i) {
         const double t = bracket.next();
         const double f = miss(a, b, t, w, muW);

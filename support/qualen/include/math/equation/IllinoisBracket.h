@@ -1,7 +1,7 @@
 #pragma once
 
-namespace design {
-namespace moc {
+namespace math {
+namespace equation {
 
 // A bracket [t0, t1] whose ends' values f0, f1 have opposite signs, narrowed
 // by the Illinois variant of false position: a new point replaces the end of
@@ -32,5 +32,5 @@ struct IllinoisBracket {
     }
 };
 
-} // namespace moc
-} // namespace design
+} // namespace equation
+} // namespace math
