@@ -119,15 +119,16 @@ constexpr std::size_t BANDED_SUMS = 32;
 // n, n e, n psi and n (S - L - 1) into scratch rows, with the sums that need
 // more than a weight, then the sums of the weights and each element's sums
 // from its row of atoms; few running sums a pass, so that they stay in
-// registers. A trace gas takes the weight 0, which adds nothing to any sum.
+// registers. A trace gas takes the weight 0, which adds nothing to any sum,
+// and a group of four traces is passed over.
 // The sums come in another order than gas by gas, so they may differ from
 // those in their last bits.
 
-// Element I's sums and those of the elements after it, over `size` places
-// (a multiple of four) of the weight rows.
+// Element I's sums and those of the elements after it, over the groups of
+// four places of the weight rows that start at live[0, count).
 template <std::size_t E, std::size_t I, bool ENTROPY>
-ZORVAN_ALWAYS_INLINE void elementSums(const double* atoms, std::size_t stride, std::size_t size, const double* weights,
-                             NewtonSums& out)
+ZORVAN_ALWAYS_INLINE void elementSums(const double* atoms, std::size_t stride, const std::uint32_t* live,
+                                      std::size_t count, const double* weights, NewtonSums& out)
 {
     const double* wn = weights;
     const double* wne = wn + stride;
@@ -136,7 +137,8 @@ ZORVAN_ALWAYS_INLINE void elementSums(const double* atoms, std::size_t stride, s
     const double* ai = atoms + I * stride;
     Lanes<4> an = 0.0, anE = 0.0, anPSI = 0.0, anS = 0.0, aan[E - I];
     for (std::size_t k = 0; k < E - I; ++k) aan[k] = 0.0;
-    for (std::size_t q = 0; q < size; q += 4) {
+    for (std::size_t g = 0; g < count; ++g) {
+        const std::size_t q = live[g];
         const Lanes<4> a = Lanes<4>::load(ai + q);
         const Lanes<4> an1 = a * Lanes<4>::load(wn + q);
         an += an1;
@@ -150,7 +152,7 @@ ZORVAN_ALWAYS_INLINE void elementSums(const double* atoms, std::size_t stride, s
     out.anPSI[I] = math::sum(anPSI);
     out.anS_L_1[I] = ENTROPY ? math::sum(anS) : 0.0;
     for (std::size_t k = I; k < E; ++k) out.aan[I * E + k] = out.aan[k * E + I] = math::sum(aan[k - I]);
-    if constexpr (I + 1 < E) elementSums<E, I + 1, ENTROPY>(atoms, stride, size, weights, out);
+    if constexpr (I + 1 < E) elementSums<E, I + 1, ENTROPY>(atoms, stride, live, count, weights, out);
 }
 
 template <std::size_t E, bool ENTROPY>
@@ -162,6 +164,10 @@ ZORVAN_ALWAYS_INLINE void bandedPass(const ReactingMixture& m, double shift, dou
     const ProductValues v(m);
     const double* limit = t.traceLimits();
     double* wn = out.weights;
+    // The groups with a gas that is no trace; a group of traces only adds
+    // zeros to every lane's sums, so leaving it out changes no bit of them.
+    std::uint32_t* live = out.active;
+    std::size_t count = 0;
 
     const Lanes<4> zero = 0.0, one = 1.0, gasShift4 = gasShift, shift4 = shift;
     Lanes<4> snepsi = 0.0, sne2 = 0.0, sncp = 0.0, snesl = 0.0, snslpsi = 0.0;
@@ -194,6 +200,8 @@ ZORVAN_ALWAYS_INLINE void bandedPass(const ReactingMixture& m, double shift, dou
         }
         // A trace's terms are zeros (a NaN amount stays, to fail the solve).
         const LaneMask<4> trace = n < lim;
+        live[count] = static_cast<std::uint32_t>(j);
+        count += !all(trace);
         n = select(trace, zero, n);
         const Lanes<4> e = select(trace, zero, h - gasShift4);
         const Lanes<4> L = lnn + shift4;
@@ -213,9 +221,9 @@ ZORVAN_ALWAYS_INLINE void bandedPass(const ReactingMixture& m, double shift, dou
             (n * sl1).store(wn + 3 * stride + j);
         }
     }
-    const std::size_t size = j; // a multiple of four, within the stride
     Lanes<4> sn = 0.0, sne = 0.0, snpsi = 0.0, snsl = 0.0;
-    for (std::size_t q = 0; q < size; q += 4) {
+    for (std::size_t g = 0; g < count; ++g) {
+        const std::size_t q = live[g];
         sn += Lanes<4>::load(wn + q);
         sne += Lanes<4>::load(wn + stride + q);
         snpsi += Lanes<4>::load(wn + 2 * stride + q);
@@ -230,7 +238,7 @@ ZORVAN_ALWAYS_INLINE void bandedPass(const ReactingMixture& m, double shift, dou
     out.nS_L = ENTROPY ? math::sum(snsl) + out.n : 0.0;
     out.nES_L_1 = ENTROPY ? math::sum(snesl) : 0.0;
     out.nS_L_1_PSI = ENTROPY ? math::sum(snslpsi) : 0.0;
-    elementSums<E, 0, ENTROPY>(t.gasAtoms(), stride, size, wn, out);
+    elementSums<E, 0, ENTROPY>(t.gasAtoms(), stride, live, count, wn, out);
 }
 
 ZORVAN_AVX2_CLONES

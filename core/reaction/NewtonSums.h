@@ -23,7 +23,7 @@ struct NewtonSums {
     double* anS_L_1;
     double* anCondensed;
     double* aan; // E x E
-    std::uint32_t* active; // room for every gas
+    std::uint32_t* active; // room for every gas (the gases, or groups of four, that hold no trace only)
     double* weights; // four rows of room for every gas, rounded up to four
 };
 

@@ -176,6 +176,16 @@ TEST(NewtonSums, TraceGasesAddNothingInEveryOrder)
         EXPECT_TRUE(sameBits(none.sums, trace.sums, E)) << o.name << ": a trace adds to the sums";
         EXPECT_NE(none.sums.nE, some.sums.nE) << o.name << ": a gas above its trace limit adds nothing";
         EXPECT_TRUE(std::isnan(nan.sums.n) && std::isnan(nan.sums.an[E - 1])) << o.name << ": a NaN amount is lost";
+        // The set's next three gases traces too: the NaN among them, and the
+        // four traces side by side, as the sums take them.
+        for (std::size_t j = 1; j < 4; ++j) N[m->setEntries()[j]] = 0.0;
+        SumsStorage fourTraces(*m), nanAmongTraces(*m), noneOfFour(*m);
+        sums(0.0, noneOfFour);
+        sums(0.5 * limit, fourTraces);
+        sums(std::nan(""), nanAmongTraces);
+        EXPECT_TRUE(sameBits(noneOfFour.sums, fourTraces.sums, E)) << o.name << ": four traces add to the sums";
+        EXPECT_TRUE(std::isnan(nanAmongTraces.sums.n) && std::isnan(nanAmongTraces.sums.an[E - 1]))
+            << o.name << ": a NaN amount among traces is lost";
     }
 }
 
