@@ -367,15 +367,71 @@ Kernel::Kernel(const Gas& gas, double rhoT, double Rn, const NetSettings& settin
     // across it bends at both of its ends. Along the C+ into the node
     // theta - nu holds, so nu grows by the turn.
     const int fanSteps = fan > 0.0 ? static_cast<int>(std::ceil(fan / settings_.maxWallTurn)) : 0;
-    for (int k = 1; k <= fanSteps; ++k) {
-        const Point w = turnedThroatNode(k == fanSteps ? wallAngle : first.front().theta + fan * k / fanSteps);
-        const int last = lineCount() - 1;
-        if (!follow(line(last), sizes[last], 1, w, scratch))
-            netFailure("behind the throat");
-        append(scratch.data(), static_cast<int>(scratch.size()));
-    }
+    if (!traceFan(fanSteps, first.front().theta, fan, wallAngle))
+        netFailure("behind the throat");
     fanLast = fanSteps;
     throat = line(fanLast)[0];
+}
+
+bool Kernel::traceFan(int steps, double theta0, double fan, double wallAngle)
+{
+    // Line k leaves the node turned to its own angle and crosses the C+ of
+    // every node of line k - 1 (as follow() from node 1), then the axis. The
+    // lines go in bands of interiorLanes, each one point behind the one
+    // before it, so that the points of a diagonal do not depend on each
+    // other; every point is the one follow() finds.
+    constexpr int lanes = interiorLanes;
+    for (int k0 = 1; k0 <= steps; k0 += lanes) {
+        const int width = std::min(lanes, steps - k0 + 1);
+        const int before = lineCount() - 1, n0 = sizes[before];
+        // Line l of the band has n0 + l + 1 points: one more than the one
+        // before it, the axis point last.
+        const int capacity = n0 + lanes;
+        scratch.resize(static_cast<size_t>(lanes) * capacity);
+        Point* band[lanes];
+        int size[lanes];
+        for (int l = 0; l < width; ++l) {
+            const int k = k0 + l;
+            band[l] = scratch.data() + static_cast<size_t>(l) * capacity;
+            band[l][0] = turnedThroatNode(k == steps ? wallAngle : theta0 + fan * k / steps);
+            size[l] = n0 + l + 1;
+        }
+        const Point* const previous = line(before);
+        for (int step = 0;; ++step) {
+            int lane[lanes], used = 0;
+            const Point* from[lanes];
+            const Point* along[lanes];
+            bool any = false;
+            for (int l = 0; l < width; ++l) {
+                const int p = step - l + 1;
+                if (p < 1 || p >= size[l])
+                    continue;
+                any = true;
+                if (p == size[l] - 1) {
+                    if (!axisPoint(gas_, band[l][p - 1], band[l][p]))
+                        return false;
+                    continue;
+                }
+                lane[used] = l;
+                from[used] = (l == 0 ? previous : band[l - 1]) + p;
+                along[used] = band[l] + (p - 1);
+                ++used;
+            }
+            if (!any)
+                break;
+            Point found[lanes];
+            bool ok[lanes];
+            interiorPoints(gas_, used, from, along, found, ok);
+            for (int t = 0; t < used; ++t) {
+                if (!ok[t])
+                    return false;
+                band[lane[t]][step - lane[t] + 1] = found[t];
+            }
+        }
+        for (int l = 0; l < width; ++l)
+            append(band[l], size[l]);
+    }
+    return true;
 }
 
 Point Kernel::turnedThroatNode(double theta) const
