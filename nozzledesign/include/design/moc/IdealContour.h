@@ -37,9 +37,9 @@ public:
     // not close.
     IdealContour(Kernel& kernel, double Me, double stopRadius, double stopLength, int base = -1);
     // The same in two steps: the constructor takes the kernel (and may
-    // extend it), traceWall() only the contour's own characteristics, so the
-    // walls of several contours of one kernel may be traced side by side
-    // while the kernel starts the next.
+    // extend it), traceWall() (called once) only the contour's own
+    // characteristics, so the walls of several contours of one kernel may be
+    // traced side by side while the kernel starts the next.
     struct TraceLater {};
     IdealContour(Kernel& kernel, double Me, double stopRadius, double stopLength, int base, TraceLater);
     void traceWall();
