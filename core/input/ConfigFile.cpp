@@ -290,14 +290,13 @@ std::string placeText(const Setting& s, const detail::SourceLines& lines)
            std::to_string(lines.lineOf(line)) + ")";
 }
 
-// The same with a blank after it; empty when the file lacks the setting.
+// The same with a blank after it; empty when the file lacks the setting (a
+// project of components lacks the mixture's: looked up step by step, since
+// a throw on every read costs a start more than the lookup).
 std::string placeOf(const Setting& root, const char* path, const detail::SourceLines& lines)
 {
-    try {
-        return placeText(root.lookup(path), lines) + " ";
-    } catch (const libconfig::SettingNotFoundException&) {
-        return "";
-    }
+    const Setting* s = walk(root, path, [](const Setting&, const std::string&) {});
+    return s ? placeText(*s, lines) + " " : "";
 }
 
 // The path of the group or list that holds the setting at path.

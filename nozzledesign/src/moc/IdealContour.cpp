@@ -23,7 +23,15 @@ namespace {
 } // namespace
 
 IdealContour::IdealContour(Kernel& kernel, double exitMach, double stopRadius, double stopLength, int base)
-    : gas(kernel.gas()), exitIntervals(kernel.settings().exitIntervals)
+    : IdealContour(kernel, exitMach, stopRadius, stopLength, base, TraceLater{})
+{
+    traceWall();
+}
+
+IdealContour::IdealContour(Kernel& kernel, double exitMach, double stopRadius, double stopLength, int base,
+                           TraceLater)
+    : gas(kernel.gas()), exitIntervals(kernel.settings().exitIntervals), stopRadius_(stopRadius),
+      stopLength_(stopLength)
 {
     base_ = kernel.lineToAxisMach(exitMach, la, base);
     Me = la.back().M;
@@ -51,7 +59,11 @@ IdealContour::IdealContour(Kernel& kernel, double exitMach, double stopRadius, d
     else
         wall_.push_back(node);
     attach = static_cast<int>(wall_.size()) - 1;
-    trace(stopRadius, stopLength);
+}
+
+void IdealContour::traceWall()
+{
+    trace(stopRadius_, stopLength_);
 }
 
 namespace {

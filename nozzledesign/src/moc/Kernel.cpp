@@ -367,15 +367,71 @@ Kernel::Kernel(const Gas& gas, double rhoT, double Rn, const NetSettings& settin
     // across it bends at both of its ends. Along the C+ into the node
     // theta - nu holds, so nu grows by the turn.
     const int fanSteps = fan > 0.0 ? static_cast<int>(std::ceil(fan / settings_.maxWallTurn)) : 0;
-    for (int k = 1; k <= fanSteps; ++k) {
-        const Point w = turnedThroatNode(k == fanSteps ? wallAngle : first.front().theta + fan * k / fanSteps);
-        const int last = lineCount() - 1;
-        if (!follow(line(last), sizes[last], 1, w, scratch))
-            netFailure("behind the throat");
-        append(scratch.data(), static_cast<int>(scratch.size()));
-    }
+    if (!traceFan(fanSteps, first.front().theta, fan, wallAngle))
+        netFailure("behind the throat");
     fanLast = fanSteps;
     throat = line(fanLast)[0];
+}
+
+bool Kernel::traceFan(int steps, double theta0, double fan, double wallAngle)
+{
+    // Line k leaves the node turned to its own angle and crosses the C+ of
+    // every node of line k - 1 (as follow() from node 1), then the axis. The
+    // lines go in bands of interiorLanes, each one point behind the one
+    // before it, so that the points of a diagonal do not depend on each
+    // other; every point is the one follow() finds.
+    constexpr int lanes = interiorLanes;
+    for (int k0 = 1; k0 <= steps; k0 += lanes) {
+        const int width = std::min(lanes, steps - k0 + 1);
+        const int before = lineCount() - 1, n0 = sizes[before];
+        // Line l of the band has n0 + l + 1 points: one more than the one
+        // before it, the axis point last.
+        const int capacity = n0 + lanes;
+        scratch.resize(static_cast<size_t>(lanes) * capacity);
+        Point* band[lanes];
+        int size[lanes];
+        for (int l = 0; l < width; ++l) {
+            const int k = k0 + l;
+            band[l] = scratch.data() + static_cast<size_t>(l) * capacity;
+            band[l][0] = turnedThroatNode(k == steps ? wallAngle : theta0 + fan * k / steps);
+            size[l] = n0 + l + 1;
+        }
+        const Point* const previous = line(before);
+        for (int step = 0;; ++step) {
+            int lane[lanes], used = 0;
+            const Point* from[lanes];
+            const Point* along[lanes];
+            bool any = false;
+            for (int l = 0; l < width; ++l) {
+                const int p = step - l + 1;
+                if (p < 1 || p >= size[l])
+                    continue;
+                any = true;
+                if (p == size[l] - 1) {
+                    if (!axisPoint(gas_, band[l][p - 1], band[l][p]))
+                        return false;
+                    continue;
+                }
+                lane[used] = l;
+                from[used] = (l == 0 ? previous : band[l - 1]) + p;
+                along[used] = band[l] + (p - 1);
+                ++used;
+            }
+            if (!any)
+                break;
+            Point found[lanes];
+            bool ok[lanes];
+            interiorPoints(gas_, used, from, along, found, ok);
+            for (int t = 0; t < used; ++t) {
+                if (!ok[t])
+                    return false;
+                band[lane[t]][step - lane[t] + 1] = found[t];
+            }
+        }
+        for (int l = 0; l < width; ++l)
+            append(band[l], size[l]);
+    }
+    return true;
 }
 
 Point Kernel::turnedThroatNode(double theta) const
@@ -600,6 +656,41 @@ bool Kernel::bracketLine(int base, double theta, std::vector<Point>& out)
     return true;
 }
 
+namespace {
+
+// The root in (t0, t1) of the parabola through (t0, f0) and (t1, f1) whose
+// second divided difference is c; NaN when it has none there.
+double parabolaRoot(double t0, double f0, double t1, double f1, double c)
+{
+    // f0 + s u + c u (u - h) = 0 in u = t - t0.
+    const double h = t1 - t0, b = (f1 - f0) / h - c * h;
+    double u;
+    if (c == 0.0) {
+        u = -f0 / b;
+    } else {
+        const double disc = b * b - 4.0 * c * f0;
+        if (!(disc >= 0.0))
+            return std::nan("");
+        const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+        u = q / c;
+        if (!(u > 0.0 && u < h))
+            u = f0 / q;
+    }
+    return u > 0.0 && u < h ? t0 + u : std::nan("");
+}
+
+// Where the parabola x(f) through three points crosses f = 0 (inverse
+// quadratic interpolation); NaN when two values coincide.
+double inverseQuadraticRoot(double ta, double fa, double tb, double fb, double tc, double fc)
+{
+    if (fa == fb || fa == fc || fb == fc)
+        return std::nan("");
+    return ta * fb * fc / ((fa - fb) * (fa - fc)) + tb * fa * fc / ((fb - fa) * (fb - fc)) +
+           tc * fa * fb / ((fc - fa) * (fc - fb));
+}
+
+} // namespace
+
 int Kernel::lineToAxisMach(double Me, std::vector<Point>& out, int base)
 {
     if (!(Me > axisMach(0)))
@@ -637,15 +728,40 @@ int Kernel::lineToAxisMach(double Me, std::vector<Point>& out, int base)
     if (f0 > 0.0)
         throw Exception(Exception::INVALID_INPUT,
                         "The exit Mach number " + std::to_string(Me) + " is too low for the flow behind this throat");
+    // Each characteristic costs a trace from the base to the axis, and the
+    // axis Mach number bends over the bracket enough that false position
+    // alone takes four of them. The stored characteristics about the base
+    // bend the same way: their curvature makes the chord a parabola whose
+    // root is within a few parts in a million, and the three points known
+    // from then on take an inverse quadratic step each. A step that leaves
+    // the bracket gives way to false position.
+    double c = 0.0;
+    if (base + 2 < lineCount()) {
+        const double a0 = wallAngle(base), a1 = wallAngle(base + 1), a2 = wallAngle(base + 2);
+        if (a0 < a1 && a1 < a2)
+            c = ((axisMach(base + 2) - axisMach(base + 1)) / (a2 - a1) -
+                 (axisMach(base + 1) - axisMach(base)) / (a1 - a0)) /
+                (a2 - a0);
+    }
     math::equation::IllinoisBracket b{t0, t1, f0, f1};
+    // The last three points, latest last, with their own values.
+    double ts[3] = {0.0, t0, t1}, fs[3] = {0.0, f0, f1};
+    int known = 2;
+    double t = parabolaRoot(t0, f0, t1, f1, c);
     for (int i = 0; i < 200; ++i) {
-        const double t = b.next();
+        if (!(t > b.t0 && t < b.t1))
+            t = b.next();
         if (!lineFromBase(base, t, out))
             netFailure("towards the design exit Mach number");
         const double f = out.back().M - Me;
         if (std::fabs(f) <= 1e-11 * Me || b.t1 - b.t0 <= 1e-15)
             return base;
         b.take(t, f);
+        ts[0] = ts[1], fs[0] = fs[1];
+        ts[1] = ts[2], fs[1] = fs[2];
+        ts[2] = t, fs[2] = f;
+        known = std::min(3, known + 1);
+        t = known == 3 ? inverseQuadraticRoot(ts[0], fs[0], ts[1], fs[1], ts[2], fs[2]) : std::nan("");
     }
     return base;
 }

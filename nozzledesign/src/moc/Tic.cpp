@@ -3,9 +3,12 @@
 #include "design/Exception.h"
 #include "BrentSearch.h"
 #include "math/equation/IllinoisBracket.h"
+#include "parallel/Parallel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <memory>
 #include <limits>
 #include <string>
 
@@ -50,12 +53,11 @@ TicDesign finish(const Kernel& kernel, const IdealContour& contour, const WallNo
     return d;
 }
 
-// The TIC of the ideal contour Me cut at a radius or a length; false when
+// The TIC of a traced ideal contour cut at a radius or a length; false when
 // the cut lies outside the part downstream of the attachment point.
-bool truncation(Kernel& kernel, double Me, bool byRadius, double value, const FrictionConditions* friction,
-                TicDesign& out, int base = -1)
+bool cut(const Kernel& kernel, const IdealContour& contour, bool byRadius, double value,
+         const FrictionConditions* friction, TicDesign& out)
 {
-    IdealContour contour(kernel, Me, byRadius ? value : infinite, byRadius ? infinite : value, base);
     WallNode exit;
     int index;
     const bool ok = byRadius ? contour.truncateAtRadius(value, exit, index) : contour.truncateAtLength(value, exit, index);
@@ -63,6 +65,57 @@ bool truncation(Kernel& kernel, double Me, bool byRadius, double value, const Fr
         return false;
     out = finish(kernel, contour, exit, index, friction);
     return true;
+}
+
+// The TIC of the ideal contour Me cut at a radius or a length; false when
+// the cut lies outside the part downstream of the attachment point.
+bool truncation(Kernel& kernel, double Me, bool byRadius, double value, const FrictionConditions* friction,
+                TicDesign& out, int base = -1)
+{
+    IdealContour contour(kernel, Me, byRadius ? value : infinite, byRadius ? infinite : value, base);
+    return cut(kernel, contour, byRadius, value, friction, out);
+}
+
+// Contours of the scan taken at once. Their exit Mach numbers are known
+// before the scan starts: each one's start on the kernel (the serial part)
+// is taken in order on the calling thread while the walls of those before it
+// are traced on other threads. The scan mostly ends at its third contour.
+constexpr int scanAhead = 3;
+
+// One contour of the scan: its truncation, or the failure it met.
+struct ScanStep {
+    bool cut = false;
+    TicDesign design;
+    std::exception_ptr failure;
+};
+
+// The truncations of the ideal contours Me[0..n) as truncation() finds each.
+// A contour whose start fails ends the run: the scan stops there.
+void truncations(Kernel& kernel, const double* Me, int n, bool byRadius, double value,
+                 const FrictionConditions& friction, ScanStep* out)
+{
+    std::unique_ptr<IdealContour> contours[scanAhead];
+    parallel::TaskGroup group;
+    for (int i = 0; i < n; ++i) {
+        try {
+            contours[i].reset(new IdealContour(kernel, Me[i], byRadius ? value : infinite,
+                                               byRadius ? infinite : value, -1, IdealContour::TraceLater{}));
+        } catch (...) {
+            out[i].failure = std::current_exception();
+            break;
+        }
+        IdealContour* contour = contours[i].get();
+        ScanStep* step = out + i;
+        group.run([&kernel, &friction, contour, step, byRadius, value] {
+            try {
+                contour->traceWall();
+                step->cut = cut(kernel, *contour, byRadius, value, &friction, step->design);
+            } catch (...) {
+                step->failure = std::current_exception();
+            }
+        });
+    }
+    group.wait();
 }
 
 // Exit Mach number of the ideal contour of area ratio eps.
@@ -73,9 +126,9 @@ double idealMachOfArea(const Kernel& kernel, double eps)
 
 // Maximises net thrust over Me in [lo, ...) for cuts at `value`: a scan
 // upwards in steps of 6 % until thrust falls or no cut exists, then Brent's
-// method in the bracket. Each contour spreads its own bands over the cores;
-// tracing several contours side by side, or ahead of the search, gained less
-// than a tenth on four cores.
+// method in the bracket. Each contour spreads its own bands over the cores,
+// and the scan's contours are traced side by side as well; each of Brent's
+// steps waits for the one before it.
 TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value, const FrictionConditions& friction)
 {
     TicDesign best, trial;
@@ -85,9 +138,25 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     double fa = infinite, fb = infinite;
     bool found = false;
     double previousMach = lo;
+    ScanStep steps[scanAhead];
     for (int k = 0; lo * (1.0 + 0.06 * k) <= machRange * lo; ++k) {
         const double Me = lo * (1.0 + 0.06 * k);
-        if (!truncation(kernel, Me, byRadius, value, &friction, trial)) {
+        if (k % scanAhead == 0) {
+            double Mes[scanAhead];
+            int n = 0;
+            while (n < scanAhead && lo * (1.0 + 0.06 * (k + n)) <= machRange * lo) {
+                Mes[n] = lo * (1.0 + 0.06 * (k + n));
+                ++n;
+            }
+            for (ScanStep& s : steps)
+                s = ScanStep{};
+            truncations(kernel, Mes, n, byRadius, value, friction, steps);
+        }
+        ScanStep& step = steps[k % scanAhead];
+        if (step.failure)
+            std::rethrow_exception(step.failure);
+        trial = std::move(step.design);
+        if (!step.cut) {
             if (k == 0)
                 continue;
             b = Me;

@@ -36,6 +36,13 @@ public:
     // Kernel::lineToAxisMach). Throws design::Exception when the net does
     // not close.
     IdealContour(Kernel& kernel, double Me, double stopRadius, double stopLength, int base = -1);
+    // The same in two steps: the constructor takes the kernel (and may
+    // extend it), traceWall() (called once) only the contour's own
+    // characteristics, so the walls of several contours of one kernel may be
+    // traced side by side while the kernel starts the next.
+    struct TraceLater {};
+    IdealContour(Kernel& kernel, double Me, double stopRadius, double stopLength, int base, TraceLater);
+    void traceWall();
 
     double exitMach() const { return Me; }
     // Wall angle at the attachment point: the largest of the contour.
@@ -67,6 +74,7 @@ private:
     double Me = 0, yE = 0, mass = 0;
     int attach = 0, base_ = 0, exitIntervals = 0;
     bool complete_ = false;
+    double stopRadius_ = 0, stopLength_ = 0;
     std::vector<Point> la; // the C- AC, A first
     std::vector<WallNode> wall_;
 };

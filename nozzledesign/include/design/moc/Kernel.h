@@ -99,6 +99,10 @@ private:
     // base: the steps that bracket an exit Mach number, which the searches
     // over exit Mach numbers repeat for every contour of one base.
     bool bracketLine(int base, double theta, std::vector<Point>& out);
+    // Appends the characteristics of the centred expansion at the initial
+    // line's wall node: `steps` of them, turned evenly from theta0 by `fan`,
+    // the last to wallAngle. False when the net does not close.
+    bool traceFan(int steps, double theta0, double fan, double wallAngle);
     // The wall node of the initial line turned to theta by the centred
     // expansion there.
     Point turnedThroatNode(double theta) const;
