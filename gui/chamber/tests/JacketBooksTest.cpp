@@ -357,6 +357,13 @@ TEST(JacketBooks, BoilsWhereTheFluidSays)
     const Outcome mixture = runText(withCoolant(cases[0].coolants, 0.25));
     EXPECT_NE(mixture.failure.find("bubble point"), std::string::npos) << mixture.failure;
     EXPECT_EQ(runText(withCoolant(cases[1].coolants, 0.25)).failure, runText(withCoolant(cases[2].coolants, 0.25)).failure);
+    // RP-1's saturation data stop at 600 K, below its pseudo-critical point
+    // (676 K, 2.17 MPa): beyond them its vapour-pressure line goes on, and
+    // at 1.7 MPa it boils near 655 K, not where the data stop.
+    const Outcome rp1 = runText(withCoolant(cases[3].coolants, cases[3].flow));
+    const std::size_t at = rp1.failure.find("boiling point ");
+    ASSERT_NE(at, std::string::npos) << rp1.failure;
+    EXPECT_NEAR(std::stod(rp1.failure.substr(at + 14)), 655.0, 10.0) << rp1.failure;
 }
 
 // A jacket without its flow, channels that do not fit and channels at a
@@ -590,15 +597,12 @@ TEST(JacketBooks, SeededSweepKeepsTheBooks)
         ++solved;
         checkBooks(r);
         checkBooks(fine);
-        // The channels within 2 %; the tubes' drop, most of it at the throat
-        // where the station grid resolves the narrowing tubes, within 5 %.
+        // Every jacket's drop within 2 %. (A drop near nought, friction and
+        // the recovery of a widening passage nearly even, is held to the
+        // share of a hundredth of the inlet pressure.)
         for (std::size_t i = 0; i < r.jackets.size(); ++i) {
             const double a = r.jackets[i].inP - r.jackets[i].outP, b = fine.jackets[i].inP - fine.jackets[i].outP;
-            // (A drop near nought, friction and the recovery of a widening
-            // passage nearly even, is held to the share of a hundredth of
-            // the inlet pressure.)
-            const double within = d.name.rfind("RL10", 0) == 0 ? 0.05 : 0.02;
-            EXPECT_NEAR(a, b, within * std::max(std::fabs(b), 0.01 * r.jackets[i].inP)) << r.jackets[i].id;
+            EXPECT_NEAR(a, b, 0.02 * std::max(std::fabs(b), 0.01 * r.jackets[i].inP)) << r.jackets[i].id;
         }
     }
     std::printf("%d of %d cases solve\n", solved, CASES);
