@@ -420,8 +420,9 @@ bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, 
         return v;
     };
     auto slope = [&](double t, double q) {
-        const double d = 0.05;
-        return volume(t, q) - t * (volume(t + d, q) - volume(t - d, q)) / (2 * d);
+        // A one-sided difference at a table's edge.
+        const double d = 0.05, hi = inside(t + d, q) ? t + d : t, lo = inside(t - d, q) ? t - d : t;
+        return volume(t, q) - t * (volume(hi, q) - volume(lo, q)) / (hi - lo);
     };
     constexpr int N = 20;
     dh = 0;
@@ -566,9 +567,36 @@ void checkBooks(const Outcome& r)
     }
 }
 
+// Whether a march that passes came within its grid's resolution of where the
+// same case on the other grid stopped: of a choke, a Mach number from which
+// the march names a choke (0.85); of boiling, a station within one station
+// step's temperature change of its boiling point. Only there may two grids
+// give different verdicts.
+bool withinTheGridOf(const Outcome& passed, const std::string& stop)
+{
+    if (stop.find("choked") != std::string::npos) {
+        for (const Segment& s : passed.jackets)
+            for (const Station& st : s.stations)
+                if (st.w / st.a >= 0.85) return true;
+        return false;
+    }
+    if (stop.find("boils") == std::string::npos) return false;
+    for (const Segment& s : passed.jackets) {
+        if (s.coolant.size() != 1 || !s.coolant[0].first->getTsTable()) continue;
+        const thermo::Species& sp = *s.coolant[0].first;
+        for (std::size_t k = 1; k < s.stations.size(); ++k) {
+            const Station &a = s.stations[k - 1], &b = s.stations[k];
+            const double Ts = sp.getInterpolatedTs(b.p);
+            if (b.T >= Ts - std::fabs(b.T - a.T) - 1e-9) return true;
+        }
+    }
+    return false;
+}
+
 // Seeded cases over the shipped jackets: every solved one keeps its books
 // at every station, and the same case on twice the stations gives the same
-// pressure drop within 2 % and the same verdict. A failing case prints its
+// pressure drop within 2 % and the same verdict (unless the one that passes
+// came within its grid's resolution of the other's stop). A failing case prints its
 // seed: ZORVAN_JACKET_SEED=<seed> runs the sweep from it.
 TEST(JacketBooks, SeededSweepKeepsTheBooks)
 {
@@ -592,7 +620,11 @@ TEST(JacketBooks, SeededSweepKeepsTheBooks)
                         o->failure.find("Negative pressure") != std::string::npos)
                 << o->failure;
         }
-        EXPECT_EQ(r.failure.empty(), fine.failure.empty()) << r.failure << " | " << fine.failure;
+        if (r.failure.empty() != fine.failure.empty()) {
+            const Outcome& passed = r.failure.empty() ? r : fine;
+            const std::string& stop = r.failure.empty() ? fine.failure : r.failure;
+            EXPECT_TRUE(withinTheGridOf(passed, stop)) << r.failure << " | " << fine.failure;
+        }
         if (!r.failure.empty() || !fine.failure.empty()) continue;
         ++solved;
         checkBooks(r);
