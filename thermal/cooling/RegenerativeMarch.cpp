@@ -481,12 +481,6 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         // choke.
         const double helix = getSinGamma(nozzle, j, i);
         std::array<Point, 2 * MAX_SUBSTEPS + 1> points;
-        // How many pieces the change of the coolant from a to b asks for.
-        auto asked = [&](const State& a, const State& b) {
-            const double change = std::max({std::fabs(b.T - a.T) / a.T, std::fabs(b.rho - a.rho) / a.rho,
-                                            10.0 * std::fabs(b.p - a.p) / a.p});
-            return int(std::ceil(change / SUBSTEP_CHANGE));
-        };
         auto march = [&](int m, State& end, StepResult& failed, bool& settled) {
             for (int q = 0; q <= 2 * m; ++q) points[std::size_t(q)] = along(double(q) / (2 * m));
             State at = u;
@@ -514,20 +508,19 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     return false;
                 }
                 settled = settled && r.settled;
-                if (boiling.watched() && boiling.boils(r.end.T, r.end.p)) {
-                    // A sub-step that changed the coolant more than its cut
-                    // allows may have overshot into the boiling: only one
-                    // cut fine enough says so.
-                    if (m < MAX_SUBSTEPS && asked(at, r.end) > 1) {
-                        failed = {StepResult::NONE, at, 0, true};
-                        return false;
-                    }
+                if (boiling.watched() && boiling.boils(r.end.T, r.end.p))
                     stopBoiling(nozzle, j, r.end.T, r.end.p, boiling);
-                }
                 at = r.end;
             }
             end = at;
             return true;
+        };
+        // How many pieces the change of the coolant over the whole step
+        // asks for.
+        auto asked = [&](const State& a, const State& b) {
+            const double change = std::max({std::fabs(b.T - a.T) / a.T, std::fabs(b.rho - a.rho) / a.rho,
+                                            10.0 * std::fabs(b.p - a.p) / a.p});
+            return int(std::ceil(change / SUBSTEP_CHANGE));
         };
         State e;
         StepResult failed{StepResult::FOUND, u, 0, true};
