@@ -45,7 +45,7 @@ constexpr int MAX_SUBSTEPS = 64;
 // A passage that bends along a step (the throat's arcs) is cut so that its
 // friction at the sub-steps' middles misses the mean over them by no more
 // than about this share.
-constexpr double BEND_TOLERANCE = 1e-3;
+constexpr double BEND_TOLERANCE = 1e-2;
 // A step that no pressure passes, even cut into the most sub-steps, chokes
 // where the coolant's Mach number by its own sound speed approaches 1 (the
 // last sub-step it passes brings it this close).
