@@ -90,6 +90,8 @@ struct Outcome {
     std::vector<Segment> jackets;
     // Every wall segment's first and last station, in wall order.
     std::vector<std::pair<int, int>> ranges;
+    // The warnings the run logged.
+    std::string warnings;
 };
 
 Outcome runText(const std::string& text)
@@ -153,6 +155,7 @@ Outcome runText(const std::string& text)
     } catch (const std::exception& ex) {
         r.failure = ex.what();
     }
+    r.warnings = log.warnings();
     return r;
 }
 
@@ -320,6 +323,25 @@ TEST(JacketBooks, ChokesOnlyNearItsOwnSoundSpeed)
         SCOPED_TRACE(p);
         judge("CH4 in at 110 K, " + std::to_string(p) + " MPa", runText(withCoolant(coolant("CH4(L)", 1, 110, p), 0.25)));
     }
+}
+
+// A coolant step whose temperature and pressure do not settle says so, with
+// the segment and the station: methane entering at 110 K and 6 MPa crosses
+// its critical pressure below its critical temperature near the throat, where
+// its tables turn steep. The example's hydrogen settles every step and says
+// nothing.
+TEST(JacketBooks, AStepThatDoesNotSettleSaysSo)
+{
+    const std::string said = "Cooling segment channels: the coolant step to station ";
+    const Outcome methane = runText(withCoolant(coolant("CH4(L)", 1, 110, 6), 0.25));
+    print("CH4 in at 110 K, 6 MPa", methane);
+    EXPECT_NE(methane.warnings.find(said), std::string::npos) << methane.warnings;
+    EXPECT_NE(methane.warnings.find(" did not settle; its temperature and pressure are those of the last iteration"),
+              std::string::npos)
+        << methane.warnings;
+    const Outcome example = runText(exampleText());
+    ASSERT_EQ(example.failure, "");
+    EXPECT_EQ(example.warnings.find("did not settle"), std::string::npos) << example.warnings;
 }
 
 // A liquid stops where it boils: one species at its boiling point, a
