@@ -49,12 +49,15 @@ double clapeyron(const thermo::Species& s, std::size_t i, std::size_t j)
     return std::log(p[j] / p[i]) / (1.0 / ts[j] - 1.0 / ts[i]);
 }
 
-// The last two distinct points of the table below its top temperature.
+// The last two distinct points of a table that stops short, below its top
+// temperature: the first point at the top is where the table stopped, its
+// temperature held and no saturation temperature of that pressure.
 bool lastTwo(const thermo::Species& s, std::size_t& i, std::size_t& j)
 {
     const auto& ts = s.getTsTable()->getYData();
     j = topIndex(s);
-    if (j == 0) return false;
+    if (j < 2) return false;
+    --j;
     i = j - 1;
     while (i > 0 && ts[i] >= ts[j]) --i;
     return ts[i] < ts[j];
@@ -74,7 +77,8 @@ double beyondTop(const thermo::Species& s, double p)
 double saturation(const thermo::Species& s, double p)
 {
     const auto& ps = s.getTsTable()->getXData();
-    if (!reachesCritical(s) && p > ps[topIndex(s)]) return beyondTop(s, p);
+    std::size_t i, j;
+    if (!reachesCritical(s) && lastTwo(s, i, j) && p > ps[j]) return beyondTop(s, p);
     return s.getInterpolatedTs(p);
 }
 
@@ -110,13 +114,12 @@ double BoilingPoint::vapourPressure(const thermo::Species& s, double T)
 {
     const auto& p = s.getTsTable()->getXData();
     const auto& ts = s.getTsTable()->getYData();
-    if (T >= top(s) - TOP) {
-        if (reachesCritical(s)) return HUGE_VAL;
+    std::size_t i, j;
+    if (!reachesCritical(s) && lastTwo(s, i, j) && T > ts[j]) {
         // Beyond a table that stops short: its last line on.
-        std::size_t i, j;
-        if (!lastTwo(s, i, j)) return HUGE_VAL;
         return p[j] * std::exp(clapeyron(s, i, j) * (1.0 / T - 1.0 / ts[j]));
     }
+    if (T >= top(s) - TOP) return HUGE_VAL;
     if (T <= ts.front()) {
         // Below the table: the line through its first two distinct points.
         std::size_t k = 1;

@@ -21,8 +21,10 @@ namespace coolant {
 // ends at the critical point holds the critical temperature (and a heat of
 // vaporization of 0) from there on. A table that stops below the critical
 // point (its heat of vaporization at its last temperature above 0, as
-// RP-1's) is not read as critical: beyond it the saturation line goes on as
-// the Clausius-Clapeyron line through its last two points. A mixture is
+// RP-1's) is not read as critical: beyond its last saturation point below
+// its top the saturation line goes on as the Clausius-Clapeyron line through
+// its last two such points (the top temperature it holds from there on is
+// where it stopped, not a saturation temperature). A mixture is
 // watched below the lowest critical pressure of its components. A coolant
 // with a component without a saturation table is not watched.
 class BoilingPoint {

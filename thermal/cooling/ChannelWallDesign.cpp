@@ -155,10 +155,15 @@ void ChannelWallDesign::init(Nozzle* nozzle)
 
 void ChannelWallDesign::getChannelParameters(Nozzle* nozzle, int station, ChannelParameters& p)
 {
+    const NozzleSection* s = nozzle->getSection(station);
+    p = parameters(nozzle, station, s->getR(), s->getX());
+}
+
+ChannelParameters ChannelWallDesign::parameters(Nozzle* nozzle, int station, double r, double x)
+{
     placeControlPoints(nozzle);
     if (n <= 0) invalid(getId(), "it has no channels");
-    const NozzleSection* s = nozzle->getSection(station);
-    const double r = s->getR(), x = s->getX();
+    ChannelParameters p;
     const double c = 2.0 * M_PI * (r + getH());
     if (type == CHANNEL_WIDTH) {
         p.a = ctrl.dimension(a1, a2, amin, station, r, x);
@@ -169,6 +174,7 @@ void ChannelWallDesign::getChannelParameters(Nozzle* nozzle, int station, Channe
     }
     p.hc = ctrl.dimension(hc1, hc2, hcmin, station, r, x);
     p.n = n;
+    return p;
 }
 
 ChannelParameters ChannelWallDesign::checked(Nozzle* nozzle, int station)
@@ -196,6 +202,15 @@ double ChannelWallDesign::getEquivalentDiameter(Nozzle* nozzle, int station)
 }
 
 double ChannelWallDesign::getFlowArea(Nozzle* nozzle, int station) { return flowArea(checked(nozzle, station)); }
+
+// Between two stations the fins are no narrower than at both ends (fin and
+// channel widths are linear in the radius between the control points): the
+// stations' check holds there.
+RegenerativeCooling::CrossSection ChannelWallDesign::getCrossSection(Nozzle* nozzle, int station, double r, double x)
+{
+    const ChannelParameters p = parameters(nozzle, station, r, x);
+    return {equivalentDiameter(p), flowArea(p)};
+}
 
 double ChannelWallDesign::getRibbingCoefficient(Nozzle* nozzle, int i, int j, double wallT, double alpha)
 {

@@ -78,6 +78,7 @@ public:
     void copyGeometry(RegenerativeCooling* other) override;
     double getEquivalentDiameter(Nozzle* nozzle, int station) override;
     double getFlowArea(Nozzle* nozzle, int station) override;
+    CrossSection getCrossSection(Nozzle* nozzle, int station, double r, double x) override;
     double getRibbingCoefficient(Nozzle* nozzle, int station1, int station2, double wallT, double alpha) override;
     Passage getPassage(Nozzle* nozzle, int station, int upstreamStation) override;
     double getSinGamma(Nozzle* nozzle, int station1, int station2) override;
@@ -89,6 +90,9 @@ private:
     // Control points placed; the control dimensions dropped when the
     // segment has no control station, the missing ones filled when it has.
     void placeControlPoints(Nozzle* nozzle);
+    // The channels where the wall has the radius r at x, on station's side
+    // of the control station.
+    ChannelParameters parameters(Nozzle* nozzle, int station, double r, double x);
     // getChannelParameters, refusing a fin narrower than the minimum.
     ChannelParameters checked(Nozzle* nozzle, int station);
     // A station's equivalent diameter and flow area, and the form

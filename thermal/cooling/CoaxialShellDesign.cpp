@@ -23,8 +23,13 @@ double CoaxialShellDesign::getEquivalentDiameter(Nozzle*, int) { return 2.0 * hc
 
 double CoaxialShellDesign::getFlowArea(Nozzle* nozzle, int station)
 {
-    const double ri = nozzle->getSection(station)->getR() + getH();
-    return M_PI * (2.0 * ri * hc + hc * hc);
+    return getCrossSection(nozzle, station, nozzle->getSection(station)->getR(), 0).area;
+}
+
+RegenerativeCooling::CrossSection CoaxialShellDesign::getCrossSection(Nozzle*, int, double r, double)
+{
+    const double ri = r + getH();
+    return {2.0 * hc, M_PI * (2.0 * ri * hc + hc * hc)};
 }
 
 double CoaxialShellDesign::getRibbingCoefficient(Nozzle*, int, int, double, double) { return 1.0; }

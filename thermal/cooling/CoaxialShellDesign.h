@@ -18,6 +18,7 @@ public:
     void copyGeometry(RegenerativeCooling* other) override;
     double getEquivalentDiameter(Nozzle* nozzle, int station) override;
     double getFlowArea(Nozzle* nozzle, int station) override;
+    CrossSection getCrossSection(Nozzle* nozzle, int station, double r, double x) override;
     double getRibbingCoefficient(Nozzle* nozzle, int station1, int station2, double wallT, double alpha) override;
     Passage getPassage(Nozzle* nozzle, int station, int upstreamStation) override;
     double getSinGamma(Nozzle* nozzle, int station1, int station2) override;

@@ -46,6 +46,16 @@ public:
     virtual double getEquivalentDiameter(Nozzle* nozzle, int station) = 0;
     virtual double getFlowArea(Nozzle* nozzle, int station) = 0;
     virtual double getRibbingCoefficient(Nozzle* nozzle, int station1, int station2, double wallT, double alpha) = 0;
+    // The passages' equivalent diameter and whole flow area where the wall
+    // has the radius r at x: a station's own at its radius and x, and any
+    // point between a station and its upstream neighbour, where the contour
+    // bends (the throat's arcs) and the passages with it. Of two stations,
+    // station is the one further down the grid: it tells on which side of a
+    // control station the point lies.
+    struct CrossSection {
+        double de, area;
+    };
+    virtual CrossSection getCrossSection(Nozzle* nozzle, int station, double r, double x) = 0;
     // Coolant-side heat-transfer coefficient, W/(m^2 K): equivalent diameter
     // de, total flow area (the passages' whole cross-section, whatever their
     // helix), coolant-side wall temperature, coolant bulk temperature and

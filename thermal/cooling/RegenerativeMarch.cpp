@@ -3,6 +3,7 @@
 #include "math/interpolation/Interpolation.h"
 #include "thermal/Nozzle.h"
 #include "thermal/NozzleSection.h"
+#include "thermal/WallContour.h"
 #include "thermal/cooling/BoilingPoint.h"
 #include "thermal/cooling/Coolant.h"
 #include "thermal/cooling/RegenerativeCooling.h"
@@ -15,6 +16,7 @@
 #include "util/Number.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -40,6 +42,10 @@ constexpr int MAX_MOMENTUM = 60;
 // pressure by a tenth of it); at most this many sub-steps.
 constexpr double SUBSTEP_CHANGE = 0.25;
 constexpr int MAX_SUBSTEPS = 64;
+// A passage that bends along a step (the throat's arcs) is cut so that its
+// friction at the sub-steps' middles misses the mean over them by no more
+// than about this share.
+constexpr double BEND_TOLERANCE = 1e-2;
 // A step that no pressure passes, even cut into the most sub-steps, chokes
 // where the coolant's Mach number by its own sound speed approaches 1 (the
 // last sub-step it passes brings it this close).
@@ -90,6 +96,16 @@ std::string where(const RegenerativeCooling& s, Nozzle* nozzle, int station)
                       at.c_str(), mach, util::EOL);
     throw thermo::Exception(0, "Coolant momentum balance has no solution in cooling jacket" + at);
 }
+
+// The passages at a point of the wall: its radius, their equivalent
+// diameter and whole flow area.
+struct Point {
+    double r, de, area;
+};
+
+// What the friction of a passage at one coolant state goes with: the square
+// of the mass flux over the equivalent diameter.
+double weight(const Point& p) { return 1.0 / (p.area * p.area * p.de); }
 
 // The coolant at one end of a step.
 struct State {
@@ -404,6 +420,8 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
     // the step to a station and the step from it share them. The mass flux
     // is the flow through the passages' whole cross-section, whatever their
     // helix.
+    const design::Nozzle& contour = *nozzle->getNozzle();
+    const bool simplified = nozzle->isSimplifiedChamberContour();
     std::vector<double> area(count), diameter(count);
     for (int i = first; i <= last; ++i) {
         area[std::size_t(i - first)] = getFlowArea(nozzle, i);
@@ -441,25 +459,44 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         const Passage passage = getPassage(nozzle, j, i);
         const double deI = diameter[std::size_t(i - first)], deJ = diameter[std::size_t(j - first)];
 
-        // The step cut into `pieces` sub-steps over which the flow area
-        // changes linearly, the wall's flux too (each sub-step takes its
-        // share of the step's heat), and the passage's length is shared
-        // out. A step whose coolant changes fast is cut finer, and one
-        // that no pressure passes is cut finer before it is called a
+        // The passages along the step, at the fraction t of it from station
+        // i: the stations' own at its ends, the contour's between them,
+        // where the wall bends (the throat's arcs) and the passages with it.
+        const double xi = si->getX(), xj = sj->getX();
+        auto along = [&](double t) {
+            if (t <= 0) return Point{si->getR(), deI, Au};
+            if (t >= 1) return Point{sj->getR(), deJ, Aj};
+            const double x = xi + (xj - xi) * t;
+            const double r = wallRadius(contour, x, simplified);
+            const CrossSection c = getCrossSection(nozzle, std::max(i, j), r, x);
+            return Point{r, c.de, c.area};
+        };
+        // The step cut into m sub-steps of equal axial length: each takes
+        // the mass fluxes of its ends' flow areas, the friction of the
+        // passage at its middle over the contour's chord between its ends
+        // (the passage's length along it, longer by the helix), and its
+        // share of the step's heat (the wall's flux linear between the
+        // stations). A step whose coolant changes fast is cut finer, and
+        // one that no pressure passes is cut finer before it is called a
         // choke.
+        const double helix = getSinGamma(nozzle, j, i);
+        std::array<Point, 2 * MAX_SUBSTEPS + 1> points;
         auto march = [&](int m, State& end, StepResult& failed, bool& settled) {
+            for (int q = 0; q <= 2 * m; ++q) points[std::size_t(q)] = along(double(q) / (2 * m));
             State at = u;
             settled = true;
             for (int k = 0; k < m; ++k) {
                 const double a = double(k) / m, b = double(k + 1) / m;
-                const double A0 = Au + (Aj - Au) * a, A1 = Au + (Aj - Au) * b;
+                const Point& p0 = points[std::size_t(2 * k)];
+                const Point& mid = points[std::size_t(2 * k + 1)];
+                const Point& p1 = points[std::size_t(2 * k + 2)];
                 const double sum = qi + qj;
                 const double share = sum != 0 ? ((b - a) * qi + (b * b - a * a) / 2.0 * (qj - qi)) / (sum / 2.0)
                                               : (b - a);
-                Step step{Q * share, f.mdot / A0, f.mdot / A1, passage};
-                step.passage.length = passage.length / m;
-                step.passage.area = passage.area * (A0 + A1) / (Au + Aj);
-                step.passage.de = passage.de * (deI + (deJ - deI) * (a + b) / 2.0) / ((deI + deJ) / 2.0);
+                Step step{Q * share, f.mdot / p0.area, f.mdot / p1.area, passage};
+                step.passage.length = std::hypot((xj - xi) / m, p1.r - p0.r) / helix;
+                step.passage.area = mid.area / passage.count;
+                step.passage.de = mid.de;
                 StepSolver solver(*this, *c, f.mdot, at, step);
                 const StepResult r = solver.solve();
                 if (r.kind != StepResult::FOUND) {
@@ -478,19 +515,28 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
             end = at;
             return true;
         };
-        // Of a step cut into m, how many pieces its changes ask for.
-        auto asked = [&](const State& a, const State& b, int m) {
+        // How many pieces the change of the coolant over the whole step
+        // asks for.
+        auto asked = [&](const State& a, const State& b) {
             const double change = std::max({std::fabs(b.T - a.T) / a.T, std::fabs(b.rho - a.rho) / a.rho,
                                             10.0 * std::fabs(b.p - a.p) / a.p});
-            return int(std::ceil(m * change / SUBSTEP_CHANGE));
+            return int(std::ceil(change / SUBSTEP_CHANGE));
         };
         State e;
         StepResult failed{StepResult::FOUND, u, 0, true};
         bool settled = true, passed = false;
         // The cut the previous step asked for is the first guess, at least
-        // as fine as the change of the flow area asks: the friction of a
-        // narrowing passage grows far faster than its area shrinks.
-        const int geometry = int(std::ceil(std::fabs(std::log(Aj / Au)) / SUBSTEP_CHANGE));
+        // as fine as the change of the flow area asks (the friction of a
+        // narrowing passage grows far faster than its area shrinks) and as
+        // the bend of the passage along the step: its friction at a given
+        // state, G^2/de, taken at the middle misses the step's mean by
+        // about a sixth of its second difference, a share that falls with
+        // the square of the cut.
+        const Point middle = along(0.5);
+        const double bend = std::fabs(weight(Point{0, deI, Au}) - 2.0 * weight(middle) + weight(Point{0, deJ, Aj})) /
+                            (6.0 * weight(middle));
+        const int geometry = std::max(int(std::ceil(std::fabs(std::log(Aj / Au)) / SUBSTEP_CHANGE)),
+                                      int(std::ceil(std::sqrt(bend / BEND_TOLERANCE))));
         int m = std::min(MAX_SUBSTEPS, std::max(pieces, geometry)), want = 1;
         for (;;) {
             passed = march(m, e, failed, settled);
@@ -502,7 +548,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
             // A step that changed the coolant more than twice what its cut
             // allows is marched again, cut as it asks; a smaller excess only
             // sets the next step's cut.
-            want = asked(u, e, m);
+            want = asked(u, e);
             if (want <= 2 * m || m >= MAX_SUBSTEPS) break;
             m = std::min(MAX_SUBSTEPS, want);
         }

@@ -20,6 +20,11 @@ const char* const TOO_LARGE = "too large tube diameter or the number of tubes";
 // Relative rounding of a helix sine computed from radii and diameters.
 constexpr double ROUNDING = 1e-9;
 
+// Tubes that just fill the circumference (as the jacket design lays them,
+// d = 2 pi r / (n - pi)) have a sine of exactly 1; rounding must not turn
+// them into an overlapping bundle.
+double roundedSine(double sine) { return sine > 1.0 && sine <= 1.0 + ROUNDING ? 1.0 : sine; }
+
 // The refusal names the segment, where along the wall and what is wrong; the
 // log and the thrown text say the same.
 [[noreturn]] void refuse(const std::string& id, const std::string& where, const char* why)
@@ -75,11 +80,16 @@ void TubularWallDesign::init(Nozzle* nozzle)
 
 double TubularWallDesign::touching(double r) const { return 2.0 * M_PI * r / (n - M_PI); }
 
+double TubularWallDesign::diameter(int station, double r, double x) const
+{
+    if (d1 == 0) return touching(r);
+    return ctrl.dimension(d1, d2, dmin, station, r, x);
+}
+
 double TubularWallDesign::getD(Nozzle* nozzle, int station)
 {
     const NozzleSection* s = nozzle->getSection(station);
-    if (d1 == 0) return touching(s->getR());
-    return ctrl.dimension(d1, d2, dmin, station, s->getR(), s->getX());
+    return diameter(station, s->getR(), s->getX());
 }
 
 TubularWallDesign::Shape TubularWallDesign::shape(double d, double g, bool squeezed) const
@@ -110,43 +120,42 @@ const char* TubularWallDesign::invalid(const Shape& s, double d) const
     return (s.g >= hp || s.e <= tw) ? TOO_SMALL : TOO_LARGE;
 }
 
-void TubularWallDesign::checkRoundSine(Nozzle* nozzle, int station)
+void TubularWallDesign::checkRoundSine(double d, double r, double x)
 {
-    const double sinGamma = getSinGamma(nozzle, station, -1);
+    if (!helix) return;
+    const double sinGamma = roundedSine(n * d / (2.0 * M_PI * (r + d / 2.0)));
     if (sinGamma >= 0.01 && sinGamma <= 1.0) return;
-    refuse(getId(), atX(nozzle->getSection(station)->getX()),
-           sinGamma < 0.01 ? "too small number of tubes" : "too large number of tubes");
+    refuse(getId(), atX(x), sinGamma < 0.01 ? "too small number of tubes" : "too large number of tubes");
 }
 
-void TubularWallDesign::section(Nozzle* nozzle, int station, double& de, double& area)
+RegenerativeCooling::CrossSection TubularWallDesign::section(int station, double r, double x)
 {
-    const double d = getD(nozzle, station);
+    const double d = diameter(station, r, x);
     const double tw = 2.0 * getH();
     if (isRound()) {
-        checkRoundSine(nozzle, station);
-        de = d - tw;
-        area = n * M_PI * (d - tw) * (d - tw) / 4.0;
-        return;
+        checkRoundSine(d, r, x);
+        return {d - tw, n * M_PI * (d - tw) * (d - tw) / 4.0};
     }
-    const double g = touching(nozzle->getSection(station)->getR());
-    const Shape s = shape(d, g, d > g);
-    if (const char* why = invalid(s, d)) refuse(getId(), atX(nozzle->getSection(station)->getX()), why);
-    de = 4.0 * s.area / (M_PI * (d - tw));
-    area = n * s.area;
+    const Shape s = shape(d, touching(r), d > touching(r));
+    if (const char* why = invalid(s, d)) refuse(getId(), atX(x), why);
+    return {4.0 * s.area / (M_PI * (d - tw)), n * s.area};
+}
+
+RegenerativeCooling::CrossSection TubularWallDesign::getCrossSection(Nozzle*, int station, double r, double x)
+{
+    return section(station, r, x);
 }
 
 double TubularWallDesign::getEquivalentDiameter(Nozzle* nozzle, int station)
 {
-    double de, area;
-    section(nozzle, station, de, area);
-    return de;
+    const NozzleSection* s = nozzle->getSection(station);
+    return section(station, s->getR(), s->getX()).de;
 }
 
 double TubularWallDesign::getFlowArea(Nozzle* nozzle, int station)
 {
-    double de, area;
-    section(nozzle, station, de, area);
-    return area;
+    const NozzleSection* s = nozzle->getSection(station);
+    return section(station, s->getR(), s->getX()).area;
 }
 
 double TubularWallDesign::getSinGamma(Nozzle* nozzle, int i, int j)
@@ -161,10 +170,7 @@ double TubularWallDesign::getSinGamma(Nozzle* nozzle, int i, int j)
         const double dBar = (di + getD(nozzle, j)) / 2.0;
         sine = n * dBar / (M_PI * (ri + nozzle->getSection(j)->getR() + dBar));
     }
-    // Tubes that just fill the circumference (as the jacket design lays
-    // them, d = 2 pi r / (n - pi)) have a sine of exactly 1; rounding must
-    // not turn them into an overlapping bundle.
-    return sine > 1.0 && sine <= 1.0 + ROUNDING ? 1.0 : sine;
+    return roundedSine(sine);
 }
 
 void TubularWallDesign::pair(Nozzle* nozzle, int i, int j, Shape& a, Shape& b, double& dBar)

@@ -45,6 +45,7 @@ public:
     void copyGeometry(RegenerativeCooling* other) override;
     double getEquivalentDiameter(Nozzle* nozzle, int station) override;
     double getFlowArea(Nozzle* nozzle, int station) override;
+    CrossSection getCrossSection(Nozzle* nozzle, int station, double r, double x) override;
     double getRibbingCoefficient(Nozzle* nozzle, int station1, int station2, double wallT, double alpha) override;
     Passage getPassage(Nozzle* nozzle, int station, int upstreamStation) override;
     double getSinGamma(Nozzle* nozzle, int station1, int station2) override;
@@ -64,9 +65,15 @@ private:
     const char* invalid(const Shape& s, double d) const;
     double touching(double r) const;
     bool isRound() const { return helix || d1 == 0; }
-    // Equivalent diameter and flow area at a station.
-    void section(Nozzle* nozzle, int station, double& de, double& area);
-    void checkRoundSine(Nozzle* nozzle, int station);
+    // The outer tube diameter where the wall has the radius r at x, on
+    // station's side of the control station.
+    double diameter(int station, double r, double x) const;
+    // Equivalent diameter and flow area where the wall has the radius r at
+    // x; a shape that cannot be is refused.
+    CrossSection section(int station, double r, double x);
+    // Refuses a helix whose sine (tubes of diameter d on the wall radius r)
+    // is out of range.
+    void checkRoundSine(double d, double r, double x);
     // The shapes of stations i and j at their mean diameter.
     void pair(Nozzle* nozzle, int i, int j, Shape& a, Shape& b, double& dBar);
 

@@ -8,6 +8,8 @@
 #include "math/interpolation/Interpolation.h"
 #include "math/interpolation/Interpolation2D.h"
 #include "thermal/Nozzle.h"
+#include "thermal/NozzleSection.h"
+#include "thermal/WallContour.h"
 #include "thermal/cooling/ChannelWallDesign.h"
 #include "thermal/cooling/CoaxialShellDesign.h"
 #include "thermal/cooling/Coolant.h"
@@ -47,18 +49,34 @@ CoaxialShellDesign* shellOverTheChamber(Nozzle& m, thermo::Mixture& coolant, dou
     return shellOf(m, coolant, flow, 0.002, thermal_testing::loxLh2().chamber->getLc());
 }
 
-// The friction of a shell's step to its result k (total mass flow mdot).
+// The friction of a shell's step to its result k (total mass flow mdot),
+// summed over fine pieces along the wall's own contour between the two
+// stations: each piece over its chord, through the shell's cross-section at
+// its middle, at the coolant state taken linear between the stations' (the
+// trapezoid of the two ends' friction in the limit of a straight, even
+// step).
 double stepFriction(CoaxialShellDesign& shell, Nozzle& m, thermo::Mixture& coolant, double mdot, int k)
 {
+    constexpr int PIECES = 256;
     const int j = shell.getStartIndex() + k;
-    const auto passage = shell.getPassage(&m, j, j - 1);
-    auto at = [&](int i) {
-        const double mu = coolant::viscosity(coolant, shell.getTc(i), shell.getPc(i), coolant::Context::MARCH);
-        return shell.getFrictionDrop(passage, mdot, shell.getRhoc(i), mu);
-    };
-    // The trapezoid of the two ends' friction: the friction of a step is
-    // not that of its outlet alone.
-    return (at(k - 1) + at(k)) / 2.0;
+    const NozzleSection& a = *m.getSection(j - 1);
+    const NozzleSection& b = *m.getSection(j);
+    auto passage = shell.getPassage(&m, j, j - 1);
+    auto radius = [&](double t) { return wallRadius(*m.getNozzle(), a.getX() + (b.getX() - a.getX()) * t, false); };
+    double sum = 0;
+    for (int q = 0; q < PIECES; ++q) {
+        const double t0 = double(q) / PIECES, t1 = double(q + 1) / PIECES, t = (t0 + t1) / 2.0;
+        const double x = a.getX() + (b.getX() - a.getX()) * t;
+        const auto section = shell.getCrossSection(&m, j, radius(t), x);
+        passage.de = section.de;
+        passage.area = section.area;
+        passage.length = std::hypot((b.getX() - a.getX()) / PIECES, radius(t1) - radius(t0));
+        auto lerp = [&](double u, double v) { return u + (v - u) * t; };
+        const double T = lerp(shell.getTc(k - 1), shell.getTc(k)), p = lerp(shell.getPc(k - 1), shell.getPc(k));
+        const double rho = lerp(shell.getRhoc(k - 1), shell.getRhoc(k));
+        sum += shell.getFrictionDrop(passage, mdot, rho, coolant::viscosity(coolant, T, p, coolant::Context::MARCH));
+    }
+    return sum;
 }
 
 // That shell on a model of 20 stations, its coolant one species entering at

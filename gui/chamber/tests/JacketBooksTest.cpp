@@ -90,6 +90,8 @@ struct Outcome {
     std::vector<Segment> jackets;
     // Every wall segment's first and last station, in wall order.
     std::vector<std::pair<int, int>> ranges;
+    // The warnings the run logged.
+    std::string warnings;
 };
 
 Outcome runText(const std::string& text)
@@ -153,6 +155,7 @@ Outcome runText(const std::string& text)
     } catch (const std::exception& ex) {
         r.failure = ex.what();
     }
+    r.warnings = log.warnings();
     return r;
 }
 
@@ -322,6 +325,25 @@ TEST(JacketBooks, ChokesOnlyNearItsOwnSoundSpeed)
     }
 }
 
+// A coolant step whose temperature and pressure do not settle says so, with
+// the segment and the station: methane entering at 110 K and 6 MPa crosses
+// its critical pressure below its critical temperature near the throat, where
+// its tables turn steep. The example's hydrogen settles every step and says
+// nothing.
+TEST(JacketBooks, AStepThatDoesNotSettleSaysSo)
+{
+    const std::string said = "Cooling segment channels: the coolant step to station ";
+    const Outcome methane = runText(withCoolant(coolant("CH4(L)", 1, 110, 6), 0.25));
+    print("CH4 in at 110 K, 6 MPa", methane);
+    EXPECT_NE(methane.warnings.find(said), std::string::npos) << methane.warnings;
+    EXPECT_NE(methane.warnings.find(" did not settle; its temperature and pressure are those of the last iteration"),
+              std::string::npos)
+        << methane.warnings;
+    const Outcome example = runText(exampleText());
+    ASSERT_EQ(example.failure, "");
+    EXPECT_EQ(example.warnings.find("did not settle"), std::string::npos) << example.warnings;
+}
+
 // A liquid stops where it boils: one species at its boiling point, a
 // species listed twice as one, a mixture at its bubble point, RP-1 below
 // its critical pressure; a coolant that enters as vapour is refused before
@@ -357,6 +379,13 @@ TEST(JacketBooks, BoilsWhereTheFluidSays)
     const Outcome mixture = runText(withCoolant(cases[0].coolants, 0.25));
     EXPECT_NE(mixture.failure.find("bubble point"), std::string::npos) << mixture.failure;
     EXPECT_EQ(runText(withCoolant(cases[1].coolants, 0.25)).failure, runText(withCoolant(cases[2].coolants, 0.25)).failure);
+    // RP-1's saturation data stop at 600 K, below its pseudo-critical point
+    // (676 K, 2.17 MPa): beyond them its vapour-pressure line goes on, and
+    // at 1.7 MPa it boils near 655 K, not where the data stop.
+    const Outcome rp1 = runText(withCoolant(cases[3].coolants, cases[3].flow));
+    const std::size_t at = rp1.failure.find("boiling point ");
+    ASSERT_NE(at, std::string::npos) << rp1.failure;
+    EXPECT_NEAR(std::stod(rp1.failure.substr(at + 14)), 655.0, 10.0) << rp1.failure;
 }
 
 // A jacket without its flow, channels that do not fit and channels at a
@@ -413,8 +442,9 @@ bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, 
         return v;
     };
     auto slope = [&](double t, double q) {
-        const double d = 0.05;
-        return volume(t, q) - t * (volume(t + d, q) - volume(t - d, q)) / (2 * d);
+        // A one-sided difference at a table's edge.
+        const double d = 0.05, hi = inside(t + d, q) ? t + d : t, lo = inside(t - d, q) ? t - d : t;
+        return volume(t, q) - t * (volume(hi, q) - volume(lo, q)) / (hi - lo);
     };
     constexpr int N = 20;
     dh = 0;
@@ -559,9 +589,36 @@ void checkBooks(const Outcome& r)
     }
 }
 
+// Whether a march that passes came within its grid's resolution of where the
+// same case on the other grid stopped: of a choke, a Mach number from which
+// the march names a choke (0.85); of boiling, a station within one station
+// step's temperature change of its boiling point. Only there may two grids
+// give different verdicts.
+bool withinTheGridOf(const Outcome& passed, const std::string& stop)
+{
+    if (stop.find("choked") != std::string::npos) {
+        for (const Segment& s : passed.jackets)
+            for (const Station& st : s.stations)
+                if (st.w / st.a >= 0.85) return true;
+        return false;
+    }
+    if (stop.find("boils") == std::string::npos) return false;
+    for (const Segment& s : passed.jackets) {
+        if (s.coolant.size() != 1 || !s.coolant[0].first->getTsTable()) continue;
+        const thermo::Species& sp = *s.coolant[0].first;
+        for (std::size_t k = 1; k < s.stations.size(); ++k) {
+            const Station &a = s.stations[k - 1], &b = s.stations[k];
+            const double Ts = sp.getInterpolatedTs(b.p);
+            if (b.T >= Ts - std::fabs(b.T - a.T) - 1e-9) return true;
+        }
+    }
+    return false;
+}
+
 // Seeded cases over the shipped jackets: every solved one keeps its books
 // at every station, and the same case on twice the stations gives the same
-// pressure drop within 2 % and the same verdict. A failing case prints its
+// pressure drop within 2 % and the same verdict (unless the one that passes
+// came within its grid's resolution of the other's stop). A failing case prints its
 // seed: ZORVAN_JACKET_SEED=<seed> runs the sweep from it.
 TEST(JacketBooks, SeededSweepKeepsTheBooks)
 {
@@ -585,20 +642,21 @@ TEST(JacketBooks, SeededSweepKeepsTheBooks)
                         o->failure.find("Negative pressure") != std::string::npos)
                 << o->failure;
         }
-        EXPECT_EQ(r.failure.empty(), fine.failure.empty()) << r.failure << " | " << fine.failure;
+        if (r.failure.empty() != fine.failure.empty()) {
+            const Outcome& passed = r.failure.empty() ? r : fine;
+            const std::string& stop = r.failure.empty() ? fine.failure : r.failure;
+            EXPECT_TRUE(withinTheGridOf(passed, stop)) << r.failure << " | " << fine.failure;
+        }
         if (!r.failure.empty() || !fine.failure.empty()) continue;
         ++solved;
         checkBooks(r);
         checkBooks(fine);
-        // The channels within 2 %; the tubes' drop, most of it at the throat
-        // where the station grid resolves the narrowing tubes, within 5 %.
+        // Every jacket's drop within 2 %. (A drop near nought, friction and
+        // the recovery of a widening passage nearly even, is held to the
+        // share of a hundredth of the inlet pressure.)
         for (std::size_t i = 0; i < r.jackets.size(); ++i) {
             const double a = r.jackets[i].inP - r.jackets[i].outP, b = fine.jackets[i].inP - fine.jackets[i].outP;
-            // (A drop near nought, friction and the recovery of a widening
-            // passage nearly even, is held to the share of a hundredth of
-            // the inlet pressure.)
-            const double within = d.name.rfind("RL10", 0) == 0 ? 0.05 : 0.02;
-            EXPECT_NEAR(a, b, within * std::max(std::fabs(b), 0.01 * r.jackets[i].inP)) << r.jackets[i].id;
+            EXPECT_NEAR(a, b, 0.02 * std::max(std::fabs(b), 0.01 * r.jackets[i].inP)) << r.jackets[i].id;
         }
     }
     std::printf("%d of %d cases solve\n", solved, CASES);

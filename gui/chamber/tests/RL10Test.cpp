@@ -164,9 +164,10 @@ TEST(RL10, JacketAgainstTheTestAndBindersModel)
 }
 
 // The answer does not hang on the grid: at the project's own 80 stations the
-// jacket's exit temperature and the heat load are within 1 % of what five
-// times the stations give, by both relations. The pressure drop, most of it
-// where the tubes narrow to the throat between stations, within 5 %.
+// jacket's exit temperature, its pressure drop (most of it where the tubes
+// narrow to the throat and the wall bends between stations) and the heat
+// load are within 1 % of what five times the stations give, by both
+// relations.
 TEST(RL10, JacketAnswerIsTheSameOnAFinerGrid)
 {
     for (const bool bartz : {false, true}) {
@@ -174,7 +175,7 @@ TEST(RL10, JacketAnswerIsTheSameOnAFinerGrid)
         const Result own = run(bartz), fine = run(bartz, 400);
         EXPECT_NEAR(own.exitT, fine.exitT, 0.01 * fine.exitT);
         EXPECT_NEAR(own.load, fine.load, 0.01 * fine.load);
-        EXPECT_NEAR(own.drop, fine.drop, 0.05 * fine.drop);
+        EXPECT_NEAR(own.drop, fine.drop, 0.01 * fine.drop);
     }
 }
 
