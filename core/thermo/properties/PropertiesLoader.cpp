@@ -112,6 +112,10 @@ struct Block {
     Species* species = nullptr; // null while skipping an unknown species
     int n = 0, m = 0;           // pressures, temperatures
     int linesRead = 0;
+    // Where the next line goes: its pressure i, temperature j and element
+    // i + n j of the tables, counted on rather than divided out per line.
+    int i = 0, j = 0;
+    std::size_t k = 0;
     std::vector<double> p, T;                 // MPa, K
     // File units, the value at pressure i and temperature j at i + n j (as
     // a table holds them, so that a block read in order becomes its
@@ -170,9 +174,6 @@ struct Block {
 
     void readLine(std::string_view line)
     {
-        const int i = linesRead / m; // pressure
-        const int j = linesRead % m; // temperature
-        const std::size_t k = static_cast<std::size_t>(i) + static_cast<std::size_t>(n) * j;
         if (j == 0) p[i] = take(line, layout::PRESSURE);
         if (i == 0) T[j] = take(line, layout::TEMPERATURE);
         cp[k] = take(line, layout::CP);
@@ -186,6 +187,11 @@ struct Block {
             qs[i] = take(line, layout::VAPORIZATION_HEAT);
         }
         ++linesRead;
+        k += static_cast<std::size_t>(n);
+        if (++j == m) {
+            j = 0;
+            k = static_cast<std::size_t>(++i);
+        }
     }
 };
 

@@ -234,6 +234,8 @@ TEST(PropertiesFile, RejectedLinesSayWhichAndWhy)
          "line 1: the species line \"XL(L)             0, 5\" does not give its numbers of pressures and "
          "temperatures (\"n,m\", 1 to 1000 each)"},
         {species + "  0.1     x\n", "line 2: the pressure \"0.1     x\" is not a number"},
+        // Two signs are no number (the standard reading takes the second).
+        {species + "  0.1          +-100\n", "line 2: the temperature \"+-100\" is not a number"},
         // A density the table would give as it stands: nan, negative, or a
         // zero among given densities.
         {species + dataLine({0.1, 90, 2.0, 900}) + density(dataLine({0.1, 100, 2.0, 900}), "      nan"),

@@ -104,8 +104,9 @@ bool parse(std::string_view field, double& value)
     }
     const char* begin = buffer;
     const char* end = buffer + n;
+    // One sign: from_chars would take the "-1" of "+-1".
     if (*begin == '+') ++begin;
-    if (begin == end) return false;
+    if (begin == end || (begin != buffer && *begin == '-')) return false;
     auto result = std::from_chars(begin, end, value, std::chars_format::general);
     return result.ec == std::errc() && result.ptr == end;
 }

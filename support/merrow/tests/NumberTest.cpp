@@ -39,7 +39,12 @@ TEST(Number, ParsesPlainAndFortranForms)
 
 TEST(Number, RejectsWhatIsNotOneNumber)
 {
-    const char* bad[] = {"", "   ", "abc", "1.2.3", "1 2", "1e", "--1", "1e5e5"};
+    // The last ones in the widths of the data files' fields (4 to 16 characters).
+    const char* bad[] = {"",          "   ",           "abc",           "1.2.3",         "1 2",
+                         "1e",        "--1",           "1e5e5",         "  1.2.3       ", "   1 2        ",
+                         "  1e          ", "   --1        ", "  1e5e5       ", "   1-5        ", "  1.5E+       ",
+                         "  .           ", "   -          ", "  E5          ", "  +-1         ", " 1.5x",
+                         "1.0E+400        ", "  .e1 ",       "  -.  "};
     for (const char* text : bad) {
         double value = 0;
         EXPECT_FALSE(util::number::parse(text, value)) << text;
