@@ -197,6 +197,11 @@ private:
     // A failure of the power subsystems as the user reads it: the element,
     // the quantity that left its range, what to change, and the real message.
     std::string powerFailure(const runtime::Exception& e) const;
+    // Releases the power subsystems, keeping where their networks ended:
+    // those of the next iteration start there.
+    void releasePower();
+
+    std::vector<PowerSystem::Start> powerStarts;
 };
 
 // A closed staged-combustion cycle: one or two preburners burn part or all of
@@ -337,11 +342,22 @@ private:
     bool outOfReach = false;
     // The main turbines of the present iteration by their records, and the
     // pressure ratio each record's turbine was solved to in the iteration
-    // before: the next search starts there (the preburner pressures move it
-    // little) rather than at a ratio of one.
-    std::vector<std::pair<const TurbineParameters*, Turbine*>> turbinesBuilt;
-    std::vector<std::pair<const TurbineParameters*, double>> piBefore;
-    double startPi(const TurbineParameters* record) const;
+    // before with the slope its search ended on: the next search starts
+    // there (the preburner pressures move it little) rather than at a ratio
+    // of one, and takes its first step along that slope.
+    struct BuiltTurbine {
+        const TurbineParameters* record;
+        Turbine* turbine;
+        PowerSystem* system;
+    };
+    struct TurbineBefore {
+        const TurbineParameters* record;
+        double pi;
+        double slope;
+    };
+    std::vector<BuiltTurbine> turbinesBuilt;
+    std::vector<TurbineBefore> piBefore;
+    const TurbineBefore* turbineBefore(const TurbineParameters* record) const;
 };
 
 // A cycle whose solve is not offered: code 3 at once.

@@ -208,6 +208,50 @@ void FlowNet::solveAfter(FlowNet* previous)
     solve();
 }
 
+FlowNetState FlowNet::state() const
+{
+    FlowNetState s;
+    s.elements.reserve(elements.size());
+    for (MassFlowElement* e : elements) {
+        const MassFlowPort* in = e->inletPort();
+        const MassFlowPort* out = e->outletPort();
+        s.elements.push_back({e->getName(), in->getMDot(), in->getP(), out->getMDot(), out->getP(),
+                              in->getDirection() == Port::INLET});
+    }
+    return s;
+}
+
+bool FlowNet::adopt(const FlowNetState& s, double pressureScale)
+{
+    if (s.elements.size() != elements.size() || !(pressureScale > 0)) return false;
+    for (std::size_t e = 0; e < elements.size(); ++e)
+        if (elements[e]->getName() != s.elements[e].name) return false;
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        const FlowNetState::Element& from = s.elements[e];
+        MassFlowElement* el = elements[e];
+        if ((el->inletPort()->getDirection() == Port::INLET) != from.forward) {
+            el->inletPort()->invertDirection();
+            el->outletPort()->invertDirection();
+        }
+        el->inletPort()->setMDot(from.inletMDot);
+        el->inletPort()->setP(from.inletP * pressureScale);
+        el->outletPort()->setMDot(from.outletMDot);
+        el->outletPort()->setP(from.outletP * pressureScale);
+    }
+    // The fixed flows and pressures as they are now: the first pass then
+    // mixes the inlets in their shares and burns them at their pressure.
+    for (MassFlowPort* n : nodes) {
+        const MassFlowBoundaryConditions* bc = massFlowConditions(n);
+        if (!bc) continue;
+        if (bc->isMDotSet()) {
+            otherPort(n)->setMDot(bc->getMDot());
+            n->setMDot(bc->getMDot());
+        }
+        if (bc->isPSet()) forJunction(n, [bc](MassFlowPort* q) { q->setP(bc->getP()); });
+    }
+    return true;
+}
+
 bool FlowNet::iterate(int limit, bool exact)
 {
     const std::size_t E = elements.size();

@@ -18,6 +18,19 @@ namespace design {
 class MassFlowElement;
 class MassFlowPort;
 
+// The flows, pressures and flow directions a solved network's elements
+// hold, with their names: where the network of the same subsystem built
+// again for a neighbouring point (a cycle's next iteration) may start.
+struct FlowNetState {
+    struct Element {
+        std::string name;
+        double inletMDot, inletP, outletMDot, outletP;
+        // The flow enters at the element's inlet port (not turned round).
+        bool forward;
+    };
+    std::vector<Element> elements;
+};
+
 // The hydraulic network reachable from one mass-flow port, and its solver.
 //
 // A node is a junction (mutually connected ports) or an unconnected port (a
@@ -62,6 +75,12 @@ public:
     // same elements (the ports then hold its solution), else reset(1, 5e6)
     // and solve(). Takes over previous's work storage either way.
     void solveAfter(FlowNet* previous);
+    // What the ports hold now, element by element.
+    FlowNetState state() const;
+    // Puts s into the ports, every pressure times pressureScale, when s
+    // names this network's elements in their order; returns whether it did
+    // (the ports keep what they hold otherwise).
+    bool adopt(const FlowNetState& s, double pressureScale);
 
     MassFlowElement* getElement(unsigned id) const;
     MassFlowElement* getElement(const std::string& name) const;

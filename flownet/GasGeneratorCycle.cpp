@@ -115,11 +115,14 @@ bool GasGeneratorCycle::balance(ComponentFeedSystem& ox, ComponentFeedSystem& fu
     Pump* oxBoostPump = needsDrive(oxBoost.get()) ? ox.getFlowPath()->getPump("pump_b", 0) : nullptr;
     Pump* fuelBoostPump = needsDrive(fuelBoost.get()) ? fuel.getFlowPath()->getPump("pump_b", 0) : nullptr;
     const double Nox = oxPump->getNetPower(), Nf = fuelPump->getNetPower();
-    powerSystems.clear();
+    releasePower();
+    // Each subsystem starts where its network of the iteration before ended.
     auto biprop = [&](const char* name, const GasGeneratorParameters& gg, unsigned k, double share) {
         powerSystems.emplace_back(PowerSystem::createBipropPowerSystem(name, p_c, gg.sigma, deviceFeed(ox, k),
                                                                        deviceFeed(fuel, k), share));
-        return powerSystems.back().get();
+        PowerSystem* s = powerSystems.back().get();
+        if (powerSystems.size() <= powerStarts.size()) s->startFrom(std::move(powerStarts[powerSystems.size() - 1]));
+        return s;
     };
     const bool twoGenerators = device2 && fuelBranch2 && oxBranch2;
     if (!turbine1) throw Exception(3, "Gas-generator cycle: no turbine");
@@ -311,10 +314,21 @@ std::string GasGeneratorCycle::powerFailure(const runtime::Exception& e) const
     return text;
 }
 
+void GasGeneratorCycle::releasePower()
+{
+    // Called again with none held (balance() after the iteration's start),
+    // it keeps the states it has.
+    std::vector<PowerSystem::Start> kept;
+    for (const auto& s : powerSystems) kept.push_back(s->handover());
+    if (!powerSystems.empty()) powerStarts = std::move(kept);
+    powerSystems.clear();
+}
+
 void GasGeneratorCycle::solve()
 {
     feedSystems.clear();
     powerSystems.clear();
+    powerStarts.clear();
     converged = true;
     failure.clear();
     if (!oxFeed || !fuelFeed || !device1 || !oxBranch1 || !fuelBranch1) {
@@ -347,7 +361,7 @@ void GasGeneratorCycle::solve()
         else
             log("Projected mass flow rate through gas generator: m=%f kg/s  (O/F=%f).%s",
                 branchFlow(oxBranch1, fuelBranch1), ratio1, EOL);
-        powerSystems.clear();
+        releasePower();
         try {
             solveFeeds(ox, fuel, m_ox, m_f);
         } catch (const runtime::Exception& e) {

@@ -186,9 +186,21 @@ void PowerSystem::solve()
         path.build(std::make_shared<thermo::Mixture>(), 0, 0);
         net = std::make_unique<FlowNet>(path.getOutletPort(-1));
         net->setPressureCheck(false);
-        net->solveAfter(last.get());
+        const double pIn = inlet1 ? inlet1->inletPort()->getP() : 0;
+        const bool handedOver = !last && next.inletP > 0 && pIn > 0 && net->adopt(next.net, pIn / next.inletP);
+        next = Start();
+        if (handedOver)
+            net->solveFromPresentState();
+        else
+            net->solveAfter(last.get());
         solved = true;
     });
+}
+
+PowerSystem::Start PowerSystem::handover() const
+{
+    if (!net || !inlet1) return Start();
+    return {net->state(), inlet1->inletPort()->getP()};
 }
 
 void PowerSystem::solveTurbine(const std::string& turbineName, double N, double tolerance)
@@ -201,8 +213,28 @@ void PowerSystem::solveTurbine(const std::string& turbineName, double N, double 
         // The finder's tolerance bounds its steps in the pressure ratio: a
         // default scaled on the power (1e-7 N, W) would stop a megawatt
         // turbine's search at steps of a whole unit of pressure ratio.
-        findRoot(f, tolerance > 0 ? tolerance : defaultPiTolerance, t->getPi());
+        // Its pressure-ratio tolerance is far below what a report shows:
+        // the subsystem stays at the last ratio solved.
+        setSearchSlope(t, findRoot(f, tolerance > 0 ? tolerance : defaultPiTolerance, t->getPi(),
+                                   getSearchSlope(t), false));
     });
+}
+
+double PowerSystem::getSearchSlope(const Turbine* t) const
+{
+    for (const auto& [turbine, slope] : searchSlopes)
+        if (turbine == t) return slope;
+    return 0;
+}
+
+void PowerSystem::setSearchSlope(const Turbine* t, double slope)
+{
+    for (auto& [turbine, s] : searchSlopes)
+        if (turbine == t) {
+            s = slope;
+            return;
+        }
+    searchSlopes.emplace_back(t, slope);
 }
 
 double PowerSystem::solveBranchTurbine(const std::string& branchName, double N, double tolerance)

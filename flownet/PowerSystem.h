@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace thermo {
 class Mixture;
@@ -66,9 +68,31 @@ public:
 
     // One network solution; code 3 for an empty power path.
     virtual void solve();
+    // Where the same subsystem built again for a neighbouring point (a
+    // cycle's next iteration) starts: the flows, pressures and directions
+    // of its last network and the pressure at its first inlet then.
+    struct Start {
+        FlowNetState net;
+        double inletP = 0;
+    };
+    Start handover() const;
+    // Its first solve starts from s with every pressure scaled by the ratio
+    // of its inlet pressure to s's: the generator and the turbine behind it
+    // then burn and expand at their own pressures from the first pass on,
+    // each once, and the network needs a few iterations where the first
+    // guess takes many. A start of other elements is passed over; one that
+    // does not converge falls back on the first guess.
+    void startFrom(Start s) { next = std::move(s); }
     // The pressure ratio at which the turbine delivers N (W; 0: what its
     // shaft absorbs).
     void solveTurbine(const std::string& turbineName, double N, double tolerance);
+    // The slope of the turbine's power residual in its pressure ratio (kW
+    // per unit) that its last search ended on; 0 before one.
+    double getSearchSlope(const Turbine* t) const;
+    // The turbine's next search steps first along this slope (its residual's
+    // as a search of the same turbine in the subsystem built for a
+    // neighbouring point ended on) in place of a first difference.
+    void setSearchSlope(const Turbine* t, double slope);
     // The branch flow at which the branch turbine delivers N; returns the
     // turbine's flow.
     double solveBranchTurbine(const std::string& branchName, double N, double tolerance);
@@ -111,6 +135,8 @@ private:
     std::unique_ptr<FlowNet> net;
     // The network holds a solution that the next solve may start from.
     bool solved = false;
+    Start next;
+    std::vector<std::pair<const Turbine*, double>> searchSlopes;
     std::unique_ptr<MassFlowElement> inlet1;
     std::unique_ptr<MassFlowElement> inlet2;
     ComponentFlowPath path;

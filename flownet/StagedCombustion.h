@@ -6,6 +6,7 @@
 
 #include "flownet/EngineCycle.h"
 #include "flownet/Exception.h"
+#include "flownet/PowerSystem.h"
 #include "util/LineEnd.h"
 
 #include <initializer_list>
@@ -36,6 +37,15 @@ struct Work {
     std::unique_ptr<PowerSystem> p2;
     double oxBoosterFlow = 0;
     double fuelBoosterFlow = 0;
+
+    // Releases the power subsystems, keeping where their networks ended.
+    void releasePower();
+    // The power subsystems built since start where the last ones ended.
+    void startPower();
+
+private:
+    PowerSystem::Start start1;
+    PowerSystem::Start start2;
 };
 
 // One turbine of a power subsystem: its name, its record, the pumps on its shaft.

@@ -55,8 +55,7 @@ void StagedCombustionCycle::solveFullFlow()
     for (int k = 1; k <= maxIterations; ++k) {
         beginIteration(k);
         log("Projected preburner pressure: p1=%f MPa, p2=%f MPa.%s", device1->p * 1e-6, device2->p * 1e-6, EOL);
-        w.p1.reset();
-        w.p2.reset();
+        w.releasePower();
         // First pass: each main flow to its preburner, for the propellant
         // states the preburners receive. Both first branch flows are set
         // before either side is built: each side carries the other's branch.
@@ -102,6 +101,7 @@ void StagedCombustionCycle::solveFullFlow()
                            {{"turbo", turbine2.get(), {w.fuel->getFlowPath()->getPump("pump", 0)}}});
         driveBoostPump(*w.p1, "turbo_out", *w.ox, oxBoost.get(), "turbo", OX_BOOSTER, w.oxBoosterFlow);
         driveBoostPump(*w.p2, "turbo_out", *w.fuel, fuelBoost.get(), "turbo", FUEL_BOOSTER, w.fuelBoosterFlow);
+        w.startPower();
         parallel::invoke([&] { solveTurbines(*w.p1, {"turbo"}, &w.oxBoosterFlow, nullptr); },
                          [&] { solveTurbines(*w.p2, {"turbo"}, nullptr, &w.fuelBoosterFlow); });
         printPower(w);
@@ -127,8 +127,7 @@ void StagedCombustionCycle::solveSingle(bool oxRich)
     for (int k = 1; k <= maxIterations; ++k) {
         beginIteration(k);
         log("Projected preburner pressure: p=%f MPa.%s", pb->p * 1e-6, EOL);
-        w.p1.reset();
-        w.p2.reset();
+        w.releasePower();
         if (ratio == 0) {
             ratio = ofRatio(*pb, oxFeed->mixture.get(), fuelFeed->mixture.get());
             if (oxRich)
@@ -182,6 +181,7 @@ void StagedCombustionCycle::solveSingle(bool oxRich)
                                {{"turbo", turbine2.get(), {fuelPump}}});
             driveBoostPump(*w.p1, "turbo_out", *w.ox, oxBoost.get(), "turbo", OX_BOOSTER, w.oxBoosterFlow);
             driveBoostPump(*w.p2, "turbo_out", *w.fuel, fuelBoost.get(), "turbo", FUEL_BOOSTER, w.fuelBoosterFlow);
+            w.startPower();
             parallel::invoke([&] { solveTurbines(*w.p1, {"turbo"}, &w.oxBoosterFlow, nullptr); },
                              [&] { solveTurbines(*w.p2, {"turbo"}, nullptr, &w.fuelBoosterFlow); });
         } else {
@@ -197,6 +197,7 @@ void StagedCombustionCycle::solveSingle(bool oxRich)
                 const std::string exhaust = std::string(last) + "_out";
                 driveBoostPump(*s, exhaust, *w.ox, oxBoost.get(), "turbo1", OX_BOOSTER, w.oxBoosterFlow);
                 driveBoostPump(*s, exhaust, *w.fuel, fuelBoost.get(), "turbo2", FUEL_BOOSTER, w.fuelBoosterFlow);
+                w.startPower();
                 if (oxFirst)
                     solveTurbines(*s, {"turbo1", "turbo2"}, &w.oxBoosterFlow, &w.fuelBoosterFlow);
                 else
@@ -206,6 +207,7 @@ void StagedCombustionCycle::solveSingle(bool oxRich)
                                 {{"turbo", turbine1.get(), {oxPump, fuelPump}}});
                 driveBoostPump(*s, "turbo_out", *w.ox, oxBoost.get(), "turbo", OX_BOOSTER, w.oxBoosterFlow);
                 driveBoostPump(*s, "turbo_out", *w.fuel, fuelBoost.get(), "turbo", FUEL_BOOSTER, w.fuelBoosterFlow);
+                w.startPower();
                 solveTurbines(*s, {"turbo"}, &w.oxBoosterFlow, &w.fuelBoosterFlow);
             }
         }

@@ -33,6 +33,20 @@ Work::~Work()
     fuel.reset();
 }
 
+void Work::releasePower()
+{
+    start1 = p1 ? p1->handover() : PowerSystem::Start();
+    start2 = p2 ? p2->handover() : PowerSystem::Start();
+    p1.reset();
+    p2.reset();
+}
+
+void Work::startPower()
+{
+    if (p1) p1->startFrom(std::move(start1));
+    if (p2) p2->startFrom(std::move(start2));
+}
+
 thermo::Mixture* mainMixture(ComponentFeedSystem& s)
 {
     return s.getFlowPath()->getOutletPort(-1)->getFluid()->getMixture().get();
@@ -335,7 +349,8 @@ void StagedCombustionCycle::beginIteration(int k)
     // The turbines solved last are still alive here: each solver releases
     // its subsystems after beginning the iteration.
     piBefore.clear();
-    for (const auto& [record, turbine] : turbinesBuilt) piBefore.emplace_back(record, turbine->getPi());
+    for (const BuiltTurbine& b : turbinesBuilt)
+        piBefore.push_back({b.record, b.turbine->getPi(), b.system->getSearchSlope(b.turbine)});
     turbinesBuilt.clear();
     log("********************************************%s", EOL);
     log("%sIteration #%d.%s", EOL, k, EOL);
@@ -476,11 +491,11 @@ double StagedCombustionCycle::injectorDrop(const TurbineParameters& t) const
     return t.inj_c > 0 ? t.inj_c : ComponentFeedSystem::getInjectorPressureDrop(p_c);
 }
 
-double StagedCombustionCycle::startPi(const TurbineParameters* record) const
+const StagedCombustionCycle::TurbineBefore* StagedCombustionCycle::turbineBefore(const TurbineParameters* record) const
 {
-    for (const auto& [r, pi] : piBefore)
-        if (r == record && pi > 1) return pi;
-    return 1.01;
+    for (const TurbineBefore& b : piBefore)
+        if (b.record == record && b.pi > 1) return &b;
+    return nullptr;
 }
 
 std::unique_ptr<PowerSystem> StagedCombustionCycle::powerSystem(PowerSystem* s, std::initializer_list<Stage> stages)
@@ -488,8 +503,10 @@ std::unique_ptr<PowerSystem> StagedCombustionCycle::powerSystem(PowerSystem* s, 
     std::unique_ptr<PowerSystem> owned(s);
     const Stage* last = nullptr;
     for (const Stage& st : stages) {
-        Turbine* t = s->addTurbine(st.name, startPi(st.record), st.record->eta, 0);
-        turbinesBuilt.emplace_back(st.record, t);
+        const TurbineBefore* before = turbineBefore(st.record);
+        Turbine* t = s->addTurbine(st.name, before ? before->pi : 1.01, st.record->eta, 0);
+        if (before) s->setSearchSlope(t, before->slope);
+        turbinesBuilt.push_back({st.record, t, s});
         for (Pump* p : st.pumps) s->attachPump(t, p);
         last = &st;
     }
@@ -659,7 +676,7 @@ void StagedCombustionCycle::solveMonopropStagedCombustionCycle()
     for (int k = 1; k <= maxIterations; ++k) {
         beginIteration(k);
         log("Projected preburner pressure: p=%f.%s", pb->p, EOL);
-        w.p1.reset();
+        w.releasePower();
         w.fuel = fuelFeedSystem(0);
         solveFuelFeed(*w.fuel, pb->p);
         log("Feed subsystem solved.%s", EOL);
@@ -669,6 +686,7 @@ void StagedCombustionCycle::solveMonopropStagedCombustionCycle()
                                                                   w.fuel->getFlowPath()->getOutletPort(-1)),
                            {{"turbo", turbine1.get(), {w.fuel->getFlowPath()->getPump("pump", 0)}}});
         driveBoostPump(*w.p1, "turbo_out", *w.fuel, fuelBoost.get(), "turbo", FUEL_BOOSTER, w.fuelBoosterFlow);
+        w.startPower();
         solveTurbines(*w.p1, {"turbo"}, nullptr, &w.fuelBoosterFlow);
         log("Power subsystem solved.%s", EOL);
         if (printLog) w.p1->print();

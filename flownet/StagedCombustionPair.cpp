@@ -33,8 +33,7 @@ void StagedCombustionCycle::solveBipropStagedCombustionCycle2()
     bool balanced = false;
     for (int k = 1; k <= maxIterations; ++k) {
         beginIteration(k);
-        w.p1.reset();
-        w.p2.reset();
+        w.releasePower();
         Pump *oxPump, *fuelPump;
         if (oxRich) {
             const double b = oxBranch2->m_dot, m = oxFeed->m_dot;
@@ -114,6 +113,7 @@ void StagedCombustionCycle::solveBipropStagedCombustionCycle2()
         driveBoostPump(*w.p1, "turbo_out", *w.ox, oxBoost.get(), "turbo", OX_BOOSTER, w.oxBoosterFlow);
         driveBoostPump(*w.p2, "turbo_out", *w.fuel, fuelBoost.get(), "turbo", FUEL_BOOSTER, w.fuelBoosterFlow);
 
+        w.startPower();
         // Disjoint subsystems and estimates: side by side. A failure keeps
         // its text (solve() turns it into the cycle's error kind).
         parallel::invoke(

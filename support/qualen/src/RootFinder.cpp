@@ -69,10 +69,16 @@ void SecantRootFinder::reset(double start)
 void SecantRootFinder::reset(double x0, double x1)
 {
     if (x0 == x1) throw Exception(0);
+    reset(x0, function_->at(x0), x1);
+}
+
+void SecantRootFinder::reset(double x0, double f0, double x1)
+{
+    if (x0 == x1) throw Exception(0);
+    if (!std::isfinite(f0)) throw Exception(2);
     RootFinder::reset(x1);
     xn_ = x0;
-    fPrevious_ = function_->at(x0);
-    if (!std::isfinite(fPrevious_)) throw Exception(2);
+    fPrevious_ = f0;
     havePrevious_ = true;
 }
 
@@ -88,6 +94,7 @@ bool SecantRootFinder::step()
     }
     const double slope = (fx - fPrevious_) / (x - xn_);
     if (slope == 0.0 || !std::isfinite(slope)) throw Exception(2);
+    slope_ = slope;
     fPrevious_ = fx;
     return advance(x - fx / slope);
 }

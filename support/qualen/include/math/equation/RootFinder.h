@@ -51,10 +51,15 @@ public:
     void reset(double start) override;
     // Code 0 when the two starting points coincide.
     void reset(double x0, double x1);
+    // The same where the function's value f0 at x0 is known already.
+    void reset(double x0, double f0, double x1);
     bool step() override;
+    // The slope of the last secant step (0 before one).
+    double getSlope() const { return slope_; }
 
 private:
     double fPrevious_ = 0.0;
+    double slope_ = 0.0;
     bool havePrevious_ = false;
 };
 
