@@ -85,7 +85,7 @@ void Interpolation2D::Guide::build(const std::vector<double>& axis)
     }
 }
 
-std::size_t Interpolation2D::Guide::upper(const std::vector<double>& axis, double v) const
+inline std::size_t Interpolation2D::Guide::upper(const std::vector<double>& axis, double v) const
 {
     const double b = std::min(std::max(bucketOf(v), 0.0), double(first.size() - 2));
     const std::size_t k = std::size_t(b);
