@@ -80,7 +80,7 @@ double CoolantTables::heatCapacity(const Table::Cell* cells) const
     return cp;
 }
 
-CoolantTables::State CoolantTables::at(double T, double p) const
+CoolantTables::State CoolantTables::at(double T, double p, bool withSound) const
 {
     Table::Cell cells[MOST];
     State s;
@@ -88,12 +88,16 @@ CoolantTables::State CoolantTables::at(double T, double p) const
         s.slope = enthalpySlope(mixture, T, p, &s.rho);
         s.cp = coolant::heatCapacity(mixture, T, p, Context::MARCH);
         s.mu = viscosity(mixture, T, p, Context::MARCH);
+        s.a = withSound ? coolant::soundSpeed(mixture, T, p) : 0.0;
         return s;
     }
-    const Volume v = volume(T, p, cells, false);
+    // The pressure slope adds to the volume and its temperature slope
+    // without changing them.
+    const Volume v = volume(T, p, cells, withSound);
     s.rho = 1.0 / v.v;
     s.slope = enthalpySlope(v, T);
     s.cp = heatCapacity(cells);
+    s.a = withSound ? coolant::soundSpeed(v, T, s.cp) : 0.0;
     if (components.size() == 1) {
         s.mu = components[0].mu->valueAt(cells[0]);
     } else {

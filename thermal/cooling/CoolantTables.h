@@ -27,14 +27,16 @@ public:
     // the mixture itself answers the states the tables do not hold.
     explicit CoolantTables(thermo::Mixture& m);
 
-    // What a step of the march needs at a state.
+    // What a step of the march needs at a state; the sound speed where
+    // asked for (else 0).
     struct State {
         double rho;   // kg/m^3
         double slope; // (dh/dp)_T, m^3/kg
         double cp;    // J/(kg K)
         double mu;    // Pa s
+        double a;     // m/s
     };
-    State at(double T, double p) const;
+    State at(double T, double p, bool withSound = false) const;
     // m/s
     double soundSpeed(double T, double p) const;
 

@@ -199,8 +199,7 @@ private:
             T = b.T;
             r.settled = settled && b.settled;
         }
-        r.end = end(T, p);
-        r.end.a = c.soundSpeed(r.end.T, r.end.p);
+        r.end = end(T, p, true);
         r.mach = r.end.w / r.end.a;
         // A root past the sound speed is not the flow's: the step chokes.
         if (!(r.mach < 1.0)) r.kind = StepResult::CHOKED;
@@ -248,9 +247,9 @@ private:
         return {T, p - u.p + drop(e), ok};
     }
 
-    State end(double T, double p) const
+    State end(double T, double p, bool withSound = false) const
     {
-        const coolant::CoolantTables::State q = c.at(T, p);
+        const coolant::CoolantTables::State q = c.at(T, p, withSound);
         State e;
         e.T = T;
         e.p = p;
@@ -259,7 +258,7 @@ private:
         e.w = s.Gj / e.rho;
         e.cp = q.cp;
         e.mu = q.mu;
-        e.a = 0;
+        e.a = q.a;
         return e;
     }
 

@@ -46,12 +46,14 @@ Answer ofTables(const coolant::CoolantTables& t, double T, double p)
 {
     Answer r;
     try {
-        const coolant::CoolantTables::State s = t.at(T, p);
+        // With the sound speed the state is the same.
+        const coolant::CoolantTables::State s = t.at(T, p, true), q = t.at(T, p);
         r.rho = s.rho;
         r.slope = s.slope;
         r.cp = s.cp;
         r.mu = s.mu;
         r.a = t.soundSpeed(T, p);
+        if (s.a != r.a || q.rho != s.rho || q.slope != s.slope || q.cp != s.cp || q.mu != s.mu) r.a = -1;
     } catch (const thermo::Exception&) {
         r.refused = true;
     }
