@@ -5,10 +5,6 @@
 
 #include <vector>
 
-namespace thermo {
-class Mixture;
-}
-
 namespace design {
 namespace thermal {
 namespace coolant {
