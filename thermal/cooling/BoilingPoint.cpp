@@ -135,7 +135,15 @@ double BoilingPoint::vapourPressure(const thermo::Species& s, double T)
 
 bool BoilingPoint::boils(double T, double p) const
 {
-    if (parts.empty() || !(p < lowestCritical) || T < at(p)) return false;
+    if (parts.empty() || !(p < lowestCritical)) return false;
+    // A mixture's bubble point lies at or above its components' lowest
+    // boiling point: a liquid below that one needs no search for it.
+    if (parts.size() > 1) {
+        double lowest = HUGE_VAL;
+        for (const Part& q : parts) lowest = std::min(lowest, saturation(*q.species, p));
+        if (T < lowest) return false;
+    }
+    if (T < at(p)) return false;
     return !std::isfinite(lowestCritical) || T < at(lowestCritical * (1.0 - 1e-9));
 }
 

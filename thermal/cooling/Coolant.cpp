@@ -167,10 +167,6 @@ namespace {
 // additivity. The derivatives are those of the density tables at the state
 // (or at the nearest state they hold): central differences where the table
 // reaches both sides, one-sided at its edges.
-struct Volume {
-    double v, dvdT, dvdp;
-};
-
 Volume volumeOf(thermo::Mixture& m, double T, double p, Context c, bool withPressure)
 {
     Volume r{0, 0, 0};
@@ -202,17 +198,21 @@ double enthalpySlope(thermo::Mixture& m, double T, double p, double* density)
 {
     const Volume v = volumeOf(m, T, p, Context::MARCH, false);
     if (density) *density = 1.0 / v.v;
-    return v.v - T * v.dvdT;
+    return enthalpySlope(v, T);
+}
+
+double soundSpeed(const Volume& v, double T, double cp)
+{
+    const double stiffness = -(v.dvdp + T * v.dvdT * v.dvdT / cp);
+    // An incompressible table (a liquid's constant density) carries no sound
+    // the march could reach.
+    return stiffness > 0 ? v.v / std::sqrt(stiffness) : HUGE_VAL;
 }
 
 double soundSpeed(thermo::Mixture& m, double T, double p)
 {
     const Volume v = volumeOf(m, T, p, Context::MARCH, true);
-    const double cp = heatCapacity(m, T, p, Context::MARCH);
-    const double stiffness = -(v.dvdp + T * v.dvdT * v.dvdT / cp);
-    // An incompressible table (a liquid's constant density) carries no sound
-    // the march could reach.
-    return stiffness > 0 ? v.v / std::sqrt(stiffness) : HUGE_VAL;
+    return soundSpeed(v, T, heatCapacity(m, T, p, Context::MARCH));
 }
 
 double smoothFriction(double Re)

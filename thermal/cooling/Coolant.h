@@ -30,6 +30,16 @@ double density(thermo::Mixture& m, double T, double p, Context c = Context::MARC
 double viscosity(thermo::Mixture& m, double T, double p, Context c);    // Pa s
 double conductivity(thermo::Mixture& m, double T, double p, Context c = Context::COEFFICIENT); // W/(m K)
 
+// The specific volume v of the coolant (m^3/kg) and its slopes in
+// temperature and pressure, mixtures by volume additivity.
+struct Volume {
+    double v, dvdT, dvdp;
+};
+// The isothermal slope of the enthalpy and the speed of sound a volume and
+// its slopes give at T with the heat capacity cp (the formulas below).
+inline double enthalpySlope(const Volume& v, double T) { return v.v - T * v.dvdT; }
+double soundSpeed(const Volume& v, double T, double cp);
+
 // The isothermal slope of the coolant's enthalpy, (dh/dp)_T = v - T
 // (dv/dT)_p, m^3/kg, with the specific volume v from the density tables (a
 // state they do not hold takes their nearest edge, as density does). With

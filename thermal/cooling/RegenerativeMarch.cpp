@@ -6,6 +6,7 @@
 #include "thermal/WallContour.h"
 #include "thermal/cooling/BoilingPoint.h"
 #include "thermal/cooling/Coolant.h"
+#include "thermal/cooling/CoolantTables.h"
 #include "thermal/cooling/RegenerativeCooling.h"
 #include "thermal/cooling/TableRange.h"
 #include "thermo/Exception.h"
@@ -111,6 +112,7 @@ double weight(const Point& p) { return 1.0 / (p.area * p.area * p.de); }
 struct State {
     double T, p, w, rho, cp, mu;
     double slope; // (dh/dp)_T, m^3/kg
+    double a;     // the coolant's own sound speed, m/s, where a step's end worked it out
 };
 
 // What a step carries from its start to its end: the heat per unit mass,
@@ -158,7 +160,8 @@ Flow flowOf(RegenerativeCooling& s, Nozzle* nozzle)
 // and for Rayleigh's (a heated fluid in a constant area).
 class StepSolver {
 public:
-    StepSolver(RegenerativeCooling& jacket, thermo::Mixture& c, double mdot, const State& start, const Step& step)
+    StepSolver(RegenerativeCooling& jacket, const coolant::CoolantTables& c, double mdot, const State& start,
+               const Step& step)
         : jacket(jacket), c(c), mdot(mdot), u(start), s(step), Gm((step.Gu + step.Gj) / 2.0),
           frictionStart(jacket.getFrictionDrop(step.passage, mdot, start.rho, start.mu))
     {
@@ -212,8 +215,8 @@ private:
             T = b.T;
             r.settled = settled && b.settled;
         }
-        r.end = end(T, p);
-        r.mach = r.end.w / soundSpeed(c, r.end.T, r.end.p);
+        r.end = end(T, p, true);
+        r.mach = r.end.w / r.end.a;
         // A root past the sound speed is not the flow's: the step chokes.
         if (!(r.mach < 1.0)) r.kind = StepResult::CHOKED;
         return r;
@@ -223,8 +226,6 @@ private:
         double T = 0, g = 0; // g = p - (start pressure - drop), 0 at the step's end
         bool settled = false;
     };
-
-    double density(double T, double p) const { return coolant::density(c, T, p); }
 
     // The end temperature the energy gives with the end state e's
     // properties: the total enthalpy h + w^2/2 grows by the heat, the
@@ -262,15 +263,18 @@ private:
         return {T, p - u.p + drop(e), ok};
     }
 
-    State end(double T, double p) const
+    State end(double T, double p, bool withSound = false) const
     {
+        const coolant::CoolantTables::State q = c.at(T, p, withSound);
         State e;
         e.T = T;
         e.p = p;
-        e.slope = coolant::enthalpySlope(c, T, p, &e.rho);
+        e.slope = q.slope;
+        e.rho = q.rho;
         e.w = s.Gj / e.rho;
-        e.cp = coolant::heatCapacity(c, T, p, coolant::Context::MARCH);
-        e.mu = coolant::viscosity(c, T, p, coolant::Context::MARCH);
+        e.cp = q.cp;
+        e.mu = q.mu;
+        e.a = q.a;
         return e;
     }
 
@@ -326,7 +330,7 @@ private:
         }
         if (!bracketed) {
             const State at = end(Tmin, pmin);
-            r.mach = at.w / coolant::soundSpeed(c, at.T, at.p);
+            r.mach = at.w / c.soundSpeed(at.T, at.p);
             r.end = at;
             r.kind = pmin > lo ? StepResult::CHOKED : StepResult::EMPTY;
             return false;
@@ -347,7 +351,7 @@ private:
     }
 
     RegenerativeCooling& jacket;
-    thermo::Mixture& c;
+    const coolant::CoolantTables& c;
     const double mdot;
     const State u;
     const Step s;
@@ -415,6 +419,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
     const int dir = oppositeFlow ? -1 : 1;
     const int s = oppositeFlow ? last : first;
     const BoilingPoint boiling(*c);
+    const CoolantTables tables(*c);
 
     // Each station's flow area and equivalent diameter are worked out once:
     // the step to a station and the step from it share them. The mass flux
@@ -434,7 +439,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         Pc[k] = st.p;
         Rhoc[k] = st.rho;
         Wc[k] = st.w;
-        Ac[k] = soundSpeed(*c, st.T, st.p);
+        Ac[k] = st.a;
     };
     State u;
     u.T = c->_getSpecies(0).getT();
@@ -445,6 +450,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
     u.cp = heatCapacity(*c, u.T, u.p, Context::MARCH);
     u.mu = viscosity(*c, u.T, u.p, Context::MARCH);
     u.slope = enthalpySlope(*c, u.T, u.p);
+    u.a = tables.soundSpeed(u.T, u.p);
     store(s, u);
 
     int pieces = 1;
@@ -497,14 +503,14 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 step.passage.length = std::hypot((xj - xi) / m, p1.r - p0.r) / helix;
                 step.passage.area = mid.area / passage.count;
                 step.passage.de = mid.de;
-                StepSolver solver(*this, *c, f.mdot, at, step);
+                StepSolver solver(*this, tables, f.mdot, at, step);
                 const StepResult r = solver.solve();
                 if (r.kind != StepResult::FOUND) {
                     // Where no pressure passes the flow: the state it got
                     // to, and its Mach number there.
                     failed = r;
                     failed.end = at;
-                    failed.mach = at.w / soundSpeed(*c, at.T, at.p);
+                    failed.mach = at.w / tables.soundSpeed(at.T, at.p);
                     return false;
                 }
                 settled = settled && r.settled;

@@ -85,7 +85,7 @@ void Interpolation2D::Guide::build(const std::vector<double>& axis)
     }
 }
 
-std::size_t Interpolation2D::Guide::upper(const std::vector<double>& axis, double v) const
+inline std::size_t Interpolation2D::Guide::upper(const std::vector<double>& axis, double v) const
 {
     const double b = std::min(std::max(bucketOf(v), 0.0), double(first.size() - 2));
     const std::size_t k = std::size_t(b);
@@ -114,9 +114,15 @@ bool Interpolation2D::locate(const std::vector<double>& axis, const Guide& guide
 
 double Interpolation2D::bilinearInterpolation(double x, double y) const
 {
-    std::size_t i = 0, j = 0;
-    double tx = 0.0, ty = 0.0;
-    if (!locate(x_, guideX_, x, i, tx) || !locate(y_, guideY_, y, j, ty)) throw Exception(0);
+    Cell c;
+    if (!locateX(x, c) || !locateY(y, c)) throw Exception(0);
+    return valueAt(c);
+}
+
+double Interpolation2D::valueAt(const Cell& c) const
+{
+    const std::size_t i = c.i, j = c.j;
+    const double tx = c.tx, ty = c.ty;
     const std::size_t ny = y_.size();
     const std::size_t i1 = x_.size() > 1 ? i + 1 : i;
     const std::size_t j1 = ny > 1 ? j + 1 : j;

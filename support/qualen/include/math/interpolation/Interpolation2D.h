@@ -67,6 +67,21 @@ public:
 
     double bilinearInterpolation(double x, double y) const;
 
+    // Where a point lies in the grid: the lower corner of its cell and the
+    // weights of the cell's upper ends. Tables over the same axes (the
+    // properties of one species) share it, so a state is located once for
+    // all of them; a point moved along one axis is located again along that
+    // axis only. locate... return false outside the grid, as
+    // bilinearInterpolation throws there; valueAt gives what it would.
+    struct Cell {
+        std::size_t i = 0, j = 0;
+        double tx = 0, ty = 0;
+    };
+    bool locateX(double x, Cell& c) const { return locate(x_, guideX_, x, c.i, c.tx); }
+    bool locateY(double y, Cell& c) const { return locate(y_, guideY_, y, c.j, c.ty); }
+    double valueAt(const Cell& c) const;
+    bool sameAxes(const Interpolation2D& o) const { return x_ == o.x_ && y_ == o.y_; }
+
     matrix::RowVector getX() const;
     matrix::RowVector getY() const;
     matrix::Matrix getValues() const;

@@ -1,0 +1,121 @@
+#include "thermal/cooling/CoolantTables.h"
+
+#include "thermo/Mixture.h"
+#include "thermo/Species.h"
+
+#include <cmath>
+
+namespace design {
+namespace thermal {
+namespace coolant {
+
+namespace {
+
+// Components located together on the stack; a larger mixture takes the
+// functions' own road.
+constexpr unsigned MOST = 4;
+
+} // namespace
+
+CoolantTables::CoolantTables(thermo::Mixture& m) : mixture(m)
+{
+    const unsigned n = m.size();
+    shared = n > 0 && n <= MOST;
+    for (unsigned i = 0; i < n && shared; ++i) {
+        const thermo::Species& s = *m.getSpecies(int(i));
+        const Component c{s.getRhoTable(), s.getCpTable(), s.getMuTable(), n == 1 ? 1.0 : m.getMassFraction(int(i)),
+                          n == 1 ? 1.0 : m.getMolarFraction(int(i)), s.getM()};
+        shared = c.rho && c.cp && c.mu && c.rho->sameAxes(*c.cp) && c.rho->sameAxes(*c.mu);
+        components.push_back(c);
+    }
+}
+
+bool CoolantTables::locate(double T, double p, Table::Cell* cells) const
+{
+    if (!shared) return false;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        // Where the tables hold the state, as Species' table checks say.
+        const Table& t = *components[i].rho;
+        if (!(t.getMinX() <= T && T <= t.getMaxX() && t.getMinY() <= p && p <= t.getMaxY())) return false;
+        if (!t.locateX(T, cells[i]) || !t.locateY(p, cells[i])) return false;
+    }
+    return true;
+}
+
+// The one-sided differences of the density tables from the state's own
+// value, towards the side the table reaches, as coolant::volumeOf takes
+// them.
+Volume CoolantTables::volume(double T, double p, const Table::Cell* cells, bool withPressure) const
+{
+    Volume r{0, 0, 0};
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const Component& c = components[i];
+        const Table& t = *c.rho;
+        const double rho = t.valueAt(cells[i]);
+        r.v += c.y / rho;
+        const double v0 = 1.0 / rho;
+        const double dT = 1e-3 * T, dp = 1e-3 * p;
+        const double Ta = T + dT <= t.getMaxX() ? T + dT : T - dT;
+        const double pa = p + dp <= t.getMaxY() ? p + dp : p - dp;
+        if (Ta >= t.getMinX()) {
+            Table::Cell a = cells[i];
+            t.locateX(Ta, a);
+            r.dvdT += c.y * (1.0 / t.valueAt(a) - v0) / (Ta - T);
+        }
+        if (withPressure && pa >= t.getMinY()) {
+            Table::Cell a = cells[i];
+            t.locateY(pa, a);
+            r.dvdp += c.y * (1.0 / t.valueAt(a) - v0) / (pa - p);
+        }
+    }
+    return r;
+}
+
+double CoolantTables::heatCapacity(const Table::Cell* cells) const
+{
+    auto of = [&](std::size_t i) { return 1000.0 * components[i].cp->valueAt(cells[i]) / components[i].M; };
+    if (components.size() == 1) return of(0);
+    double cp = 0;
+    for (std::size_t i = 0; i < components.size(); ++i) cp += components[i].y * of(i);
+    return cp;
+}
+
+CoolantTables::State CoolantTables::at(double T, double p, bool withSound) const
+{
+    Table::Cell cells[MOST];
+    State s;
+    if (!locate(T, p, cells)) {
+        s.slope = enthalpySlope(mixture, T, p, &s.rho);
+        s.cp = coolant::heatCapacity(mixture, T, p, Context::MARCH);
+        s.mu = viscosity(mixture, T, p, Context::MARCH);
+        s.a = withSound ? coolant::soundSpeed(mixture, T, p) : 0.0;
+        return s;
+    }
+    // The pressure slope adds to the volume and its temperature slope
+    // without changing them.
+    const Volume v = volume(T, p, cells, withSound);
+    s.rho = 1.0 / v.v;
+    s.slope = enthalpySlope(v, T);
+    s.cp = heatCapacity(cells);
+    s.a = withSound ? coolant::soundSpeed(v, T, s.cp) : 0.0;
+    if (components.size() == 1) {
+        s.mu = components[0].mu->valueAt(cells[0]);
+    } else {
+        double m = 0;
+        for (std::size_t i = 0; i < components.size(); ++i)
+            m += components[i].x * std::cbrt(components[i].mu->valueAt(cells[i]));
+        s.mu = m * m * m;
+    }
+    return s;
+}
+
+double CoolantTables::soundSpeed(double T, double p) const
+{
+    Table::Cell cells[MOST];
+    if (!locate(T, p, cells)) return coolant::soundSpeed(mixture, T, p);
+    return coolant::soundSpeed(volume(T, p, cells, true), T, heatCapacity(cells));
+}
+
+} // namespace coolant
+} // namespace thermal
+} // namespace design

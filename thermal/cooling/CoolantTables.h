@@ -1,0 +1,60 @@
+#pragma once
+
+#include "math/interpolation/Interpolation2D.h"
+#include "thermal/cooling/Coolant.h"
+
+#include <vector>
+
+namespace design {
+namespace thermal {
+namespace coolant {
+
+// The coolant of one march, its property tables looked up together. The
+// property file gives a species' density, heat capacity and viscosity over
+// one grid of temperature and pressure, so a state is located in that grid
+// once for all three, and the neighbouring states of the density's slopes
+// along one axis only. The values are those of coolant::enthalpySlope,
+// heatCapacity, viscosity and soundSpeed (Context::MARCH) to the last bit;
+// a coolant whose tables do not share their grid, or a state outside them,
+// takes those functions' own road.
+class CoolantTables {
+public:
+    // The species and fractions of the mixture are taken as they are now;
+    // the mixture itself answers the states the tables do not hold.
+    explicit CoolantTables(thermo::Mixture& m);
+
+    // What a step of the march needs at a state; the sound speed where
+    // asked for (else 0).
+    struct State {
+        double rho;   // kg/m^3
+        double slope; // (dh/dp)_T, m^3/kg
+        double cp;    // J/(kg K)
+        double mu;    // Pa s
+        double a;     // m/s
+    };
+    State at(double T, double p, bool withSound = false) const;
+    // m/s
+    double soundSpeed(double T, double p) const;
+
+private:
+    using Table = math::interpolation::Interpolation2D;
+    struct Component {
+        const Table *rho, *cp, *mu;
+        double y, x, M; // mass and molar fraction, molar mass
+    };
+    // The components located at (T, p), each on its own grid; false where
+    // one lies outside its tables.
+    bool locate(double T, double p, Table::Cell* cells) const;
+    // The specific volume and its slopes at (T, p) located in cells, as
+    // the density tables give them.
+    Volume volume(double T, double p, const Table::Cell* cells, bool withPressure) const;
+    double heatCapacity(const Table::Cell* cells) const;
+
+    thermo::Mixture& mixture;
+    std::vector<Component> components;
+    bool shared = true; // every component's tables share its grid
+};
+
+} // namespace coolant
+} // namespace thermal
+} // namespace design
