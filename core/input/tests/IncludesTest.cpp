@@ -10,6 +10,16 @@
 
 #include <sys/stat.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORVAN_LEAK_CHECK 1
+#include <sanitizer/lsan_interface.h>
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define ZORVAN_LEAK_CHECK 1
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 using namespace thermo::input;
@@ -203,6 +213,57 @@ TEST_F(ProjectFileTest, UnknownUnitsAroundIncludesAreNamedWithTheirFileAndLine)
             EXPECT_EQ(std::string(e.what()), "Could not read configuration file " + file + ": " + c.refusal);
         }
     }
+}
+
+// A text in quotes where no value can stand (after a name, a value, a
+// closing bracket, a group's comma) is refused at its line, in the project
+// or in an included file, and the refusal leaves nothing allocated behind:
+// the desktop program and the script runner read many files in one process.
+// Texts where values stand load, in an included file too, wherever it is
+// included.
+TEST_F(ProjectFileTest, ATextWhereNoValueCanStandIsRefusedAtItsLineAndLeavesNothingBehind)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files; // name in the scratch folder, text
+        std::string refusal;                                    // "": loads
+    };
+    const std::string project = chamber + rest; // six lines
+    const std::vector<Case> cases = {
+        {"after a name", {{"main.cfg", project + "extraGroup : {\n  length \"\\n\" : 1.5;\n};\n"}},
+         "line 8: syntax error"},
+        {"where a name is to stand", {{"main.cfg", project + "\"extraNote\" = 1;\n"}}, "line 7: syntax error"},
+        {"after a value", {{"main.cfg", project + "extraNote = 1.5 \"m\";\n"}}, "line 7: syntax error"},
+        {"after a group's comma", {{"main.cfg", project + "extraGroup = { a = 1, \"b\" };\n"}},
+         "line 7: syntax error"},
+        {"after a list's end", {{"main.cfg", project + "extraList = ( 1 )\n\"a\";\n"}}, "line 8: syntax error"},
+        {"after a name in an included file",
+         {{"main.cfg", chamber + include("part.cfg") + rest}, {"part.cfg", "extraNote = 1;\nextraUnit \"m\";\n"}},
+         "included file " + path("part.cfg") + ": line 2: syntax error"},
+        {"values, elements and parts of one text",
+         {{"main.cfg", project + "extraTexts = \"a\" \"b\";\nextraList = ( \"a\", [\"b\", \"c\"], { d = \"e\"; } );\n"
+                                 "extraNote : \"f\";\n"}},
+         ""},
+        {"the elements of a list in an included file",
+         {{"main.cfg", project + "extraList = (\n" + include("items.cfg") + ");\n"}, {"items.cfg", "\"a\",\n\"b\"\n"}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& f : c.files) put(f.first, f.second);
+        const std::string file = path(c.files.front().first);
+        ConfigFile project;
+        try {
+            project.read(file.c_str());
+            EXPECT_EQ(c.refusal, "") << "read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), "Could not load configuration file " + file + ": " + c.refusal);
+        }
+        for (const auto& f : c.files) std::filesystem::remove(path(f.first));
+    }
+#ifdef ZORVAN_LEAK_CHECK
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the refused reads left memory allocated (see the report above)";
+#endif
 }
 
 } // namespace
