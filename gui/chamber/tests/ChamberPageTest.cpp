@@ -44,6 +44,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace thermo::input;
@@ -215,6 +216,8 @@ private slots:
     void strictApplyThroughThePage();
     void lenientSaveOpensAgain_data();
     void lenientSaveOpensAgain();
+    void lenientSaveOfThePageOpensAgain_data();
+    void lenientSaveOfThePageOpensAgain();
     void withoutEngineSizeDisabledAndUnchecked();
     void relativeLengthEightyRule();
     // Formulas.
@@ -515,9 +518,63 @@ void ChamberPageTest::strictApplyThroughThePage()
     QCOMPARE(prompt.text, QString("Specify chamber contraction angle!"));
     QCOMPARE(prompt.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(projectText(), before);
-    // Not strict: written as it stands.
+    // Not strict: the page applies, but an angle the project reader would
+    // refuse is not written; the project keeps its own.
+    const double angle = geometry().getContractionAngle();
     QVERIFY(page->applyToConfig(false));
-    QCOMPARE(geometry().getContractionAngle(), 0.0);
+    QCOMPARE(geometry().getContractionAngle(), angle);
+}
+
+// The desktop program saves the page's fields as they stand (the lenient
+// apply). A field the project reader would refuse (an empty or zero
+// contraction angle, one of 90 degrees or more, a negative length or
+// radius) is left out, the project keeping its own value, so the saved
+// project opens again; a field the reader takes is saved as typed.
+void ChamberPageTest::lenientSaveOfThePageOpensAgain_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("contraction angle empty") << "angleEdit" << "" << false;
+    QTest::newRow("contraction angle 0") << "angleEdit" << "0" << false;
+    QTest::newRow("contraction angle below 0") << "angleEdit" << "-5" << false;
+    QTest::newRow("contraction angle 90") << "angleEdit" << "90" << false;
+    QTest::newRow("contraction angle 95") << "angleEdit" << "95" << false;
+    QTest::newRow("contraction angle 45") << "angleEdit" << "45" << true;
+    QTest::newRow("chamber length below 0") << "lengthEdit" << "-1" << false;
+    QTest::newRow("chamber length 1.1") << "lengthEdit" << "1.1" << true;
+    QTest::newRow("R1/Rt below 0") << "r1Edit" << "-0.5" << false;
+    QTest::newRow("R1/Rt 1.2") << "r1Edit" << "1.2" << true;
+    QTest::newRow("Rn/Rt below 0") << "rnEdit" << "-0.5" << false;
+    QTest::newRow("Rn/Rt 0.4") << "rnEdit" << "0.4" << true;
+}
+
+void ChamberPageTest::lenientSaveOfThePageOpensAgain()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    const std::map<QString, std::function<double(const ChamberGeometry&)>> values = {
+        {"angleEdit", [](const ChamberGeometry& g) { return g.getContractionAngle(); }},
+        {"lengthEdit", [](const ChamberGeometry& g) { return g.getChamberLength(false); }},
+        {"r1Edit", [](const ChamberGeometry& g) { return g.getR1ToRtRatio(); }},
+        {"rnEdit", [](const ChamberGeometry& g) { return g.getRnToRtRatio(); }},
+    };
+    const auto& value = values.at(field);
+    page->loadFromConfig();
+    const double before = value(geometry());
+    QVERIFY(before != text.toDouble());
+    child<QLineEdit>(page.get(), qPrintable(field))->setText(text);
+    QVERIFY(page->applyToConfig(false));
+    const QString file = dir.filePath("lenient-page.cfg");
+    ConfigFile back;
+    try {
+        libInterface->writeProject(qPrintable(file), false);
+        back.read(qPrintable(file));
+    } catch (const std::exception& e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(value(back.getEngineSize().getChamberGeometry()), taken ? text.toDouble() : before);
 }
 
 void ChamberPageTest::withoutEngineSizeDisabledAndUnchecked()
