@@ -448,6 +448,11 @@ ConfigFile::ConfigFile(const ConfigFile& other) = default;
 
 ConfigFile::~ConfigFile() = default;
 
+std::vector<std::string> ConfigFile::filesIncludedBy(const std::string& path)
+{
+    return detail::includedFiles(path);
+}
+
 void ConfigFile::read(const char* path)
 {
     if (path) setPath(path);
