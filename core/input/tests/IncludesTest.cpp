@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,30 @@ std::string settings(const std::string& prefix, int count)
 
 std::string include(const std::string& file) { return "@include \"" + file + "\"\n"; }
 
+// Files put in the scratch folder, each a name there and its text; the
+// first is the project.
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// Puts the files (put writes one and gives its path) and reads the project:
+// it loads when `refusal` is empty, else is refused with "Could not load
+// configuration file <project>: " and `refusal`.
+using Put = std::function<std::string(const std::string& name, const std::string& text)>;
+void readsOrIsRefused(const Put& put, const Files& files, const std::string& refusal)
+{
+    std::string file;
+    for (const auto& f : files) {
+        const std::string written = put(f.first, f.second);
+        if (file.empty()) file = written;
+    }
+    ConfigFile project;
+    try {
+        project.read(file.c_str());
+        EXPECT_EQ(refusal, "") << "read";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Could not load configuration file " + file + ": " + refusal);
+    }
+}
+
 // Any include graph ends at once: a file that includes itself, a cycle
 // through others, a fan-out that would multiply, a FIFO, an escaped name
 // the parser would read otherwise. Each message names the file and line of
@@ -54,8 +79,8 @@ TEST_F(ProjectFileTest, AnyIncludeGraphEndsAtOnceWithItsCause)
     const std::string main = path("main.cfg");
     struct Case {
         const char* name;
-        std::vector<std::pair<std::string, std::string>> files; // name in the scratch folder, text
-        std::string refusal;                                    // "": loads
+        Files files;
+        std::string refusal; // "": loads
     };
     const std::string self4 = include(main) + include(main) + include(main) + include(main);
     std::string fan = chamber;
@@ -129,16 +154,9 @@ TEST_F(ProjectFileTest, AnyIncludeGraphEndsAtOnceWithItsCause)
     ::mkfifo(path("fifo").c_str(), 0600);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& f : c.files) put(f.first, f.second);
-        const std::string file = path(c.files.front().first);
         const auto start = std::chrono::steady_clock::now();
-        ConfigFile project;
-        try {
-            project.read(file.c_str());
-            EXPECT_EQ(c.refusal, "") << "read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(std::string(e.what()), "Could not load configuration file " + file + ": " + c.refusal);
-        }
+        readsOrIsRefused([this](const std::string& n, const std::string& t) { return put(n, t); }, c.files,
+                         c.refusal);
         // The include graph itself ends at once; the files of 100 000
         // settings take the scan over megabytes, longer in a sanitizer build.
         std::size_t bytes = 0;
@@ -225,8 +243,8 @@ TEST_F(ProjectFileTest, ATextWhereNoValueCanStandIsRefusedAtItsLineAndLeavesNoth
 {
     struct Case {
         const char* name;
-        std::vector<std::pair<std::string, std::string>> files; // name in the scratch folder, text
-        std::string refusal;                                    // "": loads
+        Files files;
+        std::string refusal; // "": loads
     };
     const std::string project = chamber + rest; // six lines
     const std::vector<Case> cases = {
@@ -250,15 +268,8 @@ TEST_F(ProjectFileTest, ATextWhereNoValueCanStandIsRefusedAtItsLineAndLeavesNoth
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& f : c.files) put(f.first, f.second);
-        const std::string file = path(c.files.front().first);
-        ConfigFile project;
-        try {
-            project.read(file.c_str());
-            EXPECT_EQ(c.refusal, "") << "read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(std::string(e.what()), "Could not load configuration file " + file + ": " + c.refusal);
-        }
+        readsOrIsRefused([this](const std::string& n, const std::string& t) { return put(n, t); }, c.files,
+                         c.refusal);
         for (const auto& f : c.files) std::filesystem::remove(path(f.first));
     }
 #ifdef ZORVAN_LEAK_CHECK

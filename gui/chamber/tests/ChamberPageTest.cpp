@@ -46,6 +46,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace thermo::input;
 
@@ -535,18 +536,22 @@ void ChamberPageTest::lenientSaveOfThePageOpensAgain_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("contraction angle empty") << "angleEdit" << "" << false;
-    QTest::newRow("contraction angle 0") << "angleEdit" << "0" << false;
-    QTest::newRow("contraction angle below 0") << "angleEdit" << "-5" << false;
-    QTest::newRow("contraction angle 90") << "angleEdit" << "90" << false;
-    QTest::newRow("contraction angle 95") << "angleEdit" << "95" << false;
-    QTest::newRow("contraction angle 45") << "angleEdit" << "45" << true;
-    QTest::newRow("chamber length below 0") << "lengthEdit" << "-1" << false;
-    QTest::newRow("chamber length 1.1") << "lengthEdit" << "1.1" << true;
-    QTest::newRow("R1/Rt below 0") << "r1Edit" << "-0.5" << false;
-    QTest::newRow("R1/Rt 1.2") << "r1Edit" << "1.2" << true;
-    QTest::newRow("Rn/Rt below 0") << "rnEdit" << "-0.5" << false;
-    QTest::newRow("Rn/Rt 0.4") << "rnEdit" << "0.4" << true;
+    const struct {
+        const char* field;
+        const char* shown;
+        std::vector<const char*> refused;
+        const char* taken;
+    } fields[] = {
+        {"angleEdit", "contraction angle", {"", "0", "-5", "90", "95"}, "45"},
+        {"lengthEdit", "chamber length", {"-1"}, "1.1"},
+        {"r1Edit", "R1/Rt", {"-0.5"}, "1.2"},
+        {"rnEdit", "Rn/Rt", {"-0.5"}, "0.4"},
+    };
+    for (const auto& f : fields) {
+        for (const char* text : f.refused)
+            QTest::addRow("%s \"%s\"", f.shown, text) << QString(f.field) << QString(text) << false;
+        QTest::addRow("%s \"%s\"", f.shown, f.taken) << QString(f.field) << QString(f.taken) << true;
+    }
 }
 
 void ChamberPageTest::lenientSaveOfThePageOpensAgain()

@@ -381,14 +381,18 @@ void SpeciesEditorTest::molarMassOutsideWhatASpeciesCanHave_data()
     QTest::addColumn<QString>("carbon"); // atoms of the formula
     QTest::addColumn<QString>("typed");  // molecular weight typed; empty: of the formula
     QTest::addColumn<QString>("shown");  // the molar mass the refusal names; empty: taken
-    QTest::newRow("1e-300 typed") << "MTINY" << "1" << "1e-300" << "1e-300";
-    QTest::newRow("below the electron") << "MLIGHT" << "1" << "0.0004" << "0.0004";
-    QTest::newRow("negative") << "MNEG" << "1" << "-12" << "-12";
-    QTest::newRow("above 10000") << "MHEAVY" << "1" << "20000" << "20000";
-    QTest::newRow("of 1000 carbon atoms") << "MC1000" << "1000" << "" << "12010.7";
-    QTest::newRow("the electron's bound") << "MLOW" << "1" << "0.0005" << "";
-    QTest::newRow("the upper bound") << "MHIGH" << "1" << "10000" << "";
-    QTest::newRow("of 800 carbon atoms") << "MC800" << "800" << "" << "";
+    const char* const rows[][5] = {
+        // row, name, carbon, typed, shown
+        {"1e-300 typed", "MTINY", "1", "1e-300", "1e-300"},
+        {"below the electron", "MLIGHT", "1", "0.0004", "0.0004"},
+        {"negative", "MNEG", "1", "-12", "-12"},
+        {"above 10000", "MHEAVY", "1", "20000", "20000"},
+        {"of 1000 carbon atoms", "MC1000", "1000", "", "12010.7"},
+        {"the electron's bound", "MLOW", "1", "0.0005", ""},
+        {"the upper bound", "MHIGH", "1", "10000", ""},
+        {"of 800 carbon atoms", "MC800", "800", "", ""},
+    };
+    for (const auto& r : rows) QTest::newRow(r[0]) << QString(r[1]) << QString(r[2]) << QString(r[3]) << QString(r[4]);
 }
 
 void SpeciesEditorTest::molarMassOutsideWhatASpeciesCanHave()
