@@ -6,6 +6,7 @@
 #include "ProgramPaths.h"
 #include "TerminalLogger.h"
 
+#include "input/ConfigFile.h"
 #include "io/File.h"
 #include "thermo/Database.h"
 #include "thermo/DatabaseCache.h"
@@ -163,6 +164,11 @@ int main(int argc, char** argv)
     // run would replace a file it reads.
     try {
         std::vector<programs::NamedFile> inputs = {{"--input", options.input.getValue()}};
+        // A file the project includes is the user's project as much as the
+        // project file is.
+        if (!options.input.getValue().empty())
+            for (const std::string& file : thermo::input::ConfigFile::filesIncludedBy(options.input.getValue()))
+                inputs.push_back({"@include of --input", file});
         for (const DataFile& file : dataFiles(options))
             inputs.push_back({"--" + file.option.getName(), file.option.getValue()});
         programs::refuseOutputsThatAreInputs(

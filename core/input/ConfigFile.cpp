@@ -163,6 +163,13 @@ detail::ProjectText load(const std::string& path, std::vector<detail::ConfigScan
                            std::to_string(scan.largestGroup) + " settings, more than the " +
                            std::to_string(maxGroupSettings) + " a group may hold");
     checkValueTexts(lines, scan);
+    // A text where no value can stand reaches the parser as characters it
+    // refuses at the same place with the same message, but does not copy:
+    // libconfig would leave its copy of the text unfreed. Its line ends stay,
+    // so the line the parser names stays too.
+    if (scan.strayTextBegin != std::string::npos)
+        for (std::size_t i = scan.strayTextBegin; i < scan.strayTextEnd; ++i)
+            if (project.text[i] != '\n') project.text[i] = '!';
     return project;
 }
 
@@ -439,6 +446,11 @@ ConfigFile::ConfigFile(const char* path) : io::File(path) {}
 ConfigFile::ConfigFile(const ConfigFile& other) = default;
 
 ConfigFile::~ConfigFile() = default;
+
+std::vector<std::string> ConfigFile::filesIncludedBy(const std::string& path)
+{
+    return detail::includedFiles(path);
+}
 
 void ConfigFile::read(const char* path)
 {

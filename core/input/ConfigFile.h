@@ -69,6 +69,14 @@ public:
     //      one its group lacks (each names the setting and line);
     // and the records' own codes (an unknown unit or type, 4 and 5).
     void read(const char* path = nullptr);
+
+    // The files the project at path includes, directly or through the files
+    // it includes, each once, as a read finds them (a relative name from the
+    // including file's folder): a program refuses to write over them as over
+    // the project itself. Where a read would fail, the list ends at the
+    // fault, which this names nowhere: the read names it.
+    static std::vector<std::string> filesIncludedBy(const std::string& path);
+
     // Writes the project to path, or to the stored path when path is null (a
     // project without a stored path stores path). all: every value, else
     // values equal to their defaults are left out. What the file read last

@@ -110,15 +110,25 @@ private:
         lineStart_ = false;
         const bool afterString = lastWasString_;
         lastWasString_ = false;
+        const char before = last_;
+        last_ = c;
         if (c == '@') {
             include(first);
+            last_ = ';'; // the included file's settings follow
         } else if (c == '"') {
+            const std::size_t begin = scan_.text.size();
             if (!afterString) textPath_ = startValue(); // "a" "b" is one value
             string();
             lastWasString_ = true;
+            if (!takesValue(before) && scan_.strayTextBegin == std::string::npos) {
+                scan_.strayTextBegin = begin;
+                scan_.strayTextEnd = scan_.text.size();
+            }
         } else if (isNameStart(c)) {
+            last_ = inGroup() && !hasPending_ ? 'n' : 'v';
             word();
         } else if (isDigit(c) || c == '-' || c == '+' || c == '.') {
+            last_ = 'v';
             number();
         } else if (c == '{' || c == '(' || c == '[') {
             if (frames_.size() > static_cast<std::size_t>(maxNesting)) { // the root is no level
@@ -185,6 +195,17 @@ private:
     }
 
     char next() const { return i_ + 1 < in_.size() ? in_[i_ + 1] : '\0'; }
+
+    // Whether libconfig's grammar takes a text in quotes after the token
+    // `before` (its first character; 'n' a name, 'v' another value): as a
+    // setting's value, a list's or an array's element, or the next part of a
+    // text written in parts.
+    bool takesValue(char before) const
+    {
+        const char kind = frames_.back().kind;
+        return before == '=' || before == ':' || before == '"' || before == '(' || before == '[' ||
+               (before == ',' && (kind == '(' || kind == '['));
+    }
 
     void copy(std::size_t count)
     {
@@ -370,6 +391,7 @@ private:
     int line_ = 1;
     bool lineStart_ = true;
     bool lastWasString_ = false;
+    char last_ = ';'; // the last token's first character, as takesValue reads it
     std::vector<Frame> frames_;
     std::string pending_;
     bool hasPending_ = false;

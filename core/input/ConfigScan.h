@@ -74,6 +74,17 @@ struct ConfigScan {
     // comment is closed.
     int unclosedCommentLine = 0;
 
+    // Where `text` holds the first text in quotes that stands where no value
+    // can (after a name, a value, a closing bracket, ";", or a "," of a
+    // group), from its opening quote to its closing one; npos when there is
+    // none. The parser refuses the file there, but libconfig 1.5 has already
+    // copied the text into a buffer that the failed parse never frees: a
+    // leak for every such file a program reads (the desktop program and the
+    // script runner read many). Only the first matters: the parser stops at
+    // it or at a fault before it.
+    std::size_t strayTextBegin = std::string::npos;
+    std::size_t strayTextEnd = std::string::npos;
+
     // The line of the first setting whose name is longer than maxNameBytes,
     // and its start; 0 when there is none.
     int longNameLine = 0;

@@ -109,7 +109,14 @@ struct Scanned {
 
 class Expander {
 public:
-    explicit Expander(const std::string& project) : out_{std::string(), SourceLines(project), {}, {}, false} {}
+    // quiet: a fault ends the expansion without a word (see includedFiles).
+    Expander(const std::string& project, bool quiet)
+        : out_{std::string(), SourceLines(project), {}, {}, false}, quiet_(quiet)
+    {
+    }
+
+    // Each file an @include named so far, once.
+    const std::vector<std::string>& included() const { return included_; }
 
     ProjectText run()
     {
@@ -129,6 +136,7 @@ public:
 private:
     [[noreturn]] void fail(const std::string& within, const std::string& reason)
     {
+        if (quiet_) throw Exception(0, reason);
         const std::string project = out_.lines.project();
         failLoad(project, within + reason);
     }
@@ -214,6 +222,11 @@ private:
                                 std::to_string(maxInclusions) + " inclusions of files a project may make");
             out_.includes.push_back(within + "@include " + quoted(include.file.c_str()) + " (line " +
                                     std::to_string(include.line) + ")");
+            if (std::find(includedIdentities_.begin(), includedIdentities_.end(), identity) ==
+                includedIdentities_.end()) {
+                includedIdentities_.push_back(identity);
+                included_.push_back(path);
+            }
             chain_.push_back(identity);
             expand(path, "included file " + abridged(path) + ": ", out_.lines.addFile(path));
             chain_.pop_back();
@@ -224,6 +237,8 @@ private:
     }
 
     ProjectText out_;
+    bool quiet_;
+    std::vector<std::string> included_, includedIdentities_;
     int line_ = 1;
     std::size_t inclusions_ = 0;
     std::vector<std::string> chain_;
@@ -232,7 +247,22 @@ private:
 
 } // namespace
 
-ProjectText readProjectText(const std::string& path) { return Expander(path).run(); }
+ProjectText readProjectText(const std::string& path) { return Expander(path, false).run(); }
+
+std::vector<std::string> includedFiles(const std::string& path)
+{
+    // Most projects include nothing: a look at the bytes spares the scan.
+    std::string text;
+    if (!io::File::readWhole(path, text, maxProjectBytes).empty() || text.find("@include") == std::string::npos)
+        return {};
+    Expander expander(path, true);
+    try {
+        expander.run();
+    } catch (const Exception&) {
+        // The files named before the fault are the list.
+    }
+    return expander.included();
+}
 
 } // namespace detail
 } // namespace input

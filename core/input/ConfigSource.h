@@ -83,6 +83,11 @@ constexpr std::size_t maxProjectBytes = 16 * 1024 * 1024;
 // code 0, naming the file, the line and the cause (the cycle or the bound).
 ProjectText readProjectText(const std::string& path);
 
+// The files the project at path includes, directly or through others, each
+// once, as readProjectText finds them; where it would fail, those named
+// before the fault, with nothing logged.
+std::vector<std::string> includedFiles(const std::string& path);
+
 // Logs and throws code 0: "Could not load configuration file P: reason".
 [[noreturn]] void failLoad(const std::string& path, const std::string& reason);
 

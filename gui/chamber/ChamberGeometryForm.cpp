@@ -28,12 +28,23 @@ bool hasEngineSize(const EngineSize& size)
     return size.isThrustSet() || size.isMdotSet() || size.isThroatDSet();
 }
 
-// A parabola's angle: the project reader refuses one outside (0, 90)
-// degrees, so a field outside it is neither taken nor saved.
+// The ranges the project reader holds the page's settings to. A field
+// outside its range (an empty one among them where 0 is refused) is not
+// written by an apply: the project keeps what it held, so that a project
+// saved with the fields as they stand opens again. The strict check and the
+// sizing, which reads the fields themselves, refuse such a field with their
+// own messages.
+
+// A wall's slope: the convergent, a parabola's ends, (0, 90) degrees.
 bool acute(const QString& text)
 {
     const double degrees = ChamberGeometryForm::number(text);
     return degrees > 0 && degrees < 90;
+}
+
+bool notNegative(const QString& text)
+{
+    return ChamberGeometryForm::number(text) >= 0;
 }
 
 bool nearly(double a, double b)
@@ -152,11 +163,13 @@ void ChamberGeometryForm::applyTo(ConfigFile& project) const
     const NozzleFlowOptions& nozzle = project.getNozzleFlowOptions();
 
     g.setCharacteristicLength(characteristicLength);
-    g.setChamberLength(number(chamberLength), static_cast<Length::UNITS>(enumFromIndex0to3(lengthUnitIndex)), false);
-    g.setContractionAngle(number(contractionAngle));
-    g.setR1ToRtRatio(number(r1ToRt));
-    g.setRnToRtRatio(number(rnToRt));
-    g.setR2ToR2maxRatio(number(r2ToR2max));
+    if (notNegative(chamberLength))
+        g.setChamberLength(number(chamberLength), static_cast<Length::UNITS>(enumFromIndex0to3(lengthUnitIndex)),
+                           false);
+    if (acute(contractionAngle)) g.setContractionAngle(number(contractionAngle));
+    if (notNegative(r1ToRt)) g.setR1ToRtRatio(number(r1ToRt));
+    if (notNegative(rnToRt)) g.setRnToRtRatio(number(rnToRt));
+    if (notNegative(r2ToR2max)) g.setR2ToR2maxRatio(number(r2ToR2max));
 
     if (conical) {
         g.deleteTOC();
@@ -174,7 +187,7 @@ void ChamberGeometryForm::applyTo(ConfigFile& project) const
         case FixedAreaAndLength:
             g.deleteTOC();
             g.setTOC_L(true);
-            g.setLe(number(leToDt));
+            if (number(leToDt) > 0) g.setLe(number(leToDt));
             if (ticType == FixedAreaAndLength)
                 g.setTOC_fixedArea(true);
             else
@@ -183,10 +196,10 @@ void ChamberGeometryForm::applyTo(ConfigFile& project) const
         default:
             break;
         }
-        if (twChecked)
-            g.setTwToT0(number(twToT0));
-        else
+        if (!twChecked)
             g.deleteTwToT0();
+        else if (number(twToT0) > 0 && number(twToT0) <= 1)
+            g.setTwToT0(number(twToT0));
         if (applyEfficiency)
             g.setTOCApplayEfficiency(true);
         else
@@ -211,6 +224,7 @@ void ChamberGeometryForm::applyTo(ConfigFile& project) const
             return;
         }
         const double value = number(relativeLength);
+        if (value < 0) return;
         // The value the analysis takes anyway is not stored a second time.
         if (nozzle.isEfficiencyFactorsSet()) {
             const EfficiencyFactors& e = nozzle.getEfficiencyFactors();

@@ -64,7 +64,8 @@ public:
     QString check() const;
 
     // Writes the form into the project's chamber geometry (no checks: an
-    // unreadable number writes 0).
+    // unreadable number writes 0 where the project reader takes 0). A value
+    // the reader would refuse is not written; the project keeps its own.
     void applyTo(thermo::input::ConfigFile& project) const;
 
     // The nozzle the sizing builds: conical, TIC or parabolic.

@@ -540,6 +540,11 @@ bool ComponentEditor::store()
     case SpeciesBuild::BadInterval:
         warn(tr("Please check temperature interval %1!").arg(build.intervalRow + 1));
         return false;
+    case SpeciesBuild::BadMolarMass:
+        warn(tr("Please check molecular weight: %1 g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!")
+                 .arg(QString::number(build.molarMass, 'g', 6)));
+        molecularWeight->setFocus();
+        return false;
     case SpeciesBuild::None: break;
     }
 

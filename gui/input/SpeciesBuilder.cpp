@@ -5,6 +5,7 @@
 #include "math/interpolation/Interpolation2D.h"
 #include "thermo/ChemicalElement.h"
 #include "thermo/ChemicalFormula.h"
+#include "thermo/nasa9/MolarMassRange.h"
 #include "thermo/nasa9/NASA9Polynomial.h"
 #include "thermo/nasa9/NASA9Species.h"
 
@@ -122,6 +123,17 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
         }
     }
 
+    // A molar mass no species can have would be saved, and the record
+    // refused when the database loads at the next start.
+    double M = 0;
+    for (std::size_t i = 0; i < formula.size(); ++i) M += formula[i].M();
+    if (form.molecularWeightGiven && form.molecularWeight != 0) M = form.molecularWeight;
+    if (!thermo::nasa9::isPossibleMolarMass(M)) {
+        result.failure = SpeciesBuild::BadMolarMass;
+        result.molarMass = M;
+        return result;
+    }
+
     using thermo::nasa9::NASA9Species;
     std::unique_ptr<thermo::Species> s;
     if (const auto* nasa = dynamic_cast<const NASA9Species*>(existing)) {
@@ -133,9 +145,6 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
     s->setDescr(form.description);
     s->setCondensed(form.condensed);
     s->setFormula(&formula);
-    double M = 0;
-    for (std::size_t i = 0; i < formula.size(); ++i) M += formula[i].M();
-    if (form.molecularWeightGiven && form.molecularWeight != 0) M = form.molecularWeight;
     s->setM(M);
     s->setDHf298_15(heatOfFormationToJoulePerMole(form.heatOfFormation, form.heatOfFormationUnit, M));
 

@@ -42,10 +42,11 @@ struct SpeciesForm {
 };
 
 struct SpeciesBuild {
-    enum Failure { None, NoName, NoFormula, NoHeatOfFormation, BadInterval };
+    enum Failure { None, NoName, NoFormula, NoHeatOfFormation, BadInterval, BadMolarMass };
     std::unique_ptr<thermo::Species> species;
     Failure failure = None;
     int intervalRow = -1; // the refused interval row, from 0
+    double molarMass = 0; // g/mol, given or of the formula; refused as BadMolarMass
 };
 
 // Builds the species of the form. `existing` is the species of that name in

@@ -971,6 +971,45 @@ for _name, (_args, _output, _input) in OUTPUT_IS_INPUT.items():
         check=inputs_untouched,
     )
 
+# A file the project includes, or one an included file includes, is the
+# user's project too: refused as an output like the project file.
+INCLUDED_PARTS = {"parts/extra.cfg": b'// extra settings\n@include "../deep.cfg"\n', "deep.cfg": b"// deep\n"}
+
+
+def project_with_includes(scratch):
+    with open(LOX_LH2, "rb") as f:
+        text = f.read()
+    os.mkdir(os.path.join(scratch, "parts"))
+    with open(os.path.join(scratch, "inc.cfg"), "wb") as f:
+        f.write(text + b'\n@include "parts/extra.cfg"\n')
+    for name, part in INCLUDED_PARTS.items():
+        with open(os.path.join(scratch, name), "wb") as f:
+            f.write(part)
+
+
+def included_parts_untouched(out, scratch):
+    failures = []
+    for name, part in INCLUDED_PARTS.items():
+        with open(os.path.join(scratch, name), "rb") as f:
+            if f.read() != part:
+                failures.append("%s was changed" % name)
+    return failures
+
+
+for _name, (_json, _input) in {
+        "json_over_an_included_file": ("{dir}/parts/extra.cfg", "{dir}/parts/extra.cfg"),
+        "json_over_a_file_an_included_file_includes": ("{dir}/deep.cfg", "{dir}/parts/../deep.cfg")}.items():
+    CASES[_name] = dict(
+        args=["-i", "{dir}/inc.cfg", "--json", _json],
+        setup=project_with_includes,
+        ok=False,
+        lines=["Failed Output file %s (--json) is the input file %s (@include of --input); nothing was written"
+               % (_json, _input)],
+        absent=["Writing log files"],
+        not_created=["parts/extra~.cfg", "deep~.cfg", "log/console.log"],
+        check=included_parts_untouched,
+    )
+
 # Efficiencies, the bell nozzle's length and the cone's angle outside their
 # physical range: refused naming the setting, its line and the range.
 EFFICIENCIES = {

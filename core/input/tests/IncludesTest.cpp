@@ -5,10 +5,21 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORVAN_LEAK_CHECK 1
+#include <sanitizer/lsan_interface.h>
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define ZORVAN_LEAK_CHECK 1
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -32,6 +43,30 @@ std::string settings(const std::string& prefix, int count)
 
 std::string include(const std::string& file) { return "@include \"" + file + "\"\n"; }
 
+// Files put in the scratch folder, each a name there and its text; the
+// first is the project.
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// Puts the files (put writes one and gives its path) and reads the project:
+// it loads when `refusal` is empty, else is refused with "Could not load
+// configuration file <project>: " and `refusal`.
+using Put = std::function<std::string(const std::string& name, const std::string& text)>;
+void readsOrIsRefused(const Put& put, const Files& files, const std::string& refusal)
+{
+    std::string file;
+    for (const auto& f : files) {
+        const std::string written = put(f.first, f.second);
+        if (file.empty()) file = written;
+    }
+    ConfigFile project;
+    try {
+        project.read(file.c_str());
+        EXPECT_EQ(refusal, "") << "read";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Could not load configuration file " + file + ": " + refusal);
+    }
+}
+
 // Any include graph ends at once: a file that includes itself, a cycle
 // through others, a fan-out that would multiply, a FIFO, an escaped name
 // the parser would read otherwise. Each message names the file and line of
@@ -44,8 +79,8 @@ TEST_F(ProjectFileTest, AnyIncludeGraphEndsAtOnceWithItsCause)
     const std::string main = path("main.cfg");
     struct Case {
         const char* name;
-        std::vector<std::pair<std::string, std::string>> files; // name in the scratch folder, text
-        std::string refusal;                                    // "": loads
+        Files files;
+        std::string refusal; // "": loads
     };
     const std::string self4 = include(main) + include(main) + include(main) + include(main);
     std::string fan = chamber;
@@ -119,16 +154,9 @@ TEST_F(ProjectFileTest, AnyIncludeGraphEndsAtOnceWithItsCause)
     ::mkfifo(path("fifo").c_str(), 0600);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& f : c.files) put(f.first, f.second);
-        const std::string file = path(c.files.front().first);
         const auto start = std::chrono::steady_clock::now();
-        ConfigFile project;
-        try {
-            project.read(file.c_str());
-            EXPECT_EQ(c.refusal, "") << "read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(std::string(e.what()), "Could not load configuration file " + file + ": " + c.refusal);
-        }
+        readsOrIsRefused([this](const std::string& n, const std::string& t) { return put(n, t); }, c.files,
+                         c.refusal);
         // The include graph itself ends at once; the files of 100 000
         // settings take the scan over megabytes, longer in a sanitizer build.
         std::size_t bytes = 0;
@@ -203,6 +231,50 @@ TEST_F(ProjectFileTest, UnknownUnitsAroundIncludesAreNamedWithTheirFileAndLine)
             EXPECT_EQ(std::string(e.what()), "Could not read configuration file " + file + ": " + c.refusal);
         }
     }
+}
+
+// A text in quotes where no value can stand (after a name, a value, a
+// closing bracket, a group's comma) is refused at its line, in the project
+// or in an included file, and the refusal leaves nothing allocated behind:
+// the desktop program and the script runner read many files in one process.
+// Texts where values stand load, in an included file too, wherever it is
+// included.
+TEST_F(ProjectFileTest, ATextWhereNoValueCanStandIsRefusedAtItsLineAndLeavesNothingBehind)
+{
+    struct Case {
+        const char* name;
+        Files files;
+        std::string refusal; // "": loads
+    };
+    const std::string project = chamber + rest; // six lines
+    const std::vector<Case> cases = {
+        {"after a name", {{"main.cfg", project + "extraGroup : {\n  length \"\\n\" : 1.5;\n};\n"}},
+         "line 8: syntax error"},
+        {"where a name is to stand", {{"main.cfg", project + "\"extraNote\" = 1;\n"}}, "line 7: syntax error"},
+        {"after a value", {{"main.cfg", project + "extraNote = 1.5 \"m\";\n"}}, "line 7: syntax error"},
+        {"after a group's comma", {{"main.cfg", project + "extraGroup = { a = 1, \"b\" };\n"}},
+         "line 7: syntax error"},
+        {"after a list's end", {{"main.cfg", project + "extraList = ( 1 )\n\"a\";\n"}}, "line 8: syntax error"},
+        {"after a name in an included file",
+         {{"main.cfg", chamber + include("part.cfg") + rest}, {"part.cfg", "extraNote = 1;\nextraUnit \"m\";\n"}},
+         "included file " + path("part.cfg") + ": line 2: syntax error"},
+        {"values, elements and parts of one text",
+         {{"main.cfg", project + "extraTexts = \"a\" \"b\";\nextraList = ( \"a\", [\"b\", \"c\"], { d = \"e\"; } );\n"
+                                 "extraNote : \"f\";\n"}},
+         ""},
+        {"the elements of a list in an included file",
+         {{"main.cfg", project + "extraList = (\n" + include("items.cfg") + ");\n"}, {"items.cfg", "\"a\",\n\"b\"\n"}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        readsOrIsRefused([this](const std::string& n, const std::string& t) { return put(n, t); }, c.files,
+                         c.refusal);
+        for (const auto& f : c.files) std::filesystem::remove(path(f.first));
+    }
+#ifdef ZORVAN_LEAK_CHECK
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the refused reads left memory allocated (see the report above)";
+#endif
 }
 
 } // namespace

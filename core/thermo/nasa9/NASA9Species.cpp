@@ -2,6 +2,7 @@
 
 #include "runtime/Exception.h"
 #include "thermo/FixedColumns.h"
+#include "thermo/nasa9/MolarMassRange.h"
 #include "thermo/nasa9/NASA9Polynomial.h"
 #include "thermo/ShownText.h"
 #include "thermo/nasa9/RecordName.h"
@@ -55,10 +56,6 @@ namespace {
 
 // J/mol: beyond any substance's heat of formation by orders of magnitude.
 constexpr double maxHeatOfFormation = 1e9;
-// g/mol: from the lightest species there is, the electron (5.486e-4), to
-// far beyond the heaviest of NASA's tables (some 1200).
-constexpr double minMolarMass = 5e-4;
-constexpr double maxMolarMass = 1e4;
 
 } // namespace
 
@@ -88,7 +85,7 @@ void NASA9Species::loadHeader(const std::string& rawLine)
     // Every mass and energy of the species rests on these two: a molecular
     // weight must be one a species can have, a heat of formation a finite one
     // within what any substance has (a few MJ/mol).
-    if (!(M >= minMolarMass && M <= maxMolarMass))
+    if (!isPossibleMolarMass(M))
         throw runtime::Exception(1, "its molar mass " + util::number::format("%g", M) +
                                         " g/mol must lie from 0.0005 (the electron) to 10000");
     if (!std::isfinite(dHf) || std::fabs(dHf) > maxHeatOfFormation) reject();

@@ -44,7 +44,9 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace thermo::input;
 
@@ -215,6 +217,8 @@ private slots:
     void strictApplyThroughThePage();
     void lenientSaveOpensAgain_data();
     void lenientSaveOpensAgain();
+    void lenientSaveOfThePageOpensAgain_data();
+    void lenientSaveOfThePageOpensAgain();
     void withoutEngineSizeDisabledAndUnchecked();
     void relativeLengthEightyRule();
     // Formulas.
@@ -515,9 +519,67 @@ void ChamberPageTest::strictApplyThroughThePage()
     QCOMPARE(prompt.text, QString("Specify chamber contraction angle!"));
     QCOMPARE(prompt.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(projectText(), before);
-    // Not strict: written as it stands.
+    // Not strict: the page applies, but an angle the project reader would
+    // refuse is not written; the project keeps its own.
+    const double angle = geometry().getContractionAngle();
     QVERIFY(page->applyToConfig(false));
-    QCOMPARE(geometry().getContractionAngle(), 0.0);
+    QCOMPARE(geometry().getContractionAngle(), angle);
+}
+
+// The desktop program saves the page's fields as they stand (the lenient
+// apply). A field the project reader would refuse (an empty or zero
+// contraction angle, one of 90 degrees or more, a negative length or
+// radius) is left out, the project keeping its own value, so the saved
+// project opens again; a field the reader takes is saved as typed.
+void ChamberPageTest::lenientSaveOfThePageOpensAgain_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    const struct {
+        const char* field;
+        const char* shown;
+        std::vector<const char*> refused;
+        const char* taken;
+    } fields[] = {
+        {"angleEdit", "contraction angle", {"", "0", "-5", "90", "95"}, "45"},
+        {"lengthEdit", "chamber length", {"-1"}, "1.1"},
+        {"r1Edit", "R1/Rt", {"-0.5"}, "1.2"},
+        {"rnEdit", "Rn/Rt", {"-0.5"}, "0.4"},
+    };
+    for (const auto& f : fields) {
+        for (const char* text : f.refused)
+            QTest::addRow("%s \"%s\"", f.shown, text) << QString(f.field) << QString(text) << false;
+        QTest::addRow("%s \"%s\"", f.shown, f.taken) << QString(f.field) << QString(f.taken) << true;
+    }
+}
+
+void ChamberPageTest::lenientSaveOfThePageOpensAgain()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    const std::map<QString, std::function<double(const ChamberGeometry&)>> values = {
+        {"angleEdit", [](const ChamberGeometry& g) { return g.getContractionAngle(); }},
+        {"lengthEdit", [](const ChamberGeometry& g) { return g.getChamberLength(false); }},
+        {"r1Edit", [](const ChamberGeometry& g) { return g.getR1ToRtRatio(); }},
+        {"rnEdit", [](const ChamberGeometry& g) { return g.getRnToRtRatio(); }},
+    };
+    const auto& value = values.at(field);
+    page->loadFromConfig();
+    const double before = value(geometry());
+    QVERIFY(before != text.toDouble());
+    child<QLineEdit>(page.get(), qPrintable(field))->setText(text);
+    QVERIFY(page->applyToConfig(false));
+    const QString file = dir.filePath("lenient-page.cfg");
+    ConfigFile back;
+    try {
+        libInterface->writeProject(qPrintable(file), false);
+        back.read(qPrintable(file));
+    } catch (const std::exception& e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(value(back.getEngineSize().getChamberGeometry()), taken ? text.toDouble() : before);
 }
 
 void ChamberPageTest::withoutEngineSizeDisabledAndUnchecked()

@@ -109,6 +109,8 @@ private slots:
     void coefficientTypedInTheTableIsStored_data();
     void coefficientTypedInTheTableIsStored();
     void refusedForms();
+    void molarMassOutsideWhatASpeciesCanHave_data();
+    void molarMassOutsideWhatASpeciesCanHave();
     void replacingAnotherSpeciesAsksFirst();
     void liquidWithPropertyGrid();
     void formulaBeyondFiveElements();
@@ -367,6 +369,59 @@ void SpeciesEditorTest::refusedForms()
     QVERIFY(s);
     QCOMPARE(int(s->getFormula().size()), 1);
     QCOMPARE(s->getFormula()[0].getNumber(), 2.5);
+}
+
+// A molar mass the database refuses when it loads (a typed one, or one of
+// a formula of thousands of atoms) is refused on the form with the range,
+// so no such species is made, saved with the database and dropped at the
+// next start; the ends of the range are taken.
+void SpeciesEditorTest::molarMassOutsideWhatASpeciesCanHave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("carbon"); // atoms of the formula
+    QTest::addColumn<QString>("typed");  // molecular weight typed; empty: of the formula
+    QTest::addColumn<QString>("shown");  // the molar mass the refusal names; empty: taken
+    const char* const rows[][5] = {
+        // row, name, carbon, typed, shown
+        {"1e-300 typed", "MTINY", "1", "1e-300", "1e-300"},
+        {"below the electron", "MLIGHT", "1", "0.0004", "0.0004"},
+        {"negative", "MNEG", "1", "-12", "-12"},
+        {"above 10000", "MHEAVY", "1", "20000", "20000"},
+        {"of 1000 carbon atoms", "MC1000", "1000", "", "12010.7"},
+        {"the electron's bound", "MLOW", "1", "0.0005", ""},
+        {"the upper bound", "MHIGH", "1", "10000", ""},
+        {"of 800 carbon atoms", "MC800", "800", "", ""},
+    };
+    for (const auto& r : rows) QTest::newRow(r[0]) << QString(r[1]) << QString(r[2]) << QString(r[3]) << QString(r[4]);
+}
+
+void SpeciesEditorTest::molarMassOutsideWhatASpeciesCanHave()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, carbon);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
+    fillNew(editor, name, {{C, carbon}});
+    field<QCheckBox>(editor, "molecularWeightSwitch")->setChecked(!typed.isEmpty());
+    field<QLineEdit>(editor, "molecularWeight")->setText(typed);
+    editor.updateSpecies();
+    const auto prompts = guitest::recorder().prompts;
+    const thermo::Species* stored = db().find(name.toStdString());
+    if (shown.isEmpty()) {
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.value(0).text));
+        QVERIFY(stored);
+        QCOMPARE(created.count(), 1);
+        return;
+    }
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).kind, QString("warning"));
+    QCOMPARE(prompts.at(0).title, QString("Component editor"));
+    QCOMPARE(prompts.at(0).text, "Please check molecular weight: " + shown +
+                                     " g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!");
+    QVERIFY(!stored);
+    QCOMPARE(created.count(), 0);
 }
 
 void SpeciesEditorTest::replacingAnotherSpeciesAsksFirst()

@@ -741,6 +741,10 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Please check temperature interval %1!</source>
         <translation>Bitte das Temperaturintervall %1 prüfen!</translation>
     </message>
+    <message>
+        <source>Please check molecular weight: %1 g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!</source>
+        <translation>Bitte die Molmasse prüfen: %1 g/mol liegt nicht zwischen 0.0005 (dem Elektron) und 10000 g/mol!</translation>
+    </message>
 </context>
 <context>
     <name>ComponentTableModel</name>

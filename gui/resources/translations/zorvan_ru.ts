@@ -740,6 +740,10 @@ Are you sure you want to proceed?</source>
         <source>Please check temperature interval %1!</source>
         <translation>Проверьте температурный интервал %1!</translation>
     </message>
+    <message>
+        <source>Please check molecular weight: %1 g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!</source>
+        <translation>Проверьте молекулярную массу: %1 г/моль не лежит в пределах от 0.0005 (электрон) до 10000 г/моль!</translation>
+    </message>
 </context>
 <context>
     <name>ComponentTableModel</name>
