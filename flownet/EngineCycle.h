@@ -302,6 +302,10 @@ private:
     // The logarithmic rule with the slope of ln p_out in ln p that this and
     // the last iterate measure, where both lie near the balance.
     double gainUpdate(double p, double p_out, const Secant& last) const;
+    struct Iterate;
+    // The factor that lengthens both preburners' logarithmic steps where
+    // both climb slowly towards the chamber pressure; 0 elsewhere.
+    double climbGain(const Iterate& now, const Iterate& before) const;
     // One step of a single preburner's pressure p on its power subsystem s:
     // true when the iteration ends (balanced set when its gas meets the
     // chamber); otherwise p takes the next value.

@@ -572,6 +572,32 @@ double StagedCombustionCycle::gainUpdate(double p, double p_out, const Secant& l
     return p * std::exp(gap / slope);
 }
 
+double StagedCombustionCycle::climbGain(const Iterate& now, const Iterate& before) const
+{
+    // Near the highest pressure the turbines can deliver, the gas gains
+    // little for a rise of the preburner pressures: the slopes of ln p_out in
+    // ln p fall towards zero and the logarithmic rule crawls. Climbing
+    // towards the chamber pressure from below, the gas pressure is concave in
+    // the preburners', so a step along the logarithmic rule's direction,
+    // lengthened by the inverse of the larger slope the two preburners
+    // measure, lands at or short of the nearest balance. The pair moves as
+    // the logarithmic rule moves it (one preburner's pump takes power from
+    // the other's turbine: a slope measured for one alone misleads), and
+    // only where both are within 0.5 % of the chamber pressure and both
+    // climbed. Elsewhere, past the highest pressure above all (the gas
+    // falling as the preburner rises), the steps are left to the other rules
+    // and the divergence test keeps its say.
+    const double close = 5e-3;
+    double largest = 0;
+    for (unsigned i = 0; i < 2; ++i) {
+        const double gap = std::log(p_c / now.out[i]), gapBefore = std::log(p_c / before.out[i]);
+        if (!(gap > 0 && gap <= close && gapBefore > 0 && gapBefore <= close)) return 0;
+        if (!(now.p[i] > before.p[i] && now.out[i] > before.out[i])) return 0;
+        largest = std::max(largest, std::log(now.out[i] / before.out[i]) / std::log(now.p[i] / before.p[i]));
+    }
+    return largest < 0.5 ? 1 / largest : 0;
+}
+
 bool StagedCombustionCycle::preburnerStep(int k, PowerSystem& s, double& p, Secant& last, bool& balanced)
 {
     const double p_out = outletPressure(s);
@@ -601,8 +627,14 @@ bool StagedCombustionCycle::preburnersStep(int k, Work& w, bool& balanced)
     auto next = [&](int i, double p, double out) {
         return before && before->n == 2 ? gainUpdate(p, out, {before->p[i], before->out[i]}) : logUpdate(p, out);
     };
-    const double p1 = next(0, device1->p, outletPressure(*w.p1));
-    const double p2 = next(1, device2->p, outletPressure(*w.p2));
+    double p1 = next(0, device1->p, outletPressure(*w.p1));
+    double p2 = next(1, device2->p, outletPressure(*w.p2));
+    if (const double gain = before && before->n == 2 ? climbGain(history.back(), *before) : 0) {
+        // Each step held within 2 %.
+        const double reach = 0.02;
+        p1 = device1->p * std::exp(std::min(gain * std::log(p_c / outletPressure(*w.p1)), reach));
+        p2 = device2->p * std::exp(std::min(gain * std::log(p_c / outletPressure(*w.p2)), reach));
+    }
     if (stop(k, std::max(p1, p2))) return true;
     device1->p = p1;
     device2->p = p2;

@@ -182,6 +182,13 @@ namespace {
 // preburner's gas dips while the other's climb takes the power; at 25.25
 // MPa its gas reaches the chamber at 25.0 MPa at most, and with turbines of
 // 0.7 and preburners at 900 K it truly cannot either, and says so.
+//
+// At 25 MPa the turbine efficiency's edge lies between 0.7925 and 0.795:
+// holding preburner #1's pressure and balancing #2's, the most gas pressure
+// #1 delivers at the chamber is 25.015 MPa at 0.795 (near 67.5 MPa; 25.0
+// MPa is reached near 65.5 and 69 MPa) and 24.928 MPa at 0.7925. Just above
+// the edge the gas gains little as the preburner pressure rises, and the
+// balance must still be reached there.
 struct Verdict {
     const char* name;
     double chamberMPa, eta, preburnerK;
@@ -192,6 +199,11 @@ const Verdict verdicts[] = {
     {"At25MPa", 25.0, 0.8, 1000, true},
     {"At25_25MPa", 25.25, 0.8, 1000, false},
     {"Efficiency0_7At900K", 20.64, 0.7, 900, false},
+    {"Efficiency0_79At25MPa", 25.0, 0.79, 1000, false},
+    {"Efficiency0_7925At25MPa", 25.0, 0.7925, 1000, false},
+    {"Efficiency0_795At25MPa", 25.0, 0.795, 1000, true},
+    {"Efficiency0_7975At25MPa", 25.0, 0.7975, 1000, true},
+    {"Efficiency0_81At25MPa", 25.0, 0.81, 1000, true},
 };
 
 class RS25Verdict : public testing::TestWithParam<Verdict> {};
@@ -213,6 +225,9 @@ TEST_P(RS25Verdict, IsGivenOnlyWhenTheCycleCannotBalance)
     if (v.balances) {
         EXPECT_GT(pt.engineIs, 0);
         EXPECT_GT(pt.mass, 0);
+        // Both preburners' gas reaches the chamber at its pressure.
+        ASSERT_EQ(pt.powerSystems, 2u);
+        for (double out : pt.injectorOutlet) EXPECT_NEAR(out, pt.pc, 1e-5 * pt.pc) << v.name;
     } else {
         EXPECT_TRUE(pt.cannotDrive) << pt.said;
         EXPECT_NE(pt.said.find("raise the turbine efficiency"), std::string::npos) << pt.said;
