@@ -545,6 +545,11 @@ bool ComponentEditor::store()
                  .arg(QString::number(build.molarMass, 'g', 6)));
         molecularWeight->setFocus();
         return false;
+    case SpeciesBuild::BadHeatOfFormation:
+        warn(tr("Please check heat of formation: %1 J/mol does not lie from -1e9 to 1e9 J/mol!")
+                 .arg(QString::number(build.heatOfFormation, 'g', 6)));
+        heatOfFormation->setFocus();
+        return false;
     case SpeciesBuild::None: break;
     }
 

@@ -5,11 +5,14 @@
 #include "math/interpolation/Interpolation2D.h"
 #include "thermo/ChemicalElement.h"
 #include "thermo/ChemicalFormula.h"
+#include "thermo/nasa9/HeatOfFormationRange.h"
+#include "thermo/nasa9/IntervalRange.h"
 #include "thermo/nasa9/MolarMassRange.h"
 #include "thermo/nasa9/NASA9Polynomial.h"
 #include "thermo/nasa9/NASA9Species.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -116,7 +119,8 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
     }
     for (std::size_t i = 0; i < form.intervals.size(); ++i) {
         const double T1 = form.intervals[i][0], T2 = form.intervals[i][1];
-        if (T1 == 0 || T2 == 0 || !(T1 < T2)) {
+        // An interval the database loader would refuse at the next start.
+        if (!thermo::nasa9::isPossibleIntervalStart(T1) || !(T1 < T2) || !std::isfinite(T2)) {
             result.failure = SpeciesBuild::BadInterval;
             result.intervalRow = static_cast<int>(i);
             return result;
@@ -134,6 +138,15 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
         return result;
     }
 
+    // Likewise a heat of formation beyond what any substance has: in a mass
+    // unit, a typed value within the field's range can still be one.
+    const double dHf = heatOfFormationToJoulePerMole(form.heatOfFormation, form.heatOfFormationUnit, M);
+    if (!thermo::nasa9::isPossibleHeatOfFormation(dHf)) {
+        result.failure = SpeciesBuild::BadHeatOfFormation;
+        result.heatOfFormation = dHf;
+        return result;
+    }
+
     using thermo::nasa9::NASA9Species;
     std::unique_ptr<thermo::Species> s;
     if (const auto* nasa = dynamic_cast<const NASA9Species*>(existing)) {
@@ -146,7 +159,7 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
     s->setCondensed(form.condensed);
     s->setFormula(&formula);
     s->setM(M);
-    s->setDHf298_15(heatOfFormationToJoulePerMole(form.heatOfFormation, form.heatOfFormationUnit, M));
+    s->setDHf298_15(dHf);
 
     s->removeIntervals();
     if (form.intervals.empty()) {

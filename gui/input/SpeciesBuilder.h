@@ -42,11 +42,12 @@ struct SpeciesForm {
 };
 
 struct SpeciesBuild {
-    enum Failure { None, NoName, NoFormula, NoHeatOfFormation, BadInterval, BadMolarMass };
+    enum Failure { None, NoName, NoFormula, NoHeatOfFormation, BadInterval, BadMolarMass, BadHeatOfFormation };
     std::unique_ptr<thermo::Species> species;
     Failure failure = None;
     int intervalRow = -1; // the refused interval row, from 0
     double molarMass = 0; // g/mol, given or of the formula; refused as BadMolarMass
+    double heatOfFormation = 0; // J/mol; refused as BadHeatOfFormation
 };
 
 // Builds the species of the form. `existing` is the species of that name in

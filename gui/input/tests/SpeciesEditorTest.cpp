@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -111,6 +112,10 @@ private slots:
     void refusedForms();
     void molarMassOutsideWhatASpeciesCanHave_data();
     void molarMassOutsideWhatASpeciesCanHave();
+    void heatOfFormationBeyondWhatASpeciesCanHave_data();
+    void heatOfFormationBeyondWhatASpeciesCanHave();
+    void intervalStartingWhereNoRecordCan_data();
+    void intervalStartingWhereNoRecordCan();
     void replacingAnotherSpeciesAsksFirst();
     void liquidWithPropertyGrid();
     void formulaBeyondFiveElements();
@@ -422,6 +427,101 @@ void SpeciesEditorTest::molarMassOutsideWhatASpeciesCanHave()
                                      " g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!");
     QVERIFY(!stored);
     QCOMPARE(created.count(), 0);
+}
+
+// A heat of formation the database refuses when it loads (beyond 1e9 J/mol
+// either way, or not a number) is refused on the form in J/mol, also where
+// the value typed in a mass unit lies within the field's own range; the
+// bounds are taken.
+void SpeciesEditorTest::heatOfFormationBeyondWhatASpeciesCanHave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("unit");  // as the unit selector shows it
+    QTest::addColumn<QString>("shown"); // the J/mol the refusal names; empty: taken
+    const char* const rows[][5] = {
+        // row, name, typed, unit, shown
+        {"water's", "HFIN", "-241826", "J/mol", ""},
+        {"the upper bound", "HFTOP", "1000000000", "J/mol", ""},
+        {"the lower bound", "HFBOTTOM", "-1e9", "J/mol", ""},
+        {"beyond", "HFOVER", "1.5e9", "J/mol", "1.5e+09"},
+        {"negative beyond", "HFUNDER", "-2e9", "J/mol", "-2e+09"},
+        {"kJ/kg within the field", "HFMASS", "100000000", "kJ/kg", "3.19988e+09"},
+        {"not a number", "HFNAN", "nan", "J/mol", "nan"},
+    };
+    for (const auto& r : rows) QTest::newRow(r[0]) << QString(r[1]) << QString(r[2]) << QString(r[3]) << QString(r[4]);
+}
+
+void SpeciesEditorTest::heatOfFormationBeyondWhatASpeciesCanHave()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, unit);
+    QFETCH(QString, shown);
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
+    fillNew(editor, name, {{O, "2"}});
+    field<QLineEdit>(editor, "heatOfFormation")->setText(typed);
+    auto* units = field<QComboBox>(editor, "heatOfFormationUnit");
+    units->setCurrentIndex(units->findText(unit));
+    QCOMPARE(units->currentText(), unit);
+    editor.updateSpecies();
+    const auto prompts = guitest::recorder().prompts;
+    const thermo::Species* stored = db().find(name.toStdString());
+    if (shown.isEmpty()) {
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.value(0).text));
+        QVERIFY(stored);
+        QCOMPARE(stored->getDHf298_15(), typed.toDouble());
+        QCOMPARE(created.count(), 1);
+        return;
+    }
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).kind, QString("warning"));
+    QCOMPARE(prompts.at(0).text,
+             "Please check heat of formation: " + shown + " J/mol does not lie from -1e9 to 1e9 J/mol!");
+    QVERIFY(!stored);
+    QCOMPARE(created.count(), 0);
+}
+
+// An interval the database refuses when it loads, one starting at or below
+// 0 K or above 20000 K, is refused on the form; one starting at 20000 K is
+// taken.
+void SpeciesEditorTest::intervalStartingWhereNoRecordCan_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("T1");
+    QTest::addColumn<double>("T2");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("from 20000 K") << "TSTART" << 20000.0 << 30000.0 << true;
+    QTest::newRow("below 0 K") << "TNEG" << -100.0 << 1000.0 << false;
+    QTest::newRow("above 20000 K") << "THOT" << 25000.0 << 30000.0 << false;
+    QTest::newRow("to no end") << "TINF" << 300.0 << std::numeric_limits<double>::infinity() << false;
+}
+
+void SpeciesEditorTest::intervalStartingWhereNoRecordCan()
+{
+    QFETCH(QString, name);
+    QFETCH(double, T1);
+    QFETCH(double, T2);
+    QFETCH(bool, taken);
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    fillNew(editor, name, {{H, "2"}});
+    editor.newInterval();
+    IntervalsModel* intervals = editor.intervals();
+    intervals->setData(intervals->index(0, 1), T2);
+    intervals->setData(intervals->index(0, 0), T1);
+    QCOMPARE(intervals->value(0, 0), T1);
+    QCOMPARE(intervals->value(0, 1), T2);
+    editor.updateSpecies();
+    const auto prompts = guitest::recorder().prompts;
+    if (taken) {
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.value(0).text));
+        QVERIFY(db().find(name.toStdString()));
+        return;
+    }
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).text, QString("Please check temperature interval 1!"));
+    QVERIFY(!db().find(name.toStdString()));
 }
 
 void SpeciesEditorTest::replacingAnotherSpeciesAsksFirst()
