@@ -93,6 +93,26 @@ void fillNew(ComponentEditor& e, const QString& name, std::initializer_list<std:
 
 constexpr int H = 1, C = 7, O = 9; // element table indexes: E, H, D, HE, LI, BE, B, C, N, O
 
+// Update's outcome for a new species: stored without a word where refusal is
+// empty, else the one warning of that text and nothing made.
+void checkNewSpeciesUpdate(const QString& name, const QSignalSpy& created, const QString& refusal)
+{
+    const auto prompts = guitest::recorder().prompts;
+    const thermo::Species* stored = db().find(name.toStdString());
+    if (refusal.isEmpty()) {
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.value(0).text));
+        QVERIFY(stored);
+        QCOMPARE(created.count(), 1);
+        return;
+    }
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).kind, QString("warning"));
+    QCOMPARE(prompts.at(0).title, QString("Component editor"));
+    QCOMPARE(prompts.at(0).text, refusal);
+    QVERIFY(!stored);
+    QCOMPARE(created.count(), 0);
+}
+
 } // namespace
 
 class SpeciesEditorTest : public QObject {
@@ -412,21 +432,10 @@ void SpeciesEditorTest::molarMassOutsideWhatASpeciesCanHave()
     field<QCheckBox>(editor, "molecularWeightSwitch")->setChecked(!typed.isEmpty());
     field<QLineEdit>(editor, "molecularWeight")->setText(typed);
     editor.updateSpecies();
-    const auto prompts = guitest::recorder().prompts;
-    const thermo::Species* stored = db().find(name.toStdString());
-    if (shown.isEmpty()) {
-        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.value(0).text));
-        QVERIFY(stored);
-        QCOMPARE(created.count(), 1);
-        return;
-    }
-    QCOMPARE(prompts.size(), 1);
-    QCOMPARE(prompts.at(0).kind, QString("warning"));
-    QCOMPARE(prompts.at(0).title, QString("Component editor"));
-    QCOMPARE(prompts.at(0).text, "Please check molecular weight: " + shown +
-                                     " g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!");
-    QVERIFY(!stored);
-    QCOMPARE(created.count(), 0);
+    checkNewSpeciesUpdate(name, created,
+                          shown.isEmpty() ? QString()
+                                          : "Please check molecular weight: " + shown +
+                                                " g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!");
 }
 
 // A heat of formation the database refuses when it loads (beyond 1e9 J/mol
@@ -435,29 +444,24 @@ void SpeciesEditorTest::molarMassOutsideWhatASpeciesCanHave()
 // bounds are taken.
 void SpeciesEditorTest::heatOfFormationBeyondWhatASpeciesCanHave_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("unit");  // as the unit selector shows it
-    QTest::addColumn<QString>("shown"); // the J/mol the refusal names; empty: taken
-    const char* const rows[][5] = {
-        // row, name, typed, unit, shown
-        {"water's", "HFIN", "-241826", "J/mol", ""},
-        {"the upper bound", "HFTOP", "1000000000", "J/mol", ""},
-        {"the lower bound", "HFBOTTOM", "-1e9", "J/mol", ""},
-        {"beyond", "HFOVER", "1.5e9", "J/mol", "1.5e+09"},
-        {"negative beyond", "HFUNDER", "-2e9", "J/mol", "-2e+09"},
-        {"kJ/kg within the field", "HFMASS", "100000000", "kJ/kg", "3.19988e+09"},
-        {"not a number", "HFNAN", "nan", "J/mol", "nan"},
-    };
-    for (const auto& r : rows) QTest::newRow(r[0]) << QString(r[1]) << QString(r[2]) << QString(r[3]) << QString(r[4]);
+    // The species' name, the heat of formation typed in a unit the selector
+    // shows, and the J/mol the refusal names (empty: taken).
+    QTest::addColumn<QStringList>("made"); // name, typed, unit
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("water's") << QStringList{"HFIN", "-241826", "J/mol"} << "";
+    QTest::newRow("the upper bound") << QStringList{"HFTOP", "1000000000", "J/mol"} << "";
+    QTest::newRow("the lower bound") << QStringList{"HFBOTTOM", "-1e9", "J/mol"} << "";
+    QTest::newRow("beyond") << QStringList{"HFOVER", "1.5e9", "J/mol"} << "1.5e+09";
+    QTest::newRow("negative beyond") << QStringList{"HFUNDER", "-2e9", "J/mol"} << "-2e+09";
+    QTest::newRow("kJ/kg within the field") << QStringList{"HFMASS", "100000000", "kJ/kg"} << "3.19988e+09";
+    QTest::newRow("not a number") << QStringList{"HFNAN", "nan", "J/mol"} << "nan";
 }
 
 void SpeciesEditorTest::heatOfFormationBeyondWhatASpeciesCanHave()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, typed);
-    QFETCH(QString, unit);
+    QFETCH(QStringList, made);
     QFETCH(QString, shown);
+    const QString &name = made[0], &typed = made[1], &unit = made[2];
     ComponentEditor editor(nullptr, QString(), nullptr);
     QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
     fillNew(editor, name, {{O, "2"}});
@@ -466,21 +470,12 @@ void SpeciesEditorTest::heatOfFormationBeyondWhatASpeciesCanHave()
     units->setCurrentIndex(units->findText(unit));
     QCOMPARE(units->currentText(), unit);
     editor.updateSpecies();
-    const auto prompts = guitest::recorder().prompts;
-    const thermo::Species* stored = db().find(name.toStdString());
-    if (shown.isEmpty()) {
-        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.value(0).text));
-        QVERIFY(stored);
-        QCOMPARE(stored->getDHf298_15(), typed.toDouble());
-        QCOMPARE(created.count(), 1);
-        return;
-    }
-    QCOMPARE(prompts.size(), 1);
-    QCOMPARE(prompts.at(0).kind, QString("warning"));
-    QCOMPARE(prompts.at(0).text,
-             "Please check heat of formation: " + shown + " J/mol does not lie from -1e9 to 1e9 J/mol!");
-    QVERIFY(!stored);
-    QCOMPARE(created.count(), 0);
+    checkNewSpeciesUpdate(name, created,
+                          shown.isEmpty() ? QString()
+                                          : "Please check heat of formation: " + shown +
+                                                " J/mol does not lie from -1e9 to 1e9 J/mol!");
+    if (shown.isEmpty() && !QTest::currentTestFailed())
+        QCOMPARE(db().find(name.toStdString())->getDHf298_15(), typed.toDouble());
 }
 
 // An interval the database refuses when it loads, one starting at or below
@@ -500,28 +495,21 @@ void SpeciesEditorTest::intervalStartingWhereNoRecordCan_data()
 
 void SpeciesEditorTest::intervalStartingWhereNoRecordCan()
 {
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    IntervalsModel* intervals = editor.intervals();
+    QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
     QFETCH(QString, name);
+    fillNew(editor, name, {{H, "2"}});
+    editor.newInterval();
     QFETCH(double, T1);
     QFETCH(double, T2);
     QFETCH(bool, taken);
-    ComponentEditor editor(nullptr, QString(), nullptr);
-    fillNew(editor, name, {{H, "2"}});
-    editor.newInterval();
-    IntervalsModel* intervals = editor.intervals();
     intervals->setData(intervals->index(0, 1), T2);
     intervals->setData(intervals->index(0, 0), T1);
     QCOMPARE(intervals->value(0, 0), T1);
     QCOMPARE(intervals->value(0, 1), T2);
     editor.updateSpecies();
-    const auto prompts = guitest::recorder().prompts;
-    if (taken) {
-        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.value(0).text));
-        QVERIFY(db().find(name.toStdString()));
-        return;
-    }
-    QCOMPARE(prompts.size(), 1);
-    QCOMPARE(prompts.at(0).text, QString("Please check temperature interval 1!"));
-    QVERIFY(!db().find(name.toStdString()));
+    checkNewSpeciesUpdate(name, created, taken ? QString() : QString("Please check temperature interval 1!"));
 }
 
 void SpeciesEditorTest::replacingAnotherSpeciesAsksFirst()
