@@ -126,6 +126,12 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
             return result;
         }
     }
+    // Kept as the one interval of the species, it must be one the loader takes.
+    if (form.intervals.empty() && form.assignedTemperature > thermo::nasa9::maxIntervalStart) {
+        result.failure = SpeciesBuild::BadAssignedTemperature;
+        result.assignedTemperature = form.assignedTemperature;
+        return result;
+    }
 
     // A molar mass no species can have would be saved, and the record
     // refused when the database loads at the next start.

@@ -269,6 +269,22 @@ void SpeciesEditorTest::assignedTemperature()
     field<QLineEdit>(editor, "assignedTemperature")->setText("0");
     editor.updateSpecies();
     QCOMPARE(db().find("ATTEST")->getIntervalSize(), 0u);
+
+    // One the database would refuse at its next start is refused here; its
+    // bound is taken.
+    const struct {
+        const char* name;
+        const char* kelvin;
+        const char* refusal;
+    } rows[] = {{"ATBOUND", "20000", ""}, {"ATHOT", "25000", "Please check assigned temperature: 25000 K lies above 20000 K!"}};
+    for (const auto& r : rows) {
+        QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
+        fillNew(editor, r.name, {{C, "1"}});
+        field<QLineEdit>(editor, "assignedTemperature")->setText(r.kelvin);
+        editor.updateSpecies();
+        checkNewSpeciesUpdate(r.name, created, r.refusal);
+        guitest::recorder().clear();
+    }
 }
 
 void SpeciesEditorTest::badIntervalChangesNothing()

@@ -749,6 +749,10 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Please check heat of formation: %1 J/mol does not lie from -1e9 to 1e9 J/mol!</source>
         <translation>Bitte die Bildungsenthalpie prüfen: %1 J/mol liegt nicht zwischen -1e9 und 1e9 J/mol!</translation>
     </message>
+    <message>
+        <source>Please check assigned temperature: %1 K lies above 20000 K!</source>
+        <translation>Bitte die zugeordnete Temperatur prüfen: %1 K liegt über 20000 K!</translation>
+    </message>
 </context>
 <context>
     <name>ComponentTableModel</name>

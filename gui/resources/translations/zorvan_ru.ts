@@ -748,6 +748,10 @@ Are you sure you want to proceed?</source>
         <source>Please check heat of formation: %1 J/mol does not lie from -1e9 to 1e9 J/mol!</source>
         <translation>Проверьте энтальпию образования: %1 Дж/моль не лежит в пределах от -1e9 до 1e9 Дж/моль!</translation>
     </message>
+    <message>
+        <source>Please check assigned temperature: %1 K lies above 20000 K!</source>
+        <translation>Проверьте заданную температуру: %1 К выше 20000 К!</translation>
+    </message>
 </context>
 <context>
     <name>ComponentTableModel</name>
