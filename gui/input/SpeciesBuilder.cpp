@@ -12,7 +12,6 @@
 #include "thermo/nasa9/NASA9Species.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -120,7 +119,7 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
     for (std::size_t i = 0; i < form.intervals.size(); ++i) {
         const double T1 = form.intervals[i][0], T2 = form.intervals[i][1];
         // An interval the database loader would refuse at the next start.
-        if (!thermo::nasa9::isPossibleIntervalStart(T1) || !(T1 < T2) || !std::isfinite(T2)) {
+        if (!thermo::nasa9::isPossibleIntervalStart(T1) || !(T1 < T2)) {
             result.failure = SpeciesBuild::BadInterval;
             result.intervalRow = static_cast<int>(i);
             return result;

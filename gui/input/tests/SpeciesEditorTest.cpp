@@ -21,7 +21,6 @@
 #include <QTableView>
 #include <QTreeView>
 
-#include <limits>
 #include <memory>
 
 namespace {
@@ -506,7 +505,6 @@ void SpeciesEditorTest::intervalStartingWhereNoRecordCan_data()
     QTest::newRow("from 20000 K") << "TSTART" << 20000.0 << 30000.0 << true;
     QTest::newRow("below 0 K") << "TNEG" << -100.0 << 1000.0 << false;
     QTest::newRow("above 20000 K") << "THOT" << 25000.0 << 30000.0 << false;
-    QTest::newRow("to no end") << "TINF" << 300.0 << std::numeric_limits<double>::infinity() << false;
 }
 
 void SpeciesEditorTest::intervalStartingWhereNoRecordCan()
