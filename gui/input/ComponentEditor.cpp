@@ -524,6 +524,13 @@ bool ComponentEditor::store()
     }
 
     SpeciesBuild build = buildSpecies(readForm(), existing);
+    // A value the database would refuse when it next loads: named in the
+    // warning, its field focused.
+    const auto refuse = [this](const QString& text, double value, QWidget* field) {
+        warn(text.arg(QString::number(value, 'g', 6)));
+        field->setFocus();
+        return false;
+    };
     switch (build.failure) {
     case SpeciesBuild::NoName:
         warn(tr("Please specify component name!"));
@@ -541,10 +548,15 @@ bool ComponentEditor::store()
         warn(tr("Please check temperature interval %1!").arg(build.intervalRow + 1));
         return false;
     case SpeciesBuild::BadMolarMass:
-        warn(tr("Please check molecular weight: %1 g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!")
-                 .arg(QString::number(build.molarMass, 'g', 6)));
-        molecularWeight->setFocus();
-        return false;
+        return refuse(tr("Please check molecular weight: %1 g/mol does not lie from 0.0005 (the electron) to 10000 "
+                         "g/mol!"),
+                      build.molarMass, molecularWeight);
+    case SpeciesBuild::BadHeatOfFormation:
+        return refuse(tr("Please check heat of formation: %1 J/mol does not lie from -1e9 to 1e9 J/mol!"),
+                      build.heatOfFormation, heatOfFormation);
+    case SpeciesBuild::BadAssignedTemperature:
+        return refuse(tr("Please check assigned temperature: %1 K lies above 20000 K!"), build.assignedTemperature,
+                      assignedTemperature);
     case SpeciesBuild::None: break;
     }
 

@@ -5,6 +5,8 @@
 #include "math/interpolation/Interpolation2D.h"
 #include "thermo/ChemicalElement.h"
 #include "thermo/ChemicalFormula.h"
+#include "thermo/nasa9/HeatOfFormationRange.h"
+#include "thermo/nasa9/IntervalRange.h"
 #include "thermo/nasa9/MolarMassRange.h"
 #include "thermo/nasa9/NASA9Polynomial.h"
 #include "thermo/nasa9/NASA9Species.h"
@@ -116,11 +118,18 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
     }
     for (std::size_t i = 0; i < form.intervals.size(); ++i) {
         const double T1 = form.intervals[i][0], T2 = form.intervals[i][1];
-        if (T1 == 0 || T2 == 0 || !(T1 < T2)) {
+        // An interval the database loader would refuse at the next start.
+        if (!thermo::nasa9::isPossibleIntervalStart(T1) || !(T1 < T2)) {
             result.failure = SpeciesBuild::BadInterval;
             result.intervalRow = static_cast<int>(i);
             return result;
         }
+    }
+    // Kept as the one interval of the species, it must be one the loader takes.
+    if (form.intervals.empty() && form.assignedTemperature > thermo::nasa9::maxIntervalStart) {
+        result.failure = SpeciesBuild::BadAssignedTemperature;
+        result.assignedTemperature = form.assignedTemperature;
+        return result;
     }
 
     // A molar mass no species can have would be saved, and the record
@@ -131,6 +140,15 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
     if (!thermo::nasa9::isPossibleMolarMass(M)) {
         result.failure = SpeciesBuild::BadMolarMass;
         result.molarMass = M;
+        return result;
+    }
+
+    // Likewise a heat of formation beyond what any substance has: in a mass
+    // unit, a typed value within the field's range can still be one.
+    const double dHf = heatOfFormationToJoulePerMole(form.heatOfFormation, form.heatOfFormationUnit, M);
+    if (!thermo::nasa9::isPossibleHeatOfFormation(dHf)) {
+        result.failure = SpeciesBuild::BadHeatOfFormation;
+        result.heatOfFormation = dHf;
         return result;
     }
 
@@ -146,7 +164,7 @@ SpeciesBuild buildSpecies(const SpeciesForm& form, const thermo::Species* existi
     s->setCondensed(form.condensed);
     s->setFormula(&formula);
     s->setM(M);
-    s->setDHf298_15(heatOfFormationToJoulePerMole(form.heatOfFormation, form.heatOfFormationUnit, M));
+    s->setDHf298_15(dHf);
 
     s->removeIntervals();
     if (form.intervals.empty()) {

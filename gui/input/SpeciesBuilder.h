@@ -42,11 +42,13 @@ struct SpeciesForm {
 };
 
 struct SpeciesBuild {
-    enum Failure { None, NoName, NoFormula, NoHeatOfFormation, BadInterval, BadMolarMass };
+    enum Failure { None, NoName, NoFormula, NoHeatOfFormation, BadInterval, BadMolarMass, BadHeatOfFormation, BadAssignedTemperature };
     std::unique_ptr<thermo::Species> species;
     Failure failure = None;
     int intervalRow = -1; // the refused interval row, from 0
     double molarMass = 0; // g/mol, given or of the formula; refused as BadMolarMass
+    double heatOfFormation = 0; // J/mol; refused as BadHeatOfFormation
+    double assignedTemperature = 0; // K; refused as BadAssignedTemperature
 };
 
 // Builds the species of the form. `existing` is the species of that name in

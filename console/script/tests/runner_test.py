@@ -222,6 +222,34 @@ CASES = {
         absent=["again.cfg drops", "testStand"],
         created=["saved.cfg", "again.cfg"],
     ),
+    "save_over_an_included_file": dict(
+        # The whole project written over a file it includes would replace the
+        # settings that file holds, there or one include further; the
+        # project file itself may be saved over.
+        args=["-s"],
+        files={"engine.cfg": "version = 1.3;\n"
+                             "combustionChamberConditions : { pressure : { value = 7.0; unit = \"MPa\"; }; };\n"
+                             "propellant : { components : { ratio : { value = 2.6; unit = \"O/F\"; };\n"
+                             "  oxidizer = ( { name = \"O2(L)\"; massFraction = 1.0; } );\n"
+                             "  fuel = ( { name = \"RP-1\"; massFraction = 1.0; } ); }; };\n"
+                             "@include \"notes.cfg\"\n",
+               "notes.cfg": "// my notes\n@include \"deep.cfg\"\n",
+               "deep.cfg": "nozzleFlow : { nozzleExitConditions : { areaRatio = 40.0; }; };\n"},
+        stdin="var p = zorvan.loadProject('engine.cfg');\n"
+              "['notes.cfg', 'deep.cfg'].forEach(function (f) {\n"
+              "  try { p.save(f); print('saved ' + f); } catch (e) { print(e.message); }\n"
+              "});\n"
+              "p.save('engine.cfg');\nprint('saved the project');\n",
+        ok=True,
+        lines=["save: Output file notes.cfg (save) is the input file notes.cfg (@include of loadProject); "
+               "nothing was written",
+               "save: Output file deep.cfg (save) is the input file deep.cfg (@include of loadProject); "
+               "nothing was written",
+               "saved the project"],
+        absent=["saved notes.cfg", "saved deep.cfg"],
+        unchanged=["notes.cfg", "deep.cfg"],
+        not_created=["notes~.cfg", "deep~.cfg"],
+    ),
     "sweep_example": dict(
         # The example project is found beside the script, whatever the
         # working directory.
@@ -275,6 +303,10 @@ def check(program, name):
         if "check" in case:
             failures += case["check"](out)
         failures += paths(scratch, case.get("created", []), case.get("not_created", []))
+        for file_name in case.get("unchanged", []):
+            with open(os.path.join(scratch, file_name)) as f:
+                if f.read() != case["files"][file_name]:
+                    failures.append("%s changed" % file_name)
 
     if failures:
         print("case %s: %s" % (name, "; ".join(failures)))

@@ -3,6 +3,7 @@
 #include "runtime/Exception.h"
 #include "thermo/Exception.h"
 #include "thermo/FixedColumns.h"
+#include "thermo/nasa9/IntervalRange.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ void NASA9Polynomial::loadLine1(const std::string& line)
     double t1, t2;
     read(line, 1, 11, t1);
     read(line, 12, 22, t2);
-    if (!(t1 > 0 && t1 <= 20000)) throw runtime::Exception(1, "");
+    if (!isPossibleIntervalStart(t1)) throw runtime::Exception(1, "");
     double e[7];
     for (unsigned i = 0; i < 7; ++i) read(line, 24 + 5 * i, 28 + 5 * i, e[i]);
     T1 = t1;

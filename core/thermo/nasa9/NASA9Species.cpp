@@ -2,6 +2,7 @@
 
 #include "runtime/Exception.h"
 #include "thermo/FixedColumns.h"
+#include "thermo/nasa9/HeatOfFormationRange.h"
 #include "thermo/nasa9/MolarMassRange.h"
 #include "thermo/nasa9/NASA9Polynomial.h"
 #include "thermo/ShownText.h"
@@ -52,13 +53,6 @@ NASA9Species::NASA9Species(const NASA9Species& other) = default;
 
 NASA9Species::~NASA9Species() = default;
 
-namespace {
-
-// J/mol: beyond any substance's heat of formation by orders of magnitude.
-constexpr double maxHeatOfFormation = 1e9;
-
-} // namespace
-
 void NASA9Species::loadHeader(const std::string& rawLine)
 {
     const std::string line = withoutLineEnd(rawLine);
@@ -88,7 +82,7 @@ void NASA9Species::loadHeader(const std::string& rawLine)
     if (!isPossibleMolarMass(M))
         throw runtime::Exception(1, "its molar mass " + util::number::format("%g", M) +
                                         " g/mol must lie from 0.0005 (the electron) to 10000");
-    if (!std::isfinite(dHf) || std::fabs(dHf) > maxHeatOfFormation) reject();
+    if (!isPossibleHeatOfFormation(dHf)) reject();
 
     singleLine_ = (n == 0);
     intervalsToRead_ = n == 0 ? 1 : static_cast<int>(n);

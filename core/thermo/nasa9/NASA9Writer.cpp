@@ -2,6 +2,7 @@
 // that the reader takes back into the same species.
 #include "thermo/nasa9/NASA9Species.h"
 
+#include "thermo/Constants.h"
 #include "thermo/nasa9/RecordName.h"
 #include "util/Number.h"
 
@@ -127,8 +128,12 @@ void NASA9Species::writeHeader(std::string& out) const
 void NASA9Species::writeIntervals(std::string& out) const
 {
     const std::string dH = field(dH298_15_0_, 15, 3);
-    if (isSingleTemperature()) {
-        std::string line = field(intervals_[0]->getT1(), 11, 3) + field(0, 11, 3) + "0";
+    // A species without intervals is written as one at the temperature its
+    // heat of formation refers to: its header announces one line, and a
+    // record without it would take the next record's first line as its own.
+    if (intervals_.empty() || isSingleTemperature()) {
+        const double T = intervals_.empty() ? constants::T0 : intervals_[0]->getT1();
+        std::string line = field(T, 11, 3) + field(0, 11, 3) + "0";
         for (int i = 0; i < 8; ++i) line += "  0.0";
         out += line + "  " + dH + '\n';
         return;

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTreeView>
 
+#include <memory>
+
 namespace {
 
 thermo::Database& db() { return *thermo::Database::getInstance(); }
@@ -97,6 +99,7 @@ private slots:
     void tableRemovesOnlyExistingRows();
     void newSpeciesWritesOnlyItsUserFiles();
     void newSpeciesFailedSaveIsShown();
+    void speciesWithoutIntervalsLoadsAgain();
     void screenshots();
 
 private:
@@ -321,6 +324,42 @@ void SpeciesDialogTest::newSpeciesWritesOnlyItsUserFiles()
     // The new species is listed, in blue, by the next dialog.
     SpeciesDialog list(1);
     QVERIFY(listed(list).contains("NEWOX"));
+}
+
+// A species stored with an assigned temperature of 0 has no interval; the
+// user's file it is saved to loads again with it and with the species saved
+// after it, as the next start reads the file.
+void SpeciesDialogTest::speciesWithoutIntervalsLoadsAgain()
+{
+    const struct {
+        const char* name;
+        const char* assigned;
+    } made[] = {{"NOINTERVAL", "0"}, {"AFTERIT", "298.15"}};
+    for (const auto& m : made) {
+        NewSpeciesDialog d;
+        ComponentEditor* e = d.editor();
+        e->findChild<QLineEdit*>("name")->setText(m.name);
+        e->findChild<QComboBox*>("element1")->setCurrentIndex(O + 1);
+        e->findChild<QLineEdit*>("number1")->setText("1");
+        e->findChild<QComboBox*>("element2")->setCurrentIndex(H + 1);
+        e->findChild<QLineEdit*>("number2")->setText("1");
+        e->findChild<QLineEdit*>("heatOfFormation")->setText("39349");
+        e->findChild<QLineEdit*>("assignedTemperature")->setText(m.assigned);
+        e->updateSpecies();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QVERIFY(guitest::recorder().prompts.isEmpty());
+    QCOMPARE(db().find("NOINTERVAL")->getIntervalSize(), 0u);
+
+    const QString user = guitest::homeDirectory() + "/resources/usr_thermo.inp";
+    std::unique_ptr<thermo::Database> next(thermo::Database::preloadDatabase(qPrintable(user)));
+    QVERIFY(next);
+    for (const auto& m : made) {
+        const thermo::Species* s = next->find(m.name);
+        QVERIFY2(s, m.name);
+        QCOMPARE(s->getDHf298_15(), 39349.0);
+        QCOMPARE(s->getT0(), 298.15);
+    }
 }
 
 void SpeciesDialogTest::newSpeciesFailedSaveIsShown()

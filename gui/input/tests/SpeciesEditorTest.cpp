@@ -92,6 +92,26 @@ void fillNew(ComponentEditor& e, const QString& name, std::initializer_list<std:
 
 constexpr int H = 1, C = 7, O = 9; // element table indexes: E, H, D, HE, LI, BE, B, C, N, O
 
+// Update's outcome for a new species: stored without a word where refusal is
+// empty, else the one warning of that text and nothing made.
+void checkNewSpeciesUpdate(const QString& name, const QSignalSpy& created, const QString& refusal)
+{
+    const auto prompts = guitest::recorder().prompts;
+    const thermo::Species* stored = db().find(name.toStdString());
+    if (refusal.isEmpty()) {
+        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.value(0).text));
+        QVERIFY(stored);
+        QCOMPARE(created.count(), 1);
+        return;
+    }
+    QCOMPARE(prompts.size(), 1);
+    QCOMPARE(prompts.at(0).kind, QString("warning"));
+    QCOMPARE(prompts.at(0).title, QString("Component editor"));
+    QCOMPARE(prompts.at(0).text, refusal);
+    QVERIFY(!stored);
+    QCOMPARE(created.count(), 0);
+}
+
 } // namespace
 
 class SpeciesEditorTest : public QObject {
@@ -111,6 +131,10 @@ private slots:
     void refusedForms();
     void molarMassOutsideWhatASpeciesCanHave_data();
     void molarMassOutsideWhatASpeciesCanHave();
+    void heatOfFormationBeyondWhatASpeciesCanHave_data();
+    void heatOfFormationBeyondWhatASpeciesCanHave();
+    void intervalStartingWhereNoRecordCan_data();
+    void intervalStartingWhereNoRecordCan();
     void replacingAnotherSpeciesAsksFirst();
     void liquidWithPropertyGrid();
     void formulaBeyondFiveElements();
@@ -244,6 +268,22 @@ void SpeciesEditorTest::assignedTemperature()
     field<QLineEdit>(editor, "assignedTemperature")->setText("0");
     editor.updateSpecies();
     QCOMPARE(db().find("ATTEST")->getIntervalSize(), 0u);
+
+    // One the database would refuse at its next start is refused here; its
+    // bound is taken.
+    const struct {
+        const char* name;
+        const char* kelvin;
+        const char* refusal;
+    } rows[] = {{"ATBOUND", "20000", ""}, {"ATHOT", "25000", "Please check assigned temperature: 25000 K lies above 20000 K!"}};
+    for (const auto& r : rows) {
+        QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
+        fillNew(editor, r.name, {{C, "1"}});
+        field<QLineEdit>(editor, "assignedTemperature")->setText(r.kelvin);
+        editor.updateSpecies();
+        checkNewSpeciesUpdate(r.name, created, r.refusal);
+        guitest::recorder().clear();
+    }
 }
 
 void SpeciesEditorTest::badIntervalChangesNothing()
@@ -407,21 +447,83 @@ void SpeciesEditorTest::molarMassOutsideWhatASpeciesCanHave()
     field<QCheckBox>(editor, "molecularWeightSwitch")->setChecked(!typed.isEmpty());
     field<QLineEdit>(editor, "molecularWeight")->setText(typed);
     editor.updateSpecies();
-    const auto prompts = guitest::recorder().prompts;
-    const thermo::Species* stored = db().find(name.toStdString());
-    if (shown.isEmpty()) {
-        QVERIFY2(prompts.isEmpty(), qPrintable(prompts.value(0).text));
-        QVERIFY(stored);
-        QCOMPARE(created.count(), 1);
-        return;
-    }
-    QCOMPARE(prompts.size(), 1);
-    QCOMPARE(prompts.at(0).kind, QString("warning"));
-    QCOMPARE(prompts.at(0).title, QString("Component editor"));
-    QCOMPARE(prompts.at(0).text, "Please check molecular weight: " + shown +
-                                     " g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!");
-    QVERIFY(!stored);
-    QCOMPARE(created.count(), 0);
+    checkNewSpeciesUpdate(name, created,
+                          shown.isEmpty() ? QString()
+                                          : "Please check molecular weight: " + shown +
+                                                " g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!");
+}
+
+// A heat of formation the database refuses when it loads (beyond 1e9 J/mol
+// either way, or not a number) is refused on the form in J/mol, also where
+// the value typed in a mass unit lies within the field's own range; the
+// bounds are taken.
+void SpeciesEditorTest::heatOfFormationBeyondWhatASpeciesCanHave_data()
+{
+    // The species' name, the heat of formation typed in a unit the selector
+    // shows, and the J/mol the refusal names (empty: taken).
+    QTest::addColumn<QStringList>("made"); // name, typed, unit
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("water's") << QStringList{"HFIN", "-241826", "J/mol"} << "";
+    QTest::newRow("the upper bound") << QStringList{"HFTOP", "1000000000", "J/mol"} << "";
+    QTest::newRow("the lower bound") << QStringList{"HFBOTTOM", "-1e9", "J/mol"} << "";
+    QTest::newRow("beyond") << QStringList{"HFOVER", "1.5e9", "J/mol"} << "1.5e+09";
+    QTest::newRow("negative beyond") << QStringList{"HFUNDER", "-2e9", "J/mol"} << "-2e+09";
+    QTest::newRow("kJ/kg within the field") << QStringList{"HFMASS", "100000000", "kJ/kg"} << "3.19988e+09";
+    QTest::newRow("not a number") << QStringList{"HFNAN", "nan", "J/mol"} << "nan";
+}
+
+void SpeciesEditorTest::heatOfFormationBeyondWhatASpeciesCanHave()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QString, shown);
+    const QString &name = made[0], &typed = made[1], &unit = made[2];
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
+    fillNew(editor, name, {{O, "2"}});
+    field<QLineEdit>(editor, "heatOfFormation")->setText(typed);
+    auto* units = field<QComboBox>(editor, "heatOfFormationUnit");
+    units->setCurrentIndex(units->findText(unit));
+    QCOMPARE(units->currentText(), unit);
+    editor.updateSpecies();
+    checkNewSpeciesUpdate(name, created,
+                          shown.isEmpty() ? QString()
+                                          : "Please check heat of formation: " + shown +
+                                                " J/mol does not lie from -1e9 to 1e9 J/mol!");
+    if (shown.isEmpty() && !QTest::currentTestFailed())
+        QCOMPARE(db().find(name.toStdString())->getDHf298_15(), typed.toDouble());
+}
+
+// An interval the database refuses when it loads, one starting at or below
+// 0 K or above 20000 K, is refused on the form; one starting at 20000 K is
+// taken.
+void SpeciesEditorTest::intervalStartingWhereNoRecordCan_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("T1");
+    QTest::addColumn<double>("T2");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("from 20000 K") << "TSTART" << 20000.0 << 30000.0 << true;
+    QTest::newRow("below 0 K") << "TNEG" << -100.0 << 1000.0 << false;
+    QTest::newRow("above 20000 K") << "THOT" << 25000.0 << 30000.0 << false;
+}
+
+void SpeciesEditorTest::intervalStartingWhereNoRecordCan()
+{
+    ComponentEditor editor(nullptr, QString(), nullptr);
+    IntervalsModel* intervals = editor.intervals();
+    QSignalSpy created(&editor, &ComponentEditor::speciesCreated);
+    QFETCH(QString, name);
+    fillNew(editor, name, {{H, "2"}});
+    editor.newInterval();
+    QFETCH(double, T1);
+    QFETCH(double, T2);
+    QFETCH(bool, taken);
+    intervals->setData(intervals->index(0, 1), T2);
+    intervals->setData(intervals->index(0, 0), T1);
+    QCOMPARE(intervals->value(0, 0), T1);
+    QCOMPARE(intervals->value(0, 1), T2);
+    editor.updateSpecies();
+    checkNewSpeciesUpdate(name, created, taken ? QString() : QString("Please check temperature interval 1!"));
 }
 
 void SpeciesEditorTest::replacingAnotherSpeciesAsksFirst()

@@ -745,6 +745,14 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Please check molecular weight: %1 g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!</source>
         <translation>Bitte die Molmasse prüfen: %1 g/mol liegt nicht zwischen 0.0005 (dem Elektron) und 10000 g/mol!</translation>
     </message>
+    <message>
+        <source>Please check heat of formation: %1 J/mol does not lie from -1e9 to 1e9 J/mol!</source>
+        <translation>Bitte die Bildungsenthalpie prüfen: %1 J/mol liegt nicht zwischen -1e9 und 1e9 J/mol!</translation>
+    </message>
+    <message>
+        <source>Please check assigned temperature: %1 K lies above 20000 K!</source>
+        <translation>Bitte die zugeordnete Temperatur prüfen: %1 K liegt über 20000 K!</translation>
+    </message>
 </context>
 <context>
     <name>ComponentTableModel</name>

@@ -744,6 +744,14 @@ Are you sure you want to proceed?</source>
         <source>Please check molecular weight: %1 g/mol does not lie from 0.0005 (the electron) to 10000 g/mol!</source>
         <translation>Проверьте молекулярную массу: %1 г/моль не лежит в пределах от 0.0005 (электрон) до 10000 г/моль!</translation>
     </message>
+    <message>
+        <source>Please check heat of formation: %1 J/mol does not lie from -1e9 to 1e9 J/mol!</source>
+        <translation>Проверьте энтальпию образования: %1 Дж/моль не лежит в пределах от -1e9 до 1e9 Дж/моль!</translation>
+    </message>
+    <message>
+        <source>Please check assigned temperature: %1 K lies above 20000 K!</source>
+        <translation>Проверьте заданную температуру: %1 К выше 20000 К!</translation>
+    </message>
 </context>
 <context>
     <name>ComponentTableModel</name>

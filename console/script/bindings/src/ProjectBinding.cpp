@@ -1,6 +1,7 @@
 // zorvan.loadProject(path): an engine project read from its file, whose
 // chamber pressure and mixture ratio a script may change between analyses.
 #include "Bindings.h"
+#include "OutputFiles.h"
 #include "ScriptCall.h"
 
 #include "input/ConfigFile.h"
@@ -23,6 +24,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zorvans {
 namespace {
@@ -180,12 +182,21 @@ QByteArray pathArgument(QScriptContext* context, const char* function)
 
 // Writes every value of the project to path (never half-written). What the
 // file the project was read from holds and the save cannot keep is printed
-// first, one line each, as the script's own output is.
+// first, one line each, as the script's own output is. A file the project
+// includes is the user's project as much as the project file is: the whole
+// project written there would replace the settings it holds, so the save is
+// refused; the project file itself may be saved over.
 QScriptValue save(QScriptContext* context, QScriptEngine* engine)
 {
     return guarded(context, "save", [&] {
         ConfigFile& project = thisProject(context, "save");
         const QByteArray path = pathArgument(context, "save");
+        if (project.getPath()) {
+            std::vector<programs::NamedFile> included;
+            for (const std::string& file : ConfigFile::filesIncludedBy(project.getPath()))
+                included.push_back({"@include of loadProject", file});
+            programs::refuseOutputsThatAreInputs({{"save", path.constData()}}, included);
+        }
         for (const std::string& drop : project.dropsOnSave(true)) {
             const std::string line = "Saving " + std::string(path.constData()) + " drops " + drop + "\n";
             std::fwrite(line.data(), 1, line.size(), stdout);
