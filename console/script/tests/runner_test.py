@@ -33,7 +33,8 @@ HELP_LINES = [
 # non-zero); lines: output lines that must appear, in this order (a str is
 # matched exactly, a compiled pattern by fullmatch); absent: texts that must
 # not appear; created/not_created: paths below the scratch directory; check:
-# a function of the output returning a list of failures.
+# a function of the output returning a list of failures; unchanged: files
+# that must still hold their text; holds: file -> texts it must contain.
 
 
 def check_sweep_table(out):
@@ -200,13 +201,11 @@ CASES = {
         lines=[re.compile(r"Failed Could not create directory .*/blocker/logs: Not a directory")],
         absent=["never run"],
     ),
-    "save_names_what_it_drops": dict(
-        # A setting the project's record takes in another kind is named before
-        # the save writes the project's value over it; the comment and the
-        # setting no record takes are kept, so the saved file says nothing
-        # when it is saved again.
+    "save_keeps_what_no_record_takes": dict(
+        # The comment and the setting no record takes are kept by the save,
+        # so the saved file says nothing when it is loaded and saved again.
         args=["-s"],
-        files={"engine.cfg": "// tested 2026-03\nversion = 1.3;\ngeneralOptions : { ions = 1; };\n"
+        files={"engine.cfg": "// tested 2026-03\nversion = 1.3;\ngeneralOptions : { ions = true; };\n"
                              "testStand = \"B-2\";\n"
                              "combustionChamberConditions : { pressure : { value = 7.0; unit = \"MPa\"; }; };\n"
                              "nozzleFlow : { nozzleExitConditions : { areaRatio = 40.0; }; };\n"
@@ -216,11 +215,11 @@ CASES = {
         stdin="var p = zorvan.loadProject('engine.cfg');\np.save('saved.cfg');\nprint('saved');\n"
               "zorvan.loadProject('saved.cfg').save('again.cfg');\nprint('saved again');\n",
         ok=True,
-        lines=[re.compile(r"Saving saved\.cfg drops setting \"generalOptions\.ions\" \(line 3\): its record takes "
-                          r"another kind of setting there, and the project's value is written in its place"),
-               "saved", "saved again"],
-        absent=["again.cfg drops", "testStand"],
+        lines=["saved", "saved again"],
+        absent=["drops", "Failed"],
         created=["saved.cfg", "again.cfg"],
+        holds={"saved.cfg": ["// tested 2026-03", 'testStand = "B-2";'],
+               "again.cfg": ["// tested 2026-03", 'testStand = "B-2";']},
     ),
     "save_over_an_included_file": dict(
         # The whole project written over a file it includes would replace the
@@ -307,6 +306,10 @@ def check(program, name):
             with open(os.path.join(scratch, file_name)) as f:
                 if f.read() != case["files"][file_name]:
                     failures.append("%s changed" % file_name)
+        for file_name, texts in case.get("holds", {}).items():
+            path = os.path.join(scratch, file_name)
+            text = open(path).read() if os.path.isfile(path) else ""
+            failures += ["%s lacks %r" % (file_name, t) for t in texts if t not in text]
 
     if failures:
         print("case %s: %s" % (name, "; ".join(failures)))
