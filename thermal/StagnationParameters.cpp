@@ -8,6 +8,7 @@
 #include "performance/equilibrium/Chamber.h"
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
+#include "reaction/EquilibriumRestart.h"
 #include "reaction/ReactingMixture.h"
 #include "reaction/ReportLine.h"
 #include "reaction/ReportLine.h"
@@ -35,6 +36,13 @@ constexpr double FROZEN_T = 1500.0;
 
 using performance::equilibrium::Chamber;
 
+// The temperature a colder start of a layer gas is raised to on its first
+// restart; its second restart raises it to the combustor's 250 K, which the
+// first has already passed. The layer gases' results were settled with this
+// start, and a different one may converge to a different answer.
+constexpr double LAYER_RESTART_FLOOR_T = 300.0;
+constexpr double LATER_RESTART_FLOOR_T = 250.0;
+
 // The equilibrium of a layer gas at (p, H), with two more starts when the
 // first fails: from a warmer start temperature without ions, then with more
 // cycles.
@@ -46,16 +54,14 @@ void solveFromUniformStart(reaction::Equilibrium& e, double p, double H)
     } catch (const thermo::Exception& first) {
         // A singular system after a new condensed product is not helped by
         // another start.
-        if (first.getType() == 19) throw;
+        if (first.getType() == thermo::SINGULAR_AFTER_CONDENSED) throw;
         try {
-            e.adjustT(300);
-            if (e.isIons()) e.removeIons();
+            reaction::prepareRestart(e, reaction::Restart::WarmerWithoutIons, LAYER_RESTART_FLOOR_T);
             e.setPH(p, H);
             e.solve(true);
         } catch (const thermo::Exception& second) {
-            if (second.getType() == 19) throw;
-            e.adjustT(250);
-            e.setMaxCycles(std::max<std::size_t>(e.getMaxCycles(), 500));
+            if (second.getType() == thermo::SINGULAR_AFTER_CONDENSED) throw;
+            reaction::prepareRestart(e, reaction::Restart::MoreCycles, LATER_RESTART_FLOOR_T);
             e.setPH(p, H);
             e.solve(true);
         }

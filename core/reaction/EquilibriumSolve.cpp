@@ -352,7 +352,7 @@ const double* Equilibrium::solveCycle(const std::vector<std::string>& condensedB
                 util::Log::errorf(CHANNEL, "New species added: %s%s", name.c_str(), util::EOL);
                 util::Log::errorf(CHANNEL, "Consider to add %s into the list of omitted products%s", name.c_str(),
                                   util::EOL);
-                throw thermo::Exception(19, name);
+                throw thermo::Exception(thermo::SINGULAR_AFTER_CONDENSED, name);
             }
         }
         throw thermo::Exception(8, "Could not find equilibrium");

@@ -20,6 +20,12 @@ const char* ExceptionTexts::of(unsigned type)
         "Could not obtain thermodynamic derivatives",
         "Could not find nozzle section frozen conditions",
         "Could not solve problem",
+        "Unknown",
+        "Unknown",
+        "Unknown",
+        "Unknown",
+        // A rethrow that keeps only the code still tells what failed.
+        "Singular system after a new condensed product",
     };
     return type < sizeof table / sizeof table[0] ? table[type] : "Unknown";
 }

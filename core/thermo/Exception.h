@@ -12,4 +12,9 @@ struct ExceptionTexts {
 };
 using Exception = runtime::TableException<ExceptionTexts>;
 
+// The equilibrium's linear system became singular right after a condensed
+// product was admitted; no restart from another start helps, so every
+// restart passes it on. Thrown with the admitted product's name as its text.
+constexpr unsigned SINGULAR_AFTER_CONDENSED = 19;
+
 } // namespace thermo

@@ -3,6 +3,7 @@
 #include "math/equation/RootFinder.h"
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
+#include "reaction/EquilibriumRestart.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
 #include "thermo/Propellant.h"
@@ -65,41 +66,30 @@ void replayRestart(const Messages& attempt, const Messages& restart, bool recove
     util::Log::replay(restart);
 }
 
+// The restarts of a failed combustor solve, in order, and the temperature a
+// colder start is raised to.
+constexpr reaction::Restart RESTARTS[] = {reaction::Restart::WarmerWithoutIons, reaction::Restart::MoreCycles,
+                                          reaction::Restart::FreshUniform};
+constexpr double RESTART_FLOOR_T = 250.0;
+
 // A failure of the restarted solution reaches the caller as the library's
 // own exception kind. The messages of an attempt that a later one recovers
 // are debug notes; where none recovers, every attempt's are told as they
-// came. A failure of code 19 ends the restarts at once.
+// came. A singular system after a new condensed product ends the restarts
+// at once.
 void solveRestarted(Equilibrium& e, const AssignedState& state)
 {
-    const int attempts = 3;
+    const int attempts = sizeof RESTARTS / sizeof RESTARTS[0];
     Messages earlier; // of the attempts that did not converge
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const bool last = attempt == attempts - 1;
-        switch (attempt) {
-        case 0: // from a cooler start, without ions
-            e.adjustT(250.0);
-            if (e.isIons()) e.removeIons();
-            break;
-        case 1: // the same with more cycles
-            e.adjustT(250.0);
-            if (e.getMaxCycles() < 500) e.setMaxCycles(500);
-            break;
-        default:
-            // Both restarts went on from where the failed attempt stranded
-            // (a cold fuel-rich gas that walked to the temperature floor
-            // while its carbon had not yet condensed): a fresh uniform start
-            // from the usual start temperature, the condensed phases
-            // admitted at once.
-            e.setT(Equilibrium::START_T);
-            e.reset(true);
-            break;
-        }
+        reaction::prepareRestart(e, RESTARTS[attempt], RESTART_FLOOR_T);
         state.apply(e);
         Messages held;
         try {
             util::Log::holding(held, [&] { e.solve(true); });
         } catch (const thermo::Exception& x) {
-            if (last || x.getType() == 19) {
+            if (last || x.getType() == thermo::SINGULAR_AFTER_CONDENSED) {
                 replayRestart(earlier, held, false);
                 throw;
             }

@@ -26,6 +26,7 @@ TEST(ThermoException, MessageTable)
         "Unknown",
         "Unknown",
         "Unknown",
+        "Singular system after a new condensed product",
         "Unknown",
     };
     for (unsigned code = 0; code < sizeof expected / sizeof expected[0]; ++code) {
@@ -39,7 +40,7 @@ TEST(ThermoException, MessageTable)
 
 TEST(ThermoException, OwnTextReplacesTheTable)
 {
-    thermo::Exception e(19, "Al2O3(L)");
+    thermo::Exception e(thermo::SINGULAR_AFTER_CONDENSED, "Al2O3(L)");
     EXPECT_STREQ(e.what(), "Al2O3(L)");
     EXPECT_EQ(e.getType(), 19u);
     thermo::Exception empty(4, "");
