@@ -36,10 +36,10 @@ constexpr double FROZEN_T = 1500.0;
 
 using performance::equilibrium::Chamber;
 
-// The temperature a colder start of a layer gas is raised to on its first
-// restart; its second restart raises it to the combustor's 250 K, which the
-// first has already passed. The layer gases' results were settled with this
-// start, and a different one may converge to a different answer.
+// The temperatures a colder start of a layer gas is raised to on its two
+// restarts: the first is warmer than the combustor's, the second the
+// combustor's own. Where the failed solve left the gas above both, as on
+// every layer the examples solve, the two floors give the same answer.
 constexpr double LAYER_RESTART_FLOOR_T = 300.0;
 constexpr double LATER_RESTART_FLOOR_T = 250.0;
 
