@@ -7,6 +7,7 @@
 #include "ReactionTesting.h"
 #include "parallel/Parallel.h"
 #include "reaction/Equilibrium.h"
+#include "reaction/EquilibriumRestart.h"
 #include "reaction/ReactingMixture.h"
 #include "thermo/Constants.h"
 #include "thermo/Database.h"
@@ -30,6 +31,8 @@ namespace {
 
 using namespace reaction_testing;
 using reaction::Equilibrium;
+using reaction::Restart;
+using reaction::prepareRestart;
 using thermo::Propellant;
 using thermo::constants::R;
 
@@ -315,8 +318,11 @@ TEST(Equilibrium, SingularAdmissionNamesThePhase)
         e.solve();
         FAIL() << "no error";
     } catch (const thermo::Exception& x) {
-        EXPECT_EQ(x.getType(), 19u);
+        EXPECT_EQ(x.getType(), thermo::SINGULAR_AFTER_CONDENSED);
         EXPECT_STREQ(x.getMessage(), "C(gr)");
+        // The analyses pass a failure on by its code alone; it must still
+        // say what failed.
+        EXPECT_STREQ(thermo::Exception(x.getType()).what(), "Singular system after a new condensed product");
     }
     EXPECT_NE(log.errors().find("Singularity!"), std::string::npos);
     EXPECT_NE(log.errors().find("\tC2(cr)\n"), std::string::npos);
@@ -330,6 +336,37 @@ TEST(Equilibrium, SingularAdmissionNamesThePhase)
     without.solve();
     EXPECT_TRUE(without.isConverged());
     EXPECT_EQ(without.getCondensedSpecies(std::size_t{0})->getName(), "C2(cr)");
+}
+
+TEST(Equilibrium, RestartsRaiseTheStartOrBeginAgain)
+{
+    loadStandard();
+    struct Case {
+        Restart step;
+        double startT, floorT;
+        bool ions;
+        std::size_t cycles;
+        double expectedT;
+        bool expectedIons;
+        std::size_t expectedCycles;
+    };
+    const Case cases[] = {
+        {Restart::WarmerWithoutIons, 200, 300, true, 50, 300, false, 50},
+        {Restart::WarmerWithoutIons, 900, 300, true, 50, 900, false, 50},
+        {Restart::MoreCycles, 200, 250, true, 50, 250, true, 500},
+        {Restart::MoreCycles, 900, 250, false, 800, 900, false, 800},
+        {Restart::FreshUniform, 200, 250, false, 50, Equilibrium::START_T, false, 50},
+    };
+    for (const Case& c : cases) {
+        auto p = hydrolox();
+        Equilibrium e(*p, true, c.ions);
+        e.setMaxCycles(c.cycles);
+        e.setT(c.startT);
+        prepareRestart(e, c.step, c.floorT);
+        EXPECT_EQ(e.getT(), c.expectedT) << int(c.step) << " from " << c.startT;
+        EXPECT_EQ(e.isIons(), c.expectedIons) << int(c.step);
+        EXPECT_EQ(e.getMaxCycles(), c.expectedCycles) << int(c.step);
+    }
 }
 
 TEST(Equilibrium, NoGasesIsNoEquilibrium)
