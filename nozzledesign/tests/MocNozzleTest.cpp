@@ -62,8 +62,8 @@ TEST(MocNozzleTest, FixedAreaDesign)
             const int end = shape.second->getContour(false, 200, xc.data(), yc.data(), 0, true);
             for (int i = 0; i <= end; ++i) validation::point("contours", shape.first, xc[i] / Rt, yc[i] / Rt);
         }
-        // Figure 2's nozzles side by side, for the manual.
-        const char* const figure = "figure 2: MOC contour, area ratio 40, O2(L)/H2(L) 70 bar";
+        // Figure 3's nozzles side by side, for the manual.
+        const char* const figure = "figure 3: MOC contour, area ratio 40, O2(L)/H2(L) 70 bar";
         validation::record("moc", figure, "nozzle length against the 15-degree cone (m)", cone.getL(), n.getL());
         validation::record("moc", figure, "nozzle length against the 80 % bell (m)", bell.getL(), n.getL());
         validation::record("moc", figure,

@@ -5,7 +5,8 @@
 
 Lays the guide out as the build does and looks at the pages WeasyPrint made:
 a table that runs onto another page carries its header row there and no row
-is cut in two; a figure and its caption share a page; an identifier, option
+is cut in two; every image stands in a figure with a caption and inside the
+page, and a figure and its caption share a page; an identifier, option
 or file name (<code>) sits on one line and inside the page; no line runs off
 the page and no text out of its table cell over the next one; the table of contents names every section. Then reads the PDF the
 build wrote: every identifier is found whole in its text (pdftotext), and
@@ -69,6 +70,7 @@ def layout_faults(document):
     for number, page in enumerate(document.pages, 1):
         root = page._page_box
         right = root.margin_width() - root.margin_right - root.padding_right
+        bottom = root.margin_height() - root.margin_bottom - root.padding_bottom
         for box in boxes(root):
             tag = getattr(box, "element_tag", None)
             element = getattr(box, "element", None)
@@ -77,6 +79,16 @@ def layout_faults(document):
                 table_pages.setdefault(element, []).append((number, box))
             elif tag in ("img", "figcaption") and element is not None:
                 figure = parent.get(element)
+                if tag == "img" and kind != "LineBox":
+                    # Every image, in a figure or not, lies inside the page
+                    # and stands in a figure that gives it a caption.
+                    name = element.get("src", "")
+                    if box.position_x + box.margin_width() > right + 0.5 or \
+                            box.position_y + box.margin_height() > bottom + 0.5:
+                        faults.append("page %d: an image runs off the page: %s" % (number, name))
+                    if figure is None or figure.tag != "figure":
+                        faults.append("page %d: an image outside a figure, with no caption: %s"
+                                      % (number, name))
                 if figure is not None and figure.tag == "figure" and kind != "LineBox":
                     figure_pages.setdefault(figure, {}).setdefault(tag, set()).add(number)
             elif tag == "code" and kind == "InlineBox":
