@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cycledesign/mass/EngineData.h"
+#include "thermo/Constants.h"
 
 #include <cstdint>
 #include <functional>
@@ -111,8 +112,8 @@ public:
 
     static double rpm2rads(double x) { return x * PI / 30; }
     static double rads2rpm(double x) { return x * 30 / PI; }
-    static double atm2pa(double x) { return x * 101325; }
-    static double psi2pa(double x) { return x * 6894.75729316836; }
+    static double atm2pa(double x) { return x * thermo::constants::p0; }
+    static double psi2pa(double x) { return x * thermo::us::PA_PER_PSI; }
 
 protected:
     // How the engine is read from the nozzle; mass::readEngineData unless a

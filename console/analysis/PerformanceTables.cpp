@@ -7,6 +7,7 @@
 #include "performance/StandardAtmosphere.h"
 #include "performance/TheoreticalPerformance.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
+#include "thermo/Constants.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
@@ -47,8 +48,8 @@ struct Units {
         using thermo::input::Length;
         return si ? v : Length::convert(v, thermo::input::LengthUnits::m, thermo::input::LengthUnits::ft);
     }
-    double altitude(double h) const { return si ? h / 1000.0 : h / 1609.344; }
-    double pressure(double p) const { return si ? p / 101325.0 : p / 6894.75729316836; }
+    double altitude(double h) const { return si ? h / 1000.0 : h / thermo::us::M_PER_MILE; }
+    double pressure(double p) const { return si ? p / thermo::constants::p0 : p / thermo::us::PA_PER_PSI; }
     const char* velocityUnit() const { return si ? "m/s" : "ft/s"; }
     const char* massImpulseUnit() const { return si ? "N-s/kg" : "lbf-s/lbm"; }
     const char* altitudeUnit() const { return si ? "km" : "mi"; }

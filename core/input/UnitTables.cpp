@@ -1,7 +1,8 @@
 // The units of every quantity: codes, written texts, accepted texts and the
-// size of each unit in the base unit. Factors follow NIST SP 811: the pound
-// is 0.45359237 kg, the inch 0.0254 m, standard gravity 9.80665 m/s2, the
-// British thermal unit (IT) 1055.05585262 J and one degree Rankine 5/9 K.
+// size of each unit in the base unit. Factors follow NIST SP 811: the pound,
+// the foot, standard gravity and the standard atmosphere are the system's
+// constants (thermo/Constants.h), the inch 0.0254 m, the British thermal unit
+// (IT) 1055.05585262 J and one degree Rankine 5/9 K.
 #include "input/Angle.h"
 #include "input/Force.h"
 #include "input/Length.h"
@@ -15,11 +16,19 @@
 #include "input/ThermalConductivity.h"
 #include "input/Velocity.h"
 #include "input/VolumetricMassDensity.h"
+#include "thermo/Constants.h"
 
 namespace thermo {
 namespace input {
 
 namespace {
+
+using constants::g0;
+using constants::p0;
+using us::KG_PER_LBM;
+using us::M_PER_FT;
+using us::N_PER_LBF;
+using us::PA_PER_PSI;
 
 // The middle dot of some accepted texts is U+00B7 in UTF-8.
 #define DOT "\xC2\xB7"
@@ -29,9 +38,9 @@ constexpr std::size_t count(const UnitRow (&)[N]) { return N; }
 
 constexpr UnitRow pressureRows[] = {
     {0, "MPa", {}, 1000000.0},
-    {1, "atm", {}, 101325.0},
+    {1, "atm", {}, p0},
     {2, "bar", {}, 100000.0},
-    {3, "psi", {"psia"}, 6894.75729316836},
+    {3, "psi", {"psia"}, PA_PER_PSI},
     {4, "Pa", {}, 1.0},
     {5, "kg/cm2", {"at"}, 98066.5},
 };
@@ -60,26 +69,26 @@ constexpr UnitRow massFluxRows[] = {
 
 constexpr UnitRow massFlowRateRows[] = {
     {0, "kg/s", {}, 1.0},
-    {1, "lbm/s", {}, 0.45359237},
+    {1, "lbm/s", {}, KG_PER_LBM},
 };
 
 constexpr UnitRow forceRows[] = {
     {0, "kN", {}, 1000.0},
-    {1, "kg", {}, 9.80665},
-    {2, "lbf", {}, 4.4482216152605},
+    {1, "kg", {}, g0},
+    {2, "lbf", {}, N_PER_LBF},
     {3, "N", {}, 1.0},
 };
 
 constexpr UnitRow lengthRows[] = {
     {0, "mm", {}, 0.001},
     {1, "in", {}, 0.0254},
-    {2, "ft", {}, 0.3048},
+    {2, "ft", {}, M_PER_FT},
     {3, "m", {}, 1.0},
 };
 
 constexpr UnitRow velocityRows[] = {
     {1, "in/s", {}, 0.0254},
-    {2, "ft/s", {}, 0.3048},
+    {2, "ft/s", {}, M_PER_FT},
     {3, "m/s", {}, 1.0},
 };
 

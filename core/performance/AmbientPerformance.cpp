@@ -27,7 +27,7 @@ namespace {
 
 const char* const CHANNEL = "THERMO";
 
-constexpr double G0 = 9.80665; // m/s2
+using thermo::constants::g0;
 // Share of the pressure difference between ambient and separation pressure
 // that the wall downstream of the separation point lacks: the mean pressure
 // deficit of the separated zone, charged against the thrust.
@@ -73,7 +73,7 @@ const Section& exitSection(const TheoreticalPerformance& performance)
 
 ImpulsePoint point(double c, double cstar)
 {
-    return {c, c / G0, c / cstar};
+    return {c, c / g0, c / cstar};
 }
 
 // The flow separated at ambient pressure pa.
@@ -195,10 +195,10 @@ EnginePerformance getEnginePerformance(const thermo::input::ConfigFile& project,
     FixedConditionPerformance& ideal = result.ideal;
     ideal.cstar = cstar;
     const double IsH = exit.getIs_H(SL, 0);
-    ideal.at[SEA_LEVEL_COLUMN] = {Iv - SL * F, IsH / G0, IsH / cstar};
+    ideal.at[SEA_LEVEL_COLUMN] = {Iv - SL * F, IsH / g0, IsH / cstar};
     ideal.at[SEPARATED_COLUMN] = point(cs, cstar);
-    ideal.at[OPTIMUM_COLUMN] = {Iv - pe * F, exit.getIs(0) / G0, exit.getKp(0)};
-    ideal.at[VACUUM_COLUMN] = {Iv, Iv / G0, exit.getKp_v(0)};
+    ideal.at[OPTIMUM_COLUMN] = {Iv - pe * F, exit.getIs(0) / g0, exit.getKp(0)};
+    ideal.at[VACUUM_COLUMN] = {Iv, Iv / g0, exit.getKp_v(0)};
 
     FixedConditionPerformance& delivered = result.delivered;
     delivered.cstar = cstarDelivered;

@@ -7,6 +7,8 @@
 // console's tables print these rows, the GUI's altitude and throttle tables
 // show them. All values are SI: m/s, s, Pa, m.
 
+#include "thermo/Constants.h"
+
 #include <string>
 #include <vector>
 
@@ -92,7 +94,7 @@ struct AltitudePerformance {
 };
 
 // Sea level is the standard atmosphere's pressure at 0 m.
-constexpr double SEA_LEVEL_PRESSURE = 101325.0; // Pa
+constexpr double SEA_LEVEL_PRESSURE = thermo::constants::p0; // Pa
 // An ambient pressure more than this fraction above sea level's is no point
 // of the standard atmosphere (the atmosphere takes pressures within it as
 // sea level).

@@ -1,5 +1,7 @@
 #include "performance/StandardAtmosphere.h"
 
+#include "thermo/Constants.h"
+
 #include <cmath>
 #include <limits>
 
@@ -19,7 +21,7 @@ namespace {
 
 const double earthRadius = 6369000.0;          // m
 const double seaLevelTemperature = 288.15;     // K
-const double seaLevelPressure = 101325.0;      // Pa
+const double seaLevelPressure = thermo::constants::p0;
 const double seaLevelDensity = 1.225054;       // kg/m3
 const double seaLevelSpeedOfSound = 340.29396; // m/s
 const double gmr = 0.034163195;                // g0 * M / R, K/m

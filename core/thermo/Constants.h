@@ -10,13 +10,29 @@ constexpr double R = 8.314472;
 constexpr double Rkmol = 8314.472;
 // Reference temperature of the standard-state data, K.
 constexpr double T0 = 298.15;
-// Standard pressure, Pa.
+// Standard pressure, Pa: one standard atmosphere, the sea-level pressure of
+// the U.S. Standard Atmosphere 1976 (and of ISO 2533).
 constexpr double p0 = 101325.0;
+// Standard acceleration of gravity, m/s2, as the 3rd CGPM (1901) fixed it:
+// the weight of a kilogram-force and the divisor of specific impulse in s.
+constexpr double g0 = 9.80665;
 
 } // namespace constants
 
 // Factors of the U.S. customary units that reports print.
 namespace us {
+
+// kg in one pound (avoirdupois) and m in one foot, exact by the 1959
+// international yard and pound agreement.
+constexpr double KG_PER_LBM = 0.45359237;
+constexpr double M_PER_FT = 0.3048;
+// m in one international statute mile, 5280 ft.
+constexpr double M_PER_MILE = 1609.344;
+// N in one pound-force, the pound's weight under standard gravity
+// (0.45359237 x 9.80665).
+constexpr double N_PER_LBF = 4.4482216152605;
+// Pa in one psi, a pound-force on a square inch of 0.0254 m.
+constexpr double PA_PER_PSI = 6894.75729316836;
 
 // J/mol in one Btu/lb-mol.
 constexpr double J_PER_BTU_LBMOL = 2.326;

@@ -8,6 +8,7 @@
 #include "input/Force.h"
 #include "input/Length.h"
 #include "input/MassFlowRate.h"
+#include "thermo/Constants.h"
 
 #include <algorithm>
 
@@ -18,8 +19,8 @@ using thermo::input::MassFlowRate;
 
 namespace {
 
-constexpr double g0 = 9.80665;
-constexpr double kgPerLbm = 0.45359237;
+using thermo::constants::g0;
+using thermo::us::KG_PER_LBM;
 constexpr double pi = 3.14159265358979323846;
 
 const QString rule = QStringLiteral("------------------------------------------\n");
@@ -155,7 +156,7 @@ QString ChamberReport::write(const chambersizing::Result& r, bool SI)
     }
 
     text += "\n";
-    text += rowB(tr("Mass"), SI ? r.mass : r.mass / kgPerLbm, SI ? tr("kg") : tr("lbm"));
+    text += rowB(tr("Mass"), SI ? r.mass : r.mass / KG_PER_LBM, SI ? tr("kg") : tr("lbm"));
     text += "\n";
 
     if (r.hasEfficiencies) {

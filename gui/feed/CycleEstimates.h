@@ -4,6 +4,8 @@
 // the analysis, chamber, nozzle, cycle and project: no widgets, safe to run
 // side by side (each reads only what nothing changes meanwhile).
 
+#include "thermo/Constants.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -65,7 +67,7 @@ struct EstimateInputs {
 // Constants of the estimate.
 constexpr double pressureRecovery = 0.3;
 constexpr double exhaustEfficiency = 0.7;
-constexpr double g0 = 9.80665;
+using thermo::constants::g0;
 
 // Both need the performance, the nozzle (with its sized chamber) and the
 // cycle; runtime::Exception on failure. The sea-level rows follow the

@@ -9,6 +9,7 @@
 #include "input/MassFlowRate.h"
 #include "input/Pressure.h"
 #include "input/Temperature.h"
+#include "thermo/Constants.h"
 
 #include <QCoreApplication>
 
@@ -163,7 +164,7 @@ struct Units {
     double T(double x) const { return SI ? x : in::Temperature::convert(x, in::Temperature::K, in::Temperature::R); }
     double N(double x) const { return SI ? x / 1000 : x / 745.699881448; }
     double F(double x) const { return SI ? x / 1000 : in::Force::convert(x, in::Force::N, in::Force::lbf); }
-    double m(double x) const { return SI ? x : x / 0.45359237; }
+    double m(double x) const { return SI ? x : x / thermo::us::KG_PER_LBM; }
     std::string uMdot() const { return text(SI ? "kg/s" : "lbm/s"); }
     std::string uP() const { return text(SI ? "MPa" : "psi"); }
     std::string uT() const { return text(SI ? "K" : "R"); }

@@ -5,6 +5,7 @@
 #include "math/interpolation/Interpolation2D.h"
 #include "thermo/ChemicalElement.h"
 #include "thermo/ChemicalFormula.h"
+#include "thermo/Constants.h"
 #include "thermo/nasa9/HeatOfFormationRange.h"
 #include "thermo/nasa9/IntervalRange.h"
 #include "thermo/nasa9/MolarMassRange.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr double calorie = 4.1868;   // J
-constexpr double pound = 0.45359237; // kg
-constexpr double btuPerLbm = 2.326;  // J/g
 
 using thermo::input::Pressure;
 
@@ -87,8 +86,8 @@ double heatOfFormationToJoulePerMole(double value, int unitIndex, double M)
     case 1: return value * calorie;
     case 2: return value * M;
     case 3: return value * calorie * M;
-    case 4: return value * btuPerLbm * M;
-    case 5: return value * calorie * M / pound;
+    case 4: return value * thermo::us::KJ_KG_PER_BTU_LBM * M;
+    case 5: return value * calorie * M / thermo::us::KG_PER_LBM;
     default: return value;
     }
 }

@@ -6,6 +6,7 @@
 #include "performance/StandardAtmosphere.h"
 #include "performance/TheoreticalPerformance.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
+#include "thermo/Constants.h"
 
 #include <QAbstractItemModel>
 #include <QRegularExpression>
@@ -16,6 +17,13 @@
 namespace ambient {
 
 namespace {
+
+using thermo::constants::g0;
+using thermo::constants::p0;
+using thermo::us::M_PER_FT;
+using thermo::us::M_PER_MILE;
+using thermo::us::N_PER_LBF;
+using thermo::us::PA_PER_PSI;
 
 QString fixed(double value, int decimals)
 {
@@ -45,19 +53,19 @@ Velocities engineVelocities(const performance::TheoreticalPerformance& analysis,
     Velocities c;
     c.vacuum = performance::ambientExhaustVelocity(exit, 0.0, eta);
     c.optimum = performance::ambientExhaustVelocity(exit, exit.getP(), eta);
-    c.seaLevel = separated ? performance::separatedExhaustVelocity(*separated, exit, ATM, eta)
-                           : performance::ambientExhaustVelocity(exit, ATM, eta);
+    c.seaLevel = separated ? performance::separatedExhaustVelocity(*separated, exit, p0, eta)
+                           : performance::ambientExhaustVelocity(exit, p0, eta);
     return c;
 }
 
 double displayAltitude(double pa, bool SI)
 {
-    return StandardAtmosphere::getAltitudeForPressure(pa) / (SI ? 1000.0 : MILE);
+    return StandardAtmosphere::getAltitudeForPressure(pa) / (SI ? 1000.0 : M_PER_MILE);
 }
 
 double displayAmbientPressure(double pa, bool SI)
 {
-    return SI ? pa / ATM : pa / PSI;
+    return SI ? pa / p0 : pa / PA_PER_PSI;
 }
 
 QString noThrustText()
@@ -81,7 +89,7 @@ RowCells altitudeCells(const AltitudePerformance& point,
                        const performance::equilibrium::NozzleSectionConditions& exit, double eta, double cstar,
                        double mdot, bool SI, const QString& notAvailable)
 {
-    const double pa = point.ambientPressure * ATM;
+    const double pa = point.ambientPressure * p0;
     const double c = point.separatedSection
                          ? performance::separatedExhaustVelocity(*point.separatedSection, exit, pa, eta)
                          : performance::ambientExhaustVelocity(*point.section, pa, eta);
@@ -92,10 +100,10 @@ RowCells altitudeCells(const AltitudePerformance& point,
         for (int i = 0; i < 4; ++i) cells.add(noThrustText());
         return cells;
     }
-    cells.add(SI ? c : c / FOOT, 3);
-    cells.add(c / G0, 3);
+    cells.add(SI ? c : c / M_PER_FT, 3);
+    cells.add(c / g0, 3);
     cells.add(c / cstar, 4);
-    if (mdot > 0) cells.add(SI ? c * mdot / 1000.0 : c * mdot / LBF, 3);
+    if (mdot > 0) cells.add(SI ? c * mdot / 1000.0 : c * mdot / N_PER_LBF, 3);
     else cells.add(notAvailable);
     return cells;
 }
@@ -105,15 +113,15 @@ RowCells throttlingCells(double throttleValue, double pc, const Velocities& c, d
 {
     RowCells cells;
     cells.add(throttleValue, 4);
-    cells.add(SI ? pc / 1e6 : pc / PSI, 2);
+    cells.add(SI ? pc / 1e6 : pc / PA_PER_PSI, 2);
     for (double v : {c.seaLevel, c.optimum, c.vacuum}) {
         if (!performance::isThrust(v)) {
             for (int i = 0; i < 3; ++i) cells.add(noThrustText());
             continue;
         }
-        cells.add(SI ? v : v / FOOT, 3);
-        cells.add(v / G0, 3);
-        if (mdot > 0) cells.add(SI ? v * mdot / 1000.0 : v * mdot / LBF, 3);
+        cells.add(SI ? v : v / M_PER_FT, 3);
+        cells.add(v / g0, 3);
+        if (mdot > 0) cells.add(SI ? v * mdot / 1000.0 : v * mdot / N_PER_LBF, 3);
         else cells.add(notAvailable);
     }
     return cells;
@@ -147,14 +155,14 @@ QString throttleAxisTitle(const QString& header)
 
 AltitudeMarker separationMarker(double firstAtm, double lastAtm, double pcrit, bool SI)
 {
-    const double atm = pcrit / ATM;
+    const double atm = pcrit / p0;
     if (atm > 1.0 || !within(atm, firstAtm, lastAtm)) return {};
     return markerAt(pcrit, SI);
 }
 
 AltitudeMarker optimumExpansionMarker(double firstAtm, double lastAtm, double pe, bool SI)
 {
-    if (!within(pe, firstAtm * ATM, lastAtm * ATM)) return {};
+    if (!within(pe, firstAtm * p0, lastAtm * p0)) return {};
     return markerAt(pe, SI);
 }
 

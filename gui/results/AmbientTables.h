@@ -22,13 +22,6 @@ class NozzleSectionConditions;
 
 namespace ambient {
 
-constexpr double G0 = 9.80665;          // m/s2
-constexpr double ATM = 101325.0;        // Pa
-constexpr double PSI = 6894.75729316836; // Pa
-constexpr double FOOT = 0.3048;         // m
-constexpr double MILE = 1609.344;       // m
-constexpr double LBF = 4.4482216152605; // N
-
 // Effective exhaust velocities (m/s) of one engine at sea level (with the
 // flow separated when the analysis found the separated section), at optimum
 // expansion and in vacuum, the vacuum impulse times eta.

@@ -18,6 +18,7 @@
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
 #include "reaction/ReactingMixture.h"
+#include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
 #include "thermo/Species.h"
@@ -40,11 +41,7 @@ class Text {
     Q_DECLARE_TR_FUNCTIONS(ThermoPerformance)
 };
 
-constexpr double G0 = 9.80665;              // m/s2
-constexpr double METRES_PER_FOOT = 0.3048;  // m
-constexpr double METRES_PER_MILE = 1609.344;
-constexpr double PA_PER_PSI = 6894.75729316836;
-constexpr double PA_PER_ATM = 101325.0;
+using thermo::us::PA_PER_PSI;
 // Products below this mole fraction at a station are not shown there.
 constexpr double MIN_MOLE_FRACTION = 1e-7;
 // The flow-separation column of the performance tables.
@@ -238,7 +235,7 @@ private:
         numbers[list][position] = value;
     }
     static QString notAvailable() { return ambient::noThrustText(); }
-    double velocity(double v) const { return si ? v : v / METRES_PER_FOOT; }
+    double velocity(double v) const { return si ? v : v / thermo::us::M_PER_FT; }
 
     bool si;
     // Characteristic velocity, effective exhaust velocity, specific impulse
@@ -288,9 +285,9 @@ void placeSeparationColumn(ResultsModel& model, bool separation)
 QString atAltitude(const QString& caption, double p, bool si)
 {
     const double H = StandardAtmosphere::getAltitudeForPressure(p);
-    return caption.arg(si ? H / 1000 : H / METRES_PER_MILE, 0, 'f', 2)
+    return caption.arg(si ? H / 1000 : H / thermo::us::M_PER_MILE, 0, 'f', 2)
         .arg(si ? Text::tr("km") : Text::tr("mi"))
-        .arg(si ? p / PA_PER_ATM : p / PA_PER_PSI, 0, 'f', 3)
+        .arg(si ? p / thermo::constants::p0 : p / PA_PER_PSI, 0, 'f', 3)
         .arg(si ? Text::tr("atm") : Text::tr("psi"));
 }
 

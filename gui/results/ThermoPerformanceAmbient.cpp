@@ -21,6 +21,7 @@
 #include "performance/equilibrium/Chamber.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
 #include "reaction/Equilibrium.h"
+#include "thermo/Constants.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -213,7 +214,7 @@ void ThermoPerformance::showAltitudePerformance(design::Chamber* chamber, bool d
         ResultsModel::emptyRow(altitudeModel, row);
         const ambient::RowCells cells = ambient::altitudeCells(*point, exit, eta, cstar, mdot, outputSI, tr("N.A."));
         for (int c = 0; c < cells.texts.size(); ++c) row[c] = cells.texts[c];
-        const double pa = point->ambientPressure * ambient::ATM;
+        const double pa = point->ambientPressure * thermo::constants::p0;
         if (point->separatedSection || pa > pCrit) {
             row[row.size() - 1] = point->separatedSection ? separatedMark() : notEstimatedMark();
             (point->separatedSection ? separated : notEstimated) = true;
@@ -307,7 +308,7 @@ void ThermoPerformance::showThrottlingPerformance(design::Chamber* chamber, bool
         if (A->getOverExpansionSection()) {
             row[row.size() - 1] = separatedMark();
             separated = true;
-        } else if (A->getPaCrit() < ambient::ATM) {
+        } else if (A->getPaCrit() < thermo::constants::p0) {
             row[row.size() - 1] = notEstimatedMark();
             notEstimated = true;
         }
@@ -342,9 +343,9 @@ QwtPlotCurve* ThermoPerformance::throttlingCurve(int column)
     const double eta = throttlingDelivered && correctionFactors ? correctionFactors->getOverallEfficiency() : 1.0;
     const ambient::Velocities nominal = ambient::engineVelocities(*performance, eta);
     double scale = 1.0;
-    if (column == 3) scale = nominal.seaLevel / ambient::G0;
-    if (column == 6) scale = nominal.optimum / ambient::G0;
-    if (column == 9) scale = nominal.vacuum / ambient::G0;
+    if (column == 3) scale = nominal.seaLevel / thermo::constants::g0;
+    if (column == 6) scale = nominal.optimum / thermo::constants::g0;
+    if (column == 9) scale = nominal.vacuum / thermo::constants::g0;
     QVector<double> x, y;
     ambient::columnSamples(*throttlingModel, column, scale, x, y);
     QString title;

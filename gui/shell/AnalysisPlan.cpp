@@ -2,6 +2,7 @@
 
 #include "performance/LevelGrid.h"
 #include "performance/StandardAtmosphere.h"
+#include "thermo/Constants.h"
 
 #include <cmath>
 #include <utility>
@@ -10,7 +11,6 @@ namespace analysis {
 
 namespace {
 
-constexpr double seaLevelPressure = 101325.0; // Pa
 constexpr double golden = 0.618;
 constexpr int maxSearchEvaluations = 10;
 
@@ -26,7 +26,7 @@ std::vector<AltitudeLevel> altitudeLevels(double pMin, double pMax, double pCrit
         top = hHigh;
         hHigh = altitudeCap;
     }
-    const double hSep = pCrit < seaLevelPressure ? StandardAtmosphere::getAltitudeForPressure(pCrit) : std::nan("");
+    const double hSep = pCrit < thermo::constants::p0 ? StandardAtmosphere::getAltitudeForPressure(pCrit) : std::nan("");
     std::vector<AltitudeLevel> levels;
     for (double h : performance::levelGrid(hLow, hHigh, altitudeIntervals, hSep)) levels.push_back({h, false});
     if (top > 0) levels.push_back({top, true});

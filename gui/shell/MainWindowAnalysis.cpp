@@ -27,6 +27,7 @@
 #include "performance/TheoreticalPerformance.h"
 #include "performance/ThrottlingPerformance.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
+#include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/Propellant.h"
 #include "util/BufferLogger.h"
@@ -49,11 +50,11 @@ using Section = performance::equilibrium::NozzleSectionConditions;
 
 const char* const CHANNEL = "THERMO";
 const char* const EOL = "\r\n";
-constexpr double seaLevelPressure = 101325.0; // Pa
+using thermo::constants::p0;
 
 // The analyses of the nominal and throttled engine run against sea-level
 // ambient pressure. The user's ambient record is put back however the scope
-// ends, so the fixed 101325 Pa never reaches the page or a saved file.
+// ends, so the fixed sea-level pressure never reaches the page or a saved file.
 class SeaLevelAmbient {
 public:
     explicit SeaLevelAmbient(NozzleFlowOptions& options) : options_(options)
@@ -61,7 +62,7 @@ public:
         if (options.isAmbientConditionsSet())
             saved_ = std::make_unique<AmbientConditions>(options.getAmbientConditions());
         options.deleteAmbientConditions();
-        options.setAmbientConditions().setFixedPressure(seaLevelPressure, thermo::input::Pressure::Pa, true);
+        options.setAmbientConditions().setFixedPressure(p0, thermo::input::Pressure::Pa, true);
     }
     ~SeaLevelAmbient() { restore(); }
     SeaLevelAmbient(const SeaLevelAmbient&) = delete;
@@ -328,7 +329,7 @@ void MainWindow::runAltitudePerformance(design::Chamber* chamber)
         if (estimate && separable && pa > pCrit)
             separated.reset(nominal->solveNozzleSection(exit.first, exit.second, frozen, true, pa, false, true));
         chamberPerformance->addAltitudePerformance(
-            new AltitudePerformance(pa / seaLevelPressure, 1, designExit, false, separated.release()));
+            new AltitudePerformance(pa / p0, 1, designExit, false, separated.release()));
     };
 
     const AmbientConditions& ambient = copy.getAmbientConditions();
@@ -384,7 +385,7 @@ void MainWindow::runThrottlingPerformance(design::Chamber* chamber)
         }
         // Whether the flow separates at sea level, whether or not the
         // project asks to estimate its loss.
-        const bool separated = result->getPaCrit() < seaLevelPressure;
+        const bool separated = result->getPaCrit() < p0;
         evaluated.emplace_back(ratio, std::move(result));
         return separated;
     };

@@ -22,10 +22,10 @@ using reaction::report::second;
 using thermo::input::Velocity;
 
 const char* const CHANNEL = "THERMO";
-// Btu/(hr ft R) in W/(m K), lb/(ft s) in Pa s, lbm in kg.
+// Btu/(hr ft R) in W/(m K), lb/(ft s) in Pa s.
 constexpr double W_MK_PER_BTU_HR_FT_R = 1.7307346663713912;
 constexpr double PA_S_PER_LB_FT_S = 1.4881639435695537;
-constexpr double KG_PER_LBM = 0.45359237;
+using thermo::us::KG_PER_LBM;
 
 void rule() { util::Log::printf(CHANNEL, "---------------------------------------------------%s", util::EOL); }
 

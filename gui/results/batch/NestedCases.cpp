@@ -9,6 +9,7 @@
 #include "performance/equilibrium/Chamber.h"
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
+#include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
 #include "thermo/Propellant.h"
@@ -21,8 +22,8 @@ using thermo::input::ConfigFile;
 
 namespace {
 
-constexpr double g0 = 9.80665;
-constexpr double lbmPerFt3 = 16.018463373960138;
+using thermo::constants::g0;
+using thermo::us::KG_M3_PER_LBM_FT3;
 
 Axis single(double value)
 {
@@ -212,7 +213,7 @@ NestedResult nestedResult(performance::TheoreticalPerformance& performance, bool
     if (!SI) {
         result.Tc = Temperature::convert(result.Tc, Temperature::K, Temperature::R);
         result.cstar = Length::convert(result.cstar, Length::m, Length::ft);
-        result.rho /= lbmPerFt3;
+        result.rho /= KG_M3_PER_LBM_FT3;
     }
     return result;
 }
