@@ -144,10 +144,9 @@ double density(thermo::Mixture& m, double T, double p, Context c)
 double viscosity(thermo::Mixture& m, double T, double p, Context c)
 {
     if (m.size() == 1) return speciesMu(*m.getSpecies(0), T, p, c);
-    double s = 0;
-    for (unsigned i = 0; i < m.size(); ++i)
-        s += m.getMolarFraction(int(i)) * std::cbrt(speciesMu(*m.getSpecies(int(i)), T, p, c));
-    return s * s * s;
+    return cubeRootViscosity(
+        m.size(), [&](unsigned i) { return m.getMolarFraction(int(i)); },
+        [&](unsigned i) { return speciesMu(*m.getSpecies(int(i)), T, p, c); });
 }
 
 double conductivity(thermo::Mixture& m, double T, double p, Context c)
@@ -181,9 +180,8 @@ Volume volumeOf(thermo::Mixture& m, double T, double p, Context c, bool withPres
         const double pc = std::min(std::max(p, t->getMinY()), t->getMaxY());
         // One-sided differences from the state's own value (the table is
         // linear in each cell), towards the side the table reaches.
-        const double dT = 1e-3 * Tc, dp = 1e-3 * pc;
-        const double Ta = Tc + dT <= t->getMaxX() ? Tc + dT : Tc - dT;
-        const double pa = pc + dp <= t->getMaxY() ? pc + dp : pc - dp;
+        const double Ta = differenceNeighbour(Tc, t->getMaxX());
+        const double pa = differenceNeighbour(pc, t->getMaxY());
         auto v = [&](double a, double b) { return 1.0 / s.getInterpolatedRho(a, b, true); };
         const double v0 = Tc == T && pc == p ? 1.0 / rho : v(Tc, pc);
         if (Ta >= t->getMinX()) r.dvdT += y * (v(Ta, pc) - v0) / (Ta - Tc);

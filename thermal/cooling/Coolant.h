@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace thermo {
 class Mixture;
 }
@@ -39,6 +41,22 @@ struct Volume {
 // its slopes give at T with the heat capacity cp (the formulas below).
 inline double enthalpySlope(const Volume& v, double T) { return v.v - T * v.dvdT; }
 double soundSpeed(const Volume& v, double T, double cp);
+// The neighbour a one-sided difference of a density table takes from x: a
+// step of 1e-3 x towards the side the table reaches (up to `max`).
+inline double differenceNeighbour(double x, double max)
+{
+    const double d = 1e-3 * x;
+    return x + d <= max ? x + d : x - d;
+}
+// A mixture's viscosity from its components' mole fractions xOf(i) and
+// viscosities muOf(i), by the cube-root rule.
+template <class XOf, class MuOf>
+double cubeRootViscosity(unsigned n, XOf xOf, MuOf muOf)
+{
+    double s = 0;
+    for (unsigned i = 0; i < n; ++i) s += xOf(i) * std::cbrt(muOf(i));
+    return s * s * s;
+}
 
 // The isothermal slope of the coolant's enthalpy, (dh/dp)_T = v - T
 // (dv/dT)_p, m^3/kg, with the specific volume v from the density tables (a

@@ -54,9 +54,8 @@ Volume CoolantTables::volume(double T, double p, const Table::Cell* cells, bool 
         const double rho = t.valueAt(cells[i]);
         r.v += c.y / rho;
         const double v0 = 1.0 / rho;
-        const double dT = 1e-3 * T, dp = 1e-3 * p;
-        const double Ta = T + dT <= t.getMaxX() ? T + dT : T - dT;
-        const double pa = p + dp <= t.getMaxY() ? p + dp : p - dp;
+        const double Ta = differenceNeighbour(T, t.getMaxX());
+        const double pa = differenceNeighbour(p, t.getMaxY());
         if (Ta >= t.getMinX()) {
             Table::Cell a = cells[i];
             t.locateX(Ta, a);
@@ -101,10 +100,9 @@ CoolantTables::State CoolantTables::at(double T, double p, bool withSound) const
     if (components.size() == 1) {
         s.mu = components[0].mu->valueAt(cells[0]);
     } else {
-        double m = 0;
-        for (std::size_t i = 0; i < components.size(); ++i)
-            m += components[i].x * std::cbrt(components[i].mu->valueAt(cells[i]));
-        s.mu = m * m * m;
+        s.mu = cubeRootViscosity(
+            unsigned(components.size()), [&](unsigned i) { return components[i].x; },
+            [&](unsigned i) { return components[i].mu->valueAt(cells[i]); });
     }
     return s;
 }
