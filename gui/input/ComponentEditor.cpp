@@ -213,7 +213,7 @@ QWidget* ComponentEditor::buildComponentTab()
     row4->addSpacing(8);
     row4->addWidget(heatOfFormationUnit);
     row4->addSpacing(8);
-    row4->addWidget(label(tr("at temperature:"), 98));
+    row4->addWidget(label(tr("at temperature:"), 0));
     row4->addWidget(assignedTemperature);
     row4->addSpacing(8);
     row4->addWidget(assignedTemperatureUnit);
