@@ -1,5 +1,7 @@
 #include "enginedesign/CycleBuild.h"
 
+#include "enginedesign/CycleDefaults.h"
+
 #include "design/Chamber.h"
 #include "design/Nozzle.h"
 #include "flownet/EngineCycle.h"
@@ -131,15 +133,26 @@ std::unique_ptr<design::GasGeneratorParameters> device(const in::GasGeneratorPar
         fail(std::string("Improperly configured fuel feed subsystem.\n\nGas generator/preburner (#") +
              std::to_string(k) + ") temperature Tmax has to be specified.");
     return std::make_unique<design::GasGeneratorParameters>(
-        g.isPressureSet() ? g.getPressure(true) : pc, g.isSigmaSet() ? g.getSigma() : 1.0, g.getTmax(true),
+        g.isPressureSet() ? g.getPressure(true) : pc, g.isSigmaSet() ? g.getSigma() : defaults::generatorSigma,
+        g.getTmax(true),
         g.getType() == in::GasGeneratorParameters::OXIDIZER_RICH ? design::GasGeneratorParameters::OXIDIZER_RICH
                                                                   : design::GasGeneratorParameters::FUEL_RICH);
 }
 
 std::unique_ptr<design::TurbineParameters> turbine(const in::TurbineParameters& t)
 {
-    return std::make_unique<design::TurbineParameters>(t.isPiSet() ? t.getPi() : 0, t.isEtaSet() ? t.getEta() : 0.7,
+    return std::make_unique<design::TurbineParameters>(t.isPiSet() ? t.getPi() : 0,
+                                                       t.isEtaSet() ? t.getEta() : defaults::turbineEfficiency,
                                                        t.isInjectorDpSet() ? t.getInjectorDp(true) : 0);
+}
+
+// A gas-generator turbine expands by the ratio its project gives: a ratio
+// left out (or one that expands nothing) has no value the cycle could take.
+void requirePressureRatio(const design::TurbineParameters* t, int k)
+{
+    if (t && !(t->pi > defaults::noTurbinePressureRatio))
+        fail("Improperly configured engine cycle.\n\nTurbine #" + std::to_string(k) +
+             " pressure ratio (turbinePressureRatio) has to be specified for the gas-generator cycle, above 1.");
 }
 
 } // namespace
@@ -195,6 +208,8 @@ std::unique_ptr<design::EngineCycle> buildCycle(const in::ConfigFile& project, d
         if (!ox.line || !fuel.line || !ox.device[0] || !fuel.device[0] || !dev[0])
             fail(std::string(improper) +
                  "- oxidizer main feed branch\n- oxidizer GG feed branch\n- fuel main feed branch\n- fuel GG feed branch");
+        requirePressureRatio(turb[0].get(), 1);
+        requirePressureRatio(turb[1].get(), 2);
         if (dev[0]->p == 0) dev[0]->p = 0.8 * pc;
         auto gg = std::make_unique<design::GasGeneratorCycle>(pc, ox.line.get(), fuel.line.get());
         gg->addGasGenerator(ox.device[0].get(), fuel.device[0].get(), dev[0].get());

@@ -40,8 +40,9 @@ SideMixtures buildSideMixtures(const thermo::input::ConfigFile& project);
 // a mixture propellant has only the fuel side). Null when the project holds
 // no feed-system record. A configuration the cycles cannot take (a
 // gas-pressurized or expander feed system, a missing line, branch,
-// preburner, temperature limit or turbine) is thermo::Exception code 0 with
-// the text the user reads.
+// preburner, temperature limit or turbine, a gas-generator turbine without
+// its pressure ratio) is thermo::Exception code 0 with the text the user
+// reads. A setting the records leave out takes the value of CycleDefaults.h.
 std::unique_ptr<design::EngineCycle> buildCycle(const thermo::input::ConfigFile& project, double oxFlow,
                                                 double fuelFlow);
 

@@ -12,6 +12,7 @@
 #include "SelectorMappings.h"
 #include "TreeViewKeyPressProcessor.h"
 
+#include "enginedesign/CycleDefaults.h"
 #include "enginedesign/CycleEstimates.h"
 #include "NumberField.h"
 #include "cycledesign/MassEstimation.h"
@@ -248,7 +249,8 @@ QWidget* FeedSystem::buildDevices(QWidget* parent)
         deviceTemperature[i] =
             valueField(group, "deviceTemperature" + n, temperatureUnitItems, temperatureUnitItemsCount, 300, 6000);
         devicePressure[i] = valueField(group, "devicePressure" + n, pressureUnitItems, pressureUnitItemsCount);
-        deviceSigma[i] = spinBox(group, ("deviceSigma" + n).toUtf8().constData(), 0, 1, 0.01, 0.9);
+        deviceSigma[i] = spinBox(group, ("deviceSigma" + n).toUtf8().constData(), 0, 1, 0.01,
+                                 feedcycle::defaults::generatorSigma);
         g->addWidget(deviceType[i], 2, i + 1);
         g->addLayout(row(deviceTemperature[i]), 3, i + 1);
         g->addLayout(row(devicePressure[i]), 4, i + 1);
@@ -282,8 +284,14 @@ QWidget* FeedSystem::buildTurbopumps(QWidget* parent)
     g->addWidget(chamberInjector, 5, 0);
     for (int i = 0; i < 2; ++i) {
         const QString n = QString::number(i + 1);
-        turbinePi[i] = spinBox(group, ("turbinePi" + n).toUtf8().constData(), 1, 100, 0.1, 2);
-        turbineEta[i] = spinBox(group, ("turbineEta" + n).toUtf8().constData(), 0.01, 1, 0.01, 0.7);
+        // At its bottom the ratio is not given: the staged cycles find it,
+        // the gas-generator cycle asks for it.
+        turbinePi[i] = spinBox(group, ("turbinePi" + n).toUtf8().constData(),
+                               feedcycle::defaults::noTurbinePressureRatio, 100, 0.1,
+                               feedcycle::defaults::noTurbinePressureRatio);
+        turbinePi[i]->setSpecialValueText(tr("not given"));
+        turbineEta[i] = spinBox(group, ("turbineEta" + n).toUtf8().constData(), 0.01, 1, 0.01,
+                                feedcycle::defaults::turbineEfficiency);
         turbineSpeed[i] =
             valueField(group, "turbineSpeed" + n, rotationalSpeedUnitItems, rotationalSpeedUnitItemsCount);
         turbineInjector[i] = valueField(group, "turbineInjector" + n, pressureUnitItems, pressureUnitItemsCount);
@@ -670,10 +678,10 @@ void FeedSystem::reset()
         deviceType[i]->setCurrentIndex(0);
         feedfields::clear(deviceTemperature[i]);
         feedfields::clear(devicePressure[i]);
-        deviceSigma[i]->setValue(0.9);
+        deviceSigma[i]->setValue(feedcycle::defaults::generatorSigma);
         feedfields::clear(turbineInjector[i]);
-        turbinePi[i]->setValue(2);
-        turbineEta[i]->setValue(0.7);
+        turbinePi[i]->setValue(feedcycle::defaults::noTurbinePressureRatio);
+        turbineEta[i]->setValue(feedcycle::defaults::turbineEfficiency);
         feedfields::clear(turbineSpeed[i], 1);
     }
     chamberInjector->setChecked(false);

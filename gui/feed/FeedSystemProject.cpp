@@ -8,6 +8,7 @@
 #include "LibInterface.h"
 #include "SelectorMappings.h"
 
+#include "enginedesign/CycleDefaults.h"
 #include "input/ConfigFile.h"
 
 #include <QCheckBox>
@@ -42,6 +43,11 @@ TurbopumpFeedSystem* turbopumpSystem(ConfigFile* project)
 {
     if (!project || !project->getPropellantFeedSystem().isTurbopumpFeedSystemSet()) return nullptr;
     return &project->getPropellantFeedSystem().getTurbopumpFeedSystem();
+}
+
+bool given(const ValueField& field)
+{
+    return !field.edit->text().trimmed().isEmpty();
 }
 
 bool propellantIsMixture(const ConfigFile& project)
@@ -88,12 +94,19 @@ void FeedSystem::loadFromConfig()
         for (int i = 0; i < 2; ++i) {
             const GasGeneratorParameters* gg = generators[i];
             if (!gg) continue;
+            // A setting the record leaves out shows as the cycle takes it:
+            // an empty field, or the value it stands for; never what the
+            // page held before.
             deviceType[i]->setCurrentIndex(indexFromEnum0to1(gg->getType()));
             if (gg->isTmaxSet())
                 showValue(deviceTemperature[i], gg->getTmax(false), temperatureUnitToIndex(gg->getTmaxUnit(false)));
+            else
+                feedfields::clear(deviceTemperature[i]);
             if (gg->isPressureSet())
                 showValue(devicePressure[i], gg->getPressure(false), pressureUnitToIndex(gg->getPressureUnit(false)));
-            if (gg->isSigmaSet()) deviceSigma[i]->setValue(gg->getSigma());
+            else
+                feedfields::clear(devicePressure[i]);
+            deviceSigma[i]->setValue(gg->isSigmaSet() ? gg->getSigma() : feedcycle::defaults::generatorSigma);
         }
         check(system->isGG2() ? twoDevices : oneDevice);
     }
@@ -105,14 +118,18 @@ void FeedSystem::loadFromConfig()
         for (int i = 0; i < 2; ++i) {
             const TurbineParameters* turbine = turbines[i];
             if (!turbine) continue;
-            if (turbine->isPiSet()) turbinePi[i]->setValue(turbine->getPi());
-            if (turbine->isEtaSet()) turbineEta[i]->setValue(turbine->getEta());
+            turbinePi[i]->setValue(turbine->isPiSet() ? turbine->getPi() : feedcycle::defaults::noTurbinePressureRatio);
+            turbineEta[i]->setValue(turbine->isEtaSet() ? turbine->getEta() : feedcycle::defaults::turbineEfficiency);
             if (turbine->isRotationalSpeedSet())
                 showValue(turbineSpeed[i], turbine->getRotationalSpeed(false),
                      rotationalSpeedUnitToIndex(turbine->getRotationalSpeedUnit(false)));
+            else
+                feedfields::clear(turbineSpeed[i], 1);
             if (turbine->isInjectorDpSet())
                 showValue(turbineInjector[i], turbine->getInjectorDp(false),
                      pressureUnitToIndex(turbine->getInjectorDpUnit(false)));
+            else
+                feedfields::clear(turbineInjector[i]);
         }
         chamberInjector->setChecked(turbines[0]->isInjectorDpSet());
         if (turbines[1])
@@ -184,10 +201,17 @@ bool FeedSystem::storeToConfig(bool)
             auto gg = std::make_unique<GasGeneratorParameters>();
             const int type = enumFromIndex0to1Strict(deviceType[i]->currentIndex());
             gg->setType(static_cast<GasGeneratorParameters::TYPE>(type));
-            const int temperatureUnit = enumFromIndex0to3(deviceTemperature[i].unit->currentIndex());
-            gg->setTmax(number(deviceTemperature[i].edit), static_cast<Temperature::UNITS>(temperatureUnit), false);
-            const Pressure::UNITS pressureUnit = pressureUnitFromIndex(devicePressure[i].unit->currentIndex());
-            gg->setPressure(number(devicePressure[i].edit), pressureUnit, false);
+            // An empty field leaves its setting out, as a project file
+            // that does not give it: the run then says what is missing, or
+            // takes the value a left-out setting has.
+            if (given(deviceTemperature[i])) {
+                const int temperatureUnit = enumFromIndex0to3(deviceTemperature[i].unit->currentIndex());
+                gg->setTmax(number(deviceTemperature[i].edit), static_cast<Temperature::UNITS>(temperatureUnit),
+                            false);
+            }
+            if (given(devicePressure[i]))
+                gg->setPressure(number(devicePressure[i].edit),
+                                pressureUnitFromIndex(devicePressure[i].unit->currentIndex()), false);
             gg->setSigma(deviceSigma[i]->value());
             i == 0 ? system->setGG1(gg.release()) : system->setGG2(gg.release());
         }
@@ -202,7 +226,8 @@ bool FeedSystem::storeToConfig(bool)
         const bool injector = staged && chamberInjector->isChecked();
         for (int i = 0; i < count; ++i) {
             auto turbine = std::make_unique<TurbineParameters>();
-            turbine->setPi(turbinePi[i]->value());
+            if (turbinePi[i]->value() > feedcycle::defaults::noTurbinePressureRatio)
+                turbine->setPi(turbinePi[i]->value());
             turbine->setEta(turbineEta[i]->value());
             turbine->setRotationalSpeed(number(turbineSpeed[i].edit),
                                         rotationalSpeedUnitFromIndex(turbineSpeed[i].unit->currentIndex()), false);

@@ -10,6 +10,7 @@
 #include "FeedSystem.h"
 #include "GuiTest.h"
 #include "LibInterface.h"
+#include "PageRun.h"
 #include "SizedOnThePage.h"
 #include "cycledesign/MassEstimation.h"
 #include "design/Chamber.h"
@@ -110,6 +111,8 @@ private slots:
     void pageRunFailureLeavesNoResults();
     void pageSaysWhyACycleGivesNoNumbers();
     void gasGeneratorExampleReportsItsDryMass();
+    void leftOutSettingsMeanTheSameOnThePage_data();
+    void leftOutSettingsMeanTheSameOnThePage();
 };
 
 void CycleTest::initTestCase()
@@ -512,6 +515,143 @@ void CycleTest::pageSaysWhyACycleGivesNoNumbers()
     QVERIFY(page.reportText().startsWith("Results are not available\n\nCould not run cycle analysis: Gas-generator "
                                          "cycle: the gas leaving turbine #1"));
     guitest::saveScreenshot(&page, "feed-system-cycle-failed");
+}
+
+namespace {
+
+// What a run of one project file gives: the refusal, or the cycle's balance
+// and the numbers the report prints of it.
+struct Answer {
+    QString refused;
+    bool balanced = false;
+    QString failure;
+    double turbinePower = 0, engineIs = 0;
+    double generatorP[2] = {0, 0}, generatorT[2] = {0, 0};
+};
+
+Answer answerOf(const design::EngineCycle* cycle, const EnginePerformanceEstimate* p)
+{
+    Answer a;
+    if (!cycle) return a;
+    a.balanced = cycle->isConverged();
+    a.failure = QString::fromStdString(cycle->getFailure());
+    a.turbinePower = pagerun::turbinePower(*cycle);
+    if (p && p->isAvailable(EnginePerformanceEstimate::ENGINE_IS_VAC))
+        a.engineIs = (*p)[EnginePerformanceEstimate::ENGINE_IS_VAC];
+    pagerun::Point pt;
+    pagerun::readGenerators(*cycle, pt);
+    for (int i = 0; i < 2; ++i) {
+        a.generatorP[i] = pt.generatorP[i];
+        a.generatorT[i] = pt.generatorT[i];
+    }
+    return a;
+}
+
+} // namespace
+
+// Projects that leave the generators' and turbines' settings out, each
+// written to a file and read back: the engine-design road (the file straight
+// into the cycle) and the desktop road (the file loaded into the feed page,
+// stored back by the run as the main window does, then the page's run) must
+// give the same refusal or the same cycle.
+void CycleTest::leftOutSettingsMeanTheSameOnThePage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("refused");
+    const Change none = [](TurbopumpFeedSystem&) {};
+    const QString noTmax =
+        "Improperly configured fuel feed subsystem.\n\nGas generator/preburner (#1) temperature Tmax has to be "
+        "specified.";
+    QTest::newRow("staged RS-25-like, no sigma, pressure or turbine ratio") << "rs25-like-sc-tuned.cfg" << none << "";
+    QTest::newRow("staged, preburner at pressure 0 without sigma")
+        << "sc-cycle.cfg" << Change([](TurbopumpFeedSystem& t) { t.getGG1().deleteSigma(); }) << "";
+    QTest::newRow("staged, preburner and turbine without any optional setting")
+        << "sc-cycle.cfg" << Change([](TurbopumpFeedSystem& t) {
+               t.getGG1().deleteSigma();
+               t.getGG1().deletePressure();
+               t.getTurbine1().deletePi();
+               t.getTurbine1().deleteEta();
+           })
+        << "";
+    QTest::newRow("gas generator without sigma")
+        << "gg-cycle.cfg" << Change([](TurbopumpFeedSystem& t) { t.getGG1().deleteSigma(); }) << "";
+    QTest::newRow("gas generator without pressure")
+        << "gg-cycle.cfg" << Change([](TurbopumpFeedSystem& t) { t.getGG1().deletePressure(); }) << "";
+    QTest::newRow("gas generator without Tmax")
+        << "gg-cycle.cfg" << Change([](TurbopumpFeedSystem& t) { t.getGG1().deleteTmax(); }) << noTmax;
+    QTest::newRow("gas-generator turbine without its pressure ratio")
+        << "gg-cycle.cfg" << Change([](TurbopumpFeedSystem& t) { t.getTurbine1().deletePi(); })
+        << "Improperly configured engine cycle.\n\nTurbine #1 pressure ratio (turbinePressureRatio) has to be "
+           "specified for the gas-generator cycle, above 1.";
+    QTest::newRow("gas-generator second turbine without its pressure ratio")
+        << "j2-like-gg.cfg" << Change([](TurbopumpFeedSystem& t) { t.getTurbine2().deletePi(); })
+        << "Improperly configured engine cycle.\n\nTurbine #2 pressure ratio (turbinePressureRatio) has to be "
+           "specified for the gas-generator cycle, above 1.";
+    QTest::newRow("gas generator with every setting given") << "gg-cycle.cfg" << none << "";
+}
+
+void CycleTest::leftOutSettingsMeanTheSameOnThePage()
+{
+    QFETCH(QString, file);
+    QFETCH(Change, change);
+    QFETCH(QString, refused);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project.cfg");
+    load(file.toUtf8().constData());
+    change(turbopump());
+    project().write(path.toUtf8().constData(), true);
+
+    // The file straight into the cycle.
+    Answer direct;
+    {
+        ConfigFile read(path.toUtf8().constData());
+        read.read();
+        Engine e = size(read);
+        try {
+            auto cycle = feedcycle::buildAndSolveCycle(read, *e.nozzle);
+            feedcycle::Estimates est = feedcycle::runEstimates({&read, e.performance.get(), e.nozzle.get(), cycle.get()});
+            direct = answerOf(cycle.get(), est.performance.get());
+        } catch (const runtime::Exception& x) {
+            direct.refused = QString::fromStdString(x.getMessage());
+        }
+    }
+
+    // The same file on the desktop page.
+    Answer onPage;
+    libInterface->loadProject(path.toUtf8().constData());
+    FeedSystem page(nullptr);
+    page.loadFromConfig();
+    QVERIFY(page.storeToConfig(false));
+    Engine e = size(project());
+    try {
+        page.setAnalysisData(e.performance, e.chamber, e.nozzle, nullptr, true);
+        onPage = answerOf(page.cycleResult(), page.performanceEstimate());
+    } catch (const runtime::Exception& x) {
+        onPage.refused = QString::fromStdString(x.getMessage());
+    }
+
+    QCOMPARE(direct.refused, refused);
+    QCOMPARE(onPage.refused, direct.refused);
+    QCOMPARE(onPage.balanced, direct.balanced);
+    QCOMPARE(onPage.failure, direct.failure);
+    if (!refused.isEmpty()) return;
+    QVERIFY(direct.turbinePower > 0);
+    const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::abs(b); };
+    QVERIFY2(same(onPage.turbinePower, direct.turbinePower),
+             qPrintable(QString("turbine power %1 W on the page, %2 W from the file")
+                            .arg(onPage.turbinePower, 0, 'g', 12)
+                            .arg(direct.turbinePower, 0, 'g', 12)));
+    QVERIFY2(same(onPage.engineIs, direct.engineIs),
+             qPrintable(QString("engine Is %1 on the page, %2 from the file").arg(onPage.engineIs).arg(direct.engineIs)));
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY2(same(onPage.generatorP[i], direct.generatorP[i]),
+                 qPrintable(QString("generator #%1 at %2 Pa on the page, %3 Pa from the file")
+                                .arg(i + 1)
+                                .arg(onPage.generatorP[i], 0, 'g', 10)
+                                .arg(direct.generatorP[i], 0, 'g', 10)));
+        QVERIFY(same(onPage.generatorT[i], direct.generatorT[i]));
+    }
 }
 
 ZORVAN_GUI_TEST_MAIN(CycleTest)

@@ -1394,6 +1394,10 @@ Wählen Sie eine andere Datei.</translation>
         <translation>Turbinendruckverhältnis:</translation>
     </message>
     <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
         <source>Turbine efficiency:</source>
         <translation>Turbinenwirkungsgrad:</translation>
     </message>

@@ -1392,6 +1392,10 @@ Choose another file.</source>
         <translation>Степень понижения давления в турбине:</translation>
     </message>
     <message>
+        <source>not given</source>
+        <translation>не задана</translation>
+    </message>
+    <message>
         <source>Turbine efficiency:</source>
         <translation>КПД турбины:</translation>
     </message>
