@@ -209,17 +209,22 @@ MEANINGS = {
     "turbopumpFeedSystem.cycle": ("\"gas generator\", \"staged combustion\", \"full-flow staged combustion\" or "
                                   "\"expander\" (the last is refused)", None),
     "gasGenerators[].ggType": ("\"fuel-rich\" or \"oxidizer-rich\"", None),
-    "gasGenerators[].pressure": ("the generator's or preburner's pressure",
-                                 "0: give it for a gas generator; a staged cycle finds its preburner's"),
-    "gasGenerators[].sigma": ("the share of the generator's pressure its gas keeps", None),
-    "gasGenerators[].maxTemperature": ("the gas temperature the generator's mixture ratio is found for", None),
+    "gasGenerators[].pressure": ("the generator's or preburner's pressure (a staged cycle finds its preburners' "
+                                 "by its balance)",
+                                 "the chamber pressure; a gas generator given 0 runs at 0.8 x the chamber "
+                                 "pressure"),
+    "gasGenerators[].sigma": ("the share of the generator's pressure its gas keeps",
+                              "1: the gas keeps the whole pressure"),
+    "gasGenerators[].maxTemperature": ("the gas temperature the generator's mixture ratio is found for",
+                                       "required: a generator or preburner without it is refused"),
     "gasGenerators[].oxidizerFeedSystem.name": ("the oxidizer branch that feeds the generator", "required"),
     "gasGenerators[].fuelFeedSystem.name": ("the fuel branch that feeds the generator", "required"),
     "pipeDp": ("the drop of the generator branch's pipe", "0: none"),
     "turbines[].ggType": ("how the turbine is placed: \"serial\" or \"parallel\"", None),
     "turbines[].turbinePressureRatio": ("the turbine's pressure ratio (a staged cycle finds its own)",
-                                        "0: give it for a gas-generator cycle"),
-    "turbines[].turbineEfficiency": ("the turbine's efficiency", None),
+                                        "required for a gas-generator cycle, above 1: a run without it is "
+                                        "refused; a staged cycle does not read it"),
+    "turbines[].turbineEfficiency": ("the turbine's efficiency", "0.7"),
     "turbines[].injectorPressureDrop": ("the drop of the injector that takes a staged cycle's turbine gas into "
                                         "the chamber (the last turbine's counts)",
                                         "max(0.5 sqrt(p_c) x 1000, 0.4 MPa), p_c the chamber pressure in Pa"),
