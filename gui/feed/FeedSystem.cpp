@@ -290,6 +290,7 @@ QWidget* FeedSystem::buildTurbopumps(QWidget* parent)
                                feedcycle::defaults::noTurbinePressureRatio, 100, 0.1,
                                feedcycle::defaults::noTurbinePressureRatio);
         turbinePi[i]->setSpecialValueText(tr("not given"));
+        fixed(turbinePi[i], std::max(100, turbinePi[i]->sizeHint().width()));
         turbineEta[i] = spinBox(group, ("turbineEta" + n).toUtf8().constData(), 0.01, 1, 0.01,
                                 feedcycle::defaults::turbineEfficiency);
         turbineSpeed[i] =

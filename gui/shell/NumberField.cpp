@@ -197,8 +197,6 @@ QValidator::State NumberSpinBox::validate(QString& text, int& pos) const
     if (!prefix().isEmpty() && body.startsWith(prefix())) body.remove(0, prefix().size());
     if (!suffix().isEmpty() && body.endsWith(suffix())) body.chop(suffix().size());
     body = body.trimmed();
-    // The text the box shows at its bottom value stands for that value.
-    if (!specialValueText().isEmpty() && text == specialValueText()) return QValidator::Acceptable;
     // Kept as typed and refused, as in the line edits.
     if (body.isEmpty() || formOf(body, decimals(), true) != Form::Number) return QValidator::Intermediate;
     return QDoubleSpinBox::validate(text, pos);

@@ -10,6 +10,7 @@
 #include "FeedSystem.h"
 #include "GuiTest.h"
 #include "LibInterface.h"
+#include "NumberField.h"
 #include "PageRun.h"
 #include "SizedOnThePage.h"
 #include "cycledesign/MassEstimation.h"
@@ -547,6 +548,17 @@ Answer answerOf(const design::EngineCycle* cycle, const EnginePerformanceEstimat
     return a;
 }
 
+QString said(const Answer& a)
+{
+    if (!a.refused.isEmpty()) return "refused: " + QString(a.refused).replace('\n', ' ');
+    return QString("%1, turbines %2 MW, engine Is %3 m/s, generators at %4 and %5 MPa")
+        .arg(a.balanced ? "balanced" : "not balanced")
+        .arg(a.turbinePower * 1e-6, 0, 'f', 3)
+        .arg(a.engineIs, 0, 'f', 2)
+        .arg(a.generatorP[0] * 1e-6, 0, 'f', 3)
+        .arg(a.generatorP[1] * 1e-6, 0, 'f', 3);
+}
+
 } // namespace
 
 // Projects that leave the generators' and turbines' settings out, each
@@ -622,6 +634,12 @@ void CycleTest::leftOutSettingsMeanTheSameOnThePage()
     libInterface->loadProject(path.toUtf8().constData());
     FeedSystem page(nullptr);
     page.loadFromConfig();
+    page.resize(1100, 800);
+    page.show();
+    guitest::saveScreenshot(&page, QString("feed-system-left-out-%1").arg(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-"));
+    // What the page shows for a left-out setting is no refused number that
+    // would stop the run.
+    QCOMPARE(refusedNumbers(&page), QStringList());
     QVERIFY(page.storeToConfig(false));
     Engine e = size(project());
     try {
@@ -631,6 +649,7 @@ void CycleTest::leftOutSettingsMeanTheSameOnThePage()
         onPage.refused = QString::fromStdString(x.getMessage());
     }
 
+    qInfo("from the file: %s; on the page: %s", qPrintable(said(direct)), qPrintable(said(onPage)));
     QCOMPARE(direct.refused, refused);
     QCOMPARE(onPage.refused, direct.refused);
     QCOMPARE(onPage.balanced, direct.balanced);
