@@ -194,6 +194,42 @@ TEST(ExampleCycles, FeedRecordsTheCyclesCannotTake)
     (void)tp;
 }
 
+// A turbine's pressure ratio is what the gas-generator cycle expands its
+// gas by: left out, or one that expands nothing, it is refused by name,
+// while the staged cycles find their own and build without it.
+TEST(ExampleCycles, GasGeneratorTurbineNeedsItsPressureRatio)
+{
+    loadDatabases();
+    using Turbopump = thermo::input::TurbopumpFeedSystem;
+    const std::string refused = "Improperly configured engine cycle.\n\nTurbine #1 pressure ratio "
+                                "(turbinePressureRatio) has to be specified for the gas-generator cycle, above 1.";
+    const struct {
+        const char* name;
+        const char* project;
+        void (*change)(Turbopump&);
+        std::string message; // empty: the cycle is built
+    } table[] = {
+        {"left out", "lox-rp1-gg.cfg", [](Turbopump& t) { t.getTurbine1().deletePi(); }, refused},
+        {"1", "lox-rp1-gg.cfg", [](Turbopump& t) { t.getTurbine1().setPi(1); }, refused},
+        {"0.5", "lox-rp1-gg.cfg", [](Turbopump& t) { t.getTurbine1().setPi(0.5); }, refused},
+        {"1.01", "lox-rp1-gg.cfg", [](Turbopump& t) { t.getTurbine1().setPi(1.01); }, ""},
+        {"staged, left out", "lox-rp1-orsc.cfg", [](Turbopump& t) { t.getTurbine1().deletePi(); }, ""},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        Project fresh(row.project);
+        row.change(fresh.config->getPropellantFeedSystem().getTurbopumpFeedSystem());
+        std::string message;
+        try {
+            EXPECT_TRUE(feedcycle::buildCycle(*fresh.config, 300, 110));
+        } catch (const thermo::Exception& e) {
+            EXPECT_EQ(e.getType(), 0u);
+            message = e.what();
+        }
+        EXPECT_EQ(message, row.message);
+    }
+}
+
 // The losses of the lines the cycles build, read off the solved cycle of a
 // shipped example: each line segment loses zeta rho w^2/2 with zeta = 0.05 x
 // its length factor + its own loss coefficient at its share of the inlet
