@@ -622,7 +622,8 @@ void CycleTest::leftOutSettingsMeanTheSameOnThePage()
         Engine e = size(read);
         try {
             auto cycle = feedcycle::buildAndSolveCycle(read, *e.nozzle);
-            feedcycle::Estimates est = feedcycle::runEstimates({&read, e.performance.get(), e.nozzle.get(), cycle.get()});
+            feedcycle::Estimates est =
+                feedcycle::runEstimates({&read, e.performance.get(), e.nozzle.get(), cycle.get()});
             direct = answerOf(cycle.get(), est.performance.get());
         } catch (const runtime::Exception& x) {
             direct.refused = QString::fromStdString(x.getMessage());
@@ -636,7 +637,8 @@ void CycleTest::leftOutSettingsMeanTheSameOnThePage()
     page.loadFromConfig();
     page.resize(1100, 800);
     page.show();
-    guitest::saveScreenshot(&page, QString("feed-system-left-out-%1").arg(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-"));
+    const QString tag = QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+    guitest::saveScreenshot(&page, "feed-system-left-out-" + tag);
     // What the page shows for a left-out setting is no refused number that
     // would stop the run.
     QCOMPARE(refusedNumbers(&page), QStringList());
@@ -662,7 +664,9 @@ void CycleTest::leftOutSettingsMeanTheSameOnThePage()
                             .arg(onPage.turbinePower, 0, 'g', 12)
                             .arg(direct.turbinePower, 0, 'g', 12)));
     QVERIFY2(same(onPage.engineIs, direct.engineIs),
-             qPrintable(QString("engine Is %1 on the page, %2 from the file").arg(onPage.engineIs).arg(direct.engineIs)));
+             qPrintable(QString("engine Is %1 on the page, %2 from the file")
+                            .arg(onPage.engineIs)
+                            .arg(direct.engineIs)));
     for (int i = 0; i < 2; ++i) {
         QVERIFY2(same(onPage.generatorP[i], direct.generatorP[i]),
                  qPrintable(QString("generator #%1 at %2 Pa on the page, %3 Pa from the file")
