@@ -161,6 +161,28 @@ std::string meantSetting(const Setting& child, const Setting& given, const Setti
     return meant;
 }
 
+// Settings that only qualify another of their group (the branch an area
+// ratio lies on): left behind when that one is deleted, they are known
+// settings with nothing to act on, and the warning says so.
+struct Qualifier {
+    const char* name;
+    const char* qualified;
+    const char* what;
+};
+constexpr Qualifier QUALIFIERS[] = {{"supersonic", "areaRatio", "an area ratio"}};
+
+// What the warning of a setting no record took says about it.
+std::string passedOverWhy(const Setting& child, const Setting& given)
+{
+    const char* name = child.getName();
+    if (name && given.isGroup())
+        for (const Qualifier& q : QUALIFIERS)
+            if (std::strcmp(name, q.name) == 0 && !given.exists(q.qualified))
+                return std::string(" qualifies ") + q.what + " (\"" + q.qualified +
+                       "\"), and its group gives none; it is ignored\n";
+    return std::string();
+}
+
 // A quantity writes a group of exactly a "value" and a string "unit".
 bool isQuantity(const Setting& written)
 {
@@ -600,7 +622,9 @@ void check(const Setting& given, const Setting& written, const SourceLines& file
                     if (!inner.empty())
                         refuse(child[k], file, "is not a setting this program knows; \"" + inner + "\" is meant?");
                 }
-            warnings.push_back("Unknown setting " + where(child, file) + "; it is ignored\n");
+            const std::string why = passedOverWhy(child, given);
+            warnings.push_back(why.empty() ? "Unknown setting " + where(child, file) + "; it is ignored\n"
+                                           : "Setting " + where(child, file) + why);
             if (passed) {
                 passed->unknown.push_back(&child);
                 passed->unknownIn.push_back(&written);

@@ -31,6 +31,7 @@
 #include "thermo/Exception.h"
 #include "thermo/Propellant.h"
 #include "util/BufferLogger.h"
+#include "util/DistinctErrors.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
@@ -212,7 +213,7 @@ void MainWindow::runThermodynamicAnalysis()
         try {
             designSteps(engineSize, SI);
         } catch (...) {
-            const std::string errors = libInterface->logger->getError();
+            const std::string errors = util::distinctErrors(libInterface->logger->getError());
             designFailure = errors.empty() ? tr("The design step failed.") : QString::fromUtf8(errors.c_str()).trimmed();
             trace("ThermalAnalysis::reset");
             thermalAnalysis->reset();
@@ -256,7 +257,7 @@ void MainWindow::runThermodynamicAnalysis()
         // in the library's own words.
         statusBar()->clearMessage();
         clearAllResults();
-        const std::string errors = libInterface->logger->getError();
+        const std::string errors = util::distinctErrors(libInterface->logger->getError());
         const QString text = errors.empty()
                                  ? tr("Could not run analysis!")
                                  : tr("Could not run analysis!\n\n%1").arg(QString::fromUtf8(errors.c_str()));

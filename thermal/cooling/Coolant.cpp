@@ -1,5 +1,6 @@
 #include "thermal/cooling/Coolant.h"
 
+#include "thermal/cooling/SoundSpeedTables.h"
 #include "thermal/cooling/TableRange.h"
 
 #include "math/interpolation/Interpolation2D.h"
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace design {
 namespace thermal {
@@ -208,6 +211,26 @@ double soundSpeed(const Volume& v, double T, double cp)
 
 double soundSpeed(thermo::Mixture& m, double T, double p)
 {
+    // The speed-of-sound tables of the components, on their density tables'
+    // axes.
+    std::vector<Table> sound;
+    for (unsigned i = 0; i < m.size(); ++i) {
+        std::optional<Table> t = soundSpeedTable(*m.getSpecies(int(i)));
+        if (!t) break;
+        sound.push_back(std::move(*t));
+    }
+    if (m.size() > 0 && sound.size() == m.size()) {
+        return volumeMeanSoundSpeed(
+            m.size(), [&](unsigned i) { return m.getMassFraction(int(i)); },
+            [&](unsigned i) { return speciesRho(*m.getSpecies(int(i)), T, p, Context::MARCH); },
+            [&](unsigned i) {
+                const Table& t = sound[i];
+                Table::Cell c;
+                t.locateX(std::min(std::max(T, t.getMinX()), t.getMaxX()), c);
+                t.locateY(std::min(std::max(p, t.getMinY()), t.getMaxY()), c);
+                return t.valueAt(c);
+            });
+    }
     const Volume v = volumeOf(m, T, p, Context::MARCH, true);
     return soundSpeed(v, T, heatCapacity(m, T, p, Context::MARCH));
 }

@@ -68,14 +68,35 @@ double massMeanHeatCapacity(unsigned n, YOf yOf, CpOf cpOf)
     return cp;
 }
 
+// A mixture's speed of sound from its components' mass fractions yOf(i),
+// densities rhoOf(i) and own speeds of sound aOf(i), their volumes added as
+// the density's are (each component's isentropic compressibility v/a^2
+// weighted by its volume): a = v / sqrt(sum y_i v_i^2 / a_i^2); a single
+// species gives its own.
+template <class YOf, class RhoOf, class AOf>
+double volumeMeanSoundSpeed(unsigned n, YOf yOf, RhoOf rhoOf, AOf aOf)
+{
+    if (n == 1) return aOf(0);
+    double v = 0, s = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        const double vi = 1.0 / rhoOf(i), ai = aOf(i);
+        v += yOf(i) * vi;
+        s += yOf(i) * vi * vi / (ai * ai);
+    }
+    return v / std::sqrt(s);
+}
+
 // The isothermal slope of the coolant's enthalpy, (dh/dp)_T = v - T
 // (dv/dT)_p, m^3/kg, with the specific volume v from the density tables (a
 // state they do not hold takes their nearest edge, as density does). With
 // the heat capacity it gives the enthalpy the tables hold: dh = cp dT +
 // (dh/dp)_T dp. The density at (T, p) comes with it when asked for.
 double enthalpySlope(thermo::Mixture& m, double T, double p, double* density = nullptr);
-// The coolant's own speed of sound at (T, p), m/s, from its density tables
-// and heat capacity: 1/a^2 = (drho/dp)_s = -((dv/dp)_T + T (dv/dT)_p^2 / cp) / v^2.
+// The coolant's own speed of sound at (T, p), m/s: where every component
+// has a speed-of-sound table (SoundSpeedTables.h), from those tables (a
+// state outside them takes their nearest edge, as density does), mixtures
+// by volumeMeanSoundSpeed; else from the density tables and heat capacity:
+// 1/a^2 = (drho/dp)_s = -((dv/dp)_T + T (dv/dT)_p^2 / cp) / v^2.
 double soundSpeed(thermo::Mixture& m, double T, double p);
 
 // Smooth-wall friction factor of a round duct (Darcy): laminar 64/Re,

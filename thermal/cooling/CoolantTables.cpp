@@ -1,9 +1,12 @@
 #include "thermal/cooling/CoolantTables.h"
 
+#include "thermal/cooling/SoundSpeedTables.h"
+
 #include "thermo/Mixture.h"
 #include "thermo/Species.h"
 
 #include <cmath>
+#include <optional>
 
 namespace design {
 namespace thermal {
@@ -27,6 +30,14 @@ CoolantTables::CoolantTables(thermo::Mixture& m) : mixture(m)
                           n == 1 ? 1.0 : m.getMolarFraction(int(i)), s.getM()};
         shared = c.rho && c.cp && c.mu && c.rho->sameAxes(*c.cp) && c.rho->sameAxes(*c.mu);
         components.push_back(c);
+    }
+    for (unsigned i = 0; i < n && shared; ++i) {
+        std::optional<Table> t = soundSpeedTable(*m.getSpecies(int(i)));
+        if (!t) {
+            sound.clear();
+            break;
+        }
+        sound.push_back(std::move(*t));
     }
 }
 
@@ -77,6 +88,14 @@ double CoolantTables::heatCapacity(const Table::Cell* cells) const
         [&](unsigned i) { return 1000.0 * components[i].cp->valueAt(cells[i]) / components[i].M; });
 }
 
+double CoolantTables::tabulatedSound(const Table::Cell* cells) const
+{
+    return volumeMeanSoundSpeed(
+        unsigned(components.size()), [&](unsigned i) { return components[i].y; },
+        [&](unsigned i) { return components[i].rho->valueAt(cells[i]); },
+        [&](unsigned i) { return sound[i].valueAt(cells[i]); });
+}
+
 CoolantTables::State CoolantTables::at(double T, double p, bool withSound) const
 {
     Table::Cell cells[MOST];
@@ -90,11 +109,12 @@ CoolantTables::State CoolantTables::at(double T, double p, bool withSound) const
     }
     // The pressure slope adds to the volume and its temperature slope
     // without changing them.
-    const Volume v = volume(T, p, cells, withSound);
+    const bool differenced = withSound && sound.empty();
+    const Volume v = volume(T, p, cells, differenced);
     s.rho = 1.0 / v.v;
     s.slope = enthalpySlope(v, T);
     s.cp = heatCapacity(cells);
-    s.a = withSound ? coolant::soundSpeed(v, T, s.cp) : 0.0;
+    s.a = !withSound ? 0.0 : differenced ? coolant::soundSpeed(v, T, s.cp) : tabulatedSound(cells);
     if (components.size() == 1) {
         s.mu = components[0].mu->valueAt(cells[0]);
     } else {
@@ -109,6 +129,7 @@ double CoolantTables::soundSpeed(double T, double p) const
 {
     Table::Cell cells[MOST];
     if (!locate(T, p, cells)) return coolant::soundSpeed(mixture, T, p);
+    if (!sound.empty()) return tabulatedSound(cells);
     return coolant::soundSpeed(volume(T, p, cells, true), T, heatCapacity(cells));
 }
 

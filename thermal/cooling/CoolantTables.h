@@ -49,10 +49,16 @@ private:
     // the density tables give them.
     Volume volume(double T, double p, const Table::Cell* cells, bool withPressure) const;
     double heatCapacity(const Table::Cell* cells) const;
+    // The speed of sound of the speed-of-sound tables at (T, p) located in
+    // cells.
+    double tabulatedSound(const Table::Cell* cells) const;
 
     thermo::Mixture& mixture;
     std::vector<Component> components;
     bool shared = true; // every component's tables share its grid
+    // The components' speed-of-sound tables, on their density tables' axes;
+    // empty unless every component has one.
+    std::vector<Table> sound;
 };
 
 } // namespace coolant

@@ -6,7 +6,10 @@ their reference equations (reference.py, reading the reference fluid files,
 fluid_files.py), the other fluids from the published correlations of
 fluids.py.
 
-    generate.py              write both files (new axes for the reference tables)
+    generate.py              write both files (new axes for the reference tables), the
+                             reference fluids' speed-of-sound tables
+                             (thermal/cooling/SoundSpeedData.inc) and their check
+                             values (thermal/tests/fixtures/sound-speed-check-values.csv)
     generate.py --keep-axes  the same on the committed axes
     generate.py --check      regenerate in memory (the reference tables on the
                              committed axes) and compare with the files; without
@@ -21,6 +24,7 @@ Needs Python 3 and the Debian package python3-iapws (with numpy and scipy).
 import argparse
 import multiprocessing
 import os
+import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -34,6 +38,8 @@ import reference  # noqa: E402
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PROPERTIES = os.path.join(ROOT, "resources", "properties.inp")
 THERMO = os.path.join(ROOT, "resources", "thermo.inp")
+SOUND = os.path.join(ROOT, "thermal", "cooling", "SoundSpeedData.inc")
+SOUND_CHECK = os.path.join(ROOT, "thermal", "tests", "fixtures", "sound-speed-check-values.csv")
 
 WIDTH = 119
 STARS = "!" + "*" * (WIDTH - 1)
@@ -154,15 +160,78 @@ def block_axes(lines):
 
 
 def reference_block(job):
-    """The block of one reference-equation fluid: on the committed axes when
-    they are given, else on axes made for it."""
+    """The block of one reference-equation fluid, on the committed axes when
+    they are given, else on axes made for it, with its speed-of-sound table
+    and check values (sound_speed_table, sound_check_values)."""
     name, folder, axes = job
     model = reference.fluid(name, folder)
     if axes:
         model.temperatures, model.pressures = axes
     else:
         model.build_axes()
-    return block(model)
+    return block(model), sound_speed_table(model), sound_check_values(model)
+
+
+def sound_speed_table(model):
+    """(name, temperatures K, pressures MPa, speeds m/s) of a reference
+    fluid's table: the speed of sound of what the table holds at each of its
+    points, temperature by temperature, pressure by pressure within each."""
+    speeds = [model.sound_speed(T, p * 1e6) for T in model.temperatures for p in model.pressures]
+    return model.name, list(model.temperatures), list(model.pressures), speeds
+
+
+# The check values of the tables' speed of sound: states drawn (with a fixed
+# seed) around the critical point, up to CHECK_BOX in relative temperature
+# and pressure, and what the equation gives there.
+CHECK_BOX = (0.05, 0.2)
+CHECK_STATES = 40
+CHECK_SEED = 20261215
+
+
+def sound_check_values(model):
+    rnd = random.Random(CHECK_SEED)
+    rows = []
+    for _ in range(CHECK_STATES):
+        T = round(model.Tc * (1.0 + rnd.uniform(-CHECK_BOX[0], CHECK_BOX[0])), 3)
+        p = round(model.pc * (1.0 + rnd.uniform(-CHECK_BOX[1], CHECK_BOX[1])), -2)
+        rows.append((model.name, T, p, model.sound_speed(T, p)))
+    return rows
+
+
+def sound_speed_source(tables):
+    """The reference fluids' speed-of-sound tables as C++ data, included by
+    thermal/cooling/SoundSpeedTables.cpp."""
+    out = [
+        "// Written by tools/properties/generate.py from the reference equations of state, on the",
+        "// axes of the fluids' tables in resources/properties.inp; regenerate rather than edit by",
+        "// hand. Each table: its temperatures (K), pressures (MPa) and the speed of sound (m/s) of",
+        "// what the properties table holds at each of its points, temperature by temperature.",
+    ]
+
+    def numbers(label, values, fmt):
+        out.append("const double %s[] = {%s};" % (label, ", ".join(fmt % v for v in values)))
+
+    names = []
+    for k, (name, temps, pressures, speeds) in enumerate(tables):
+        numbers("T%d" % k, temps, "%.2f")
+        numbers("P%d" % k, pressures, "%.6f")
+        numbers("A%d" % k, speeds, "%.6g")
+        names.append((name, len(temps), len(pressures), k))
+    out.append("const SoundSpeedTable TABLES[] = {")
+    for name, nt, np_, k in names:
+        out.append("    {\"%s\", %d, T%d, %d, P%d, A%d}," % (name, nt, k, np_, k, k))
+    out.append("};")
+    return "".join(line + "\n" for line in out)
+
+
+def sound_check_text(rows):
+    lines = ["# The speed of sound of the reference fluids around their critical points, from their",
+             "# reference equations (what the properties table holds: below the critical temperature",
+             "# the liquid, at and below the vapour pressure the saturated liquid of that temperature).",
+             "# Written by tools/properties/generate.py.",
+             "species,T_K,p_Pa,a_m_per_s"]
+    lines += ["%s,%.3f,%.0f,%.6g" % r for r in rows]
+    return "".join(line + "\n" for line in lines)
 
 
 def usable_processors():
@@ -188,8 +257,9 @@ def reference_blocks(folder, committed, refine):
 
 def build(thermo_text, committed_text, refine):
     """(new thermo text, properties text, whether the reference tables were
-    computed).  Without the reference fluid files the reference tables are
-    the committed ones."""
+    computed, speed-of-sound source, its check values).  Without the
+    reference fluid files the reference tables, their speeds of sound and
+    check values are the committed ones."""
     thermo_new = reactants.with_records(thermo_text)
     masses = molar_masses(thermo_new)
     models = fluids.all_fluids(masses)
@@ -205,9 +275,15 @@ def build(thermo_text, committed_text, refine):
             raise SystemExit("the reference fluid files are needed for " + ", ".join(absent)
                              + " (set ZORVAN_FLUIDS_DIR)")
         first = [committed[n] for n, _, _, _ in reference.REFERENCE_FLUIDS]
+        sound = read(SOUND) if os.path.exists(SOUND) else ""
+        checks = read(SOUND_CHECK) if os.path.exists(SOUND_CHECK) else ""
     else:
-        first = reference_blocks(folder, committed, refine)
-    return thermo_new, properties_text(first + [block(m) for m in models]), folder is not None
+        computed = reference_blocks(folder, committed, refine)
+        first = [c[0] for c in computed]
+        sound = sound_speed_source([c[1] for c in computed])
+        checks = sound_check_text([row for c in computed for row in c[2]])
+    return (thermo_new, properties_text(first + [block(m) for m in models]), folder is not None, sound,
+            checks)
 
 
 def read(path):
@@ -259,7 +335,8 @@ def main():
     # The check computes the reference tables on the committed axes: every
     # number is held to the equations, and the axes to the accuracy they
     # must give by check_reference.py.
-    thermo_new, props, computed = build(thermo_old, committed, refine=not (args.check or args.keep_axes))
+    thermo_new, props, computed, sound, checks = build(thermo_old, committed,
+                                                        refine=not (args.check or args.keep_axes))
     if args.check:
         ok = True
         if thermo_new != thermo_old:
@@ -268,6 +345,10 @@ def main():
         if committed != props:
             print("properties.inp differs from what the generator writes")
             ok = False
+        for path, text in ((SOUND, sound), (SOUND_CHECK, checks)):
+            if not os.path.exists(path) or read(path) != text:
+                print("%s differs from what the generator writes" % os.path.relpath(path, ROOT))
+                ok = False
         if not computed:
             print("the reference fluid files are not there: the tables of %s were not recomputed"
                   % ", ".join(n for n, _, _, _ in reference.REFERENCE_FLUIDS))
@@ -278,6 +359,8 @@ def main():
     if thermo_new != thermo_old:
         write(THERMO, thermo_new)
     write(PROPERTIES, props)
+    write(SOUND, sound)
+    write(SOUND_CHECK, checks)
     return 0
 
 

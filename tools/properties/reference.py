@@ -51,6 +51,13 @@ BASE_PRESSURES_MPA = (0.1, 0.2, 0.3, 0.5, 0.7, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 7.0
 CRITICAL_PRESSURES = (0.9, 0.97, 1.0, 1.03, 1.1, 1.2, 1.35, 1.5, 1.75, 2.0, 2.5, 3.0)
 
 
+def sound_speed(eos, s):
+    """The speed of sound (m/s) of the state s of the equation eos:
+    w^2 = ((dp/drho)_T + T (dp/dT)_rho^2 / (rho^2 cv)) / M, molar density and
+    heat capacity."""
+    return math.sqrt((s.dpdrho + s.T * s.dpdT ** 2 / (s.rho * s.rho * s.cv)) / eos.M)
+
+
 class ReferenceFluid:
     """A fluid of the properties file computed from its reference equations.
 
@@ -70,6 +77,7 @@ class ReferenceFluid:
         self.T_first, self.T_last = T_first, T_last
         self._sat = {}
         self._values = {}
+        self._sound = {}
         self._ts = {}
         self.temperatures, self.pressures = None, None
 
@@ -107,7 +115,13 @@ class ReferenceFluid:
                 rho = eos.density(p, T)
             s = eos.state(rho, T)
             self._values[key] = (rho * eos.M, s.cp / eos.M, self.mu(T, rho), self.lam(T, rho, s))
+            self._sound[key] = sound_speed(eos, s)
         return self._values[key]
+
+    def sound_speed(self, T, p):
+        """The speed of sound (m/s) of what the table holds at T and p."""
+        self.table_values(T, p)
+        return self._sound[(T, p)]
 
     def psat(self, T):
         return self._saturation(T)[0]

@@ -510,6 +510,18 @@ TEST_F(ProjectFileTest, SettingsTheRecordsPassOverAreTold)
          "Unknown setting \"nozzelFlow\" (@, line 3); it is ignored\n", nullptr},
         {"a mistyped key in a record", "areaRatio = 40.0;", "areaRatio = 40.0; areaRatoi = 50.0;",
          "Unknown setting \"nozzleFlow.nozzleExitConditions.areaRatoi\" (@, line 3); it is ignored\n", nullptr},
+        // A switch that qualifies a deleted area ratio is known: the warning
+        // says what it lacks.
+        {"an area ratio's switch beside a pressure ratio", "areaRatio = 40.0;",
+         "supersonic = true; pressureRatio = 500.0;",
+         "Setting \"nozzleFlow.nozzleExitConditions.supersonic\" (@, line 3) qualifies an area ratio "
+         "(\"areaRatio\"), and its group gives none; it is ignored\n",
+         nullptr},
+        {"an area ratio's switch beside a pressure", "areaRatio = 40.0;",
+         "pressure : { value = 0.05; unit = \"MPa\"; }; supersonic = false;",
+         "Setting \"nozzleFlow.nozzleExitConditions.supersonic\" (@, line 3) qualifies an area ratio "
+         "(\"areaRatio\"), and its group gives none; it is ignored\n",
+         nullptr},
         {"a mistyped key in a list element", "massFraction = 1.0; } );\n  fuel",
          "massFraktion = 1.0; } );\n  fuel", nullptr,
          "setting \"propellant.components.oxidizer.[0].massFraktion\" (line 6) is not a setting this program "

@@ -33,6 +33,8 @@
 #include "thermal/cooling/TubularWallDesign.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
+#include "util/BufferLogger.h"
+#include "util/Log.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,6 +210,8 @@ private slots:
     void withoutGeometryAsksForTheAnalysis();
     void mainWindowResizePlotAndSave();
     void cooledExampleThroughTheMainWindow();
+    void failedJacketIsToldOnce_data();
+    void failedJacketIsToldOnce();
     void runWithoutInletKeepsTheResults_data();
     void runWithoutInletKeepsTheResults();
 };
@@ -217,6 +221,9 @@ void ThermalRunTest::initTestCase()
     thermo::Database::loadDatabase(ZORVAN_RESOURCES_DIR "/thermo.inp", true);
     thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
     thermo::Database::loadTransportPropertiesDatabase(ZORVAN_RESOURCES_DIR "/trans.inp");
+    // The main window's failure messages read the run's errors from its log,
+    // as in the program.
+    util::Log::createLog("ROOT")->addLogger(libInterface->logger);
     engine() = sizeEngine();
 }
 
@@ -880,6 +887,57 @@ void ThermalRunTest::cooledExampleThroughTheMainWindow()
                 if (p.y() > peak.y()) peak = p;
     // Within a few stations of the throat (x in mm).
     QVERIFY2(qAbs(peak.x() - q.markers[0]) < 30, qPrintable(QString("%1 at %2").arg(peak.y()).arg(peak.x())));
+}
+
+void ThermalRunTest::failedJacketIsToldOnce_data()
+{
+    QTest::addColumn<double>("T");
+    QTest::addColumn<double>("p");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("advice");
+    // Methane below its critical pressure boils on its way through the
+    // channels; given past its boiling point it would enter as vapour.
+    QTest::newRow("coolant boils") << 120.0 << 2.5 << "Coolant boils in cooling jacket in segment "
+                                   << "Boiling heat transfer is outside the jacket's model";
+    QTest::newRow("coolant enters as vapour") << 175.0 << 2.5 << "The coolant of cooling segment "
+                                              << "Please lower the inlet temperature or raise the inlet pressure.";
+}
+
+// The cooled example with methane in its jacket that it cannot carry: "Start
+// analysis" keeps the performance results and says why the design stopped,
+// each sentence of the failure once, with its advice.
+void ThermalRunTest::failedJacketIsToldOnce()
+{
+    QFETCH(double, T);
+    QFETCH(double, p);
+    QFETCH(QString, sentence);
+    QFETCH(QString, advice);
+    libInterface->loadProject(guitest::sourcePath("examples/lox-lh2-regen.cfg").toUtf8().constData());
+    ChamberCooling& c = cooling();
+    int jackets = 0;
+    for (std::size_t i = 0; i < c.getSectionListSize(); ++i)
+        if (auto* jacket = dynamic_cast<ConvectiveCooling*>(&c.getSection(i)); jacket && jacket->getCoolantListSize()) {
+            jacket->clearCoolantList();
+            jacket->addCoolant(coolingfixture::coolant("CH4(L)", 1, T, Temperature::K, p, Pressure::MPa));
+            ++jackets;
+        }
+    QCOMPARE(jackets, 1);
+    auto window = std::make_unique<MainWindow>();
+    window->resize(1280, 800);
+    guitest::recorder().clear();
+    guitest::recorder().answerButton(QMessageBox::Yes); // the film's hydrogen has no liquid tables
+    window->runThermodynamicAnalysis();
+    const QList<RecordingPrompter::Prompt> failures = guitest::recorder().promptsOf("critical");
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures[0].title, QString("Engine design"));
+    const QString& text = failures[0].text;
+    QVERIFY2(text.startsWith("The performance analysis ran; its results are shown. The engine design could not be "
+                             "completed:\n\n" + sentence),
+             qPrintable(text));
+    QVERIFY2(text.count(sentence) == 1, qPrintable(text));
+    QVERIFY2(text.count(advice) == 1, qPrintable(text));
+    auto* performance = window->findChild<ThermoPerformance*>();
+    QVERIFY(performance && performance->performance);
 }
 
 void ThermalRunTest::runWithoutInletKeepsTheResults_data()
