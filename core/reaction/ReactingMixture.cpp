@@ -159,6 +159,9 @@ void ReactingMixture::reset()
     forgetGases();
     placed_.clear();
     set_.clear();
+    // Room for every candidate once, so that neither this nor a later
+    // admission of a condensed product grows the set.
+    set_.reserve(table_->candidateCount());
     for (std::uint32_t c = 0; c < table_->candidateCount(); ++c) {
         const Entry& e = table_->entry(c);
         if (e.condensed || (e.ion && !ions_)) continue;
