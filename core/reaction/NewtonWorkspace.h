@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace reaction {
@@ -59,7 +59,7 @@ struct NewtonWorkspace {
     void reserve(std::size_t dimension, std::size_t elements, std::size_t products)
     {
         const std::size_t order = std::max(dimension, elements + 2);
-        if (!system || system->size() < order) system = std::make_unique<math::matrix::LinearSystem>(order + 4);
+        if (!system || system->size() < order) system.emplace(order + 4);
         const std::size_t rows = 4 * ((products + 3) / 4 * 4);
         const std::size_t n = system->size();
         if (rhs.size() < n || elementSums.size() < 6 * elements || aan.size() < elements * elements ||
@@ -92,7 +92,7 @@ struct NewtonWorkspace {
         return total;
     }
 
-    std::unique_ptr<math::matrix::LinearSystem> system;
+    std::optional<math::matrix::LinearSystem> system;
     // The right-hand side and the solution of the system (zero where never
     // written).
     Slice<double> rhs;
