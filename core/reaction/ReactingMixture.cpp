@@ -23,8 +23,10 @@ using Entry = CandidateTable::Entry;
 ReactingMixture::ReactingMixture(thermo::Propellant& p) : ReactingMixture(p, true, false) {}
 
 ReactingMixture::ReactingMixture(thermo::Propellant& p, bool multiphase, bool ions)
-    : ReactingMixture(std::unique_ptr<thermo::Mixture>(p.getMixture()), multiphase, ions)
+    : multiphase_(multiphase), ions_(ions)
 {
+    // The candidate table keeps a copy of its own.
+    build(p.mixture(), {}, {});
 }
 
 ReactingMixture::ReactingMixture(thermo::Mixture& m) : ReactingMixture(m, true, false) {}
@@ -32,12 +34,6 @@ ReactingMixture::ReactingMixture(thermo::Mixture& m) : ReactingMixture(m, true, 
 ReactingMixture::ReactingMixture(thermo::Mixture& m, bool multiphase, bool ions) : multiphase_(multiphase), ions_(ions)
 {
     build(m, {}, {});
-}
-
-ReactingMixture::ReactingMixture(std::unique_ptr<thermo::Mixture> reactants, bool multiphase, bool ions)
-    : multiphase_(multiphase), ions_(ions)
-{
-    build(*reactants, {}, {});
 }
 
 ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondensed, bool keepIons)
