@@ -131,7 +131,7 @@ struct NewtonWorkspace {
     std::size_t historySize = 0;
 
 private:
-    // Each slice starts on a line of eight values.
+    // Slices are padded to a multiple of eight values.
     static std::size_t lined(std::size_t count) { return (count + 7) / 8 * 8; }
 
     // A new block of values: each slice as long as asked or as it was,

@@ -584,10 +584,12 @@ TEST(Equilibrium, SmallGasesFirstReachTheSameEquilibrium)
 
 // One equilibrium solving one problem after another keeps its Newton
 // storage, grown for the largest system it met; a warm copy of it made just
-// before each problem starts from the same products with storage of its
-// own. Both must give the same bits: nothing a problem reads may be left
-// over from the one before (the series runs through condensed products
-// entering and leaving, and through chamber, expansion and fixed-T problems).
+// before each problem starts from the same products with other storage (the
+// storage an ended equilibrium left on this thread: the copies of the
+// earlier steps and series, of other elements). Both must give the same
+// bits: nothing a problem reads may be left over from the one before (the
+// series run through condensed products entering and leaving, and through
+// chamber, expansion and fixed-T problems).
 TEST(Equilibrium, StorageKeptFromEarlierProblemsChangesNoAnswer)
 {
     loadStandard();
