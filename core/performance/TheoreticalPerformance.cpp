@@ -208,8 +208,7 @@ void TheoreticalPerformance::initPropellant()
 bool TheoreticalPerformance::needsSolverFlag()
 {
     if (mixture) return hasMetal(*mixture);
-    std::unique_ptr<thermo::Mixture> reactants(propellant->getMixture());
-    return hasMetal(*reactants) || std::fabs(1.0 - propellant->getAlpha()) > 0.9;
+    return hasMetal(propellant->mixture()) || std::fabs(1.0 - propellant->getAlpha()) > 0.9;
 }
 
 void TheoreticalPerformance::solve(bool transport)

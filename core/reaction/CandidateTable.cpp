@@ -116,9 +116,8 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
     // The relevant elements: the electron first when ions are allowed, then
     // the atoms of the reactants in order of appearance.
     if (ions_) elements_.emplace_back("E", 1.0);
-    std::unique_ptr<std::vector<const Species*>> species(m.copyAllSpecies());
-    for (const Species* s : *species) {
-        const ChemicalFormula& f = s->getFormula();
+    for (int r = 0; r < static_cast<int>(m.size()); ++r) {
+        const ChemicalFormula& f = m._getSpecies(r).getSpecies()->getFormula();
         for (std::size_t k = 0; k < f.size(); ++k) {
             const bool known = std::any_of(elements_.begin(), elements_.end(),
                                            [&](const thermo::ChemicalElement& e) { return e == f[k]; });
@@ -217,6 +216,7 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
 {
     static SharedCache cache;
     SharedKey key{thermo::Database::getRevision(), multiphase_, ions_, {}, included_, omitted_};
+    key.elements.reserve(elements_.size());
     for (const thermo::ChemicalElement& e : elements_) key.elements.push_back(e.getType());
     if (std::shared_ptr<const Shared> found = cache.find(key)) return found;
 

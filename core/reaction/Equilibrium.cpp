@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 
 namespace reaction {
 
@@ -62,11 +64,54 @@ Equilibrium::Equilibrium(const Equilibrium& e)
     setT(e.warm_ || type_ == PT || type_ == VT ? e.T_ : START_T);
 }
 
-Equilibrium::~Equilibrium() = default;
+namespace {
+
+// Newton workspaces of equilibria that ended on this thread, for the next
+// equilibria made on it to take instead of allocating their own: an
+// analysis makes several equilibria one after another, and a batch runs many
+// analyses on each of its threads. A workspace holds only storage that each
+// solve writes before it reads it, so it carries nothing from one problem to
+// the next. The shelf is plain thread-local data without a destructor, so
+// that it may be reached from any destructor; the release at thread exit
+// empties it and closes it, after which a workspace handed back is freed.
+constexpr std::size_t KEPT_WORKSPACES = 4;
+thread_local NewtonWorkspace* keptWorkspaces[KEPT_WORKSPACES] = {};
+thread_local std::size_t keptCount = 0;
+thread_local bool shelfClosed = false;
+
+struct ShelfRelease {
+    bool used = false;
+    ~ShelfRelease()
+    {
+        shelfClosed = true;
+        while (keptCount > 0) delete keptWorkspaces[--keptCount];
+    }
+};
+thread_local ShelfRelease shelfRelease;
+
+std::unique_ptr<NewtonWorkspace> takeWorkspace()
+{
+    if (keptCount == 0) return std::make_unique<NewtonWorkspace>();
+    return std::unique_ptr<NewtonWorkspace>(keptWorkspaces[--keptCount]);
+}
+
+void keepWorkspace(std::unique_ptr<NewtonWorkspace> w)
+{
+    if (shelfClosed || keptCount == KEPT_WORKSPACES) return;
+    shelfRelease.used = true; // made, and its release registered, before the first is kept
+    keptWorkspaces[keptCount++] = w.release();
+}
+
+} // namespace
+
+Equilibrium::~Equilibrium()
+{
+    if (work_) keepWorkspace(std::move(work_));
+}
 
 NewtonWorkspace& Equilibrium::workspace()
 {
-    if (!work_) work_ = std::make_unique<NewtonWorkspace>();
+    if (!work_) work_ = takeWorkspace();
     return *work_;
 }
 

@@ -5,10 +5,11 @@
 #include "reaction/ReactingMixture.h"
 #include "reaction/Scratch.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace reaction {
@@ -26,31 +27,46 @@ struct ProductValues {
     const double *N, *LNN, *G, *H, *S, *CP, *T;
 };
 
+// A run of values inside a workspace's block, read and written as the
+// vector it stands for.
+template <class T>
+struct Slice {
+    T* data() const { return begin; }
+    T& operator[](std::size_t k) const { return begin[k]; }
+    std::size_t size() const { return count; }
+    T* begin = nullptr;
+    std::size_t count = 0;
+};
+
 // The storage of an equilibrium's Newton iteration, made once and grown only
 // when a larger system is needed, so that the iteration allocates nothing.
+// Its arrays are slices of two blocks, one of values and one of indices,
+// laid out again (their contents kept) only when one of them must grow. The
+// system has room for the pressure, every element and the temperature with
+// a few condensed products from the first reservation on, so that the cold
+// start's reservations (dimension 0 or E + 1) and the iteration's do not
+// make a system each.
 // The scratch of the gases is not filled when it grows (a new equilibrium of
 // an analysis makes its own): each pass writes what it reads.
 struct NewtonWorkspace {
+    NewtonWorkspace() = default;
+    // The slices point into this workspace's own blocks.
+    NewtonWorkspace(const NewtonWorkspace&) = delete;
+    NewtonWorkspace& operator=(const NewtonWorkspace&) = delete;
+
     // Room for systems of dimension up to `dimension` over `elements` elements
     // and corrections of `products` products.
     void reserve(std::size_t dimension, std::size_t elements, std::size_t products)
     {
-        if (!system || system->size() < dimension) {
-            system = std::make_unique<math::matrix::LinearSystem>(dimension + 4);
-            rhs.assign(dimension + 4, 0.0);
-            x.assign(dimension + 4, 0.0);
-        }
-        if (elementSums.size() < 6 * elements) elementSums.assign(6 * elements, 0.0);
-        if (aan.size() < elements * elements) aan.assign(elements * elements, 0.0);
-        if (delta.size() < products) delta.resize(products);
-        if (lnScratch.size() < products) {
-            lnScratch.resize(products);
-            nScratch.resize(products);
-        }
-        if (active.size() < products) active.resize(products);
-        if (iterated.size() < products) iterated.resize(products);
+        const std::size_t order = std::max(dimension, elements + 2);
+        if (!system || system->size() < order) system.emplace(order + 4);
         const std::size_t rows = 4 * ((products + 3) / 4 * 4);
-        if (weights.size() < rows) weights.resize(rows);
+        const std::size_t n = system->size();
+        if (rhs.size() < n || elementSums.size() < 6 * elements || aan.size() < elements * elements ||
+            delta.size() < products || weights.size() < rows) {
+            layOutValues(n, 6 * elements, elements * elements, products, rows);
+        }
+        if (active.size() < products || iterated.size() < products) layOutIndices(products);
     }
     // Coefficient (row, column) of the system.
     double& A(std::size_t row, std::size_t column) { return (*system)(row, column); }
@@ -76,25 +92,29 @@ struct NewtonWorkspace {
         return total;
     }
 
-    std::unique_ptr<math::matrix::LinearSystem> system;
-    std::vector<double> rhs;
-    std::vector<double> x;
+    std::optional<math::matrix::LinearSystem> system;
+    // The right-hand side and the solution of the system (zero where never
+    // written).
+    Slice<double> rhs;
+    Slice<double> x;
     std::size_t dimension = 0;
-    std::vector<double> elementSums;
-    std::vector<double> aan;
+    // The Newton sums' element sums and element pair sums (zero where never
+    // written).
+    Slice<double> elementSums;
+    Slice<double> aan;
     // Correction of ln n of each gas (or of n of each condensed product), by
     // set position.
-    Scratch<double> delta;
+    Slice<double> delta;
     // ln n and n of the gases by set position, for the exponentials.
-    Scratch<double> lnScratch;
-    Scratch<double> nScratch;
+    Slice<double> lnScratch;
+    Slice<double> nScratch;
     // The gases that are no traces, by entry (the Newton sums' scratch).
-    Scratch<std::uint32_t> active;
+    Slice<std::uint32_t> active;
     // The groups of four banded gases that the Newton step moves (the first
     // place of each), from the corrections to the convergence tests.
-    Scratch<std::uint32_t> iterated;
+    Slice<std::uint32_t> iterated;
     // The gases' weights in the Newton sums, four rows (the sums' scratch).
-    Scratch<double> weights;
+    Slice<double> weights;
     // The small gases of a start and the whole set they were taken from
     // (candidate entries).
     std::vector<std::uint32_t> smallGases;
@@ -109,6 +129,51 @@ struct NewtonWorkspace {
     std::array<double, HISTORY> temperatures{};
     std::array<double, HISTORY> gibbs{};
     std::size_t historySize = 0;
+
+private:
+    // Slices are padded to a multiple of eight values.
+    static std::size_t lined(std::size_t count) { return (count + 7) / 8 * 8; }
+
+    // A new block of values: each slice as long as asked or as it was,
+    // whichever is longer, keeping its values; the new room of the system's
+    // vectors and of the sums zero, the gases' scratch unfilled.
+    void layOutValues(std::size_t order, std::size_t sums, std::size_t pairs, std::size_t products, std::size_t rows)
+    {
+        Slice<double>* slices[] = {&rhs, &x, &elementSums, &aan, &delta, &lnScratch, &nScratch, &weights};
+        const std::size_t wanted[] = {order, order, sums, pairs, products, products, products, rows};
+        constexpr std::size_t ZEROED = 4; // rhs, x, elementSums, aan
+        std::size_t total = 0;
+        std::size_t counts[8];
+        for (std::size_t k = 0; k < 8; ++k) {
+            counts[k] = std::max(wanted[k], slices[k]->size());
+            total += lined(counts[k]);
+        }
+        Scratch<double> block(total);
+        double* next = block.data();
+        for (std::size_t k = 0; k < 8; ++k) {
+            Slice<double>& s = *slices[k];
+            std::copy(s.begin, s.begin + s.count, next);
+            if (k < ZEROED) std::fill(next + s.count, next + counts[k], 0.0);
+            s = Slice<double>{next, counts[k]};
+            next += lined(counts[k]);
+        }
+        values_ = std::move(block);
+    }
+
+    // A new block of indices for `products` products, keeping them.
+    void layOutIndices(std::size_t products)
+    {
+        const std::size_t count = std::max(products, active.size());
+        Scratch<std::uint32_t> block(2 * lined(count));
+        std::copy(active.begin, active.begin + active.count, block.data());
+        std::copy(iterated.begin, iterated.begin + iterated.count, block.data() + lined(count));
+        active = Slice<std::uint32_t>{block.data(), count};
+        iterated = Slice<std::uint32_t>{block.data() + lined(count), count};
+        indices_ = std::move(block);
+    }
+
+    Scratch<double> values_;
+    Scratch<std::uint32_t> indices_;
 };
 
 } // namespace reaction

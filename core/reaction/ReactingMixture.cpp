@@ -23,8 +23,10 @@ using Entry = CandidateTable::Entry;
 ReactingMixture::ReactingMixture(thermo::Propellant& p) : ReactingMixture(p, true, false) {}
 
 ReactingMixture::ReactingMixture(thermo::Propellant& p, bool multiphase, bool ions)
-    : ReactingMixture(std::unique_ptr<thermo::Mixture>(p.getMixture()), multiphase, ions)
+    : multiphase_(multiphase), ions_(ions)
 {
+    // The candidate table keeps a copy of its own.
+    build(p.mixture(), {}, {});
 }
 
 ReactingMixture::ReactingMixture(thermo::Mixture& m) : ReactingMixture(m, true, false) {}
@@ -32,12 +34,6 @@ ReactingMixture::ReactingMixture(thermo::Mixture& m) : ReactingMixture(m, true, 
 ReactingMixture::ReactingMixture(thermo::Mixture& m, bool multiphase, bool ions) : multiphase_(multiphase), ions_(ions)
 {
     build(m, {}, {});
-}
-
-ReactingMixture::ReactingMixture(std::unique_ptr<thermo::Mixture> reactants, bool multiphase, bool ions)
-    : multiphase_(multiphase), ions_(ions)
-{
-    build(*reactants, {}, {});
 }
 
 ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondensed, bool keepIons)
@@ -159,6 +155,9 @@ void ReactingMixture::reset()
     forgetGases();
     placed_.clear();
     set_.clear();
+    // Room for every candidate once, so that neither this nor a later
+    // admission of a condensed product grows the set.
+    set_.reserve(table_->candidateCount());
     for (std::uint32_t c = 0; c < table_->candidateCount(); ++c) {
         const Entry& e = table_->entry(c);
         if (e.condensed || (e.ion && !ions_)) continue;

@@ -217,7 +217,6 @@ protected:
     void addProduct(Product* p);
 
 private:
-    ReactingMixture(std::unique_ptr<thermo::Mixture> reactants, bool multiphase, bool ions);
     void build(const thermo::Mixture& reactants, const std::vector<std::string>& included,
                const std::vector<std::string>& omitted);
     double state(std::size_t f, std::uint32_t c) const { return state_[f * stride_ + c]; }

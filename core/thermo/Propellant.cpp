@@ -206,7 +206,9 @@ double Propellant::getGFuel() { return 1.0 / (getKm() + 1.0); }
 
 // Composition and state.
 
-ChemicalFormula* Propellant::getFormula()
+ChemicalFormula* Propellant::getFormula() { return new ChemicalFormula(formula()); }
+
+const ChemicalFormula& Propellant::formula()
 {
     if (!cache_.formula) {
         const double nOx = getNOx(), nFuel = getNFuel();
@@ -217,14 +219,13 @@ ChemicalFormula* Propellant::getFormula()
         f->add(*fuel, nFuel);
         cache_.formula = std::move(f);
     }
-    return new ChemicalFormula(*cache_.formula);
+    return *cache_.formula;
 }
 
 double Propellant::getM()
 {
     if (!mValid_) {
-        std::unique_ptr<ChemicalFormula> f(getFormula());
-        M_ = f->getM();
+        M_ = formula().getM();
         mValid_ = true;
     }
     return M_;
@@ -255,7 +256,9 @@ double Propellant::U()
     return U_;
 }
 
-Mixture* Propellant::getMixture()
+Mixture* Propellant::getMixture() { return new Mixture(mixture()); }
+
+const Mixture& Propellant::mixture()
 {
     if (!cache_.mixture) {
         oxidizer_.checkFractions(false);
@@ -268,7 +271,7 @@ Mixture* Propellant::getMixture()
         m->checkFractions(false);
         cache_.mixture = std::move(m);
     }
-    return new Mixture(*cache_.mixture);
+    return *cache_.mixture;
 }
 
 double Propellant::mixtureDensity(Mixture& m)

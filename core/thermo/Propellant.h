@@ -83,6 +83,8 @@ public:
 
     // Exploded formula of the propellant; a new formula owned by the caller.
     ChemicalFormula* getFormula();
+    // The same formula to read without a copy (until the propellant changes).
+    const ChemicalFormula& formula();
     // Molar mass of the exploded formula, g/mol.
     double getM();
     // Enthalpy and internal energy per mole of exploded formula, J/mol.
@@ -93,6 +95,8 @@ public:
     // Combined reactants (fuel components first); a new mixture owned by
     // the caller.
     Mixture* getMixture();
+    // The same mixture to read without a copy (until the propellant changes).
+    const Mixture& mixture();
     // Density, kg/m^3, from the components' density tables; 0 when a side
     // is empty.
     double getRho();

@@ -582,6 +582,73 @@ TEST(Equilibrium, SmallGasesFirstReachTheSameEquilibrium)
     }
 }
 
+// One equilibrium solving one problem after another keeps its Newton
+// storage, grown for the largest system it met; a warm copy of it made just
+// before each problem starts from the same products with other storage (the
+// storage an ended equilibrium left on this thread: the copies of the
+// earlier steps and series, of other elements). Both must give the same
+// bits: nothing a problem reads may be left over from the one before (the
+// series run through condensed products entering and leaving, and through
+// chamber, expansion and fixed-T problems).
+TEST(Equilibrium, StorageKeptFromEarlierProblemsChangesNoAnswer)
+{
+    loadStandard();
+    auto rp1 = kerolox();
+    auto rich = propellant(0.35, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    auto h2 = hydrolox();
+    struct Step {
+        Equilibrium::PROCESS_TYPE type;
+        double pressure; // Pa
+        double value;    // T (K) for p-T; for p-S the area-ratio-free drop from the p-H chamber's S (0: that S)
+    };
+    struct Series {
+        const char* what;
+        thermo::Propellant* p;
+        std::vector<Step> steps;
+    };
+    const Series series[] = {
+        {"O2/RP-1 chamber to exit and back",
+         rp1.get(),
+         {{Equilibrium::PH, 7e6, 0},
+          {Equilibrium::PS, 7e5, 0},
+          {Equilibrium::PS, 2e4, 0},
+          {Equilibrium::PT, 1e5, 700},
+          {Equilibrium::PH, 7e6, 0}}},
+        {"fuel-rich O2/RP-1 with carbon",
+         rich.get(),
+         {{Equilibrium::PH, 5e6, 0}, {Equilibrium::PT, 1e5, 900}, {Equilibrium::PT, 1e5, 1500}, {Equilibrium::PH, 5e6, 0}}},
+        {"O2/H2 with condensed water",
+         h2.get(),
+         {{Equilibrium::PH, 7e6, 0}, {Equilibrium::PT, 101325, 300}, {Equilibrium::PT, 101325, 250}, {Equilibrium::PS, 1e5, 0}}},
+    };
+    for (const Series& c : series) {
+        SCOPED_TRACE(c.what);
+        Equilibrium used(*c.p);
+        double S = 0;
+        for (std::size_t k = 0; k < c.steps.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Step& step = c.steps[k];
+            Equilibrium fresh(used);
+            for (Equilibrium* e : {&used, &fresh}) {
+                if (step.type == Equilibrium::PH) e->setPH(step.pressure, c.p->H());
+                else if (step.type == Equilibrium::PT) e->setPT(step.pressure, step.value);
+                else e->setPS(step.pressure, S);
+                e->solve();
+            }
+            ASSERT_TRUE(used.isConverged());
+            ASSERT_TRUE(fresh.isConverged());
+            if (step.type == Equilibrium::PH) S = used.getS() * used.getResultingMixtureQuantaty();
+            EXPECT_EQ(used.getT(), fresh.getT());
+            EXPECT_EQ(used.getNg(), fresh.getNg());
+            std::unique_ptr<reaction::ReactingMixture> a(used.copyReactingMixture(true, true));
+            std::unique_ptr<reaction::ReactingMixture> b(fresh.copyReactingMixture(true, true));
+            ASSERT_EQ(a->size(), b->size());
+            EXPECT_EQ(a->getFirstCondensed(), b->getFirstCondensed());
+            for (std::size_t j = 0; j < a->size(); ++j) EXPECT_EQ(a->n(j), b->n(j)) << a->getName(j);
+        }
+    }
+}
+
 } // namespace
 
 namespace {

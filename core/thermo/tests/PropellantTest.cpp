@@ -113,6 +113,26 @@ TEST(Propellant, CachedValuesFollowTheRatio)
     Propellant copy(p);
     EXPECT_DOUBLE_EQ(copy.getKm(), 5);
     EXPECT_DOUBLE_EQ(copy.H(), p.H());
+
+    // The combined mixture and formula read in place follow the ratio as
+    // the owned copies do.
+    const auto oxygenShare = [](const thermo::Mixture& m) {
+        double g = 0;
+        for (int i = 0; i < static_cast<int>(m.size()); ++i) {
+            if (m._getSpecies(i).getSpecies()->getName() == "O2(L)") g += m._getSpecies(i).getG();
+        }
+        return g;
+    };
+    for (double Km : {5.0, 2.0, 8.0}) {
+        SCOPED_TRACE(Km);
+        p.assignKm(Km);
+        EXPECT_NEAR(oxygenShare(p.mixture()), Km / (Km + 1), 1e-12);
+        std::unique_ptr<thermo::Mixture> owned(p.getMixture());
+        EXPECT_EQ(oxygenShare(*owned), oxygenShare(p.mixture()));
+        std::unique_ptr<thermo::ChemicalFormula> f(p.getFormula());
+        EXPECT_TRUE(*f == p.formula());
+        EXPECT_EQ(p.getM(), p.formula().getM());
+    }
 }
 
 TEST(Propellant, SideWithoutValenceIsAnError)
