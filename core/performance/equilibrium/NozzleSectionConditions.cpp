@@ -296,6 +296,13 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
     // throat points to the composition there.
     if (supersonic) reaction->moveStartAlong(end, T);
     reaction->setT(T);
+    // Far down from the throat the gases of a few atoms carry all but
+    // traces: they settle first on their own, the start held where they
+    // do not.
+    if (supersonic) {
+        reaction->setPS(std::exp(lnP), S);
+        reaction->settleSmallGases();
+    }
     for (int i = 0; i < 150; ++i) {
         P = std::exp(lnP);
         derivatives.reset();
