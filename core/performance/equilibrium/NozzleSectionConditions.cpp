@@ -231,6 +231,8 @@ void NozzleSectionConditions::solveAtPressure(const Chamber& chamber, bool solve
     const double T0 = flow::startTemperature(P, end.getP(), end.getT(), k, supersonic, 700.0);
     reaction->setPS(P, flow::totalEntropy(end));
     reaction->setT(T0);
+    // Below the throat, as for a section given by its area ratio.
+    if (supersonic) reaction->settleSmallGases();
     // Sections at a known pressure always carry transport properties.
     derivatives.reset(Combustor::solveReaction(reaction.get(), chamber.getReaction(Chamber::INJECTOR)->getRelativeTolerance(),
                                                solverFlag, true));

@@ -223,6 +223,12 @@ TEST(CeaRocket, WaterCondensingInTheNozzle)
         expectRelative(exit.getT(), c.T, 1e-3, "T");
         expectRelative(exit.getP(), c.p * BAR, LOOSE, "p");
         expectRelative(exit.getIs_v(0), c.ivac, TIGHT, "vacuum impulse");
+        // The same exit given by CEA's pressure.
+        NozzleSectionConditions atPressure(chamber.get(), c.pc / c.p, RATIO, true, false, false, -1);
+        EXPECT_TRUE(atPressure.getReaction()->isConverged());
+        expectRelative(atPressure.getT(), c.T, 1e-3, "T at CEA's pressure");
+        expectRelative(atPressure.getFr(), c.areaRatio, LOOSE, "area ratio at CEA's pressure");
+        expectRelative(atPressure.getIs_v(0), c.ivac, TIGHT, "vacuum impulse at CEA's pressure");
     }
 }
 
@@ -230,10 +236,11 @@ TEST(CeaRocket, WaterCondensingInTheNozzle)
 // of the carbon at the exit, 700-900 K, against CEA (its deck: the
 // reactants at their thermo.inp temperatures, "rocket equilibrium", supar
 // at the area ratio): fuel, chamber pressure (bar), O/F, area ratio, then
-// CEA's exit pressure (bar), temperature and vacuum impulse (m/s). Down
-// there the gases of a few atoms alone are no answer: an exit started from
-// their equilibrium with the rest as its potentials give them begins far
-// off, and may end without its water and methane.
+// CEA's exit pressure (bar), temperature and vacuum impulse (m/s); the exit
+// given by its area ratio and by that pressure. Down there the gases of a
+// few atoms alone are no answer: an exit started from their equilibrium
+// with the rest as its potentials give them begins far off, and may end
+// without its water and methane.
 struct SootCase {
     const char* oxidizer;
     const char* fuel;
