@@ -159,6 +159,19 @@ public:
     // The iteration then runs to the same tests. False, and nothing
     // changed, where that does not apply.
     bool moveStartOn(const double* d_lnT, const double* d_lnp, double T, double p);
+    // A problem that holds a start far from its answer (a station's solution
+    // moved on toward a much cooler one), asked after its target is set:
+    // the gases of at most three atoms settle first on their own at that
+    // target, from the amounts held, and every other gas follows from the
+    // element potentials they give, no gas above all the gas. Far down an
+    // expansion the small gases carry all but traces of the answer, and
+    // their small system takes the damped steps of the long way down for
+    // a fraction of the whole set's cost. The iteration then runs to the
+    // same tests. False, with the start held as it was, where the small
+    // gases do not hold every element or are most of the gases, a
+    // condensed product is present, or they do not settle, or leave the
+    // other gases more than traces.
+    bool settleSmallGases();
 
     // Results.
     // The i-th condensed product, or null.
@@ -278,6 +291,19 @@ private:
     // with the start of reset() as it was, where that does not apply or that
     // equilibrium is not found.
     bool startFromSmallGases(bool includeCondensedAtStart);
+    // The small gases of a gaseous set, kept alone with the whole set in
+    // the workspace to come back to; false, nothing changed, where they do
+    // not hold every element or are most of the gases.
+    bool keepSmallGases();
+    // The small gases' equilibrium at the target, as a trial from the
+    // amounts they hold: its solution vector, or null where it does not
+    // settle.
+    const double* solveSmallGases();
+    // The whole set back, every gas that is not small at the amount the
+    // element potentials of the small gases' solution x give it; false,
+    // those amounts not stored, where together they pass maxShare of the
+    // gas.
+    bool otherGasesFromPotentials(const double* x, double maxShare);
     // The amounts of the set's gases (no condensed product, fixed pressure)
     // at the present temperature: the gases of least Gibbs energy that hold
     // the atoms (LeastGibbs.h) at their amounts, every gas from the element

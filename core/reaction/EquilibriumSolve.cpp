@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace reaction {
 
@@ -24,6 +25,10 @@ using thermo::constants::R;
 namespace {
 
 const char* const CHANNEL = "THERMO";
+
+// The largest share of all the gas that the gases other than the small ones
+// may hold at a start settled on the small gases alone.
+constexpr double TRACE_SHARE = 1e-3;
 
 std::vector<std::string> condensedNames(const ReactingMixture& m)
 {
@@ -178,7 +183,7 @@ bool Equilibrium::moveStartOn(const double* d_lnT, const double* d_lnp, double T
     return true;
 }
 
-bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
+bool Equilibrium::keepSmallGases()
 {
     ReactingMixture& m = *mixture_;
     const CandidateTable& t = m.table();
@@ -205,9 +210,75 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     const std::uint64_t every = E == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << E) - 1;
     if (smallCount == 0 || 2 * smallCount > gases || covered != every) return false;
     // The whole set, to come back to.
-    std::vector<std::uint32_t>& whole = w.wholeSet;
-    whole.assign(set, set + gases);
+    w.wholeSet.assign(set, set + gases);
     m.keepGases(small);
+    return true;
+}
+
+const double* Equilibrium::solveSmallGases()
+{
+    // A trial that stopped short of its tests has stored its results over
+    // the target.
+    aimAtTarget();
+    trial_ = true;
+    const double* x = nullptr;
+    try {
+        mixture_->checkPresentCondesedPhases(T_, true, false, 0);
+        x = _solve();
+        if (!converged_) x = nullptr;
+    } catch (const std::exception&) {
+        x = nullptr;
+    }
+    trial_ = false;
+    converged_ = atGasFloor_ = false;
+    solved_ = false;
+    return x;
+}
+
+bool Equilibrium::otherGasesFromPotentials(const double* x, double maxShare)
+{
+    // Every other gas from the potentials, no more than all the gas there is.
+    ReactingMixture& m = *mixture_;
+    const CandidateTable& t = m.table();
+    const std::size_t E = t.elementCount();
+    NewtonWorkspace& w = workspace();
+    const bool pressure = isPressureProblem();
+    const double* pi = x + (pressure ? 1 : 0);
+    m.keepGases(w.wholeSet);
+    m.evaluateGases(T_);
+    const double shift = pressure ? pi_p_ - lnn_ : lambda_v_;
+    const double* G = m.field(ProductField::G_TILDE);
+    const std::size_t ng = m.size();
+    w.reserve(0, E, m.getCandidateCount());
+    std::uint32_t* others = w.active.data();
+    double* lnN = w.lnScratch.data();
+    std::size_t count = 0;
+    const std::uint32_t* set = m.setEntries();
+    for (std::size_t j = 0; j < ng; ++j) {
+        const std::uint32_t c = set[j];
+        if (t.isSmallGas(c)) continue;
+        const double* a = t.coefficients(c);
+        double l = -G[c] - shift;
+        for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
+        others[count] = c;
+        lnN[count++] = std::min(l, lnn_);
+    }
+    expBatch(count, lnN, w.nScratch.data());
+    if (maxShare < std::numeric_limits<double>::infinity()) {
+        double share = 0;
+        for (std::size_t k = 0; k < count; ++k) share += w.nScratch[k];
+        if (!(share <= maxShare * n_)) return false;
+    }
+    w.storeGases(m, count, others);
+    return true;
+}
+
+bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
+{
+    ReactingMixture& m = *mixture_;
+    if (!keepSmallGases()) return false;
+    const std::vector<std::uint32_t>& small = workspace().smallGases;
+    const std::size_t smallCount = small.size();
     const double T0 = T_, n0 = n_;
     const double* x = nullptr;
     // From the gases of least Gibbs energy; where that start leads astray,
@@ -222,50 +293,53 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
             const double amount = n0 / static_cast<double>(smallCount), lnAmount = std::log(amount);
             for (std::size_t j = 0; j < smallCount; ++j) m.setN(j, amount, lnAmount);
         }
-        // A trial that stopped short of its tests has stored its results
-        // over the target.
-        aimAtTarget();
-        trial_ = true;
-        try {
-            m.checkPresentCondesedPhases(T_, true, false, 0);
-            x = _solve();
-            if (!converged_) x = nullptr;
-        } catch (const std::exception&) {
-            x = nullptr;
-        }
-        trial_ = false;
-        converged_ = atGasFloor_ = false;
-        solved_ = false;
+        x = solveSmallGases();
     }
     if (!x) {
         setT(T0);
         reset(includeCondensedAtStart);
         return false;
     }
-    // Every other gas from the potentials, no more than all the gas there is.
-    const bool pressure = isPressureProblem();
-    const double* pi = x + (pressure ? 1 : 0);
-    m.keepGases(whole);
-    m.evaluateGases(T_);
-    const double shift = pressure ? pi_p_ - lnn_ : lambda_v_;
-    const double* G = m.field(ProductField::G_TILDE);
-    const std::size_t ng = m.size();
-    w.reserve(0, E, m.getCandidateCount());
-    std::uint32_t* others = w.active.data();
-    double* lnN = w.lnScratch.data();
-    std::size_t count = 0;
-    set = m.setEntries();
-    for (std::size_t j = 0; j < ng; ++j) {
-        const std::uint32_t c = set[j];
-        if (t.isSmallGas(c)) continue;
-        const double* a = t.coefficients(c);
-        double l = -G[c] - shift;
-        for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
-        others[count] = c;
-        lnN[count++] = std::min(l, lnn_);
-    }
-    w.setGases(m, count, others);
+    otherGasesFromPotentials(x, std::numeric_limits<double>::infinity());
     return true;
+}
+
+bool Equilibrium::settleSmallGases()
+{
+    ReactingMixture& m = *mixture_;
+    if (!warm_) return false;
+    if (!solved_) {
+        targetH_ = H_;
+        targetS_ = S_;
+        targetU_ = U_;
+    }
+    if (!keepSmallGases()) return false;
+    // The amounts held, to come back to where the small gases do not settle.
+    NewtonWorkspace& w = workspace();
+    const std::vector<std::uint32_t>& small = w.smallGases;
+    const std::size_t smallCount = small.size();
+    const double* LNN = m.field(ProductField::LN_N);
+    w.heldLnN.resize(smallCount);
+    for (std::size_t k = 0; k < smallCount; ++k) w.heldLnN[k] = LNN[small[k]];
+    const double T0 = T_, n0 = n_, lnn0 = lnn_;
+    // Where the other gases come to more than traces, the small gases alone
+    // were no answer: a fuel-rich exit cool enough for methane and soot
+    // (carbon then kept in the small gases only) ends far off, its start
+    // worse than the one held.
+    const double* x = solveSmallGases();
+    const bool settled = x && otherGasesFromPotentials(x, TRACE_SHARE);
+    if (!settled) {
+        m.keepGases(w.wholeSet);
+        w.reserve(0, m.elSize(), m.getCandidateCount());
+        std::copy(w.heldLnN.begin(), w.heldLnN.end(), w.lnScratch.data());
+        w.setGases(m, smallCount, small.data());
+        setT(T0);
+        n_ = n0;
+        lnn_ = lnn0;
+    }
+    // The next solve aims at the target, not at the trial's results.
+    aimAtTarget();
+    return settled;
 }
 
 bool Equilibrium::startFromLeastGibbs()

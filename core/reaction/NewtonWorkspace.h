@@ -119,6 +119,8 @@ struct NewtonWorkspace {
     // (candidate entries).
     std::vector<std::uint32_t> smallGases;
     std::vector<std::uint32_t> wholeSet;
+    // The small gases' ln n held before they settle on their own.
+    std::vector<double> heldLnN;
     // The least-Gibbs start's atoms, energies, amounts and tableau.
     std::vector<double> lpAtoms;
     std::vector<double> lpWork;

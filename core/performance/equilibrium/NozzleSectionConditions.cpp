@@ -231,6 +231,8 @@ void NozzleSectionConditions::solveAtPressure(const Chamber& chamber, bool solve
     const double T0 = flow::startTemperature(P, end.getP(), end.getT(), k, supersonic, 700.0);
     reaction->setPS(P, flow::totalEntropy(end));
     reaction->setT(T0);
+    // Below the throat, as for a section given by its area ratio.
+    if (supersonic) reaction->settleSmallGases();
     // Sections at a known pressure always carry transport properties.
     derivatives.reset(Combustor::solveReaction(reaction.get(), chamber.getReaction(Chamber::INJECTOR)->getRelativeTolerance(),
                                                solverFlag, true));
@@ -296,6 +298,13 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
     // throat points to the composition there.
     if (supersonic) reaction->moveStartAlong(end, T);
     reaction->setT(T);
+    // Far down from the throat the gases of a few atoms carry all but
+    // traces: they settle first on their own, the start held where they
+    // do not.
+    if (supersonic) {
+        reaction->setPS(std::exp(lnP), S);
+        reaction->settleSmallGases();
+    }
     for (int i = 0; i < 150; ++i) {
         P = std::exp(lnP);
         derivatives.reset();

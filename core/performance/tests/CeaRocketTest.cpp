@@ -223,8 +223,52 @@ TEST(CeaRocket, WaterCondensingInTheNozzle)
         expectRelative(exit.getT(), c.T, 1e-3, "T");
         expectRelative(exit.getP(), c.p * BAR, LOOSE, "p");
         expectRelative(exit.getIs_v(0), c.ivac, TIGHT, "vacuum impulse");
+        // The same exit given by CEA's pressure.
+        NozzleSectionConditions atPressure(chamber.get(), c.pc / c.p, RATIO, true, false, false, -1);
+        EXPECT_TRUE(atPressure.getReaction()->isConverged());
+        expectRelative(atPressure.getT(), c.T, 1e-3, "T at CEA's pressure");
+        expectRelative(atPressure.getFr(), c.areaRatio, LOOSE, "area ratio at CEA's pressure");
+        expectRelative(atPressure.getIs_v(0), c.ivac, TIGHT, "vacuum impulse at CEA's pressure");
     }
 }
 
+// Fuel-rich carbon propellants expanded until soot (and methane) holds much
+// of the carbon at the exit, 700-900 K, against CEA (its deck: the
+// reactants at their thermo.inp temperatures, "rocket equilibrium", supar
+// at the area ratio): fuel, chamber pressure (bar), O/F, area ratio, then
+// CEA's exit pressure (bar), temperature and vacuum impulse (m/s); the exit
+// given by its area ratio and by that pressure. Down there the gases of a
+// few atoms alone are no answer: an exit started from their equilibrium
+// with the rest as its potentials give them begins far off, and may end
+// without its water and methane.
+struct SootCase {
+    const char* oxidizer;
+    const char* fuel;
+    double pc, ratio, areaRatio;
+    double p, T, ivac;
+};
+
+const std::vector<SootCase> SOOT = {
+    {"O2(L)", "C2H5OH(L)", 15, 0.67, 5.6, 0.46384, 893.52, 2172.7},
+    {"O2(L)", "CH4(L)", 6.6, 1.75, 80, 0.0060567, 703.19, 3147.5},
+    {"N2O4(L)", "CH6N2(L)", 290, 0.95, 100, 0.19622, 745.96, 3092.4},
+    {"O2(L)", "RP-1", 20, 1.2, 60, 0.031943, 818.75, 2808.6},
+};
+
+TEST(CeaRocket, SootAtAFuelRichExit)
+{
+    for (const SootCase& c : SOOT) {
+        SCOPED_TRACE(std::string(c.oxidizer) + "/" + c.fuel + " " + std::to_string(c.pc) + " bar O/F " +
+                     std::to_string(c.ratio) + " Ae/At " + std::to_string(c.areaRatio));
+        auto p = propellant(c.oxidizer, c.fuel, c.ratio);
+        auto chamber = solvedChamber(*p, c.pc * BAR);
+        NozzleSectionConditions exit(chamber.get(), c.areaRatio, AREA, true, false, false, -1);
+        EXPECT_TRUE(exit.getReaction()->isConverged());
+        EXPECT_TRUE(exit.getReaction()->hasCondensedPhase());
+        expectRelative(exit.getT(), c.T, 1e-3, "T");
+        expectRelative(exit.getP(), c.p * BAR, LOOSE, "p");
+        expectRelative(exit.getIs_v(0), c.ivac, TIGHT, "vacuum impulse");
+    }
+}
 
 } // namespace
