@@ -38,6 +38,8 @@ namespace {
 // fraction that takes part in the reactions.
 const double LIMITS[3] = {1e-4, 1e-8, 1e-10};
 constexpr double REACTING_FRACTION = 1e-10;
+// Values past the last species in the vectors that kernels read in groups of four.
+constexpr std::size_t PAD = 3;
 
 constexpr double AVOGADRO_E23 = 6.02214179;
 constexpr double BOLTZMANN_E23 = 1.3806503217520556;
@@ -342,7 +344,10 @@ bool unitResistanceSum(std::size_t m, std::size_t nc, const double* nu, const do
 // and adds them to its own sums in order; the factors of the partners' side
 // (phi_lk, psi_lk) join the partners' sums at once, each lane its own
 // partner's, so that every sum takes its terms in order of l without the
-// factors being kept.
+// factors being kept. The last group of a row reaches past n: x, M and own
+// hold PAD values after their last (x zero, M and own positive), eta PAD
+// after its last row (positive), dv and dl room for PAD; a lane past n adds
+// an exact zero to its row's sums.
 struct MixingRow {
     double sv, sl;
 };
@@ -386,10 +391,7 @@ void mixingSums(std::size_t n, const double* x, const double* M, const double* e
         const double* etaK = eta + k * n;
         MixingRow sums = {dv[k] + x[k] * 1.0, dl[k] + x[k] * 1.0};
         const MixingRowLanes<4> four(M[k], own[k], x[k]);
-        const MixingRowLanes<1> one(M[k], own[k], x[k]);
-        std::size_t l = k + 1;
-        for (; l + 4 <= n; l += 4) mixingPairs<4>(l, x, M, own, etaK, four, sums, dv, dl);
-        for (; l < n; ++l) mixingPairs<1>(l, x, M, own, etaK, one, sums, dv, dl);
+        for (std::size_t l = k + 1; l < n; l += 4) mixingPairs<4>(l, x, M, own, etaK, four, sums, dv, dl);
         dv[k] = sums.sv;
         dl[k] = sums.sl;
     }
@@ -583,8 +585,10 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
         w.nSum += N[c];
         if (tt.gas(c).electron) w.nElectron = N[c];
     }
-    w.x.resize(n);
+    // Zeros after the last: the padding of the mixing sums.
+    w.x.resize(n + PAD);
     for (std::size_t i = 0; i < n; ++i) w.x[i] = N[w.species[i]] / w.nSum;
+    std::fill(w.x.begin() + static_cast<std::ptrdiff_t>(n), w.x.end(), 0.0);
     w.xElectron = std::max(w.nElectron / w.nSum, 1e-10);
 }
 
@@ -599,13 +603,19 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     const double* H = m.field(F::H_TILDE);
     const double* CP = m.field(F::CP_TILDE);
 
-    w.eta.assign(n * n, 0.0);
+    // The vectors of species values are padded to whole groups of four
+    // lanes (PAD values past n): the kernels then take every row in whole
+    // groups, and the padding gives finite factors that a zero mole
+    // fraction turns into exact zeros.
+    w.eta.assign(n * n + PAD, 1.0);
+    std::fill(w.eta.begin(), w.eta.begin() + static_cast<std::ptrdiff_t>(n * n), 0.0);
     w.lambda.assign(n, 0.0);
-    w.M.resize(n);
+    w.M.assign(n + PAD, 1.0);
     w.Cp.resize(n);
     w.H.resize(n);
     w.ion.resize(n);
     w.electron.resize(n);
+    w.pairData.clear();
     if (w.position.size() < table.entryCount()) w.position.assign(table.entryCount(), -1);
     for (std::size_t i = 0; i < n; ++i) w.position[w.species[i]] = static_cast<int>(i);
     // The places go back to -1 however this ends: the storage serves the
@@ -642,11 +652,13 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
             w.lambda[i] = TransportTable::conductivity(*g.pure, T_, lnT);
             w.eta[i * n + i] = TransportTable::viscosity(*g.pure, T_, lnT);
         }
+        // The pair data are set once every rule has given its values.
         const TransportTable::Pair* pair = tt.pairs(g);
         for (std::uint32_t q = 0; q < g.pairCount; ++q) {
             const int j = w.position[pair[q].partner];
             if (j >= 0 && static_cast<std::size_t>(j) != i) {
-                w.eta[i * n + static_cast<std::size_t>(j)] = TransportTable::viscosity(*pair[q].data, T_, lnT);
+                const double eta = TransportTable::viscosity(*pair[q].data, T_, lnT);
+                if (eta != 0) w.pairData.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), eta});
             }
         }
     }
@@ -662,12 +674,27 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
                                    7.16197243913529 * c0 * u / (E * E * E));
         lnLambda = std::log(std::max(L, 2.71828183));
     }
+    // Two charged particles collide by the screened Coulomb force (a pair
+    // with an electron differs from one of two ions by its factor); a
+    // charged particle and a neutral one by polarisation, the electron as
+    // any ion.
+    const double ionNeutral = charged ? std::exp(6.776 - 0.4 * lnT) : 0.0;
+    auto collisionIntegral = [&w, E, lnLambda, ionNeutral](std::size_t i, std::size_t j) {
+        if (w.ion[i] && w.ion[j]) return ((w.electron[i] || w.electron[j]) ? 1.29 : 1.36) * 100.0 * E * E * lnLambda;
+        return ionNeutral;
+    };
 
     // Species without data: viscosity from a collision integral estimated
-    // from the molar mass, conductivity from the viscosity.
+    // from the molar mass (a charged particle from the collisions with its
+    // own kind), conductivity from the viscosity.
     for (std::size_t i = 0; i < n; ++i) {
         double& eta = w.eta[i * n + i];
-        if (w.ion[i] && eta == 0) continue;
+        if (eta == 0 && w.ion[i]) {
+            // Its conductivity follows this viscosity, whatever the data give.
+            eta = collisionViscosity(T_, w.M[i], w.M[i], collisionIntegral(i, i));
+            w.lambda[i] = eucken(eta, w.Cp[i], w.M[i]);
+            continue;
+        }
         if (eta == 0) {
             // ln(50 M^4.6 / T^1.4), at least 1.
             const double omega = std::max(1.0, LN_50 + 4.6 * tt.gas(w.species[i]).lnM - 1.4 * lnT);
@@ -676,60 +703,36 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
         if (w.lambda[i] == 0) w.lambda[i] = eucken(eta, w.Cp[i], w.M[i]);
     }
 
-    // Pairs: data of either partner, else a collision rule for charged
-    // pairs, else Wilke's rule from the two own viscosities (the same from
-    // either side of the pair).
-    w.up.resize(n);
-    w.down.resize(n);
-    // sqrt(eta) / M^(1/4) and its inverse, for Wilke's rule.
-    auto roots = [&w](std::size_t i, double eta, double rootM) {
-        const double rootEta = std::sqrt(eta);
+    // Pairs: Wilke's rule from the two own viscosities for two neutral
+    // species, a collision rule where one is charged, and over either the
+    // data of the pair (of one side for both, each side's own where both
+    // have them).
+    w.up.assign(n + PAD, 1.0);
+    w.down.assign(n + PAD, 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        // sqrt(eta) / M^(1/4) and its inverse, for Wilke's rule.
+        const double rootEta = std::sqrt(w.eta[i * n + i]), rootM = tt.gas(w.species[i]).rootM;
         w.up[i] = rootEta / rootM;
         w.down[i] = rootM / rootEta;
-    };
-    for (std::size_t i = 0; i < n; ++i) roots(i, w.eta[i * n + i], tt.gas(w.species[i]).rootM);
-    const double ionNeutral = std::exp(6.776 - 0.4 * lnT);
-    // The pair (i, j) from the data of either side or by a collision rule;
-    // true when it takes Wilke's rule.
-    auto byDataOrCollision = [&](std::size_t i, std::size_t j) {
-        double& ij = w.eta[i * n + j];
-        double& ji = w.eta[j * n + i];
-        if (ij == 0) ij = ji;
-        if (ji == 0) ji = ij;
-        if (ij != 0) return false;
-        // Two charged particles collide by the screened Coulomb force (a
-        // pair with an electron differs from one of two ions by its factor);
-        // a charged particle and a neutral one by polarisation, the electron
-        // as any ion.
-        double omega = 0;
-        if (w.ion[i] && w.ion[j]) {
-            const double factor = (w.electron[i] || w.electron[j]) ? 1.29 : 1.36;
-            omega = factor * 100.0 * E * E * lnLambda;
-        } else if (w.ion[i] != w.ion[j]) {
-            omega = ionNeutral;
-        }
-        if (omega == 0) return true;
-        ij = ji = collisionViscosity(T_, w.M[i], w.M[j], omega);
-        if (i == j) {
-            w.lambda[i] = eucken(ij, w.Cp[i], w.M[i]);
-            roots(i, ij, tt.gas(w.species[i]).rootM);
-        }
-        return false;
-    };
-    w.wilke.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (byDataOrCollision(i, i)) {
-            wilkeRule(i, i + 1, w.eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i);
-            w.eta[i * n + i] = w.wilke[i];
-        }
-        // Only the diagonal above changes what the rule reads (the own
-        // viscosity of a charged particle, which never takes the rule): the
-        // row's rule values are taken at once, and used where needed.
-        wilkeRule(i, n, w.eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i + 1);
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (byDataOrCollision(i, j)) w.eta[i * n + j] = w.eta[j * n + i] = w.wilke[j];
+    }
+    w.wilke.resize(n + PAD);
+    double* eta = w.eta.data();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        // The row's pairs in whole groups of four, past n into the padding.
+        const std::size_t to = i + 1 + ((n - i + 2) & ~std::size_t(3));
+        wilkeRule(i, to, eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i + 1);
+        for (std::size_t j = i + 1; j < n; ++j) eta[i * n + j] = eta[j * n + i] = w.wilke[j];
+    }
+    if (charged) {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                if (w.ion[i] || w.ion[j])
+                    eta[i * n + j] = eta[j * n + i] = collisionViscosity(T_, w.M[i], w.M[j], collisionIntegral(i, j));
+            }
         }
     }
+    for (const TransportWork::PairValue& d : w.pairData) eta[d.i * n + d.j] = eta[d.j * n + d.i] = d.eta;
+    for (const TransportWork::PairValue& d : w.pairData) eta[d.i * n + d.j] = d.eta;
 }
 
 void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
@@ -738,10 +741,10 @@ void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
     const double* eta = w.eta.data();
     const double* Mv = w.M.data();
     const double* x = w.x.data();
-    w.ownEta.resize(n);
+    w.ownEta.assign(n + PAD, 1.0);
     for (std::size_t k = 0; k < n; ++k) w.ownEta[k] = eta[k * n + k];
-    w.phi.resize(n);
-    w.psi.resize(n);
+    w.phi.resize(n + PAD);
+    w.psi.resize(n + PAD);
     mixingSums(n, x, Mv, eta, w.ownEta.data(), w.phi.data(), w.psi.data());
     double v = 0, lambda = 0, cp = 0, mass = 0;
     for (std::size_t k = 0; k < n; ++k) {

@@ -40,6 +40,13 @@ struct TransportWork {
     std::vector<double> up, down;
     // Wilke's rule for the pairs of one species, by partner.
     std::vector<double> wilke;
+    // The pair viscosities of the transport data among the involved
+    // species (Pa s): the one holding the data, its partner (places).
+    struct PairValue {
+        std::uint32_t i, j;
+        double eta;
+    };
+    std::vector<PairValue> pairData;
 
     // The reaction part: participants (by decreasing mole fraction), the
     // components among them with the Gram-Schmidt factors of their formula
