@@ -75,7 +75,9 @@ ZORVAN_ALWAYS_INLINE Lanes<4> placesFrom(std::size_t first) { return Lanes<4>{0.
 // of four, up to the stride: the entries left of the diagonal in its group
 // and the padding after m are updated too (the solution never reads them),
 // and every store is a whole group, so that every load meets the whole of
-// an earlier store.
+// an earlier store. L y = b runs alongside: y_k is known as soon as the
+// column k of L is, and is taken off the entries of b below it at once, in
+// groups of four as the rows (b holds `stride` values).
 ZORVAN_AVX2_CLONES
 bool solveSymmetricPositive(double* S, double* b, std::size_t m, std::size_t stride)
 {
@@ -96,6 +98,17 @@ bool solveSymmetricPositive(double* S, double* b, std::size_t m, std::size_t str
             rk[k] = d;
         }
         for (; i < stride; i += 4) (Lanes<4>::load(rk + i) / dd).store(rk + i);
+        const double y = b[k] / d;
+        const Lanes<4> yy = y;
+        const std::size_t first = (k + 1) & ~std::size_t(3);
+        // The last of its group: no later step reads that group whole.
+        if (first > k) b[k] = y;
+        for (std::size_t l = first; l < stride; l += 4) {
+            const Lanes<4> place = placesFrom(l), bl = Lanes<4>::load(b + l);
+            const Lanes<4> below = bl - Lanes<4>::load(rk + l) * yy;
+            select(place > static_cast<double>(k), below, select(place == static_cast<double>(k), yy, bl))
+                .store(b + l);
+        }
         for (std::size_t j = k + 1; j < m; ++j) {
             double* __restrict rj = S + j * stride;
             const Lanes<4> f = rk[j];
@@ -103,14 +116,7 @@ bool solveSymmetricPositive(double* S, double* b, std::size_t m, std::size_t str
                 (Lanes<4>::load(rj + l) - f * Lanes<4>::load(rk + l)).store(rj + l);
         }
     }
-    // L y = b, each y taken off the entries below it as soon as it is known;
-    // then U x = y.
-    for (std::size_t i = 0; i < m; ++i) {
-        const double* ri = S + i * stride;
-        const double y = b[i] / ri[i];
-        b[i] = y;
-        for (std::size_t k = i + 1; k < m; ++k) b[k] -= ri[k] * y;
-    }
+    // U x = y.
     for (std::size_t i = m; i-- > 0;) {
         const double* ri = S + i * stride;
         double s = b[i];
@@ -938,7 +944,8 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     }
 
     // A is symmetric positive definite.
-    w.y.assign(w.dH.begin(), w.dH.end());
+    w.y.assign(stride, 0.0);
+    std::copy(w.dH.begin(), w.dH.end(), w.y.begin());
     double* y = w.y.data();
     if (!solveSymmetricPositive(A, y, m, stride)) return false;
     // The heat capacity's system, of unit resistances, by its structure.
