@@ -286,27 +286,46 @@ bool unitResistanceSum(std::size_t m, std::size_t nc, const double* nu, const do
     const double invS = 1.0 / S;
     const double count = static_cast<double>(nc);
     double base = 0;
-    for (std::size_t i = 0; i < m; ++i) {
-        const double f = xp[nc + i] * invS;
-        // The row's coefficients, u after them and zeros after that; u sums
-        // the coefficients in lanes.
-        Lanes<4> total = 0.0;
-        for (std::size_t q = 0; q < groups; ++q) {
-            const LaneMask<4> own = placesFrom(4 * q) < count;
-            const Lanes<4> a = select(own, Lanes<4>::load(nu + i * nc + 4 * q), Lanes<4>(0.0));
-            total += a;
-            a.store(w + 4 * q);
+    if (groups == 1) {
+        // Up to three components: a row of W, g and each row of M are one
+        // group, kept in registers over the reactions (the same operations).
+        const Lanes<4> place = placesFrom(0);
+        Lanes<4> rows[4] = {0.0, 0.0, 0.0, 0.0}, sums = 0.0;
+        for (std::size_t i = 0; i < m; ++i) {
+            const double f = xp[nc + i] * invS;
+            const Lanes<4> a = select(place < count, Lanes<4>::load(nu + i * nc), Lanes<4>(0.0));
+            const Lanes<4> total = Lanes<4>(0.0) + a;
+            const Lanes<4> row = select(place == count, Lanes<4>(-1.0 + math::sum(total)), a);
+            const double fh = f * dH[i];
+            base += fh * dH[i];
+            sums = sums + fh * row;
+            for (int k = 0; k < 4; ++k) rows[k] = rows[k] + (f * row[k]) * row;
         }
-        w[nc] = -1.0 + math::sum(total);
-        const double fh = f * dH[i];
-        base += fh * dH[i];
-        for (std::size_t q = 0; q < groups; ++q)
-            (Lanes<4>::load(g + 4 * q) + fh * Lanes<4>::load(w + 4 * q)).store(g + 4 * q);
-        for (std::size_t a = 0; a < r; ++a) {
-            const double fa = f * w[a];
-            double* row = M + a * W;
+        sums.store(g);
+        for (std::size_t a = 0; a < r; ++a) rows[a].store(M + a * W);
+    } else {
+        for (std::size_t i = 0; i < m; ++i) {
+            const double f = xp[nc + i] * invS;
+            // The row's coefficients, u after them and zeros after that; u sums
+            // the coefficients in lanes.
+            Lanes<4> total = 0.0;
+            for (std::size_t q = 0; q < groups; ++q) {
+                const LaneMask<4> own = placesFrom(4 * q) < count;
+                const Lanes<4> a = select(own, Lanes<4>::load(nu + i * nc + 4 * q), Lanes<4>(0.0));
+                total += a;
+                a.store(w + 4 * q);
+            }
+            w[nc] = -1.0 + math::sum(total);
+            const double fh = f * dH[i];
+            base += fh * dH[i];
             for (std::size_t q = 0; q < groups; ++q)
-                (Lanes<4>::load(row + 4 * q) + fa * Lanes<4>::load(w + 4 * q)).store(row + 4 * q);
+                (Lanes<4>::load(g + 4 * q) + fh * Lanes<4>::load(w + 4 * q)).store(g + 4 * q);
+            for (std::size_t a = 0; a < r; ++a) {
+                const double fa = f * w[a];
+                double* row = M + a * W;
+                for (std::size_t q = 0; q < groups; ++q)
+                    (Lanes<4>::load(row + 4 * q) + fa * Lanes<4>::load(w + 4 * q)).store(row + 4 * q);
+            }
         }
     }
     for (std::size_t c = 0; c < nc; ++c) M[c * W + c] += xp[c] * invS;
