@@ -62,24 +62,24 @@ using math::Lanes;
 // doubles), for the masks of a group's entries.
 ZORVAN_ALWAYS_INLINE Lanes<4> placesFrom(std::size_t first) { return Lanes<4>{0.0, 1.0, 2.0, 3.0} + static_cast<double>(first); }
 
-// Solves S x = b in place for a symmetric positive definite S (m x m by rows
-// of `stride` values, a multiple of four; the upper triangle is overwritten
-// by the transposed Cholesky factor, U = L^T); false when S is not positive
-// definite. The factorisation runs column by column to the right: once a
-// column of L is done, it is taken off every entry to its lower right at
-// once. Each entry so receives exactly the subtractions, in the same order,
-// that the row-by-row form would give it, but the updates of a row are
-// independent of one another and run in vector lanes, where the row-by-row
-// form waits on one running sum per entry.
+// Factors a symmetric positive definite S = L L^T (m x m by rows of
+// `stride` values, a multiple of four; the upper triangle is overwritten by
+// U = L^T) and solves L z = b in place (b holds `stride` values); false
+// when S is not positive definite. The factorisation runs column by column
+// to the right: once a column of L is done, it is taken off every entry to
+// its lower right at once. Each entry so receives exactly the subtractions,
+// in the same order, that the row-by-row form would give it, but the
+// updates of a row are independent of one another and run in vector lanes,
+// where the row-by-row form waits on one running sum per entry.
 // The vector lanes take four entries at places of a row that are multiples
 // of four, up to the stride: the entries left of the diagonal in its group
 // and the padding after m are updated too (the solution never reads them),
 // and every store is a whole group, so that every load meets the whole of
-// an earlier store. L y = b runs alongside: y_k is known as soon as the
+// an earlier store. L z = b runs alongside: z_k is known as soon as the
 // column k of L is, and is taken off the entries of b below it at once, in
-// groups of four as the rows (b holds `stride` values).
+// groups of four as the rows.
 ZORVAN_AVX2_CLONES
-bool solveSymmetricPositive(double* S, double* b, std::size_t m, std::size_t stride)
+bool choleskyForward(double* S, double* b, std::size_t m, std::size_t stride)
 {
     for (std::size_t k = 0; k < m; ++k) {
         double* __restrict rk = S + k * stride;
@@ -115,13 +115,6 @@ bool solveSymmetricPositive(double* S, double* b, std::size_t m, std::size_t str
             for (std::size_t l = j & ~std::size_t(3); l < stride; l += 4)
                 (Lanes<4>::load(rj + l) - f * Lanes<4>::load(rk + l)).store(rj + l);
         }
-    }
-    // U x = y.
-    for (std::size_t i = m; i-- > 0;) {
-        const double* ri = S + i * stride;
-        double s = b[i];
-        for (std::size_t k = i + 1; k < m; ++k) s -= ri[k] * b[k];
-        b[i] = s / ri[i];
     }
     return true;
 }
@@ -962,17 +955,18 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
                     A + i * stride);
     }
 
-    // A is symmetric positive definite.
+    // A = L L^T is symmetric positive definite: dH^T A^-1 dH = z^T z with
+    // L z = dH, a sum of squares.
     w.y.assign(stride, 0.0);
     std::copy(w.dH.begin(), w.dH.end(), w.y.begin());
-    double* y = w.y.data();
-    if (!solveSymmetricPositive(A, y, m, stride)) return false;
+    double* z = w.y.data();
+    if (!choleskyForward(A, z, m, stride)) return false;
     // The heat capacity's system, of unit resistances, by its structure.
     double cpr = 0;
     if (w.small.size() < unitResistanceWork(nc)) w.small.resize(unitResistanceWork(nc));
     if (!unitResistanceSum(m, nc, w.nu.data(), xp, xSum, w.dH.data(), w.small.data(), cpr)) return false;
     double cr = 0, mass = 0;
-    for (std::size_t i = 0; i < m; ++i) cr += w.dH[i] * y[i];
+    for (std::size_t i = 0; i < m; ++i) cr += z[i] * z[i];
     for (std::size_t i = 0; i < n; ++i) mass += x[i] * w.M[i];
     Cr = Rkmol * cr;
     Cpr = Rkmol * cpr / mass;
