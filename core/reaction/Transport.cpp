@@ -666,16 +666,14 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
             w.Cp[i] = R * s.Cp0_tilde;
             w.H[i] = s.H0_tilde;
         }
-        if (g.pure) {
-            w.lambda[i] = TransportTable::conductivity(*g.pure, T_, lnT);
-            w.eta[i * n + i] = TransportTable::viscosity(*g.pure, T_, lnT);
-        }
+        w.lambda[i] = tt.conductivity(g.conductivity, T_, lnT);
+        w.eta[i * n + i] = tt.viscosity(g.viscosity, T_, lnT);
         // The pair data are set once every rule has given its values.
         const TransportTable::Pair* pair = tt.pairs(g);
         for (std::uint32_t q = 0; q < g.pairCount; ++q) {
             const int j = w.position[pair[q].partner];
             if (j >= 0 && static_cast<std::size_t>(j) != i) {
-                const double eta = TransportTable::viscosity(*pair[q].data, T_, lnT);
+                const double eta = tt.viscosity(pair[q].viscosity, T_, lnT);
                 if (eta != 0) w.pairData.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), eta});
             }
         }
