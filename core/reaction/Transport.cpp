@@ -416,25 +416,28 @@ void mixingSums(std::size_t n, const double* x, const double* M, const double* e
 }
 
 // The diffusion coefficient D_kl of every pair of places k < l of np
-// participants, into D[k np + l] and D[l np + k], the diagonal zero: from
-// their molar masses by place (M) and the viscosity of the pair (eta, n x n
-// by involved species; species[p] the species at place p). Four pairs at a
-// time in vector lanes.
+// participants, into D[k np + l] and D[l np + k], the diagonal zero, and
+// -D_kl into the upper triangle of K (K[k np + l]): from their molar masses
+// by place (M) and the viscosity of the pair (eta, n x n by involved
+// species; species[p] the species at place p). Four pairs at a time in
+// vector lanes.
 template <int N>
 ZORVAN_ALWAYS_INLINE void pairGroup(std::size_t k, std::size_t l, std::size_t np, const std::size_t* species,
-                             const double* M, Lanes<N> Mk, Lanes<N> fiveMk, const double* etaK, double* D)
+                             const double* M, Lanes<N> Mk, Lanes<N> fiveMk, const double* etaK, double* D,
+                             double* K)
 {
     const Lanes<N> Ml = Lanes<N>::load(M + l);
     Lanes<N> e;
     for (int q = 0; q < N; ++q) e.set(q, etaK[species[l + q]]);
     const Lanes<N> d = fiveMk * Ml / (3.3000000000000003 * e * (Mk + Ml));
     d.store(D + k * np + l);
+    (-d).store(K + k * np + l);
     for (int q = 0; q < N; ++q) D[(l + q) * np + k] = d[q];
 }
 
 ZORVAN_AVX2_CLONES
 void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species, const double* M, const double* eta,
-                      double* D)
+                      double* D, double* K)
 {
     for (std::size_t k = 0; k < np; ++k) {
         const double* etaK = eta + species[k] * n;
@@ -443,8 +446,8 @@ void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species,
         // 5 M_k first, as the scalar form takes it.
         const double Mk = M[k], fiveMk = 5.0 * Mk;
         const Lanes<4> Mk4 = Mk, fiveMk4 = fiveMk;
-        for (; l + 4 <= np; l += 4) pairGroup<4>(k, l, np, species, M, Mk4, fiveMk4, etaK, D);
-        for (; l < np; ++l) pairGroup<1>(k, l, np, species, M, Mk, fiveMk, etaK, D);
+        for (; l + 4 <= np; l += 4) pairGroup<4>(k, l, np, species, M, Mk4, fiveMk4, etaK, D, K);
+        for (; l < np; ++l) pairGroup<1>(k, l, np, species, M, Mk, fiveMk, etaK, D, K);
     }
 }
 
@@ -891,7 +894,7 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     for (std::size_t k : P) w.byPlace[w.place[k]] = k;
     if (w.D.size() < np * np) w.D.resize(np * np);
     double* Dkl = w.D.data();
-    pairCoefficients(np, n, w.byPlace.data(), Mp, eta, Dkl);
+    pairCoefficients(np, n, w.byPlace.data(), Mp, eta, Dkl, K);
     // The diagonal sums take their terms in the order of P, the partners of
     // a lower place as P reaches them and the partners of a higher place
     // when P reaches the diagonal's own participant.
@@ -920,13 +923,9 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     }
     double xSum = 0;
     for (std::size_t k = 0; k < np; ++k) xSum += xp[k];
-    // The upper triangle of K, and the rows of the components whole.
-    for (std::size_t k = 0; k < np; ++k) {
-        double* Kk = K + k * np;
-        const double* Dk = Dkl + k * np;
-        Kk[k] = diagonal[k] / xp[k];
-        for (std::size_t l = k + 1; l < np; ++l) Kk[l] = -Dk[l];
-    }
+    // The diagonal of K (its upper triangle is there), and the rows of the
+    // components whole.
+    for (std::size_t k = 0; k < np; ++k) K[k * np + k] = diagonal[k] / xp[k];
     for (std::size_t d = 0; d < nc; ++d) {
         for (std::size_t l = 0; l < d; ++l) K[d * np + l] = K[l * np + d];
     }
