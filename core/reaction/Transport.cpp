@@ -793,13 +793,19 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // basis gives the same result; abundant components keep the system well
     // conditioned, and a species too rare to matter (zero included) takes
     // no part.
+    // By insertion as they come (the earlier first among equal fractions):
+    // a few tens of species.
     std::vector<std::size_t>& P = w.participants;
-    P.clear();
-    P.reserve(n);
+    P.resize(n);
+    std::size_t np = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if (x[i] >= REACTING_FRACTION) P.push_back(i);
+        const double xi = x[i];
+        if (!(xi >= REACTING_FRACTION)) continue;
+        std::size_t at = np++;
+        for (; at > 0 && x[P[at - 1]] < xi; --at) P[at] = P[at - 1];
+        P[at] = i;
     }
-    std::sort(P.begin(), P.end(), [x](std::size_t a, std::size_t b) { return x[a] > x[b] || (x[a] == x[b] && a < b); });
+    P.resize(np);
 
     // Gram-Schmidt over the formula vectors: q the orthonormal directions,
     // r the components in them (upper triangular).
@@ -867,7 +873,6 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
 
     // From here on participants are numbered by their place in P: the
     // components first (the most abundant ones), the formed species after.
-    const std::size_t np = P.size();
     w.place.assign(n, 0);
     {
         std::size_t at = 0;
