@@ -723,9 +723,9 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     }
 
     // Pairs: Wilke's rule from the two own viscosities for two neutral
-    // species, a collision rule where one is charged, and over either the
-    // data of the pair (of one side for both, each side's own where both
-    // have them).
+    // species, a collision rule where one is charged, and over both the
+    // data of the pair where the transport file has them (one side's data
+    // for both sides, each side its own where both have data).
     w.up.assign(n + PAD, 1.0);
     w.down.assign(n + PAD, 1.0);
     for (std::size_t i = 0; i < n; ++i) {
