@@ -38,6 +38,8 @@ namespace {
 // fraction that takes part in the reactions.
 const double LIMITS[3] = {1e-4, 1e-8, 1e-10};
 constexpr double REACTING_FRACTION = 1e-10;
+// Values past the last species in the vectors that kernels read in groups of four.
+constexpr std::size_t PAD = 3;
 
 constexpr double AVOGADRO_E23 = 6.02214179;
 constexpr double BOLTZMANN_E23 = 1.3806503217520556;
@@ -60,22 +62,24 @@ using math::Lanes;
 // doubles), for the masks of a group's entries.
 ZORVAN_ALWAYS_INLINE Lanes<4> placesFrom(std::size_t first) { return Lanes<4>{0.0, 1.0, 2.0, 3.0} + static_cast<double>(first); }
 
-// Solves S x = b in place for a symmetric positive definite S (m x m by rows
-// of `stride` values, a multiple of four; the upper triangle is overwritten
-// by the transposed Cholesky factor, U = L^T); false when S is not positive
-// definite. The factorisation runs column by column to the right: once a
-// column of L is done, it is taken off every entry to its lower right at
-// once. Each entry so receives exactly the subtractions, in the same order,
-// that the row-by-row form would give it, but the updates of a row are
-// independent of one another and run in vector lanes, where the row-by-row
-// form waits on one running sum per entry.
+// Factors a symmetric positive definite S = L L^T (m x m by rows of
+// `stride` values, a multiple of four; the upper triangle is overwritten by
+// U = L^T) and solves L z = b in place (b holds `stride` values); false
+// when S is not positive definite. The factorisation runs column by column
+// to the right: once a column of L is done, it is taken off every entry to
+// its lower right at once. Each entry so receives exactly the subtractions,
+// in the same order, that the row-by-row form would give it, but the
+// updates of a row are independent of one another and run in vector lanes,
+// where the row-by-row form waits on one running sum per entry.
 // The vector lanes take four entries at places of a row that are multiples
 // of four, up to the stride: the entries left of the diagonal in its group
 // and the padding after m are updated too (the solution never reads them),
 // and every store is a whole group, so that every load meets the whole of
-// an earlier store.
+// an earlier store. L z = b runs alongside: z_k is known as soon as the
+// column k of L is, and is taken off the entries of b below it at once, in
+// groups of four as the rows.
 ZORVAN_AVX2_CLONES
-bool solveSymmetricPositive(double* S, double* b, std::size_t m, std::size_t stride)
+bool choleskyForward(double* S, double* b, std::size_t m, std::size_t stride)
 {
     for (std::size_t k = 0; k < m; ++k) {
         double* __restrict rk = S + k * stride;
@@ -94,26 +98,23 @@ bool solveSymmetricPositive(double* S, double* b, std::size_t m, std::size_t str
             rk[k] = d;
         }
         for (; i < stride; i += 4) (Lanes<4>::load(rk + i) / dd).store(rk + i);
+        const double y = b[k] / d;
+        const Lanes<4> yy = y;
+        const std::size_t first = (k + 1) & ~std::size_t(3);
+        // The last of its group: no later step reads that group whole.
+        if (first > k) b[k] = y;
+        for (std::size_t l = first; l < stride; l += 4) {
+            const Lanes<4> place = placesFrom(l), bl = Lanes<4>::load(b + l);
+            const Lanes<4> below = bl - Lanes<4>::load(rk + l) * yy;
+            select(place > static_cast<double>(k), below, select(place == static_cast<double>(k), yy, bl))
+                .store(b + l);
+        }
         for (std::size_t j = k + 1; j < m; ++j) {
             double* __restrict rj = S + j * stride;
             const Lanes<4> f = rk[j];
             for (std::size_t l = j & ~std::size_t(3); l < stride; l += 4)
                 (Lanes<4>::load(rj + l) - f * Lanes<4>::load(rk + l)).store(rj + l);
         }
-    }
-    // L y = b, each y taken off the entries below it as soon as it is known;
-    // then U x = y.
-    for (std::size_t i = 0; i < m; ++i) {
-        const double* ri = S + i * stride;
-        const double y = b[i] / ri[i];
-        b[i] = y;
-        for (std::size_t k = i + 1; k < m; ++k) b[k] -= ri[k] * y;
-    }
-    for (std::size_t i = m; i-- > 0;) {
-        const double* ri = S + i * stride;
-        double s = b[i];
-        for (std::size_t k = i + 1; k < m; ++k) s -= ri[k] * b[k];
-        b[i] = s / ri[i];
     }
     return true;
 }
@@ -278,27 +279,46 @@ bool unitResistanceSum(std::size_t m, std::size_t nc, const double* nu, const do
     const double invS = 1.0 / S;
     const double count = static_cast<double>(nc);
     double base = 0;
-    for (std::size_t i = 0; i < m; ++i) {
-        const double f = xp[nc + i] * invS;
-        // The row's coefficients, u after them and zeros after that; u sums
-        // the coefficients in lanes.
-        Lanes<4> total = 0.0;
-        for (std::size_t q = 0; q < groups; ++q) {
-            const LaneMask<4> own = placesFrom(4 * q) < count;
-            const Lanes<4> a = select(own, Lanes<4>::load(nu + i * nc + 4 * q), Lanes<4>(0.0));
-            total += a;
-            a.store(w + 4 * q);
+    if (groups == 1) {
+        // Up to three components: a row of W, g and each row of M are one
+        // group, kept in registers over the reactions (the same operations).
+        const Lanes<4> place = placesFrom(0);
+        Lanes<4> rows[4] = {0.0, 0.0, 0.0, 0.0}, sums = 0.0;
+        for (std::size_t i = 0; i < m; ++i) {
+            const double f = xp[nc + i] * invS;
+            const Lanes<4> a = select(place < count, Lanes<4>::load(nu + i * nc), Lanes<4>(0.0));
+            const Lanes<4> total = Lanes<4>(0.0) + a;
+            const Lanes<4> row = select(place == count, Lanes<4>(-1.0 + math::sum(total)), a);
+            const double fh = f * dH[i];
+            base += fh * dH[i];
+            sums = sums + fh * row;
+            for (int k = 0; k < 4; ++k) rows[k] = rows[k] + (f * row[k]) * row;
         }
-        w[nc] = -1.0 + math::sum(total);
-        const double fh = f * dH[i];
-        base += fh * dH[i];
-        for (std::size_t q = 0; q < groups; ++q)
-            (Lanes<4>::load(g + 4 * q) + fh * Lanes<4>::load(w + 4 * q)).store(g + 4 * q);
-        for (std::size_t a = 0; a < r; ++a) {
-            const double fa = f * w[a];
-            double* row = M + a * W;
+        sums.store(g);
+        for (std::size_t a = 0; a < r; ++a) rows[a].store(M + a * W);
+    } else {
+        for (std::size_t i = 0; i < m; ++i) {
+            const double f = xp[nc + i] * invS;
+            // The row's coefficients, u after them and zeros after that; u sums
+            // the coefficients in lanes.
+            Lanes<4> total = 0.0;
+            for (std::size_t q = 0; q < groups; ++q) {
+                const LaneMask<4> own = placesFrom(4 * q) < count;
+                const Lanes<4> a = select(own, Lanes<4>::load(nu + i * nc + 4 * q), Lanes<4>(0.0));
+                total += a;
+                a.store(w + 4 * q);
+            }
+            w[nc] = -1.0 + math::sum(total);
+            const double fh = f * dH[i];
+            base += fh * dH[i];
             for (std::size_t q = 0; q < groups; ++q)
-                (Lanes<4>::load(row + 4 * q) + fa * Lanes<4>::load(w + 4 * q)).store(row + 4 * q);
+                (Lanes<4>::load(g + 4 * q) + fh * Lanes<4>::load(w + 4 * q)).store(g + 4 * q);
+            for (std::size_t a = 0; a < r; ++a) {
+                const double fa = f * w[a];
+                double* row = M + a * W;
+                for (std::size_t q = 0; q < groups; ++q)
+                    (Lanes<4>::load(row + 4 * q) + fa * Lanes<4>::load(w + 4 * q)).store(row + 4 * q);
+            }
         }
     }
     for (std::size_t c = 0; c < nc; ++c) M[c * W + c] += xp[c] * invS;
@@ -342,7 +362,10 @@ bool unitResistanceSum(std::size_t m, std::size_t nc, const double* nu, const do
 // and adds them to its own sums in order; the factors of the partners' side
 // (phi_lk, psi_lk) join the partners' sums at once, each lane its own
 // partner's, so that every sum takes its terms in order of l without the
-// factors being kept.
+// factors being kept. The last group of a row reaches past n: x, M and own
+// hold PAD values after their last (x zero, M and own positive), eta PAD
+// after its last row (positive), dv and dl room for PAD; a lane past n adds
+// an exact zero to its row's sums.
 struct MixingRow {
     double sv, sl;
 };
@@ -386,35 +409,35 @@ void mixingSums(std::size_t n, const double* x, const double* M, const double* e
         const double* etaK = eta + k * n;
         MixingRow sums = {dv[k] + x[k] * 1.0, dl[k] + x[k] * 1.0};
         const MixingRowLanes<4> four(M[k], own[k], x[k]);
-        const MixingRowLanes<1> one(M[k], own[k], x[k]);
-        std::size_t l = k + 1;
-        for (; l + 4 <= n; l += 4) mixingPairs<4>(l, x, M, own, etaK, four, sums, dv, dl);
-        for (; l < n; ++l) mixingPairs<1>(l, x, M, own, etaK, one, sums, dv, dl);
+        for (std::size_t l = k + 1; l < n; l += 4) mixingPairs<4>(l, x, M, own, etaK, four, sums, dv, dl);
         dv[k] = sums.sv;
         dl[k] = sums.sl;
     }
 }
 
 // The diffusion coefficient D_kl of every pair of places k < l of np
-// participants, into D[k np + l] and D[l np + k], the diagonal zero: from
-// their molar masses by place (M) and the viscosity of the pair (eta, n x n
-// by involved species; species[p] the species at place p). Four pairs at a
-// time in vector lanes.
+// participants, into D[k np + l] and D[l np + k], the diagonal zero, and
+// -D_kl into the upper triangle of K (K[k np + l]): from their molar masses
+// by place (M) and the viscosity of the pair (eta, n x n by involved
+// species; species[p] the species at place p). Four pairs at a time in
+// vector lanes.
 template <int N>
 ZORVAN_ALWAYS_INLINE void pairGroup(std::size_t k, std::size_t l, std::size_t np, const std::size_t* species,
-                             const double* M, Lanes<N> Mk, Lanes<N> fiveMk, const double* etaK, double* D)
+                             const double* M, Lanes<N> Mk, Lanes<N> fiveMk, const double* etaK, double* D,
+                             double* K)
 {
     const Lanes<N> Ml = Lanes<N>::load(M + l);
     Lanes<N> e;
     for (int q = 0; q < N; ++q) e.set(q, etaK[species[l + q]]);
     const Lanes<N> d = fiveMk * Ml / (3.3000000000000003 * e * (Mk + Ml));
     d.store(D + k * np + l);
+    (-d).store(K + k * np + l);
     for (int q = 0; q < N; ++q) D[(l + q) * np + k] = d[q];
 }
 
 ZORVAN_AVX2_CLONES
 void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species, const double* M, const double* eta,
-                      double* D)
+                      double* D, double* K)
 {
     for (std::size_t k = 0; k < np; ++k) {
         const double* etaK = eta + species[k] * n;
@@ -423,8 +446,8 @@ void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species,
         // 5 M_k first, as the scalar form takes it.
         const double Mk = M[k], fiveMk = 5.0 * Mk;
         const Lanes<4> Mk4 = Mk, fiveMk4 = fiveMk;
-        for (; l + 4 <= np; l += 4) pairGroup<4>(k, l, np, species, M, Mk4, fiveMk4, etaK, D);
-        for (; l < np; ++l) pairGroup<1>(k, l, np, species, M, Mk, fiveMk, etaK, D);
+        for (; l + 4 <= np; l += 4) pairGroup<4>(k, l, np, species, M, Mk4, fiveMk4, etaK, D, K);
+        for (; l < np; ++l) pairGroup<1>(k, l, np, species, M, Mk, fiveMk, etaK, D, K);
     }
 }
 
@@ -583,8 +606,10 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
         w.nSum += N[c];
         if (tt.gas(c).electron) w.nElectron = N[c];
     }
-    w.x.resize(n);
+    // Zeros after the last: the padding of the mixing sums.
+    w.x.resize(n + PAD);
     for (std::size_t i = 0; i < n; ++i) w.x[i] = N[w.species[i]] / w.nSum;
+    std::fill(w.x.begin() + static_cast<std::ptrdiff_t>(n), w.x.end(), 0.0);
     w.xElectron = std::max(w.nElectron / w.nSum, 1e-10);
 }
 
@@ -599,13 +624,19 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     const double* H = m.field(F::H_TILDE);
     const double* CP = m.field(F::CP_TILDE);
 
-    w.eta.assign(n * n, 0.0);
+    // The vectors of species values are padded to whole groups of four
+    // lanes (PAD values past n): the kernels then take every row in whole
+    // groups, and the padding gives finite factors that a zero mole
+    // fraction turns into exact zeros.
+    w.eta.assign(n * n + PAD, 1.0);
+    std::fill(w.eta.begin(), w.eta.begin() + static_cast<std::ptrdiff_t>(n * n), 0.0);
     w.lambda.assign(n, 0.0);
-    w.M.resize(n);
+    w.M.assign(n + PAD, 1.0);
     w.Cp.resize(n);
     w.H.resize(n);
     w.ion.resize(n);
     w.electron.resize(n);
+    w.pairData.clear();
     if (w.position.size() < table.entryCount()) w.position.assign(table.entryCount(), -1);
     for (std::size_t i = 0; i < n; ++i) w.position[w.species[i]] = static_cast<int>(i);
     // The places go back to -1 however this ends: the storage serves the
@@ -638,15 +669,15 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
             w.Cp[i] = R * s.Cp0_tilde;
             w.H[i] = s.H0_tilde;
         }
-        if (g.pure) {
-            w.lambda[i] = TransportTable::conductivity(*g.pure, T_, lnT);
-            w.eta[i * n + i] = TransportTable::viscosity(*g.pure, T_, lnT);
-        }
+        w.lambda[i] = tt.conductivity(g.conductivity, T_, lnT);
+        w.eta[i * n + i] = tt.viscosity(g.viscosity, T_, lnT);
+        // The pair data are set once every rule has given its values.
         const TransportTable::Pair* pair = tt.pairs(g);
         for (std::uint32_t q = 0; q < g.pairCount; ++q) {
             const int j = w.position[pair[q].partner];
             if (j >= 0 && static_cast<std::size_t>(j) != i) {
-                w.eta[i * n + static_cast<std::size_t>(j)] = TransportTable::viscosity(*pair[q].data, T_, lnT);
+                const double eta = tt.viscosity(pair[q].viscosity, T_, lnT);
+                if (eta != 0) w.pairData.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), eta});
             }
         }
     }
@@ -662,12 +693,27 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
                                    7.16197243913529 * c0 * u / (E * E * E));
         lnLambda = std::log(std::max(L, 2.71828183));
     }
+    // Two charged particles collide by the screened Coulomb force (a pair
+    // with an electron differs from one of two ions by its factor); a
+    // charged particle and a neutral one by polarisation, the electron as
+    // any ion.
+    const double ionNeutral = charged ? std::exp(6.776 - 0.4 * lnT) : 0.0;
+    auto collisionIntegral = [&w, E, lnLambda, ionNeutral](std::size_t i, std::size_t j) {
+        if (w.ion[i] && w.ion[j]) return ((w.electron[i] || w.electron[j]) ? 1.29 : 1.36) * 100.0 * E * E * lnLambda;
+        return ionNeutral;
+    };
 
     // Species without data: viscosity from a collision integral estimated
-    // from the molar mass, conductivity from the viscosity.
+    // from the molar mass (a charged particle from the collisions with its
+    // own kind), conductivity from the viscosity.
     for (std::size_t i = 0; i < n; ++i) {
         double& eta = w.eta[i * n + i];
-        if (w.ion[i] && eta == 0) continue;
+        if (eta == 0 && w.ion[i]) {
+            // Its conductivity follows this viscosity, whatever the data give.
+            eta = collisionViscosity(T_, w.M[i], w.M[i], collisionIntegral(i, i));
+            w.lambda[i] = eucken(eta, w.Cp[i], w.M[i]);
+            continue;
+        }
         if (eta == 0) {
             // ln(50 M^4.6 / T^1.4), at least 1.
             const double omega = std::max(1.0, LN_50 + 4.6 * tt.gas(w.species[i]).lnM - 1.4 * lnT);
@@ -676,60 +722,36 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
         if (w.lambda[i] == 0) w.lambda[i] = eucken(eta, w.Cp[i], w.M[i]);
     }
 
-    // Pairs: data of either partner, else a collision rule for charged
-    // pairs, else Wilke's rule from the two own viscosities (the same from
-    // either side of the pair).
-    w.up.resize(n);
-    w.down.resize(n);
-    // sqrt(eta) / M^(1/4) and its inverse, for Wilke's rule.
-    auto roots = [&w](std::size_t i, double eta, double rootM) {
-        const double rootEta = std::sqrt(eta);
+    // Pairs: Wilke's rule from the two own viscosities for two neutral
+    // species, a collision rule where one is charged, and over both the
+    // data of the pair where the transport file has them (one side's data
+    // for both sides, each side its own where both have data).
+    w.up.assign(n + PAD, 1.0);
+    w.down.assign(n + PAD, 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        // sqrt(eta) / M^(1/4) and its inverse, for Wilke's rule.
+        const double rootEta = std::sqrt(w.eta[i * n + i]), rootM = tt.gas(w.species[i]).rootM;
         w.up[i] = rootEta / rootM;
         w.down[i] = rootM / rootEta;
-    };
-    for (std::size_t i = 0; i < n; ++i) roots(i, w.eta[i * n + i], tt.gas(w.species[i]).rootM);
-    const double ionNeutral = std::exp(6.776 - 0.4 * lnT);
-    // The pair (i, j) from the data of either side or by a collision rule;
-    // true when it takes Wilke's rule.
-    auto byDataOrCollision = [&](std::size_t i, std::size_t j) {
-        double& ij = w.eta[i * n + j];
-        double& ji = w.eta[j * n + i];
-        if (ij == 0) ij = ji;
-        if (ji == 0) ji = ij;
-        if (ij != 0) return false;
-        // Two charged particles collide by the screened Coulomb force (a
-        // pair with an electron differs from one of two ions by its factor);
-        // a charged particle and a neutral one by polarisation, the electron
-        // as any ion.
-        double omega = 0;
-        if (w.ion[i] && w.ion[j]) {
-            const double factor = (w.electron[i] || w.electron[j]) ? 1.29 : 1.36;
-            omega = factor * 100.0 * E * E * lnLambda;
-        } else if (w.ion[i] != w.ion[j]) {
-            omega = ionNeutral;
-        }
-        if (omega == 0) return true;
-        ij = ji = collisionViscosity(T_, w.M[i], w.M[j], omega);
-        if (i == j) {
-            w.lambda[i] = eucken(ij, w.Cp[i], w.M[i]);
-            roots(i, ij, tt.gas(w.species[i]).rootM);
-        }
-        return false;
-    };
-    w.wilke.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (byDataOrCollision(i, i)) {
-            wilkeRule(i, i + 1, w.eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i);
-            w.eta[i * n + i] = w.wilke[i];
-        }
-        // Only the diagonal above changes what the rule reads (the own
-        // viscosity of a charged particle, which never takes the rule): the
-        // row's rule values are taken at once, and used where needed.
-        wilkeRule(i, n, w.eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i + 1);
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (byDataOrCollision(i, j)) w.eta[i * n + j] = w.eta[j * n + i] = w.wilke[j];
+    }
+    w.wilke.resize(n + PAD);
+    double* eta = w.eta.data();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        // The row's pairs in whole groups of four, past n into the padding.
+        const std::size_t to = i + 1 + ((n - i + 2) & ~std::size_t(3));
+        wilkeRule(i, to, eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i + 1);
+        for (std::size_t j = i + 1; j < n; ++j) eta[i * n + j] = eta[j * n + i] = w.wilke[j];
+    }
+    if (charged) {
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                if (w.ion[i] || w.ion[j])
+                    eta[i * n + j] = eta[j * n + i] = collisionViscosity(T_, w.M[i], w.M[j], collisionIntegral(i, j));
+            }
         }
     }
+    for (const TransportWork::PairValue& d : w.pairData) eta[d.i * n + d.j] = eta[d.j * n + d.i] = d.eta;
+    for (const TransportWork::PairValue& d : w.pairData) eta[d.i * n + d.j] = d.eta;
 }
 
 void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
@@ -738,10 +760,10 @@ void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
     const double* eta = w.eta.data();
     const double* Mv = w.M.data();
     const double* x = w.x.data();
-    w.ownEta.resize(n);
+    w.ownEta.assign(n + PAD, 1.0);
     for (std::size_t k = 0; k < n; ++k) w.ownEta[k] = eta[k * n + k];
-    w.phi.resize(n);
-    w.psi.resize(n);
+    w.phi.resize(n + PAD);
+    w.psi.resize(n + PAD);
     mixingSums(n, x, Mv, eta, w.ownEta.data(), w.phi.data(), w.psi.data());
     double v = 0, lambda = 0, cp = 0, mass = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -771,13 +793,19 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // basis gives the same result; abundant components keep the system well
     // conditioned, and a species too rare to matter (zero included) takes
     // no part.
+    // By insertion as they come (the earlier first among equal fractions):
+    // a few tens of species.
     std::vector<std::size_t>& P = w.participants;
-    P.clear();
-    P.reserve(n);
+    P.resize(n);
+    std::size_t np = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if (x[i] >= REACTING_FRACTION) P.push_back(i);
+        const double xi = x[i];
+        if (!(xi >= REACTING_FRACTION)) continue;
+        std::size_t at = np++;
+        for (; at > 0 && x[P[at - 1]] < xi; --at) P[at] = P[at - 1];
+        P[at] = i;
     }
-    std::sort(P.begin(), P.end(), [x](std::size_t a, std::size_t b) { return x[a] > x[b] || (x[a] == x[b] && a < b); });
+    P.resize(np);
 
     // Gram-Schmidt over the formula vectors: q the orthonormal directions,
     // r the components in them (upper triangular).
@@ -845,7 +873,6 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
 
     // From here on participants are numbered by their place in P: the
     // components first (the most abundant ones), the formed species after.
-    const std::size_t np = P.size();
     w.place.assign(n, 0);
     {
         std::size_t at = 0;
@@ -872,7 +899,7 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     for (std::size_t k : P) w.byPlace[w.place[k]] = k;
     if (w.D.size() < np * np) w.D.resize(np * np);
     double* Dkl = w.D.data();
-    pairCoefficients(np, n, w.byPlace.data(), Mp, eta, Dkl);
+    pairCoefficients(np, n, w.byPlace.data(), Mp, eta, Dkl, K);
     // The diagonal sums take their terms in the order of P, the partners of
     // a lower place as P reaches them and the partners of a higher place
     // when P reaches the diagonal's own participant.
@@ -901,13 +928,9 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     }
     double xSum = 0;
     for (std::size_t k = 0; k < np; ++k) xSum += xp[k];
-    // The upper triangle of K, and the rows of the components whole.
-    for (std::size_t k = 0; k < np; ++k) {
-        double* Kk = K + k * np;
-        const double* Dk = Dkl + k * np;
-        Kk[k] = diagonal[k] / xp[k];
-        for (std::size_t l = k + 1; l < np; ++l) Kk[l] = -Dk[l];
-    }
+    // The diagonal of K (its upper triangle is there), and the rows of the
+    // components whole.
+    for (std::size_t k = 0; k < np; ++k) K[k * np + k] = diagonal[k] / xp[k];
     for (std::size_t d = 0; d < nc; ++d) {
         for (std::size_t l = 0; l < d; ++l) K[d * np + l] = K[l * np + d];
     }
@@ -934,16 +957,18 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
                     A + i * stride);
     }
 
-    // A is symmetric positive definite.
-    w.y.assign(w.dH.begin(), w.dH.end());
-    double* y = w.y.data();
-    if (!solveSymmetricPositive(A, y, m, stride)) return false;
+    // A = L L^T is symmetric positive definite: dH^T A^-1 dH = z^T z with
+    // L z = dH, a sum of squares.
+    w.y.assign(stride, 0.0);
+    std::copy(w.dH.begin(), w.dH.end(), w.y.begin());
+    double* z = w.y.data();
+    if (!choleskyForward(A, z, m, stride)) return false;
     // The heat capacity's system, of unit resistances, by its structure.
     double cpr = 0;
     if (w.small.size() < unitResistanceWork(nc)) w.small.resize(unitResistanceWork(nc));
     if (!unitResistanceSum(m, nc, w.nu.data(), xp, xSum, w.dH.data(), w.small.data(), cpr)) return false;
     double cr = 0, mass = 0;
-    for (std::size_t i = 0; i < m; ++i) cr += w.dH[i] * y[i];
+    for (std::size_t i = 0; i < m; ++i) cr += z[i] * z[i];
     for (std::size_t i = 0; i < n; ++i) mass += x[i] * w.M[i];
     Cr = Rkmol * cr;
     Cpr = Rkmol * cpr / mass;

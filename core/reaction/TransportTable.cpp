@@ -5,6 +5,7 @@
 #include "thermo/Species.h"
 #include "thermo/properties/TransportProperties.h"
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -22,15 +23,40 @@ constexpr double CONDUCTIVITY_TO_SI = 1e-4;
 // ln(value) = A ln T + B/T + C/T^2 + D of the set that holds T; below the
 // first set the first one, past a set's end the next one, past the last
 // the last one.
-template <class Get>
-double evaluate(std::size_t count, Get set, double T, double lnT)
+double evaluate(const TransportTable::Fit* set, std::size_t count, double T, double lnT)
 {
     if (count == 0) return 0;
     std::size_t k = 0;
-    while (k + 1 < count && T > set(k).getT2()) ++k;
-    const TransportPropertiesCoefficients& c = set(k);
+    while (k + 1 < count && T > set[k].T2) ++k;
+    const TransportTable::Fit& c = set[k];
     const double invT = 1.0 / T;
-    return std::exp(c.getA() * lnT + (c.getB() + c.getC() * invT) * invT + c.getD());
+    return std::exp(c.A * lnT + (c.B + c.C * invT) * invT + c.D);
+}
+
+// Appends the sets of one property to the table's.
+template <class Get>
+TransportTable::Fits copySets(std::size_t count, Get set, std::vector<TransportTable::Fit>& fits)
+{
+    TransportTable::Fits f;
+    f.first = static_cast<std::uint32_t>(fits.size());
+    f.count = static_cast<std::uint32_t>(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const TransportPropertiesCoefficients& c = set(k);
+        fits.push_back({c.getT2(), c.getA(), c.getB(), c.getC(), c.getD()});
+    }
+    return f;
+}
+
+TransportTable::Fits viscositySets(const TransportProperties& p, std::vector<TransportTable::Fit>& fits)
+{
+    return copySets(
+        p.sizeV(), [&p](std::size_t k) -> const TransportPropertiesCoefficients& { return p.getVSet(k); }, fits);
+}
+
+TransportTable::Fits conductivitySets(const TransportProperties& p, std::vector<TransportTable::Fit>& fits)
+{
+    return copySets(
+        p.sizeC(), [&p](std::size_t k) -> const TransportPropertiesCoefficients& { return p.getCSet(k); }, fits);
 }
 
 } // namespace
@@ -54,31 +80,30 @@ TransportTable::TransportTable(const CandidateTable& table) : gases_(table.entry
         g.ion = e.ion;
         g.electron = e.ion && e.M < 1.0;
         g.monatomic = f.size() == 1 && f[0].getNumber() == 1;
-        g.pure = s.getTransportProperties();
+        if (const TransportProperties* pure = s.getTransportProperties()) {
+            g.viscosity = viscositySets(*pure, fits_);
+            g.conductivity = conductivitySets(*pure, fits_);
+        }
         g.firstPair = static_cast<std::uint32_t>(pairs_.size());
         if (const thermo::Species::InteractionMap* map = s.getInteractionTransportProperties()) {
             for (const auto& partner : *map) {
                 auto found = byName.find(partner.first);
                 if (found == byName.end() || !partner.second || !partner.second->hasV()) continue;
-                pairs_.push_back({found->second, partner.second.get()});
+                pairs_.push_back({found->second, viscositySets(*partner.second, fits_)});
             }
         }
         g.pairCount = static_cast<std::uint32_t>(pairs_.size()) - g.firstPair;
     }
 }
 
-double TransportTable::viscosity(const TransportProperties& p, double T, double lnT)
+double TransportTable::viscosity(Fits f, double T, double lnT) const
 {
-    return VISCOSITY_TO_SI *
-           evaluate(p.sizeV(), [&p](std::size_t k) -> const TransportPropertiesCoefficients& { return p.getVSet(k); },
-                    T, lnT);
+    return VISCOSITY_TO_SI * evaluate(fits_.data() + f.first, f.count, T, lnT);
 }
 
-double TransportTable::conductivity(const TransportProperties& p, double T, double lnT)
+double TransportTable::conductivity(Fits f, double T, double lnT) const
 {
-    return CONDUCTIVITY_TO_SI *
-           evaluate(p.sizeC(), [&p](std::size_t k) -> const TransportPropertiesCoefficients& { return p.getCSet(k); },
-                    T, lnT);
+    return CONDUCTIVITY_TO_SI * evaluate(fits_.data() + f.first, f.count, T, lnT);
 }
 
 } // namespace reaction

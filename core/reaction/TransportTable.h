@@ -1,15 +1,8 @@
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-namespace thermo {
-namespace properties {
-class TransportProperties;
-}
-} // namespace thermo
 
 namespace reaction {
 
@@ -21,13 +14,22 @@ class CandidateTable;
 // viscosity sets it holds for partners among the candidates (a pair's data
 // sit with the first species of the pair as the transport file names it).
 //
-// Immutable once built; shared by every thread that reads the table. The
-// coefficient sets belong to the database species, which are not changed
-// while an analysis runs.
+// Immutable once built; shared by every thread that reads the table. It
+// holds its own copy of the coefficient sets.
 class TransportTable {
 public:
+    // One set of coefficients, ln(value) = A ln T + B/T + C/T^2 + D up to
+    // T2 (K), and the sets of one property, in rising temperature, as a
+    // range of the table's sets.
+    struct Fit {
+        double T2, A, B, C, D;
+    };
+    struct Fits {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
     struct Gas {
-        const thermo::properties::TransportProperties* pure = nullptr;
+        Fits viscosity, conductivity;
         std::uint32_t firstPair = 0;
         std::uint32_t pairCount = 0;
         double M = 0;            // g/mol
@@ -39,7 +41,7 @@ public:
     };
     struct Pair {
         std::uint32_t partner;   // candidate entry
-        const thermo::properties::TransportProperties* data;
+        Fits viscosity;
     };
 
     explicit TransportTable(const CandidateTable& table);
@@ -48,15 +50,18 @@ public:
     const Gas& gas(std::size_t c) const { return gases_[c]; }
     const Pair* pairs(const Gas& g) const { return pairs_.data() + g.firstPair; }
 
-    // Viscosity (Pa s) and conductivity (W/(m K)) of a set list at T: the
+    // Viscosity (Pa s) and conductivity (W/(m K)) from their sets at T: the
     // set that holds T, else the nearest one, extrapolated as NASA's program
-    // does; 0 when the list has no set.
-    static double viscosity(const thermo::properties::TransportProperties& p, double T, double lnT);
-    static double conductivity(const thermo::properties::TransportProperties& p, double T, double lnT);
+    // does; 0 without a set.
+    double viscosity(Fits f, double T, double lnT) const;
+    double conductivity(Fits f, double T, double lnT) const;
 
 private:
     std::vector<Gas> gases_;
     std::vector<Pair> pairs_;
+    // Every set of the gases and pairs, copied side by side from the
+    // database so that the sets of a calculation lie close together.
+    std::vector<Fit> fits_;
 };
 
 } // namespace reaction

@@ -40,6 +40,13 @@ struct TransportWork {
     std::vector<double> up, down;
     // Wilke's rule for the pairs of one species, by partner.
     std::vector<double> wilke;
+    // The pair viscosities of the transport data among the involved
+    // species (Pa s): the one holding the data, its partner (places).
+    struct PairValue {
+        std::uint32_t i, j;
+        double eta;
+    };
+    std::vector<PairValue> pairData;
 
     // The reaction part: participants (by decreasing mole fraction), the
     // components among them with the Gram-Schmidt factors of their formula
@@ -59,7 +66,7 @@ struct TransportWork {
     // first) and the species at each place, their mole fractions and molar
     // masses by place; the diffusion resistances of the pairs by place (K),
     // the conductivity's reaction matrix (A, rows padded to a multiple of
-    // four) and its solution (y).
+    // four) and the solution z of L z = dH, A = L L^T (y).
     std::vector<std::size_t> place, byPlace;
     std::vector<double> xp, Mp;
     // The products t = nu K of the reactions are kept by columns (tc).

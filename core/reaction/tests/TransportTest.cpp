@@ -1,6 +1,7 @@
 // Transport properties of equilibrium products: the analytic monatomic gas,
-// trace and absent species in the reaction part, charged pairs, and
-// repeated calculations at other temperatures and without reactions.
+// trace and absent species in the reaction part, charged pairs, repeated
+// calculations at other temperatures and without reactions, and
+// calculations that share a thread's storage.
 #include "LogCapture.h"
 #include "ReactionTesting.h"
 #include "reaction/Derivatives.h"
@@ -20,6 +21,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -315,6 +318,77 @@ TEST(Transport, AFailedCalculationLeavesTheNextOneAlone)
     EXPECT_EQ(dExit.getV(), V);
     EXPECT_EQ(dExit.getCeql(), Ceql);
     EXPECT_EQ(dExit.getCpeql(), Cpeql);
+}
+
+} // namespace
+
+namespace {
+
+// Every transport value of a derivatives object, to compare bit for bit.
+std::vector<double> transportValues(const Derivatives& d)
+{
+    return {d.getV(),   d.getCfr(),  d.getCr(),  d.getCeql(), d.getCpfr(),
+            d.getCpr(), d.getCpeql(), d.getPrfr(), d.getPrr(),  d.getPreql()};
+}
+
+// The storage a thread keeps between its calculations reaches past the
+// species of a small calculation, and its pair and reaction lists are
+// cleared, not freed: a calculation gives the same bits after any other one
+// as on a thread of its own. Products of 5 to over 30 gases, charged and
+// not, with pair data and without, in both orders after one another.
+TEST(Transport, EachCalculationIsItsOwnWhateverTheThreadDidBefore)
+{
+    loadWithTransport();
+    struct Case {
+        const char* name;
+        std::unique_ptr<Equilibrium> e;
+    };
+    std::vector<Case> cases;
+    auto solvedPH = [](thermo::Propellant& p, double pressure, bool ions) {
+        auto e = std::make_unique<Equilibrium>(p, true, ions);
+        e->setPH(pressure, p.H());
+        e->solve();
+        return e;
+    };
+    auto rp1 = propellant(2.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    auto hydrogen =
+        propellant(6.0, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "H2(L)", 20.27, 1.0}});
+    auto lithium =
+        propellant(2.74, {{Propellant::OXIDIZER, "F2(L)", 85.02, 1.0}, {Propellant::FUEL, "Li(cr)", 298.15, 1.0}});
+    cases.push_back({"O2/RP-1 70 bar", solvedPH(*rp1, 70 * BAR, false)});
+    cases.push_back({"O2/H2 0.1 bar", solvedPH(*hydrogen, 0.1 * BAR, false)});
+    cases.push_back({"Li/F2 69 bar, ions", solvedPH(*lithium, 69 * BAR, true)});
+    {
+        Equilibrium exit(*cases[0].e);
+        exit.setPT(0.1 * BAR, 1200.0);
+        exit.solve();
+        cases.push_back({"O2/RP-1 0.1 bar 1200 K", std::make_unique<Equilibrium>(exit)});
+    }
+    thermo::Mixture air(thermo::_Species::MOLAR);
+    air.addSpecies("Air", 1.0);
+    cases.push_back({"air 7000 K, ions", solvedPT(air, 0.1 * ATM, 7000, true)});
+
+    auto calculate = [](Equilibrium* e) {
+        Derivatives d(e);
+        d.solve(true);
+        return transportValues(d);
+    };
+    // Each on a fresh thread, then all on one thread in either order.
+    std::vector<std::vector<double>> alone(cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        std::thread([&, k] { alone[k] = calculate(cases[k].e.get()); }).join();
+    }
+    std::thread([&] {
+        for (bool reverse : {false, true}) {
+            for (std::size_t q = 0; q < cases.size(); ++q) {
+                const std::size_t k = reverse ? cases.size() - 1 - q : q;
+                SCOPED_TRACE(std::string(cases[k].name) + (reverse ? ", reverse order" : ""));
+                const std::vector<double> values = calculate(cases[k].e.get());
+                EXPECT_GT(values[0], 0.0);
+                for (std::size_t v = 0; v < values.size(); ++v) EXPECT_EQ(values[v], alone[k][v]) << "value " << v;
+            }
+        }
+    }).join();
 }
 
 } // namespace
