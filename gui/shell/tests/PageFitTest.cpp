@@ -274,10 +274,24 @@ void walkPages(MainWindow& window, const QString& size, Rules rules, QStringList
         const auto note = [&](const QString& where) {
             // The pages of the initial data scroll down, never sideways.
             const bool initialData = MainWindow::pageGroup(p) == 0;
-            for (const QString& f : faults(window, *stack))
-                if (rules == Rules::all || f.startsWith("outside") ||
-                    (initialData && f.startsWith("scrolls sideways")))
-                    all << size + " " + where + ": " + f;
+            const auto counted = [&] {
+                QStringList found;
+                for (const QString& f : faults(window, *stack))
+                    if (rules == Rules::all || f.startsWith("outside") ||
+                        (initialData && f.startsWith("scrolls sideways")))
+                        found << f;
+                return found;
+            };
+            // On a machine busy with other work a tab can be looked at before
+            // its layout requests are handled: a scroll range the next layout
+            // pass takes away is no fault of the page. A real fault stays and
+            // is reported after the wait.
+            QStringList found = counted();
+            for (int waited = 0; !found.isEmpty() && waited < 2000; waited += 50) {
+                QTest::qWait(50);
+                found = counted();
+            }
+            for (const QString& f : found) all << size + " " + where + ": " + f;
         };
         if (tabs.isEmpty()) {
             note(pageName);
