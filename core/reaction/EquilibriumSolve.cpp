@@ -3,6 +3,7 @@
 // energy balance of the result holds.
 #include "reaction/Equilibrium.h"
 
+#include "math/Lanes.h"
 #include "math/matrix/Exception.h"
 #include "reaction/ExpBatch.h"
 #include "reaction/LeastGibbs.h"
@@ -12,6 +13,7 @@
 #include "thermo/Mixture.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
+#include "util/VectorClones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,60 @@ std::vector<std::string> condensedNames(const ReactingMixture& m)
     std::vector<std::string> names;
     for (std::size_t j = m.getFirstCondensed(); j < m.size(); ++j) names.push_back(m.getName(j));
     return names;
+}
+
+// The moved start's ln n of the banded gases [0, ng) (entry = place, E <= 4
+// elements, their atoms element by element at the given stride), four side
+// by side: ln n + (H~ + d ln n/d ln T + sum a d pi/d ln T) dlnT +
+// (d ln n/d ln p - 1 + sum a d pi/d ln p) dlnp, no more than lnTotal; each
+// gas takes the operations of the one-gas loop in its order. Returns false
+// where one is not finite.
+template <std::size_t E>
+ZORVAN_ALWAYS_INLINE bool movedBandedLnN(std::size_t ng, const double* atoms, std::size_t stride, const double* H,
+                                         const double* LNN, const double* d_lnT, const double* d_lnp, double dlnT,
+                                         double dlnp, double lnTotal, double* lnN)
+{
+    using L = math::Lanes<4>;
+    const L baseT = d_lnT[E], baseP = d_lnp[E] - 1.0, sT = dlnT, sP = dlnp, top = lnTotal;
+    L dT[E > 0 ? E : 1], dP[E > 0 ? E : 1];
+    for (std::size_t i = 0; i < E; ++i) dT[i] = d_lnT[i], dP[i] = d_lnp[i];
+    const std::size_t whole = ng & ~std::size_t(3);
+    for (std::size_t j = 0; j < whole; j += 4) {
+        L slopeT = L::load(H + j) + baseT, slopeP = baseP;
+        for (std::size_t i = 0; i < E; ++i) {
+            const L a = L::load(atoms + i * stride + j);
+            slopeT += a * dT[i];
+            slopeP += a * dP[i];
+        }
+        const L l = L::load(LNN + j) + slopeT * sT + slopeP * sP;
+        if (!all(isfinite(l))) return false;
+        select(top < l, top, l).store(lnN + j);
+    }
+    for (std::size_t j = whole; j < ng; ++j) {
+        double slopeT = H[j] + d_lnT[E], slopeP = d_lnp[E] - 1.0;
+        for (std::size_t i = 0; i < E; ++i) {
+            const double a = atoms[i * stride + j];
+            slopeT += a * d_lnT[i];
+            slopeP += a * d_lnp[i];
+        }
+        const double l = LNN[j] + slopeT * dlnT + slopeP * dlnp;
+        if (!std::isfinite(l)) return false;
+        lnN[j] = std::min(l, lnTotal);
+    }
+    return true;
+}
+
+ZORVAN_AVX2_CLONES
+bool movedBandedLnN(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride, const double* H,
+                    const double* LNN, const double* d_lnT, const double* d_lnp, double dlnT, double dlnp,
+                    double lnTotal, double* lnN)
+{
+    switch (E) {
+    case 1: return movedBandedLnN<1>(ng, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN);
+    case 2: return movedBandedLnN<2>(ng, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN);
+    case 3: return movedBandedLnN<3>(ng, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN);
+    default: return movedBandedLnN<4>(ng, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN);
+    }
 }
 
 } // namespace
@@ -164,17 +220,23 @@ bool Equilibrium::moveStartOn(const double* d_lnT, const double* d_lnp, double T
     double* lnN = w.lnScratch.data();
     const double lnTotal = lnn_ + d_lnT[E] * dlnT + d_lnp[E] * dlnp;
     if (!std::isfinite(lnTotal)) return false;
-    for (std::size_t j = 0; j < ng; ++j) {
-        const std::uint32_t c = set[j];
-        const double* a = t.coefficients(c);
-        double slopeT = H[c] + d_lnT[E], slopeP = d_lnp[E] - 1.0;
-        for (std::size_t i = 0; i < E; ++i) {
-            slopeT += a[i] * d_lnT[i];
-            slopeP += a[i] * d_lnp[i];
+    if (m.tableGases() && t.gasAtoms()) {
+        if (!movedBandedLnN(ng, E, t.gasAtoms(), t.gasAtomStride(), H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN)) {
+            return false;
         }
-        const double l = LNN[c] + slopeT * dlnT + slopeP * dlnp;
-        if (!std::isfinite(l)) return false;
-        lnN[j] = std::min(l, lnTotal);
+    } else {
+        for (std::size_t j = 0; j < ng; ++j) {
+            const std::uint32_t c = set[j];
+            const double* a = t.coefficients(c);
+            double slopeT = H[c] + d_lnT[E], slopeP = d_lnp[E] - 1.0;
+            for (std::size_t i = 0; i < E; ++i) {
+                slopeT += a[i] * d_lnT[i];
+                slopeP += a[i] * d_lnp[i];
+            }
+            const double l = LNN[c] + slopeT * dlnT + slopeP * dlnp;
+            if (!std::isfinite(l)) return false;
+            lnN[j] = std::min(l, lnTotal);
+        }
     }
     const double total = w.setGases(m, ng, set);
     n_ = total;
