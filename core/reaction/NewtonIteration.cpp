@@ -353,7 +353,15 @@ const double* Equilibrium::_solve()
         Tfloor = 1e300;
         const CandidateTable& t = m.table();
         const std::uint32_t* set = m.setEntries();
-        for (std::size_t j = 0, ng = m.getFirstCondensed(); j < ng; ++j) Tfloor = std::min(Tfloor, t.entry(set[j]).Tmin);
+        // The table's banded gases keep their lowest temperature at hand:
+        // a walk over every entry costs a cache miss a gas on each solve.
+        if (m.tableGases()) {
+            Tfloor = t.lowestBandedTmin();
+        } else {
+            for (std::size_t j = 0, ng = m.getFirstCondensed(); j < ng; ++j) {
+                Tfloor = std::min(Tfloor, t.entry(set[j]).Tmin);
+            }
+        }
         Tfloor = Tfloor < 1e300 ? CandidateTable::GAS_EXTENSION * Tfloor : 0.0;
     }
     // Nor does a condensed substance go below the data of its lowest phase
