@@ -93,6 +93,44 @@ bool movedBandedLnN(std::size_t ng, std::size_t E, const double* atoms, std::siz
     }
 }
 
+// The ln n that the element potentials pi give the banded gases [0, ng)
+// (entry = place, E <= 4 elements, their atoms element by element at the
+// given stride): -G~ - shift + sum a pi, no more than top, four side by side
+// with the one-gas loop's operations in its order.
+template <std::size_t E>
+ZORVAN_ALWAYS_INLINE void bandedLnNFromPotentials(std::size_t ng, const double* atoms, std::size_t stride,
+                                                  const double* G, double shift, const double* pi, double top,
+                                                  double* lnN)
+{
+    using L = math::Lanes<4>;
+    const L sh = shift, most = top;
+    L p[E];
+    for (std::size_t i = 0; i < E; ++i) p[i] = pi[i];
+    const std::size_t whole = ng & ~std::size_t(3);
+    for (std::size_t j = 0; j < whole; j += 4) {
+        L l = -L::load(G + j) - sh;
+        for (std::size_t i = 0; i < E; ++i) l += L::load(atoms + i * stride + j) * p[i];
+        select(most < l, most, l).store(lnN + j);
+    }
+    for (std::size_t j = whole; j < ng; ++j) {
+        double l = -G[j] - shift;
+        for (std::size_t i = 0; i < E; ++i) l += atoms[i * stride + j] * pi[i];
+        lnN[j] = std::min(l, top);
+    }
+}
+
+ZORVAN_AVX2_CLONES
+void bandedLnNFromPotentials(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride,
+                             const double* G, double shift, const double* pi, double top, double* lnN)
+{
+    switch (E) {
+    case 1: return bandedLnNFromPotentials<1>(ng, atoms, stride, G, shift, pi, top, lnN);
+    case 2: return bandedLnNFromPotentials<2>(ng, atoms, stride, G, shift, pi, top, lnN);
+    case 3: return bandedLnNFromPotentials<3>(ng, atoms, stride, G, shift, pi, top, lnN);
+    default: return bandedLnNFromPotentials<4>(ng, atoms, stride, G, shift, pi, top, lnN);
+    }
+}
+
 } // namespace
 
 void Equilibrium::reset(bool includeCondensedAtStart)
@@ -316,14 +354,26 @@ bool Equilibrium::otherGasesFromPotentials(const double* x, double maxShare)
     double* lnN = w.lnScratch.data();
     std::size_t count = 0;
     const std::uint32_t* set = m.setEntries();
-    for (std::size_t j = 0; j < ng; ++j) {
-        const std::uint32_t c = set[j];
-        if (t.isSmallGas(c)) continue;
-        const double* a = t.coefficients(c);
-        double l = -G[c] - shift;
-        for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
-        others[count] = c;
-        lnN[count++] = std::min(l, lnn_);
+    if (m.tableGases() && t.gasAtoms() && ng == m.getFirstCondensed()) {
+        // Every gas's ln n side by side (into the amounts' scratch, which
+        // the exponentials below overwrite), then the others in set order.
+        double* all = w.nScratch.data();
+        bandedLnNFromPotentials(ng, E, t.gasAtoms(), t.gasAtomStride(), G, shift, pi, lnn_, all);
+        for (std::uint32_t c = 0; c < ng; ++c) {
+            if (t.isSmallGas(c)) continue;
+            others[count] = c;
+            lnN[count++] = all[c];
+        }
+    } else {
+        for (std::size_t j = 0; j < ng; ++j) {
+            const std::uint32_t c = set[j];
+            if (t.isSmallGas(c)) continue;
+            const double* a = t.coefficients(c);
+            double l = -G[c] - shift;
+            for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
+            others[count] = c;
+            lnN[count++] = std::min(l, lnn_);
+        }
     }
     expBatch(count, lnN, w.nScratch.data());
     if (maxShare < std::numeric_limits<double>::infinity()) {
