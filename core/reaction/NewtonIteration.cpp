@@ -611,9 +611,12 @@ const double* Equilibrium::_solve()
         // Every product to the present temperature; phases out of range go.
         // Where most groups of four gases have left the iteration, they are
         // not evaluated until they come back (where few have, the one
-        // evaluation of every gas at the end costs more than it saves).
+        // evaluation of every gas at the end costs more than it saves). A
+        // step that may be the last evaluates every gas at once: the gases
+        // that left are evaluated at the stop anyway, and the groups would
+        // be evaluated twice.
         const bool leaving = banded && leave;
-        const bool few = leaving && 8 * groupCount < whole;
+        const bool few = leaving && 8 * groupCount < whole && !stop && !converged;
         const bool changed = m.checkPresentCondesedPhases(T_, false, true, 0, few ? groups : nullptr, groupCount);
         if (!changed && converged) stop = true;
         // The gases that left come back, all evaluated at the present
