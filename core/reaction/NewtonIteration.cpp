@@ -692,25 +692,37 @@ void Equilibrium::storeResults()
     // ReactingMixture::getMm() sums them), each summed in set order.
     const CandidateTable& t = m.table();
     double total = n_, g = 0, s = 0, h = 0, u = 0, mass = 0, amount = 0;
-    for (std::size_t j = 0; j < np; ++j) {
+    // The gases first, then the condensed products, each loop free of the
+    // other's terms: the same sums in the same order.
+    const auto gases = [&](auto logPressure) {
+        for (std::size_t j = 0; j < ng; ++j) {
+            const std::uint32_t c = set[j];
+            const double n = N[c];
+            mass += n * t.formulaMass(c);
+            amount += n;
+            // ln n_j - ln n + pi_p at fixed pressure, ln n_j + lambda_v at
+            // fixed volume, in the order the terms are added elsewhere.
+            const double L = decltype(logPressure)::value ? LNN[c] - lnn_ + pi_p_ : LNN[c] + lambda_v_;
+            g += n * (G[c] + L);
+            s += n * (S[c] - L);
+            const double RTj = R * T[c];
+            h += n * RTj * H[c];
+            u += n * RTj * (H[c] - 1.0);
+        }
+    };
+    if (pressure) gases(std::true_type());
+    else gases(std::false_type());
+    for (std::size_t j = ng; j < np; ++j) {
         const std::uint32_t c = set[j];
         const double n = N[c];
         mass += n * t.formulaMass(c);
         amount += n;
-        const bool gas = j < ng;
-        // ln n_j - ln n + pi_p at fixed pressure, ln n_j + lambda_v at fixed
-        // volume, in the order the terms are added elsewhere.
-        const double L = gas ? (pressure ? LNN[c] - lnn_ + pi_p_ : LNN[c] + lambda_v_) : 0.0;
-        double mu = G[c];
-        if (gas) mu += L;
-        g += n * mu;
-        double sj = S[c];
-        if (gas) sj -= L;
-        s += n * sj;
+        g += n * G[c];
+        s += n * S[c];
         const double RTj = R * T[c];
         h += n * RTj * H[c];
-        u += n * RTj * (H[c] - (gas ? 1.0 : 0.0));
-        if (!gas) total += n;
+        u += n * RTj * H[c];
+        total += n;
     }
     G_ = RT_ * g;
     if (type_ != PS && type_ != VS) S_ = R * s;
