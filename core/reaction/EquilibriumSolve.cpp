@@ -39,43 +39,44 @@ std::vector<std::string> condensedNames(const ReactingMixture& m)
     return names;
 }
 
-// The moved start's ln n of the banded gases [0, ng) (entry = place, E <= 4
-// elements, their atoms element by element at the given stride), four side
-// by side: ln n + (H~ + d ln n/d ln T + sum a d pi/d ln T) dlnT +
-// (d ln n/d ln p - 1 + sum a d pi/d ln p) dlnp, no more than lnTotal; each
-// gas takes the operations of the one-gas loop in its order. Returns false
-// where one is not finite.
+using math::Lanes;
+
+// The moved start's ln n of the banded gases j, ..., j + N - 1 (entry =
+// place, their atoms element by element at the given stride): ln n +
+// (H~ + d ln n/d ln T + sum a d pi/d ln T) dlnT + (d ln n/d ln p - 1 +
+// sum a d pi/d ln p) dlnp, no more than lnTotal, each lane with the
+// operations of the one-gas loop in its order; false where one is not
+// finite.
+template <int N, std::size_t E>
+ZORVAN_ALWAYS_INLINE bool movedLnN(std::size_t j, const double* atoms, std::size_t stride, const double* H,
+                                   const double* LNN, const double* d_lnT, const double* d_lnp, double dlnT,
+                                   double dlnp, double lnTotal, double* lnN)
+{
+    Lanes<N> slopeT = Lanes<N>::load(H + j) + Lanes<N>(d_lnT[E]), slopeP = d_lnp[E] - 1.0;
+    for (std::size_t i = 0; i < E; ++i) {
+        const Lanes<N> a = Lanes<N>::load(atoms + i * stride + j);
+        slopeT += a * Lanes<N>(d_lnT[i]);
+        slopeP += a * Lanes<N>(d_lnp[i]);
+    }
+    const Lanes<N> l = Lanes<N>::load(LNN + j) + slopeT * Lanes<N>(dlnT) + slopeP * Lanes<N>(dlnp);
+    if (!all(isfinite(l))) return false;
+    const Lanes<N> top = lnTotal;
+    select(top < l, top, l).store(lnN + j);
+    return true;
+}
+
+// The same for the banded gases [0, ng), four side by side, E <= 4.
 template <std::size_t E>
 ZORVAN_ALWAYS_INLINE bool movedBandedLnN(std::size_t ng, const double* atoms, std::size_t stride, const double* H,
                                          const double* LNN, const double* d_lnT, const double* d_lnp, double dlnT,
                                          double dlnp, double lnTotal, double* lnN)
 {
-    using L = math::Lanes<4>;
-    const L baseT = d_lnT[E], baseP = d_lnp[E] - 1.0, sT = dlnT, sP = dlnp, top = lnTotal;
-    L dT[E > 0 ? E : 1], dP[E > 0 ? E : 1];
-    for (std::size_t i = 0; i < E; ++i) dT[i] = d_lnT[i], dP[i] = d_lnp[i];
-    const std::size_t whole = ng & ~std::size_t(3);
-    for (std::size_t j = 0; j < whole; j += 4) {
-        L slopeT = L::load(H + j) + baseT, slopeP = baseP;
-        for (std::size_t i = 0; i < E; ++i) {
-            const L a = L::load(atoms + i * stride + j);
-            slopeT += a * dT[i];
-            slopeP += a * dP[i];
-        }
-        const L l = L::load(LNN + j) + slopeT * sT + slopeP * sP;
-        if (!all(isfinite(l))) return false;
-        select(top < l, top, l).store(lnN + j);
+    std::size_t j = 0;
+    for (; j + 4 <= ng; j += 4) {
+        if (!movedLnN<4, E>(j, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN)) return false;
     }
-    for (std::size_t j = whole; j < ng; ++j) {
-        double slopeT = H[j] + d_lnT[E], slopeP = d_lnp[E] - 1.0;
-        for (std::size_t i = 0; i < E; ++i) {
-            const double a = atoms[i * stride + j];
-            slopeT += a * d_lnT[i];
-            slopeP += a * d_lnp[i];
-        }
-        const double l = LNN[j] + slopeT * dlnT + slopeP * dlnp;
-        if (!std::isfinite(l)) return false;
-        lnN[j] = std::min(l, lnTotal);
+    for (; j < ng; ++j) {
+        if (!movedLnN<1, E>(j, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN)) return false;
     }
     return true;
 }
@@ -93,30 +94,27 @@ bool movedBandedLnN(std::size_t ng, std::size_t E, const double* atoms, std::siz
     }
 }
 
-// The ln n that the element potentials pi give the banded gases [0, ng)
-// (entry = place, E <= 4 elements, their atoms element by element at the
-// given stride): -G~ - shift + sum a pi, no more than top, four side by side
+// The ln n that the element potentials pi give the banded gases j, ...,
+// j + N - 1 (as above): -G~ - shift + sum a pi, no more than top, each lane
 // with the one-gas loop's operations in its order.
+template <int N, std::size_t E>
+ZORVAN_ALWAYS_INLINE void lnNFromPotentials(std::size_t j, const double* atoms, std::size_t stride, const double* G,
+                                            double shift, const double* pi, double top, double* lnN)
+{
+    Lanes<N> l = -Lanes<N>::load(G + j) - Lanes<N>(shift);
+    for (std::size_t i = 0; i < E; ++i) l += Lanes<N>::load(atoms + i * stride + j) * Lanes<N>(pi[i]);
+    const Lanes<N> most = top;
+    select(most < l, most, l).store(lnN + j);
+}
+
 template <std::size_t E>
 ZORVAN_ALWAYS_INLINE void bandedLnNFromPotentials(std::size_t ng, const double* atoms, std::size_t stride,
                                                   const double* G, double shift, const double* pi, double top,
                                                   double* lnN)
 {
-    using L = math::Lanes<4>;
-    const L sh = shift, most = top;
-    L p[E];
-    for (std::size_t i = 0; i < E; ++i) p[i] = pi[i];
-    const std::size_t whole = ng & ~std::size_t(3);
-    for (std::size_t j = 0; j < whole; j += 4) {
-        L l = -L::load(G + j) - sh;
-        for (std::size_t i = 0; i < E; ++i) l += L::load(atoms + i * stride + j) * p[i];
-        select(most < l, most, l).store(lnN + j);
-    }
-    for (std::size_t j = whole; j < ng; ++j) {
-        double l = -G[j] - shift;
-        for (std::size_t i = 0; i < E; ++i) l += atoms[i * stride + j] * pi[i];
-        lnN[j] = std::min(l, top);
-    }
+    std::size_t j = 0;
+    for (; j + 4 <= ng; j += 4) lnNFromPotentials<4, E>(j, atoms, stride, G, shift, pi, top, lnN);
+    for (; j < ng; ++j) lnNFromPotentials<1, E>(j, atoms, stride, G, shift, pi, top, lnN);
 }
 
 ZORVAN_AVX2_CLONES
