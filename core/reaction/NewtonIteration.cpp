@@ -686,8 +686,9 @@ void Equilibrium::storeResults()
     const bool pressure = isPressureProblem();
     const std::size_t ng = m.getFirstCondensed(), np = m.size();
     const std::uint32_t* set = m.setEntries();
-    const auto [N, LNN, G, H, S, CP, T] = ProductValues(m);
-    // One pass: the Gibbs energy (as sumNMu() sums it), the entropy, the
+    const ProductValues v(m);
+    const double *N = v.N, *LNN = v.LNN, *G = v.G, *H = v.H, *S = v.S, *T = v.T;
+    // The Gibbs energy (as sumNMu() sums it), the entropy, the
     // enthalpy, the internal energy and the products' mass and amount (as
     // ReactingMixture::getMm() sums them), each summed in set order.
     const CandidateTable& t = m.table();
