@@ -41,6 +41,18 @@ std::vector<std::string> condensedNames(const ReactingMixture& m)
 
 using math::Lanes;
 
+// The terms of the moved start of every gas, in every lane, made once
+// before a loop over the gases.
+template <int N, std::size_t E>
+struct MoveLanes {
+    MoveLanes(const double* d_lnT, const double* d_lnp, double dlnT_, double dlnp_, double lnTotal)
+        : baseT(d_lnT[E]), baseP(d_lnp[E] - 1.0), dlnT(dlnT_), dlnp(dlnp_), top(lnTotal)
+    {
+        for (std::size_t i = 0; i < E; ++i) dT[i] = d_lnT[i], dP[i] = d_lnp[i];
+    }
+    Lanes<N> baseT, baseP, dlnT, dlnp, top, dT[E], dP[E];
+};
+
 // The moved start's ln n of the banded gases j, ..., j + N - 1 (entry =
 // place, their atoms element by element at the given stride): ln n +
 // (H~ + d ln n/d ln T + sum a d pi/d ln T) dlnT + (d ln n/d ln p - 1 +
@@ -49,19 +61,17 @@ using math::Lanes;
 // finite.
 template <int N, std::size_t E>
 ZORVAN_ALWAYS_INLINE bool movedLnN(std::size_t j, const double* atoms, std::size_t stride, const double* H,
-                                   const double* LNN, const double* d_lnT, const double* d_lnp, double dlnT,
-                                   double dlnp, double lnTotal, double* lnN)
+                                   const double* LNN, const MoveLanes<N, E>& c, double* lnN)
 {
-    Lanes<N> slopeT = Lanes<N>::load(H + j) + Lanes<N>(d_lnT[E]), slopeP = d_lnp[E] - 1.0;
+    Lanes<N> slopeT = Lanes<N>::load(H + j) + c.baseT, slopeP = c.baseP;
     for (std::size_t i = 0; i < E; ++i) {
         const Lanes<N> a = Lanes<N>::load(atoms + i * stride + j);
-        slopeT += a * Lanes<N>(d_lnT[i]);
-        slopeP += a * Lanes<N>(d_lnp[i]);
+        slopeT += a * c.dT[i];
+        slopeP += a * c.dP[i];
     }
-    const Lanes<N> l = Lanes<N>::load(LNN + j) + slopeT * Lanes<N>(dlnT) + slopeP * Lanes<N>(dlnp);
+    const Lanes<N> l = Lanes<N>::load(LNN + j) + slopeT * c.dlnT + slopeP * c.dlnp;
     if (!all(isfinite(l))) return false;
-    const Lanes<N> top = lnTotal;
-    select(top < l, top, l).store(lnN + j);
+    select(c.top < l, c.top, l).store(lnN + j);
     return true;
 }
 
@@ -71,12 +81,14 @@ ZORVAN_ALWAYS_INLINE bool movedBandedLnN(std::size_t ng, const double* atoms, st
                                          const double* LNN, const double* d_lnT, const double* d_lnp, double dlnT,
                                          double dlnp, double lnTotal, double* lnN)
 {
+    const MoveLanes<4, E> four(d_lnT, d_lnp, dlnT, dlnp, lnTotal);
     std::size_t j = 0;
     for (; j + 4 <= ng; j += 4) {
-        if (!movedLnN<4, E>(j, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN)) return false;
+        if (!movedLnN(j, atoms, stride, H, LNN, four, lnN)) return false;
     }
+    const MoveLanes<1, E> one(d_lnT, d_lnp, dlnT, dlnp, lnTotal);
     for (; j < ng; ++j) {
-        if (!movedLnN<1, E>(j, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN)) return false;
+        if (!movedLnN(j, atoms, stride, H, LNN, one, lnN)) return false;
     }
     return true;
 }
@@ -96,15 +108,23 @@ bool movedBandedLnN(std::size_t ng, std::size_t E, const double* atoms, std::siz
 
 // The ln n that the element potentials pi give the banded gases j, ...,
 // j + N - 1 (as above): -G~ - shift + sum a pi, no more than top, each lane
-// with the one-gas loop's operations in its order.
+// with the one-gas loop's operations in its order; p holds pi, shift and
+// top in every lane.
 template <int N, std::size_t E>
 ZORVAN_ALWAYS_INLINE void lnNFromPotentials(std::size_t j, const double* atoms, std::size_t stride, const double* G,
-                                            double shift, const double* pi, double top, double* lnN)
+                                            const Lanes<N> (&p)[E + 2], double* lnN)
 {
-    Lanes<N> l = -Lanes<N>::load(G + j) - Lanes<N>(shift);
-    for (std::size_t i = 0; i < E; ++i) l += Lanes<N>::load(atoms + i * stride + j) * Lanes<N>(pi[i]);
-    const Lanes<N> most = top;
-    select(most < l, most, l).store(lnN + j);
+    Lanes<N> l = -Lanes<N>::load(G + j) - p[E];
+    for (std::size_t i = 0; i < E; ++i) l += Lanes<N>::load(atoms + i * stride + j) * p[i];
+    select(p[E + 1] < l, p[E + 1], l).store(lnN + j);
+}
+
+template <int N, std::size_t E>
+void potentialLanes(const double* pi, double shift, double top, Lanes<N> (&p)[E + 2])
+{
+    for (std::size_t i = 0; i < E; ++i) p[i] = pi[i];
+    p[E] = shift;
+    p[E + 1] = top;
 }
 
 template <std::size_t E>
@@ -112,9 +132,13 @@ ZORVAN_ALWAYS_INLINE void bandedLnNFromPotentials(std::size_t ng, const double* 
                                                   const double* G, double shift, const double* pi, double top,
                                                   double* lnN)
 {
+    Lanes<4> four[E + 2];
+    potentialLanes<4, E>(pi, shift, top, four);
     std::size_t j = 0;
-    for (; j + 4 <= ng; j += 4) lnNFromPotentials<4, E>(j, atoms, stride, G, shift, pi, top, lnN);
-    for (; j < ng; ++j) lnNFromPotentials<1, E>(j, atoms, stride, G, shift, pi, top, lnN);
+    for (; j + 4 <= ng; j += 4) lnNFromPotentials<4, E>(j, atoms, stride, G, four, lnN);
+    Lanes<1> one[E + 2];
+    potentialLanes<1, E>(pi, shift, top, one);
+    for (; j < ng; ++j) lnNFromPotentials<1, E>(j, atoms, stride, G, one, lnN);
 }
 
 ZORVAN_AVX2_CLONES
