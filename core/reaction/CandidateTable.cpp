@@ -256,7 +256,10 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
     }
     makeBands(s);
     const std::size_t gases = s.bands.count();
-    for (std::uint32_t c = 0; c < gases; ++c) s.gasOrder.push_back(c);
+    for (std::uint32_t c = 0; c < gases; ++c) {
+        s.gasOrder.push_back(c);
+        s.lowestBandedTmin = std::min(s.lowestBandedTmin, s.entries[c].Tmin);
+    }
     if (gases > 0 && E <= 4) {
         s.gasAtomStride = (gases + 3) / 4 * 4;
         s.gasAtoms.assign(E * s.gasAtomStride, 0.0);

@@ -153,6 +153,8 @@ public:
     std::size_t gasAtomStride() const { return s_->gasAtomStride; }
     // 0, 1, ..., gasBands().count() - 1: the banded gases' entries in order.
     const std::uint32_t* gasOrder() const { return s_->gasOrder.data(); }
+    // The lowest temperature of the banded gases' data (1e300 without bands).
+    double lowestBandedTmin() const { return s_->lowestBandedTmin; }
     // Whether entry c is a gas of at most three atoms (a small gas: the
     // equilibrium of the small gases alone starts a hot one), and the small
     // gaseous candidates in entry order.
@@ -206,6 +208,7 @@ private:
         std::vector<double> gasAtoms;
         std::size_t gasAtomStride = 0;
         std::vector<std::uint32_t> gasOrder;
+        double lowestBandedTmin = 1e300;
         std::vector<unsigned char> smallGas;
         std::vector<std::uint32_t> smallGases;
         GasBands smallBands;

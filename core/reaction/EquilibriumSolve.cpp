@@ -3,6 +3,7 @@
 // energy balance of the result holds.
 #include "reaction/Equilibrium.h"
 
+#include "math/Lanes.h"
 #include "math/matrix/Exception.h"
 #include "reaction/ExpBatch.h"
 #include "reaction/LeastGibbs.h"
@@ -12,6 +13,7 @@
 #include "thermo/Mixture.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
+#include "util/VectorClones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,120 @@ std::vector<std::string> condensedNames(const ReactingMixture& m)
     std::vector<std::string> names;
     for (std::size_t j = m.getFirstCondensed(); j < m.size(); ++j) names.push_back(m.getName(j));
     return names;
+}
+
+using math::Lanes;
+
+// The terms of the moved start of every gas, in every lane, made once
+// before a loop over the gases.
+template <int N, std::size_t E>
+struct MoveLanes {
+    MoveLanes(const double* d_lnT, const double* d_lnp, double dlnT_, double dlnp_, double lnTotal)
+        : baseT(d_lnT[E]), baseP(d_lnp[E] - 1.0), dlnT(dlnT_), dlnp(dlnp_), top(lnTotal)
+    {
+        for (std::size_t i = 0; i < E; ++i) dT[i] = d_lnT[i], dP[i] = d_lnp[i];
+    }
+    Lanes<N> baseT, baseP, dlnT, dlnp, top, dT[E], dP[E];
+};
+
+// The moved start's ln n of the banded gases j, ..., j + N - 1 (entry =
+// place, their atoms element by element at the given stride): ln n +
+// (H~ + d ln n/d ln T + sum a d pi/d ln T) dlnT + (d ln n/d ln p - 1 +
+// sum a d pi/d ln p) dlnp, no more than lnTotal, each lane with the
+// operations of the one-gas loop in its order; false where one is not
+// finite.
+template <int N, std::size_t E>
+ZORVAN_ALWAYS_INLINE bool movedLnN(std::size_t j, const double* atoms, std::size_t stride, const double* H,
+                                   const double* LNN, const MoveLanes<N, E>& c, double* lnN)
+{
+    Lanes<N> slopeT = Lanes<N>::load(H + j) + c.baseT, slopeP = c.baseP;
+    for (std::size_t i = 0; i < E; ++i) {
+        const Lanes<N> a = Lanes<N>::load(atoms + i * stride + j);
+        slopeT += a * c.dT[i];
+        slopeP += a * c.dP[i];
+    }
+    const Lanes<N> l = Lanes<N>::load(LNN + j) + slopeT * c.dlnT + slopeP * c.dlnp;
+    if (!all(isfinite(l))) return false;
+    select(c.top < l, c.top, l).store(lnN + j);
+    return true;
+}
+
+// The same for the banded gases [0, ng), four side by side, E <= 4.
+template <std::size_t E>
+ZORVAN_ALWAYS_INLINE bool movedBandedLnN(std::size_t ng, const double* atoms, std::size_t stride, const double* H,
+                                         const double* LNN, const double* d_lnT, const double* d_lnp, double dlnT,
+                                         double dlnp, double lnTotal, double* lnN)
+{
+    const MoveLanes<4, E> four(d_lnT, d_lnp, dlnT, dlnp, lnTotal);
+    std::size_t j = 0;
+    for (; j + 4 <= ng; j += 4) {
+        if (!movedLnN(j, atoms, stride, H, LNN, four, lnN)) return false;
+    }
+    const MoveLanes<1, E> one(d_lnT, d_lnp, dlnT, dlnp, lnTotal);
+    for (; j < ng; ++j) {
+        if (!movedLnN(j, atoms, stride, H, LNN, one, lnN)) return false;
+    }
+    return true;
+}
+
+ZORVAN_AVX2_CLONES
+bool movedBandedLnN(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride, const double* H,
+                    const double* LNN, const double* d_lnT, const double* d_lnp, double dlnT, double dlnp,
+                    double lnTotal, double* lnN)
+{
+    switch (E) {
+    case 1: return movedBandedLnN<1>(ng, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN);
+    case 2: return movedBandedLnN<2>(ng, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN);
+    case 3: return movedBandedLnN<3>(ng, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN);
+    default: return movedBandedLnN<4>(ng, atoms, stride, H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN);
+    }
+}
+
+// The ln n that the element potentials pi give the banded gases j, ...,
+// j + N - 1 (as above): -G~ - shift + sum a pi, no more than top, each lane
+// with the one-gas loop's operations in its order; p holds pi, shift and
+// top in every lane.
+template <int N, std::size_t E>
+ZORVAN_ALWAYS_INLINE void lnNFromPotentials(std::size_t j, const double* atoms, std::size_t stride, const double* G,
+                                            const Lanes<N> (&p)[E + 2], double* lnN)
+{
+    Lanes<N> l = -Lanes<N>::load(G + j) - p[E];
+    for (std::size_t i = 0; i < E; ++i) l += Lanes<N>::load(atoms + i * stride + j) * p[i];
+    select(p[E + 1] < l, p[E + 1], l).store(lnN + j);
+}
+
+template <int N, std::size_t E>
+void potentialLanes(const double* pi, double shift, double top, Lanes<N> (&p)[E + 2])
+{
+    for (std::size_t i = 0; i < E; ++i) p[i] = pi[i];
+    p[E] = shift;
+    p[E + 1] = top;
+}
+
+template <std::size_t E>
+ZORVAN_ALWAYS_INLINE void bandedLnNFromPotentials(std::size_t ng, const double* atoms, std::size_t stride,
+                                                  const double* G, double shift, const double* pi, double top,
+                                                  double* lnN)
+{
+    Lanes<4> four[E + 2];
+    potentialLanes<4, E>(pi, shift, top, four);
+    std::size_t j = 0;
+    for (; j + 4 <= ng; j += 4) lnNFromPotentials<4, E>(j, atoms, stride, G, four, lnN);
+    Lanes<1> one[E + 2];
+    potentialLanes<1, E>(pi, shift, top, one);
+    for (; j < ng; ++j) lnNFromPotentials<1, E>(j, atoms, stride, G, one, lnN);
+}
+
+ZORVAN_AVX2_CLONES
+void bandedLnNFromPotentials(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride,
+                             const double* G, double shift, const double* pi, double top, double* lnN)
+{
+    switch (E) {
+    case 1: return bandedLnNFromPotentials<1>(ng, atoms, stride, G, shift, pi, top, lnN);
+    case 2: return bandedLnNFromPotentials<2>(ng, atoms, stride, G, shift, pi, top, lnN);
+    case 3: return bandedLnNFromPotentials<3>(ng, atoms, stride, G, shift, pi, top, lnN);
+    default: return bandedLnNFromPotentials<4>(ng, atoms, stride, G, shift, pi, top, lnN);
+    }
 }
 
 } // namespace
@@ -164,17 +280,23 @@ bool Equilibrium::moveStartOn(const double* d_lnT, const double* d_lnp, double T
     double* lnN = w.lnScratch.data();
     const double lnTotal = lnn_ + d_lnT[E] * dlnT + d_lnp[E] * dlnp;
     if (!std::isfinite(lnTotal)) return false;
-    for (std::size_t j = 0; j < ng; ++j) {
-        const std::uint32_t c = set[j];
-        const double* a = t.coefficients(c);
-        double slopeT = H[c] + d_lnT[E], slopeP = d_lnp[E] - 1.0;
-        for (std::size_t i = 0; i < E; ++i) {
-            slopeT += a[i] * d_lnT[i];
-            slopeP += a[i] * d_lnp[i];
+    if (m.tableGases() && t.gasAtoms()) {
+        if (!movedBandedLnN(ng, E, t.gasAtoms(), t.gasAtomStride(), H, LNN, d_lnT, d_lnp, dlnT, dlnp, lnTotal, lnN)) {
+            return false;
         }
-        const double l = LNN[c] + slopeT * dlnT + slopeP * dlnp;
-        if (!std::isfinite(l)) return false;
-        lnN[j] = std::min(l, lnTotal);
+    } else {
+        for (std::size_t j = 0; j < ng; ++j) {
+            const std::uint32_t c = set[j];
+            const double* a = t.coefficients(c);
+            double slopeT = H[c] + d_lnT[E], slopeP = d_lnp[E] - 1.0;
+            for (std::size_t i = 0; i < E; ++i) {
+                slopeT += a[i] * d_lnT[i];
+                slopeP += a[i] * d_lnp[i];
+            }
+            const double l = LNN[c] + slopeT * dlnT + slopeP * dlnp;
+            if (!std::isfinite(l)) return false;
+            lnN[j] = std::min(l, lnTotal);
+        }
     }
     const double total = w.setGases(m, ng, set);
     n_ = total;
@@ -254,14 +376,26 @@ bool Equilibrium::otherGasesFromPotentials(const double* x, double maxShare)
     double* lnN = w.lnScratch.data();
     std::size_t count = 0;
     const std::uint32_t* set = m.setEntries();
-    for (std::size_t j = 0; j < ng; ++j) {
-        const std::uint32_t c = set[j];
-        if (t.isSmallGas(c)) continue;
-        const double* a = t.coefficients(c);
-        double l = -G[c] - shift;
-        for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
-        others[count] = c;
-        lnN[count++] = std::min(l, lnn_);
+    if (m.tableGases() && t.gasAtoms() && ng == m.getFirstCondensed()) {
+        // Every gas's ln n side by side (into the amounts' scratch, which
+        // the exponentials below overwrite), then the others in set order.
+        double* all = w.nScratch.data();
+        bandedLnNFromPotentials(ng, E, t.gasAtoms(), t.gasAtomStride(), G, shift, pi, lnn_, all);
+        for (std::uint32_t c = 0; c < ng; ++c) {
+            if (t.isSmallGas(c)) continue;
+            others[count] = c;
+            lnN[count++] = all[c];
+        }
+    } else {
+        for (std::size_t j = 0; j < ng; ++j) {
+            const std::uint32_t c = set[j];
+            if (t.isSmallGas(c)) continue;
+            const double* a = t.coefficients(c);
+            double l = -G[c] - shift;
+            for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
+            others[count] = c;
+            lnN[count++] = std::min(l, lnn_);
+        }
     }
     expBatch(count, lnN, w.nScratch.data());
     if (maxShare < std::numeric_limits<double>::infinity()) {

@@ -353,7 +353,15 @@ const double* Equilibrium::_solve()
         Tfloor = 1e300;
         const CandidateTable& t = m.table();
         const std::uint32_t* set = m.setEntries();
-        for (std::size_t j = 0, ng = m.getFirstCondensed(); j < ng; ++j) Tfloor = std::min(Tfloor, t.entry(set[j]).Tmin);
+        // The table's banded gases keep their lowest temperature at hand:
+        // a walk over every entry costs a cache miss a gas on each solve.
+        if (m.tableGases()) {
+            Tfloor = t.lowestBandedTmin();
+        } else {
+            for (std::size_t j = 0, ng = m.getFirstCondensed(); j < ng; ++j) {
+                Tfloor = std::min(Tfloor, t.entry(set[j]).Tmin);
+            }
+        }
         Tfloor = Tfloor < 1e300 ? CandidateTable::GAS_EXTENSION * Tfloor : 0.0;
     }
     // Nor does a condensed substance go below the data of its lowest phase
@@ -603,9 +611,12 @@ const double* Equilibrium::_solve()
         // Every product to the present temperature; phases out of range go.
         // Where most groups of four gases have left the iteration, they are
         // not evaluated until they come back (where few have, the one
-        // evaluation of every gas at the end costs more than it saves).
+        // evaluation of every gas at the end costs more than it saves). A
+        // step that may be the last evaluates every gas at once: the gases
+        // that left are evaluated at the stop anyway, and the groups would
+        // be evaluated twice.
         const bool leaving = banded && leave;
-        const bool few = leaving && 8 * groupCount < whole;
+        const bool few = leaving && 8 * groupCount < whole && !stop && !converged;
         const bool changed = m.checkPresentCondesedPhases(T_, false, true, 0, few ? groups : nullptr, groupCount);
         if (!changed && converged) stop = true;
         // The gases that left come back, all evaluated at the present
@@ -675,31 +686,44 @@ void Equilibrium::storeResults()
     const bool pressure = isPressureProblem();
     const std::size_t ng = m.getFirstCondensed(), np = m.size();
     const std::uint32_t* set = m.setEntries();
-    const auto [N, LNN, G, H, S, CP, T] = ProductValues(m);
-    // One pass: the Gibbs energy (as sumNMu() sums it), the entropy, the
+    const ProductValues v(m);
+    const double *N = v.N, *LNN = v.LNN, *G = v.G, *H = v.H, *S = v.S, *T = v.T;
+    // The Gibbs energy (as sumNMu() sums it), the entropy, the
     // enthalpy, the internal energy and the products' mass and amount (as
     // ReactingMixture::getMm() sums them), each summed in set order.
     const CandidateTable& t = m.table();
     double total = n_, g = 0, s = 0, h = 0, u = 0, mass = 0, amount = 0;
-    for (std::size_t j = 0; j < np; ++j) {
+    // The gases first, then the condensed products, each loop free of the
+    // other's terms: the same sums in the same order.
+    const auto gases = [&](auto logPressure) {
+        for (std::size_t j = 0; j < ng; ++j) {
+            const std::uint32_t c = set[j];
+            const double n = N[c];
+            mass += n * t.formulaMass(c);
+            amount += n;
+            // ln n_j - ln n + pi_p at fixed pressure, ln n_j + lambda_v at
+            // fixed volume, in the order the terms are added elsewhere.
+            const double L = decltype(logPressure)::value ? LNN[c] - lnn_ + pi_p_ : LNN[c] + lambda_v_;
+            g += n * (G[c] + L);
+            s += n * (S[c] - L);
+            const double RTj = R * T[c];
+            h += n * RTj * H[c];
+            u += n * RTj * (H[c] - 1.0);
+        }
+    };
+    if (pressure) gases(std::true_type());
+    else gases(std::false_type());
+    for (std::size_t j = ng; j < np; ++j) {
         const std::uint32_t c = set[j];
         const double n = N[c];
         mass += n * t.formulaMass(c);
         amount += n;
-        const bool gas = j < ng;
-        // ln n_j - ln n + pi_p at fixed pressure, ln n_j + lambda_v at fixed
-        // volume, in the order the terms are added elsewhere.
-        const double L = gas ? (pressure ? LNN[c] - lnn_ + pi_p_ : LNN[c] + lambda_v_) : 0.0;
-        double mu = G[c];
-        if (gas) mu += L;
-        g += n * mu;
-        double sj = S[c];
-        if (gas) sj -= L;
-        s += n * sj;
+        g += n * G[c];
+        s += n * S[c];
         const double RTj = R * T[c];
         h += n * RTj * H[c];
-        u += n * RTj * (H[c] - (gas ? 1.0 : 0.0));
-        if (!gas) total += n;
+        u += n * RTj * H[c];
+        total += n;
     }
     G_ = RT_ * g;
     if (type_ != PS && type_ != VS) S_ = R * s;
