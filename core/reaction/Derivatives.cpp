@@ -11,6 +11,7 @@
 #include "reaction/Equilibrium.h"
 #include "reaction/NewtonSums.h"
 #include "reaction/ReactingMixture.h"
+#include "reaction/ThreadShelf.h"
 #include "reaction/TransportWork.h"
 #include "util/VectorClones.h"
 #include "thermo/Constants.h"
@@ -41,13 +42,29 @@ Derivatives::Derivatives(ReactingMixture* m, double T_, double p_) : reactingMix
     init();
 }
 
-Derivatives::~Derivatives() = default;
+namespace {
+
+// The snapshots of the products of derivatives that ended on this thread:
+// an analysis makes a few derivatives one after another.
+using SnapshotShelf = ThreadShelf<ReactingMixture, 2>;
+
+} // namespace
+
+Derivatives::~Derivatives()
+{
+    if (!equilibrium || !reactingMixture) return;
+    gasMixture.reset();
+    reactingMixture->dropSet();
+    SnapshotShelf::keep(std::move(reactingMixture));
+}
 
 void Derivatives::init()
 {
     // The products' set alone: the candidates outside it take no part.
     if (equilibrium) {
-        reactingMixture = std::make_unique<ReactingMixture>(equilibrium->products(), ReactingMixture::SetOnly{});
+        reactingMixture = SnapshotShelf::take();
+        if (reactingMixture) reactingMixture->retakeSet(equilibrium->products());
+        else reactingMixture = std::make_unique<ReactingMixture>(equilibrium->products(), ReactingMixture::SetOnly{});
     }
     ReactingMixture& m = *reactingMixture;
     const CandidateTable& t = m.table();

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -419,6 +420,72 @@ TEST(Derivatives, SolvedStateGivesWhatAWholeCopyGives)
         EXPECT_GT(a.getV(), 0);
         EXPECT_EQ(a.getZ() > 0, c.condensed);
     }
+}
+
+// A thread keeps the storage of the products of derivatives it is done
+// with for the next ones: derivatives give the same bits after any others
+// as on a thread of their own. Gases of two and of three elements, and
+// liquid water beside them, in both orders after one another.
+TEST(Derivatives, EachIsItsOwnWhateverTheThreadMadeBefore)
+{
+    loadWithTransport();
+    auto hydrogen =
+        propellant(6.0, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "H2(L)", 20.27, 1.0}});
+    auto rp1 = propellant(2.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    thermo::Mixture wet(thermo::_Species::MOLAR);
+    wet.addSpecies("H2(L)", 100.0 / 160.0);
+    wet.addSpecies("O2(L)", 60.0 / 160.0);
+    struct Case {
+        const char* name;
+        std::unique_ptr<Equilibrium> e;
+        double p, T;
+        bool condensed;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"O2/H2 3200 K", std::make_unique<Equilibrium>(*hydrogen, true, false), 10 * BAR, 3200, false});
+    cases.push_back({"liquid water", std::make_unique<Equilibrium>(wet, true, false), 0.05 * ATM, 300, true});
+    cases.push_back({"O2/RP-1 3500 K", std::make_unique<Equilibrium>(*rp1, true, false), 70 * BAR, 3500, false});
+    cases.push_back({"O2/RP-1 1200 K", std::make_unique<Equilibrium>(*rp1, true, false), 0.1 * BAR, 1200, false});
+    for (Case& c : cases) {
+        c.e->setPT(c.p, c.T);
+        c.e->solve();
+        ASSERT_EQ(c.e->hasCondensedPhase(), c.condensed) << c.name;
+    }
+    // A failure on a thread of the test is told, not thrown out of it.
+    const auto values = [](Equilibrium* e) -> std::vector<double> {
+        Derivatives d(e);
+        try {
+            d.solve(true);
+        } catch (const std::exception& x) {
+            ADD_FAILURE() << x.what();
+            return {};
+        }
+        std::vector<double> v{d.getCp(),     d.getCv(),      d.getK(),         d.getA(),
+                              d.getRho(),    d.getRhoGas(),  d.getMm(),        d.getM(),
+                              d.getZ(),      d.getCpz_spec(), d.get_d_lnV_d_lnT(), d.get_d_lnV_d_lnp(),
+                              d.getV(),      d.getCfr(),     d.getCeql(),      d.getPreql(),
+                              d.getGasMixture()->getMm(), static_cast<double>(d.getReactingMixture()->size())};
+        const double* y = d.getPotentials_d_lnT();
+        for (std::size_t i = 0; y && i <= d.getReactingMixture()->elSize(); ++i) v.push_back(y[i]);
+        return v;
+    };
+    std::vector<std::vector<double>> alone(cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        std::thread([&, k] { alone[k] = values(cases[k].e.get()); }).join();
+    }
+    std::thread([&] {
+        for (bool reverse : {false, true}) {
+            for (std::size_t q = 0; q < cases.size(); ++q) {
+                const std::size_t k = reverse ? cases.size() - 1 - q : q;
+                SCOPED_TRACE(std::string(cases[k].name) + (reverse ? ", reverse order" : ""));
+                const std::vector<double> v = values(cases[k].e.get());
+                ASSERT_EQ(v.size(), alone[k].size());
+                EXPECT_GT(v[0], 0.0);
+                EXPECT_EQ(v[8] > 0, cases[k].condensed);
+                for (std::size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i], alone[k][i]) << "value " << i;
+            }
+        }
+    }).join();
 }
 
 // Along an isentrope d ln p / d ln T is Cp per mole of gas over R (d ln V / d ln T):
