@@ -45,8 +45,10 @@ Derivatives::Derivatives(ReactingMixture* m, double T_, double p_) : reactingMix
 namespace {
 
 // The snapshots of the products of derivatives that ended on this thread:
-// an analysis makes a few derivatives one after another.
-using SnapshotShelf = ThreadShelf<ReactingMixture, 2>;
+// an analysis makes a few derivatives one after another and holds up to
+// four at once (injector, chamber end, throat, a nozzle section), all of
+// which the next analysis takes again.
+using SnapshotShelf = ThreadShelf<ReactingMixture, 4>;
 
 } // namespace
 
