@@ -88,25 +88,35 @@ void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, dou
     }
 }
 
-// Forward and back substitution with a partial-pivot factor of size m (M
-// as above); b is read in the pivot order.
-template <std::size_t M>
-void substitutePartial(const double* lu, const std::size_t* rowOrder, std::size_t m_, const double* b, double* x,
-                       double* y)
+// Forward and back substitution with an LU factor of size m (M as above):
+// b is read in the pivot order, times its row's scale where SCALED; the
+// forward pass leaves its values in y, the back substitution writes out
+// (which may be y itself).
+template <std::size_t M, bool SCALED>
+void substituteLU(const double* lu, const std::size_t* rowOrder, const double* rowScale, std::size_t m_,
+                  const double* b, double* y, double* out)
 {
     const std::size_t m = M ? M : m_;
     for (std::size_t k = 0; k < m; ++k) {
         const double* row = &lu[k * m];
-        double sum = b[rowOrder[k]];
+        double sum = SCALED ? b[rowOrder[k]] * rowScale[rowOrder[k]] : b[rowOrder[k]];
         for (std::size_t j = 0; j < k; ++j) sum -= row[j] * y[j];
         y[k] = sum;
     }
     for (std::size_t k = m; k-- > 0;) {
         const double* row = &lu[k * m];
         double sum = y[k];
-        for (std::size_t j = k + 1; j < m; ++j) sum -= row[j] * x[j];
-        x[k] = sum / row[k];
+        for (std::size_t j = k + 1; j < m; ++j) sum -= row[j] * out[j];
+        out[k] = sum / row[k];
     }
+}
+
+// With a partial-pivot factor, into x.
+template <std::size_t M>
+void substitutePartial(const double* lu, const std::size_t* rowOrder, std::size_t m, const double* b, double* x,
+                       double* y)
+{
+    substituteLU<M, false>(lu, rowOrder, nullptr, m, b, y, x);
 }
 
 // Full-pivot LU of the n x n values into lu (row-major), for n = N fixed
@@ -163,26 +173,14 @@ void factorFullBlock(const double* values, std::size_t n_, double* lu, double* r
     }
 }
 
-// Forward and back substitution with a full-pivot factor of size m (M as
-// above): b is read in the pivot order with its row's scale, the solution
-// written in the column order; y holds the intermediate values.
+// With a full-pivot factor: b with its rows' scales, the solution written in
+// the column order.
 template <std::size_t M>
 void substituteFull(const double* lu, const double* rowScale, const std::size_t* rowOrder,
                     const std::size_t* columnOrder, std::size_t m_, const double* b, double* x, double* y)
 {
     const std::size_t m = M ? M : m_;
-    for (std::size_t k = 0; k < m; ++k) {
-        const double* row = &lu[k * m];
-        double sum = b[rowOrder[k]] * rowScale[rowOrder[k]];
-        for (std::size_t j = 0; j < k; ++j) sum -= row[j] * y[j];
-        y[k] = sum;
-    }
-    for (std::size_t k = m; k-- > 0;) {
-        const double* row = &lu[k * m];
-        double sum = y[k];
-        for (std::size_t j = k + 1; j < m; ++j) sum -= row[j] * y[j];
-        y[k] = sum / row[k];
-    }
+    substituteLU<M, true>(lu, rowOrder, rowScale, m, b, y, y);
     for (std::size_t k = 0; k < m; ++k) x[columnOrder[k]] = y[k];
 }
 
