@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace reaction {
 
@@ -70,9 +71,7 @@ ReactingMixture::ReactingMixture(const ReactingMixture& other, SetOnly)
 
 void ReactingMixture::retakeSet(const ReactingMixture& other)
 {
-    table_ = other.table_;
-    multiphase_ = other.multiphase_;
-    ions_ = other.ions_;
+    std::tie(table_, multiphase_, ions_) = std::tie(other.table_, other.multiphase_, other.ions_);
     set_ = other.set_;
     firstCondensed_ = other.firstCondensed_;
     banded_ = other.banded_;

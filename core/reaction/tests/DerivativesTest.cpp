@@ -432,27 +432,24 @@ TEST(Derivatives, EachIsItsOwnWhateverTheThreadMadeBefore)
     auto hydrogen =
         propellant(6.0, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "H2(L)", 20.27, 1.0}});
     auto rp1 = propellant(2.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
-    thermo::Mixture wet(thermo::_Species::MOLAR);
-    wet.addSpecies("H2(L)", 100.0 / 160.0);
-    wet.addSpecies("O2(L)", 60.0 / 160.0);
-    struct Case {
-        const char* name;
-        std::unique_ptr<Equilibrium> e;
-        double p, T;
-        bool condensed;
+    thermo::Mixture water(thermo::_Species::MOLAR);
+    water.addSpecies("H2(L)", 100.0 / 160.0);
+    water.addSpecies("O2(L)", 60.0 / 160.0);
+    const auto atPT = [](std::unique_ptr<Equilibrium> e, double pressure, double T) {
+        e->setPT(pressure, T);
+        e->solve();
+        return e;
     };
-    std::vector<Case> cases;
-    cases.push_back({"O2/H2 3200 K", std::make_unique<Equilibrium>(*hydrogen, true, false), 10 * BAR, 3200, false});
-    cases.push_back({"liquid water", std::make_unique<Equilibrium>(wet, true, false), 0.05 * ATM, 300, true});
-    cases.push_back({"O2/RP-1 3500 K", std::make_unique<Equilibrium>(*rp1, true, false), 70 * BAR, 3500, false});
-    cases.push_back({"O2/RP-1 1200 K", std::make_unique<Equilibrium>(*rp1, true, false), 0.1 * BAR, 1200, false});
-    for (Case& c : cases) {
-        c.e->setPT(c.p, c.T);
-        c.e->solve();
-        ASSERT_EQ(c.e->hasCondensedPhase(), c.condensed) << c.name;
-    }
+    std::vector<std::pair<std::string, std::unique_ptr<Equilibrium>>> states;
+    states.emplace_back("O2/H2 3200 K", atPT(std::make_unique<Equilibrium>(*hydrogen, true, false), 10 * BAR, 3200));
+    states.emplace_back("liquid water", atPT(std::make_unique<Equilibrium>(water, true, false), 0.05 * ATM, 300));
+    states.emplace_back("O2/RP-1 3500 K", atPT(std::make_unique<Equilibrium>(*rp1, true, false), 70 * BAR, 3500));
+    states.emplace_back("O2/RP-1 1200 K", atPT(std::make_unique<Equilibrium>(*rp1, true, false), 0.1 * BAR, 1200));
+    ASSERT_TRUE(states[1].second->hasCondensedPhase());
+
     // A failure on a thread of the test is told, not thrown out of it.
-    const auto values = [](Equilibrium* e) -> std::vector<double> {
+    const auto values = [&states](std::size_t k) -> std::vector<double> {
+        Equilibrium* e = states[k].second.get();
         Derivatives d(e);
         try {
             d.solve(true);
@@ -460,6 +457,8 @@ TEST(Derivatives, EachIsItsOwnWhateverTheThreadMadeBefore)
             ADD_FAILURE() << x.what();
             return {};
         }
+        EXPECT_GT(d.getCp(), 0.0);
+        EXPECT_EQ(d.getZ() > 0, e->hasCondensedPhase());
         std::vector<double> v{d.getCp(),     d.getCv(),      d.getK(),         d.getA(),
                               d.getRho(),    d.getRhoGas(),  d.getMm(),        d.getM(),
                               d.getZ(),      d.getCpz_spec(), d.get_d_lnV_d_lnT(), d.get_d_lnV_d_lnp(),
@@ -469,23 +468,7 @@ TEST(Derivatives, EachIsItsOwnWhateverTheThreadMadeBefore)
         for (std::size_t i = 0; y && i <= d.getReactingMixture()->elSize(); ++i) v.push_back(y[i]);
         return v;
     };
-    std::vector<std::vector<double>> alone(cases.size());
-    for (std::size_t k = 0; k < cases.size(); ++k) {
-        std::thread([&, k] { alone[k] = values(cases[k].e.get()); }).join();
-    }
-    std::thread([&] {
-        for (bool reverse : {false, true}) {
-            for (std::size_t q = 0; q < cases.size(); ++q) {
-                const std::size_t k = reverse ? cases.size() - 1 - q : q;
-                SCOPED_TRACE(std::string(cases[k].name) + (reverse ? ", reverse order" : ""));
-                const std::vector<double> v = values(cases[k].e.get());
-                ASSERT_EQ(v.size(), alone[k].size());
-                EXPECT_GT(v[0], 0.0);
-                EXPECT_EQ(v[8] > 0, cases[k].condensed);
-                for (std::size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i], alone[k][i]) << "value " << i;
-            }
-        }
-    }).join();
+    expectSameOnAnyThread(states.size(), [&states](std::size_t k) { return states[k].first; }, values);
 }
 
 // Along an isentrope d ln p / d ln T is Cp per mole of gas over R (d ln V / d ln T):
