@@ -424,8 +424,8 @@ TEST(Derivatives, SolvedStateGivesWhatAWholeCopyGives)
 
 // A thread keeps the storage of the products of derivatives it is done
 // with for the next ones: derivatives give the same bits after any others
-// as on a thread of their own. Gases of two and of three elements, and
-// liquid water beside them, in both orders after one another.
+// as on a thread of their own. Gases of two and of three elements, liquid
+// water and graphite beside them, in both orders after one another.
 TEST(Derivatives, EachIsItsOwnWhateverTheThreadMadeBefore)
 {
     loadWithTransport();
@@ -445,7 +445,11 @@ TEST(Derivatives, EachIsItsOwnWhateverTheThreadMadeBefore)
     states.emplace_back("liquid water", atPT(std::make_unique<Equilibrium>(water, true, false), 0.05 * ATM, 300));
     states.emplace_back("O2/RP-1 3500 K", atPT(std::make_unique<Equilibrium>(*rp1, true, false), 70 * BAR, 3500));
     states.emplace_back("O2/RP-1 1200 K", atPT(std::make_unique<Equilibrium>(*rp1, true, false), 0.1 * BAR, 1200));
+    auto sooty = propellant(0.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    states.emplace_back("O2/RP-1 fuel-rich 1000 K, graphite",
+                        atPT(std::make_unique<Equilibrium>(*sooty, true, false), 10 * BAR, 1000));
     ASSERT_TRUE(states[1].second->hasCondensedPhase());
+    ASSERT_TRUE(states[4].second->hasCondensedPhase());
 
     // A failure on a thread of the test is told, not thrown out of it.
     const auto values = [&states](std::size_t k) -> std::vector<double> {
