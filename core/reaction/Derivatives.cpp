@@ -11,6 +11,7 @@
 #include "reaction/Equilibrium.h"
 #include "reaction/NewtonSums.h"
 #include "reaction/ReactingMixture.h"
+#include "reaction/ThreadShelf.h"
 #include "reaction/TransportWork.h"
 #include "util/VectorClones.h"
 #include "thermo/Constants.h"
@@ -41,13 +42,31 @@ Derivatives::Derivatives(ReactingMixture* m, double T_, double p_) : reactingMix
     init();
 }
 
-Derivatives::~Derivatives() = default;
+namespace {
+
+// The snapshots of the products of derivatives that ended on this thread:
+// an analysis makes a few derivatives one after another and holds up to
+// four at once (injector, chamber end, throat, a nozzle section), all of
+// which the next analysis takes again.
+using SnapshotShelf = ThreadShelf<ReactingMixture, 4>;
+
+} // namespace
+
+Derivatives::~Derivatives()
+{
+    if (!equilibrium || !reactingMixture) return;
+    gasMixture.reset();
+    reactingMixture->dropSet();
+    SnapshotShelf::keep(std::move(reactingMixture));
+}
 
 void Derivatives::init()
 {
     // The products' set alone: the candidates outside it take no part.
     if (equilibrium) {
-        reactingMixture = std::make_unique<ReactingMixture>(equilibrium->products(), ReactingMixture::SetOnly{});
+        reactingMixture = SnapshotShelf::take();
+        if (reactingMixture) reactingMixture->retakeSet(equilibrium->products());
+        else reactingMixture = std::make_unique<ReactingMixture>(equilibrium->products(), ReactingMixture::SetOnly{});
     }
     ReactingMixture& m = *reactingMixture;
     const CandidateTable& t = m.table();
@@ -171,14 +190,29 @@ ZORVAN_ALWAYS_INLINE void gasSums(const double* atoms, std::size_t stride, std::
             an[g] += ai;
             anH[g] -= ai * H[c];
         }
+    }
+    // The plain sums in a pass of their own: beside the lanes they would
+    // take two of the registers the accumulators above need.
+    for (std::size_t j = 0; j < gases; ++j) {
+        const std::uint32_t c = set[j];
+        const double nj = moles[c];
+        if (nj == 0) continue;
         n += nj;
         nH += nj * H[c];
     }
-    const auto at = [](const Lanes<N>* row, std::size_t q) { return row[q / N][static_cast<int>(q % N)]; };
+    // The accumulators leave their lanes in one place each, so that the
+    // loop above keeps every one of them in a register.
+    double sums[(ROWS + 2) * GROUPS * N];
+    for (std::size_t g = 0; g < groups; ++g) {
+        for (std::size_t i = 0; i < stride; ++i) aan[i][g].store(sums + (i * GROUPS + g) * N);
+        an[g].store(sums + (ROWS * GROUPS + g) * N);
+        anH[g].store(sums + ((ROWS + 1) * GROUPS + g) * N);
+    }
+    const auto at = [&sums](std::size_t row, std::size_t q) { return sums[row * GROUPS * N + q]; };
     for (std::size_t i = 0; i < E; ++i) {
-        for (std::size_t q = 0; q <= i; ++q) A(i, q) = at(aan[i], q);
-        A(i, E) = at(an, i);
-        bT[i] = at(anH, i);
+        for (std::size_t q = 0; q <= i; ++q) A(i, q) = at(i, q);
+        A(i, E) = at(ROWS, i);
+        bT[i] = at(ROWS + 1, i);
     }
     sumN = n;
     sumNH = nH;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace reaction {
 
@@ -63,13 +64,22 @@ ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondense
 }
 
 ReactingMixture::ReactingMixture(const ReactingMixture& other, SetOnly)
-    : table_(other.table_),
-      multiphase_(other.multiphase_),
-      ions_(other.ions_),
-      set_(other.set_),
-      firstCondensed_(other.firstCondensed_),
-      banded_(other.banded_)
+    : table_(other.table_), multiphase_(other.multiphase_), ions_(other.ions_)
 {
+    retakeSet(other);
+}
+
+void ReactingMixture::retakeSet(const ReactingMixture& other)
+{
+    std::tie(table_, multiphase_, ions_) = std::tie(other.table_, other.multiphase_, other.ions_);
+    set_ = other.set_;
+    firstCondensed_ = other.firstCondensed_;
+    banded_ = other.banded_;
+    // The products of an earlier set read arrays that are about to change.
+    objects_.clear();
+    placed_.clear();
+    forgetGases();
+    gasesAll_ = false;
     // The products of the set and the phases of its transition products
     // (their objects read them). The entries run up to the last of these,
     // the gases' first (entry = place): the arrays are as long as the set
@@ -94,6 +104,14 @@ ReactingMixture::ReactingMixture(const ReactingMixture& other, SetOnly)
     eachTaken([&](std::uint32_t c) {
         for (std::size_t f = 0; f < F::COUNT; ++f) state_[f * stride_ + c] = other.state(f, c);
     });
+}
+
+void ReactingMixture::dropSet()
+{
+    objects_.clear();
+    placed_.clear();
+    set_.clear();
+    table_.reset();
 }
 
 ReactingMixture::~ReactingMixture() = default;

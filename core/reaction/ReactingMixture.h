@@ -55,6 +55,12 @@ public:
     // mixture: takeProducts() refuses it).
     struct SetOnly {};
     ReactingMixture(const ReactingMixture& other, SetOnly);
+    // This snapshot becomes one of other's set, as the constructor above
+    // makes it, in the storage it already holds.
+    void retakeSet(const ReactingMixture& other);
+    // A snapshot put aside lets go of its table and products, keeping only
+    // its storage for retakeSet().
+    void dropSet();
     ReactingMixture& operator=(const ReactingMixture&) = delete;
     virtual ~ReactingMixture();
 

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -419,6 +420,59 @@ TEST(Derivatives, SolvedStateGivesWhatAWholeCopyGives)
         EXPECT_GT(a.getV(), 0);
         EXPECT_EQ(a.getZ() > 0, c.condensed);
     }
+}
+
+// A thread keeps the storage of the products of derivatives it is done
+// with for the next ones: derivatives give the same bits after any others
+// as on a thread of their own. Gases of two and of three elements, liquid
+// water and graphite beside them, in both orders after one another.
+TEST(Derivatives, EachIsItsOwnWhateverTheThreadMadeBefore)
+{
+    loadWithTransport();
+    auto hydrogen =
+        propellant(6.0, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "H2(L)", 20.27, 1.0}});
+    auto rp1 = propellant(2.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    thermo::Mixture water(thermo::_Species::MOLAR);
+    water.addSpecies("H2(L)", 100.0 / 160.0);
+    water.addSpecies("O2(L)", 60.0 / 160.0);
+    const auto atPT = [](std::unique_ptr<Equilibrium> e, double pressure, double T) {
+        e->setPT(pressure, T);
+        e->solve();
+        return e;
+    };
+    std::vector<std::pair<std::string, std::unique_ptr<Equilibrium>>> states;
+    states.emplace_back("O2/H2 3200 K", atPT(std::make_unique<Equilibrium>(*hydrogen, true, false), 10 * BAR, 3200));
+    states.emplace_back("liquid water", atPT(std::make_unique<Equilibrium>(water, true, false), 0.05 * ATM, 300));
+    states.emplace_back("O2/RP-1 3500 K", atPT(std::make_unique<Equilibrium>(*rp1, true, false), 70 * BAR, 3500));
+    states.emplace_back("O2/RP-1 1200 K", atPT(std::make_unique<Equilibrium>(*rp1, true, false), 0.1 * BAR, 1200));
+    auto sooty = propellant(0.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    states.emplace_back("O2/RP-1 fuel-rich 1000 K, graphite",
+                        atPT(std::make_unique<Equilibrium>(*sooty, true, false), 10 * BAR, 1000));
+    ASSERT_TRUE(states[1].second->hasCondensedPhase());
+    ASSERT_TRUE(states[4].second->hasCondensedPhase());
+
+    // A failure on a thread of the test is told, not thrown out of it.
+    const auto values = [&states](std::size_t k) -> std::vector<double> {
+        Equilibrium* e = states[k].second.get();
+        Derivatives d(e);
+        try {
+            d.solve(true);
+        } catch (const std::exception& x) {
+            ADD_FAILURE() << x.what();
+            return {};
+        }
+        EXPECT_GT(d.getCp(), 0.0);
+        EXPECT_EQ(d.getZ() > 0, e->hasCondensedPhase());
+        std::vector<double> v{d.getCp(),     d.getCv(),      d.getK(),         d.getA(),
+                              d.getRho(),    d.getRhoGas(),  d.getMm(),        d.getM(),
+                              d.getZ(),      d.getCpz_spec(), d.get_d_lnV_d_lnT(), d.get_d_lnV_d_lnp(),
+                              d.getV(),      d.getCfr(),     d.getCeql(),      d.getPreql(),
+                              d.getGasMixture()->getMm(), static_cast<double>(d.getReactingMixture()->size())};
+        const double* y = d.getPotentials_d_lnT();
+        for (std::size_t i = 0; y && i <= d.getReactingMixture()->elSize(); ++i) v.push_back(y[i]);
+        return v;
+    };
+    expectSameOnAnyThread(states.size(), [&states](std::size_t k) { return states[k].first; }, values);
 }
 
 // Along an isentrope d ln p / d ln T is Cp per mole of gas over R (d ln V / d ln T):

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -106,6 +109,30 @@ inline void expectAgreement(const reaction::Equilibrium& e, const Expected& cea,
         validation::record("equilibrium", test, "x", x.second, moleFraction(e, x.first));
     }
     EXPECT_LT(elementBalanceError(e), 1e-6);
+}
+
+// Values of each of count cases, computed on a thread of its own, then all
+// of them on one thread, in order and in reverse order: each the same bits
+// as alone, whatever the thread computed before (storage a thread keeps
+// between calculations carries nothing from one to the next).
+inline void expectSameOnAnyThread(std::size_t count, const std::function<std::string(std::size_t)>& name,
+                                  const std::function<std::vector<double>(std::size_t)>& values)
+{
+    std::vector<std::vector<double>> alone(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        std::thread([&, k] { alone[k] = values(k); }).join();
+    }
+    std::thread([&] {
+        for (bool reverse : {false, true}) {
+            for (std::size_t q = 0; q < count; ++q) {
+                const std::size_t k = reverse ? count - 1 - q : q;
+                SCOPED_TRACE(name(k) + (reverse ? ", reverse order" : ""));
+                const std::vector<double> v = values(k);
+                ASSERT_EQ(v.size(), alone[k].size());
+                for (std::size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i], alone[k][i]) << "value " << i;
+            }
+        }
+    }).join();
 }
 
 } // namespace reaction_testing

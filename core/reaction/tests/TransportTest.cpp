@@ -368,27 +368,14 @@ TEST(Transport, EachCalculationIsItsOwnWhateverTheThreadDidBefore)
     air.addSpecies("Air", 1.0);
     cases.push_back({"air 7000 K, ions", solvedPT(air, 0.1 * ATM, 7000, true)});
 
-    auto calculate = [](Equilibrium* e) {
-        Derivatives d(e);
+    const auto calculate = [&cases](std::size_t k) {
+        Derivatives d(cases[k].e.get());
         d.solve(true);
-        return transportValues(d);
+        const std::vector<double> values = transportValues(d);
+        EXPECT_GT(values[0], 0.0);
+        return values;
     };
-    // Each on a fresh thread, then all on one thread in either order.
-    std::vector<std::vector<double>> alone(cases.size());
-    for (std::size_t k = 0; k < cases.size(); ++k) {
-        std::thread([&, k] { alone[k] = calculate(cases[k].e.get()); }).join();
-    }
-    std::thread([&] {
-        for (bool reverse : {false, true}) {
-            for (std::size_t q = 0; q < cases.size(); ++q) {
-                const std::size_t k = reverse ? cases.size() - 1 - q : q;
-                SCOPED_TRACE(std::string(cases[k].name) + (reverse ? ", reverse order" : ""));
-                const std::vector<double> values = calculate(cases[k].e.get());
-                EXPECT_GT(values[0], 0.0);
-                for (std::size_t v = 0; v < values.size(); ++v) EXPECT_EQ(values[v], alone[k][v]) << "value " << v;
-            }
-        }
-    }).join();
+    expectSameOnAnyThread(cases.size(), [&cases](std::size_t k) { return std::string(cases[k].name); }, calculate);
 }
 
 } // namespace

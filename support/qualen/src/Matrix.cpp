@@ -88,24 +88,119 @@ void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, dou
     }
 }
 
-// Forward and back substitution with a partial-pivot factor of size m (M
-// as above); b is read in the pivot order.
-template <std::size_t M>
-void substitutePartial(const double* lu, const std::size_t* rowOrder, std::size_t m_, const double* b, double* x,
-                       double* y)
+// Forward and back substitution with an LU factor of size m (M as above):
+// b is read in the pivot order, times its row's scale where SCALED; the
+// forward pass leaves its values in y, the back substitution writes out
+// (which may be y itself).
+template <std::size_t M, bool SCALED>
+void substituteLU(const double* lu, const std::size_t* rowOrder, const double* rowScale, std::size_t m_,
+                  const double* b, double* y, double* out)
 {
     const std::size_t m = M ? M : m_;
     for (std::size_t k = 0; k < m; ++k) {
         const double* row = &lu[k * m];
-        double sum = b[rowOrder[k]];
+        double sum = SCALED ? b[rowOrder[k]] * rowScale[rowOrder[k]] : b[rowOrder[k]];
         for (std::size_t j = 0; j < k; ++j) sum -= row[j] * y[j];
         y[k] = sum;
     }
     for (std::size_t k = m; k-- > 0;) {
         const double* row = &lu[k * m];
         double sum = y[k];
-        for (std::size_t j = k + 1; j < m; ++j) sum -= row[j] * x[j];
-        x[k] = sum / row[k];
+        for (std::size_t j = k + 1; j < m; ++j) sum -= row[j] * out[j];
+        out[k] = sum / row[k];
+    }
+}
+
+// With a partial-pivot factor, into x.
+template <std::size_t M>
+void substitutePartial(const double* lu, const std::size_t* rowOrder, std::size_t m, const double* b, double* x,
+                       double* y)
+{
+    substituteLU<M, false>(lu, rowOrder, nullptr, m, b, y, x);
+}
+
+// Full-pivot LU of the n x n values into lu (row-major), for n = N fixed
+// at compile time (the small derivative systems, unrolled) or any n with
+// N = 0. Rows are equilibrated to a largest magnitude of 1 first, so that
+// rows of very different size (trace species) do not look singular. Rows
+// and columns are swapped physically; rowOrder[k] and columnOrder[k] are
+// the original row and column now at k.
+template <std::size_t N>
+void factorFullBlock(const double* values, std::size_t n_, double* lu, double* rowScale, std::size_t* rowOrder,
+                     std::size_t* columnOrder, double threshold)
+{
+    const std::size_t n = N ? N : n_;
+    for (std::size_t i = 0; i < n; ++i) {
+        double rowLargest = 0.0;
+        for (std::size_t j = 0; j < n; ++j) rowLargest = std::max(rowLargest, std::fabs(values[i * n + j]));
+        if (!(rowLargest > 0.0)) throw Exception(3);
+        const double scale = 1.0 / rowLargest;
+        rowScale[i] = scale;
+        for (std::size_t j = 0; j < n; ++j) lu[i * n + j] = values[i * n + j] * scale;
+        rowOrder[i] = i;
+        columnOrder[i] = i;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t pr = k, pc = k;
+        double best = -1.0;
+        for (std::size_t i = k; i < n; ++i)
+            for (std::size_t j = k; j < n; ++j) {
+                const double v = std::fabs(lu[i * n + j]);
+                if (v > best) {
+                    best = v;
+                    pr = i;
+                    pc = j;
+                }
+            }
+        if (!(best > threshold)) throw Exception(3);
+        if (pr != k) {
+            for (std::size_t j = 0; j < n; ++j) std::swap(lu[k * n + j], lu[pr * n + j]);
+            std::swap(rowOrder[k], rowOrder[pr]);
+        }
+        if (pc != k) {
+            for (std::size_t i = 0; i < n; ++i) std::swap(lu[i * n + k], lu[i * n + pc]);
+            std::swap(columnOrder[k], columnOrder[pc]);
+        }
+        const double* pivotRow = &lu[k * n];
+        const double pivot = pivotRow[k];
+        for (std::size_t i = k + 1; i < n; ++i) {
+            double* row = &lu[i * n];
+            const double factor = row[k] / pivot;
+            row[k] = factor;
+            if (factor == 0.0) continue;
+            for (std::size_t j = k + 1; j < n; ++j) row[j] -= factor * pivotRow[j];
+        }
+    }
+}
+
+// With a full-pivot factor: b with its rows' scales, the solution written in
+// the column order.
+template <std::size_t M>
+void substituteFull(const double* lu, const double* rowScale, const std::size_t* rowOrder,
+                    const std::size_t* columnOrder, std::size_t m_, const double* b, double* x, double* y)
+{
+    const std::size_t m = M ? M : m_;
+    substituteLU<M, true>(lu, rowOrder, rowScale, m, b, y, y);
+    for (std::size_t k = 0; k < m; ++k) x[columnOrder[k]] = y[k];
+}
+
+// The residual b - A x of n = N values (any n with N = 0), each row summed
+// in extended precision, with its largest magnitude (rNorm) and the largest
+// magnitude of b and of the terms (scaleNorm, which comes in holding b's).
+template <std::size_t N>
+void residualOf(const double* values, std::size_t n_, const double* b, const double* x, double* residual,
+                double& rNorm, double& scaleNorm)
+{
+    const std::size_t n = N ? N : n_;
+    for (std::size_t i = 0; i < n; ++i) {
+        long double sum = b[i];
+        for (std::size_t j = 0; j < n; ++j) {
+            const long double term = static_cast<long double>(values[i * n + j]) * x[j];
+            sum -= term;
+            scaleNorm = std::max(scaleNorm, static_cast<double>(std::fabs(term)));
+        }
+        residual[i] = static_cast<double>(sum);
+        rNorm = std::max(rNorm, std::fabs(residual[i]));
     }
 }
 
@@ -130,47 +225,17 @@ void LinearSystem::factorPartial(std::size_t m)
 
 void LinearSystem::factorFull()
 {
-    const std::size_t n = rows_;
-    // Rows are equilibrated to a largest magnitude of 1 first, so that rows of
-    // very different size (trace species) do not look singular.
-    for (std::size_t i = 0; i < n; ++i) {
-        double rowLargest = 0.0;
-        for (std::size_t j = 0; j < n; ++j) rowLargest = std::max(rowLargest, std::fabs(values_[i * n + j]));
-        if (!(rowLargest > 0.0)) throw Exception(3);
-        rowScale()[i] = 1.0 / rowLargest;
-        for (std::size_t j = 0; j < n; ++j) lu()[i * n + j] = values_[i * n + j] * rowScale()[i];
-        rowOrder()[i] = i;
-        columnOrder()[i] = i;
-    }
-    // Rows and columns are swapped physically; rowOrder() and columnOrder() remember where they came from.
-    for (std::size_t k = 0; k < n; ++k) {
-        std::size_t pr = k, pc = k;
-        double best = -1.0;
-        for (std::size_t i = k; i < n; ++i)
-            for (std::size_t j = k; j < n; ++j) {
-                double v = std::fabs(lu()[i * n + j]);
-                if (v > best) {
-                    best = v;
-                    pr = i;
-                    pc = j;
-                }
-            }
-        if (!(best > pivotThreshold)) throw Exception(3);
-        if (pr != k) {
-            for (std::size_t j = 0; j < n; ++j) std::swap(lu()[k * n + j], lu()[pr * n + j]);
-            std::swap(rowOrder()[k], rowOrder()[pr]);
-        }
-        if (pc != k) {
-            for (std::size_t i = 0; i < n; ++i) std::swap(lu()[i * n + k], lu()[i * n + pc]);
-            std::swap(columnOrder()[k], columnOrder()[pc]);
-        }
-        const double pivot = lu()[k * n + k];
-        for (std::size_t i = k + 1; i < n; ++i) {
-            double factor = lu()[i * n + k] / pivot;
-            lu()[i * n + k] = factor;
-            if (factor == 0.0) continue;
-            for (std::size_t j = k + 1; j < n; ++j) lu()[i * n + j] -= factor * lu()[k * n + j];
-        }
+    const double* v = values_.data();
+    double* lu = this->lu();
+    double* scale = rowScale();
+    std::size_t* ro = rowOrder();
+    std::size_t* co = columnOrder();
+    switch (rows_) {
+    case 4: return factorFullBlock<4>(v, rows_, lu, scale, ro, co, pivotThreshold);
+    case 5: return factorFullBlock<5>(v, rows_, lu, scale, ro, co, pivotThreshold);
+    case 6: return factorFullBlock<6>(v, rows_, lu, scale, ro, co, pivotThreshold);
+    case 7: return factorFullBlock<7>(v, rows_, lu, scale, ro, co, pivotThreshold);
+    default: return factorFullBlock<0>(v, rows_, lu, scale, ro, co, pivotThreshold);
     }
 }
 
@@ -178,19 +243,17 @@ void LinearSystem::substitute(const double* b, double* x, std::size_t m, bool fu
 {
     double* y = const_cast<double*>(scratch()) + rows_;
     if (full) {
-        // Rows were swapped physically: row k of LU is original row rowOrder()[k].
-        for (std::size_t k = 0; k < m; ++k) {
-            double sum = b[rowOrder()[k]] * rowScale()[rowOrder()[k]];
-            for (std::size_t j = 0; j < k; ++j) sum -= lu()[k * m + j] * y[j];
-            y[k] = sum;
+        const double* f = lu();
+        const double* scale = rowScale();
+        const std::size_t* ro = rowOrder();
+        const std::size_t* co = columnOrder();
+        switch (m) {
+        case 4: return substituteFull<4>(f, scale, ro, co, m, b, x, y);
+        case 5: return substituteFull<5>(f, scale, ro, co, m, b, x, y);
+        case 6: return substituteFull<6>(f, scale, ro, co, m, b, x, y);
+        case 7: return substituteFull<7>(f, scale, ro, co, m, b, x, y);
+        default: return substituteFull<0>(f, scale, ro, co, m, b, x, y);
         }
-        for (std::size_t k = m; k-- > 0;) {
-            double sum = y[k];
-            for (std::size_t j = k + 1; j < m; ++j) sum -= lu()[k * m + j] * y[j];
-            y[k] = sum / lu()[k * m + k];
-        }
-        for (std::size_t k = 0; k < m; ++k) x[columnOrder()[k]] = y[k];
-        return;
     }
     switch (m) {
     case 4: return substitutePartial<4>(lu(), rowOrder(), m, b, x, y);
@@ -238,15 +301,12 @@ void LinearSystem::solveFactoredWith(const double* b, double* x, bool refine, bo
     for (std::size_t i = 0; i < n; ++i) bNorm = std::max(bNorm, std::fabs(b[i]));
     for (int pass = 0; pass < 5; ++pass) {
         double rNorm = 0.0, scaleNorm = bNorm;
-        for (std::size_t i = 0; i < n; ++i) {
-            long double sum = b[i];
-            for (std::size_t j = 0; j < n; ++j) {
-                long double term = static_cast<long double>(values_[i * n + j]) * x[j];
-                sum -= term;
-                scaleNorm = std::max(scaleNorm, static_cast<double>(std::fabs(term)));
-            }
-            residual[i] = static_cast<double>(sum);
-            rNorm = std::max(rNorm, std::fabs(residual[i]));
+        switch (n) {
+        case 4: residualOf<4>(values_.data(), n, b, x, residual, rNorm, scaleNorm); break;
+        case 5: residualOf<5>(values_.data(), n, b, x, residual, rNorm, scaleNorm); break;
+        case 6: residualOf<6>(values_.data(), n, b, x, residual, rNorm, scaleNorm); break;
+        case 7: residualOf<7>(values_.data(), n, b, x, residual, rNorm, scaleNorm); break;
+        default: residualOf<0>(values_.data(), n, b, x, residual, rNorm, scaleNorm); break;
         }
         if (rNorm <= 1e-10 * scaleNorm || rNorm == 0.0) return;
         substitute(residual, correction, n, full);
