@@ -1,6 +1,7 @@
 #include "reaction/Equilibrium.h"
 
 #include "reaction/NewtonWorkspace.h"
+#include "reaction/ThreadShelf.h"
 #include "thermo/Constants.h"
 #include "thermo/Mixture.h"
 #include "thermo/Propellant.h"
@@ -66,52 +67,23 @@ Equilibrium::Equilibrium(const Equilibrium& e)
 
 namespace {
 
-// Newton workspaces of equilibria that ended on this thread, for the next
-// equilibria made on it to take instead of allocating their own: an
-// analysis makes several equilibria one after another, and a batch runs many
-// analyses on each of its threads. A workspace holds only storage that each
-// solve writes before it reads it, so it carries nothing from one problem to
-// the next. The shelf is plain thread-local data without a destructor, so
-// that it may be reached from any destructor; the release at thread exit
-// empties it and closes it, after which a workspace handed back is freed.
-constexpr std::size_t KEPT_WORKSPACES = 4;
-thread_local NewtonWorkspace* keptWorkspaces[KEPT_WORKSPACES] = {};
-thread_local std::size_t keptCount = 0;
-thread_local bool shelfClosed = false;
-
-struct ShelfRelease {
-    bool used = false;
-    ~ShelfRelease()
-    {
-        shelfClosed = true;
-        while (keptCount > 0) delete keptWorkspaces[--keptCount];
-    }
-};
-thread_local ShelfRelease shelfRelease;
-
-std::unique_ptr<NewtonWorkspace> takeWorkspace()
-{
-    if (keptCount == 0) return std::make_unique<NewtonWorkspace>();
-    return std::unique_ptr<NewtonWorkspace>(keptWorkspaces[--keptCount]);
-}
-
-void keepWorkspace(std::unique_ptr<NewtonWorkspace> w)
-{
-    if (shelfClosed || keptCount == KEPT_WORKSPACES) return;
-    shelfRelease.used = true; // made, and its release registered, before the first is kept
-    keptWorkspaces[keptCount++] = w.release();
-}
+// Newton workspaces of equilibria that ended on this thread: an analysis
+// makes several equilibria one after another. A workspace holds only storage
+// that each solve writes before it reads it, so it carries nothing from one
+// problem to the next.
+using WorkspaceShelf = ThreadShelf<NewtonWorkspace, 4>;
 
 } // namespace
 
 Equilibrium::~Equilibrium()
 {
-    if (work_) keepWorkspace(std::move(work_));
+    if (work_) WorkspaceShelf::keep(std::move(work_));
 }
 
 NewtonWorkspace& Equilibrium::workspace()
 {
-    if (!work_) work_ = takeWorkspace();
+    if (!work_) work_ = WorkspaceShelf::take();
+    if (!work_) work_ = std::make_unique<NewtonWorkspace>();
     return *work_;
 }
 
