@@ -7,7 +7,9 @@
 #include "math/matrix/Exception.h"
 #include "reaction/ExpBatch.h"
 #include "reaction/LeastGibbs.h"
+#include "reaction/NewtonSums.h"
 #include "reaction/NewtonWorkspace.h"
+#include "reaction/PotentialLnN.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace reaction {
 
@@ -42,53 +45,68 @@ std::vector<std::string> condensedNames(const ReactingMixture& m)
 using math::Lanes;
 
 // The terms of the moved start of every gas, in every lane, made once
-// before a loop over the gases.
-template <int N, std::size_t E>
+// before a loop over the gases; room for up to MAX elements.
+template <int N, std::size_t MAX>
 struct MoveLanes {
-    MoveLanes(const double* d_lnT, const double* d_lnp, double dlnT_, double dlnp_, double lnTotal)
+    MoveLanes(const double* d_lnT, const double* d_lnp, std::size_t E, double dlnT_, double dlnp_, double lnTotal)
         : baseT(d_lnT[E]), baseP(d_lnp[E] - 1.0), dlnT(dlnT_), dlnp(dlnp_), top(lnTotal)
     {
         for (std::size_t i = 0; i < E; ++i) dT[i] = d_lnT[i], dP[i] = d_lnp[i];
     }
-    Lanes<N> baseT, baseP, dlnT, dlnp, top, dT[E], dP[E];
+    Lanes<N> baseT, baseP, dlnT, dlnp, top, dT[MAX], dP[MAX];
 };
 
-// The moved start's ln n of the banded gases j, ..., j + N - 1 (entry =
-// place, their atoms element by element at the given stride): ln n +
-// (H~ + d ln n/d ln T + sum a d pi/d ln T) dlnT + (d ln n/d ln p - 1 +
-// sum a d pi/d ln p) dlnp, no more than lnTotal, each lane with the
-// operations of the one-gas loop in its order; false where one is not
-// finite.
-template <int N, std::size_t E>
-ZORVAN_ALWAYS_INLINE bool movedLnN(std::size_t j, const double* atoms, std::size_t stride, const double* H,
-                                   const double* LNN, const MoveLanes<N, E>& c, double* lnN)
+// The moved start's ln n of N gases side by side, of H~ h and ln n lnn,
+// atom(i) their atoms of element i: ln n + (H~ + d ln n/d ln T + sum a
+// d pi/d ln T) dlnT + (d ln n/d ln p - 1 + sum a d pi/d ln p) dlnp, no more
+// than the moved total, into out; false where one is not finite. elements
+// is a count, or a std::integral_constant where the count is fixed.
+template <int N, std::size_t MAX, class Count, class Atom>
+ZORVAN_ALWAYS_INLINE bool movedLnN(Lanes<N> h, Lanes<N> lnn, Count elements, Atom atom, const MoveLanes<N, MAX>& c,
+                                   Lanes<N>& out)
 {
-    Lanes<N> slopeT = Lanes<N>::load(H + j) + c.baseT, slopeP = c.baseP;
-    for (std::size_t i = 0; i < E; ++i) {
-        const Lanes<N> a = Lanes<N>::load(atoms + i * stride + j);
+    Lanes<N> slopeT = h + c.baseT, slopeP = c.baseP;
+    for (std::size_t i = 0; i < elements; ++i) {
+        const Lanes<N> a = atom(i);
         slopeT += a * c.dT[i];
         slopeP += a * c.dP[i];
     }
-    const Lanes<N> l = Lanes<N>::load(LNN + j) + slopeT * c.dlnT + slopeP * c.dlnp;
+    const Lanes<N> l = lnn + slopeT * c.dlnT + slopeP * c.dlnp;
     if (!all(isfinite(l))) return false;
-    select(c.top < l, c.top, l).store(lnN + j);
+    out = select(c.top < l, c.top, l);
     return true;
 }
 
-// The same for the banded gases [0, ng), four side by side, E <= 4.
+// The same for the banded gases j, ..., j + N - 1 (entry = place, their
+// atoms element by element at the given stride).
+template <int N, std::size_t E>
+ZORVAN_ALWAYS_INLINE bool movedBandedLnN(std::size_t j, const double* atoms, std::size_t stride, const double* H,
+                                         const double* LNN, const MoveLanes<N, E>& c, double* lnN)
+{
+    const auto atom = [&](std::size_t i) { return Lanes<N>::load(atoms + i * stride + j); };
+    Lanes<N> l;
+    if (!movedLnN<N>(Lanes<N>::load(H + j), Lanes<N>::load(LNN + j), std::integral_constant<std::size_t, E>(), atom,
+                  c, l)) {
+        return false;
+    }
+    l.store(lnN + j);
+    return true;
+}
+
+// And for the banded gases [0, ng), four side by side, E <= 4.
 template <std::size_t E>
 ZORVAN_ALWAYS_INLINE bool movedBandedLnN(std::size_t ng, const double* atoms, std::size_t stride, const double* H,
                                          const double* LNN, const double* d_lnT, const double* d_lnp, double dlnT,
                                          double dlnp, double lnTotal, double* lnN)
 {
-    const MoveLanes<4, E> four(d_lnT, d_lnp, dlnT, dlnp, lnTotal);
+    const MoveLanes<4, E> four(d_lnT, d_lnp, E, dlnT, dlnp, lnTotal);
     std::size_t j = 0;
     for (; j + 4 <= ng; j += 4) {
-        if (!movedLnN(j, atoms, stride, H, LNN, four, lnN)) return false;
+        if (!movedBandedLnN(j, atoms, stride, H, LNN, four, lnN)) return false;
     }
-    const MoveLanes<1, E> one(d_lnT, d_lnp, dlnT, dlnp, lnTotal);
+    const MoveLanes<1, E> one(d_lnT, d_lnp, E, dlnT, dlnp, lnTotal);
     for (; j < ng; ++j) {
-        if (!movedLnN(j, atoms, stride, H, LNN, one, lnN)) return false;
+        if (!movedBandedLnN(j, atoms, stride, H, LNN, one, lnN)) return false;
     }
     return true;
 }
@@ -107,15 +125,15 @@ bool movedBandedLnN(std::size_t ng, std::size_t E, const double* atoms, std::siz
 }
 
 // The ln n that the element potentials pi give the banded gases j, ...,
-// j + N - 1 (as above): -G~ - shift + sum a pi, no more than top, each lane
-// with the one-gas loop's operations in its order; p holds pi, shift and
-// top in every lane.
+// j + N - 1 (as above), no more than top; p holds pi, shift and top in
+// every lane.
 template <int N, std::size_t E>
-ZORVAN_ALWAYS_INLINE void lnNFromPotentials(std::size_t j, const double* atoms, std::size_t stride, const double* G,
-                                            const Lanes<N> (&p)[E + 2], double* lnN)
+ZORVAN_ALWAYS_INLINE void bandedLnNFromPotentials(std::size_t j, const double* atoms, std::size_t stride,
+                                                  const double* G, const Lanes<N> (&p)[E + 2], double* lnN)
 {
-    Lanes<N> l = -Lanes<N>::load(G + j) - p[E];
-    for (std::size_t i = 0; i < E; ++i) l += Lanes<N>::load(atoms + i * stride + j) * p[i];
+    const Lanes<N> l = lnNFromPotentials<N>(
+        Lanes<N>::load(G + j), p[E], std::integral_constant<std::size_t, E>(),
+        [&](std::size_t i) { return Lanes<N>::load(atoms + i * stride + j); }, [&](std::size_t i) { return p[i]; });
     select(p[E + 1] < l, p[E + 1], l).store(lnN + j);
 }
 
@@ -135,10 +153,10 @@ ZORVAN_ALWAYS_INLINE void bandedLnNFromPotentials(std::size_t ng, const double* 
     Lanes<4> four[E + 2];
     potentialLanes<4, E>(pi, shift, top, four);
     std::size_t j = 0;
-    for (; j + 4 <= ng; j += 4) lnNFromPotentials<4, E>(j, atoms, stride, G, four, lnN);
+    for (; j + 4 <= ng; j += 4) bandedLnNFromPotentials<4, E>(j, atoms, stride, G, four, lnN);
     Lanes<1> one[E + 2];
     potentialLanes<1, E>(pi, shift, top, one);
-    for (; j < ng; ++j) lnNFromPotentials<1, E>(j, atoms, stride, G, one, lnN);
+    for (; j < ng; ++j) bandedLnNFromPotentials<1, E>(j, atoms, stride, G, one, lnN);
 }
 
 ZORVAN_AVX2_CLONES
@@ -266,7 +284,7 @@ bool Equilibrium::moveStartOn(const double* d_lnT, const double* d_lnp, double T
 {
     ReactingMixture& m = *mixture_;
     if (!warm_ || !d_lnT || !d_lnp || !(T > 0) || !(p > 0) || !std::isfinite(T) || !std::isfinite(p) ||
-        !(p_ > 0)) {
+        !(p_ > 0) || m.elSize() > MAX_NEWTON_ELEMENTS) {
         return false;
     }
     const std::size_t E = m.elSize(), ng = m.getFirstCondensed();
@@ -285,17 +303,13 @@ bool Equilibrium::moveStartOn(const double* d_lnT, const double* d_lnp, double T
             return false;
         }
     } else {
+        const MoveLanes<1, MAX_NEWTON_ELEMENTS> one(d_lnT, d_lnp, E, dlnT, dlnp, lnTotal);
         for (std::size_t j = 0; j < ng; ++j) {
             const std::uint32_t c = set[j];
             const double* a = t.coefficients(c);
-            double slopeT = H[c] + d_lnT[E], slopeP = d_lnp[E] - 1.0;
-            for (std::size_t i = 0; i < E; ++i) {
-                slopeT += a[i] * d_lnT[i];
-                slopeP += a[i] * d_lnp[i];
-            }
-            const double l = LNN[c] + slopeT * dlnT + slopeP * dlnp;
-            if (!std::isfinite(l)) return false;
-            lnN[j] = std::min(l, lnTotal);
+            Lanes<1> l;
+            if (!movedLnN<1>(H[c], LNN[c], E, [a](std::size_t i) { return Lanes<1>(a[i]); }, one, l)) return false;
+            lnN[j] = l[0];
         }
     }
     const double total = w.setGases(m, ng, set);
@@ -391,8 +405,9 @@ bool Equilibrium::otherGasesFromPotentials(const double* x, double maxShare)
             const std::uint32_t c = set[j];
             if (t.isSmallGas(c)) continue;
             const double* a = t.coefficients(c);
-            double l = -G[c] - shift;
-            for (std::size_t i = 0; i < E; ++i) l += a[i] * pi[i];
+            const double l = lnNFromPotentials<1>(
+                G[c], shift, E, [a](std::size_t i) { return Lanes<1>(a[i]); },
+                [pi](std::size_t i) { return Lanes<1>(pi[i]); })[0];
             others[count] = c;
             lnN[count++] = std::min(l, lnn_);
         }

@@ -8,6 +8,7 @@
 #include "math/matrix/Exception.h"
 #include "reaction/ExpBatch.h"
 #include "reaction/NewtonWorkspace.h"
+#include "reaction/PotentialLnN.h"
 #include "util/VectorClones.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
@@ -236,6 +237,7 @@ template <std::size_t E>
 ZORVAN_ALWAYS_INLINE bool leftGasesPass(std::size_t ng, const double* atoms, std::size_t stride, const double* pi,
                                         const double* G, double shift, double lnLeft, const double* N, double* LNN)
 {
+    const std::integral_constant<std::size_t, E> elements;
     Lanes<4> p[4];
     for (std::size_t e = 0; e < E; ++e) p[e] = pi[e];
     const Lanes<4> zero = 0.0, shift4 = shift, left4 = lnLeft;
@@ -244,16 +246,18 @@ ZORVAN_ALWAYS_INLINE bool leftGasesPass(std::size_t ng, const double* atoms, std
     for (; j + 4 <= ng; j += 4) {
         const LaneMask<4> left = Lanes<4>::load(N + j) == zero;
         if (!any(left)) continue;
-        Lanes<4> l = -Lanes<4>::load(G + j) - shift4;
-        for (std::size_t e = 0; e < E; ++e) l += Lanes<4>::load(atoms + e * stride + j) * p[e];
+        const auto atom = [&](std::size_t e) { return Lanes<4>::load(atoms + e * stride + j); };
+        const Lanes<4> l =
+            lnNFromPotentials<4>(Lanes<4>::load(G + j), shift4, elements, atom, [&](std::size_t e) { return p[e]; });
         select(left, l, Lanes<4>::load(LNN + j)).store(LNN + j);
         back = back | (left & (l >= left4));
     }
     bool out = any(back);
     for (; j < ng; ++j) {
         if (N[j] != 0) continue;
-        double l = -G[j] - shift;
-        for (std::size_t e = 0; e < E; ++e) l += atoms[e * stride + j] * pi[e];
+        const double l = lnNFromPotentials<1>(
+            G[j], shift, elements, [&](std::size_t e) { return Lanes<1>(atoms[e * stride + j]); },
+            [&](std::size_t e) { return Lanes<1>(pi[e]); })[0];
         LNN[j] = l;
         out |= l >= lnLeft;
     }
