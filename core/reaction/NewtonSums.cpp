@@ -116,11 +116,11 @@ constexpr std::size_t BANDED_SUMS = 32;
 
 // The same sums over the table's banded gases in order (entry = place),
 // four gases side by side in each group of lanes: first every gas's weights
-// n, n e, n psi and n (S - L - 1) into scratch rows, with the sums that need
-// more than a weight, then the sums of the weights and each element's sums
-// from its row of atoms; few running sums a pass, so that they stay in
-// registers. A trace gas takes the weight 0, which adds nothing to any sum,
-// and a group of four traces is passed over.
+// n, n e, n psi and n (S - L - 1) into scratch rows, with every sum that
+// takes no atoms, then each element's sums from its row of atoms. A trace
+// gas takes the weight 0, which adds nothing to any sum (every running sum
+// starts at +0, which no term turns to -0), and a group of four traces is
+// passed over.
 // The sums come in another order than gas by gas, so they may differ from
 // those in their last bits.
 
@@ -170,6 +170,7 @@ ZORVAN_ALWAYS_INLINE void bandedPass(const ReactingMixture& m, double shift, dou
     std::size_t count = 0;
 
     const Lanes<4> zero = 0.0, one = 1.0, gasShift4 = gasShift, shift4 = shift;
+    Lanes<4> sn = 0.0, sne = 0.0, snpsi = 0.0, snsl = 0.0;
     Lanes<4> snepsi = 0.0, sne2 = 0.0, sncp = 0.0, snesl = 0.0, snslpsi = 0.0;
     // Whole groups over the last gases: the rest of the stride reads as
     // traces (atoms 0, weights 0).
@@ -211,6 +212,9 @@ ZORVAN_ALWAYS_INLINE void bandedPass(const ReactingMixture& m, double shift, dou
         const Lanes<4> psi = select(trace, zero, g + L);
         const Lanes<4> ne = n * e;
         const Lanes<4> npsi = n * psi;
+        sn += n;
+        sne += ne;
+        snpsi += npsi;
         snepsi += ne * psi;
         sne2 += ne * e;
         sncp += n * (cp - gasShift4);
@@ -219,18 +223,12 @@ ZORVAN_ALWAYS_INLINE void bandedPass(const ReactingMixture& m, double shift, dou
         npsi.store(wn + 2 * stride + j);
         if (ENTROPY) {
             const Lanes<4> sl1 = select(trace, zero, sj - L - one);
+            const Lanes<4> nsl = n * sl1;
+            snsl += nsl;
             snesl += ne * sl1;
             snslpsi += npsi * sl1;
-            (n * sl1).store(wn + 3 * stride + j);
+            nsl.store(wn + 3 * stride + j);
         }
-    }
-    Lanes<4> sn = 0.0, sne = 0.0, snpsi = 0.0, snsl = 0.0;
-    for (std::size_t g = 0; g < count; ++g) {
-        const std::size_t q = live[g];
-        sn += Lanes<4>::load(wn + q);
-        sne += Lanes<4>::load(wn + stride + q);
-        snpsi += Lanes<4>::load(wn + 2 * stride + q);
-        if (ENTROPY) snsl += Lanes<4>::load(wn + 3 * stride + q);
     }
     out.n = math::sum(sn);
     out.nE = math::sum(sne);
