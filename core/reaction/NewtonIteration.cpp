@@ -192,16 +192,35 @@ void storeIteratedGases(const std::uint32_t* groups, std::size_t count, std::siz
 }
 
 // The atoms of one element in the banded gases of amounts N (entry =
-// place), four running sums side by side, then the rest in order.
+// place): four running sums side by side over the groups of four that start
+// at groups[0, count), then the gases [whole, ng) in order. A group left
+// out holds gases out of the iteration only, whose amounts 0 add +0 to
+// every lane, so the sums are those over every group to the bit.
 ZORVAN_AVX2_CLONES
-double bandedAtoms(std::size_t ng, const double* atoms, const double* N)
+double bandedAtoms(const std::uint32_t* groups, std::size_t count, std::size_t whole, std::size_t ng,
+                   const double* atoms, const double* N)
 {
     Lanes<4> sum = 0.0;
-    std::size_t j = 0;
-    for (; j + 4 <= ng; j += 4) sum += Lanes<4>::load(atoms + j) * Lanes<4>::load(N + j);
+    for (std::size_t g = 0; g < count; ++g) {
+        const std::size_t j = groups[g];
+        sum += Lanes<4>::load(atoms + j) * Lanes<4>::load(N + j);
+    }
     double total = math::sum(sum);
-    for (; j < ng; ++j) total += atoms[j] * N[j];
+    for (std::size_t j = whole; j < ng; ++j) total += atoms[j] * N[j];
     return total;
+}
+
+// The banded gases [0, ng) (entry = place) whose ln n lies below lnLeft
+// leave the iteration: their amounts read 0.
+ZORVAN_AVX2_CLONES
+void leaveBelow(std::size_t ng, double lnLeft, const double* LNN, double* N)
+{
+    const Lanes<4> left = lnLeft, zero = 0.0;
+    std::size_t j = 0;
+    for (; j + 4 <= ng; j += 4) {
+        select(Lanes<4>::load(LNN + j) < left, zero, Lanes<4>::load(N + j)).store(N + j);
+    }
+    for (; j < ng; ++j) N[j] = LNN[j] < lnLeft ? 0.0 : N[j];
 }
 
 // Whether any of N gases changes its amount by more than the tolerance of
@@ -229,50 +248,74 @@ bool bandedGasesSettled(const std::uint32_t* groups, std::size_t count, std::siz
     return true;
 }
 
-// The ln n that the element potentials pi give each of the banded gases
-// [0, ng) (entry = place, E elements) whose amount is 0, -G - shift + sum of
-// a_i pi_i, into LNN, four at a time; the other gases keep theirs. True
-// where one of them lies at or above lnLeft.
-template <std::size_t E>
-ZORVAN_ALWAYS_INLINE bool leftGasesPass(std::size_t ng, const double* atoms, std::size_t stride, const double* pi,
-                                        const double* G, double shift, double lnLeft, const double* N, double* LNN)
+// The banded gases [0, ng) (entry = place) whose amount is 0 (those that
+// left the iteration), in order: their places into left and their ln n
+// into lnOut; returns their count. With POTENTIALS, each first takes the
+// ln n that the element potentials pi give it, -G - shift + sum of a_i pi_i,
+// into LNN too, and back is set where one of them lies at or above lnLeft;
+// the other gases keep theirs.
+template <std::size_t E, bool POTENTIALS>
+ZORVAN_ALWAYS_INLINE std::size_t leftGasesPass(std::size_t ng, const double* atoms, std::size_t stride,
+                                               const double* pi, const double* G, double shift, double lnLeft,
+                                               const double* N, double* LNN, std::uint32_t* left, double* lnOut,
+                                               bool& back)
 {
     const std::integral_constant<std::size_t, E> elements;
-    Lanes<4> p[4];
+    Lanes<4> p[E > 0 ? E : 1];
     for (std::size_t e = 0; e < E; ++e) p[e] = pi[e];
     const Lanes<4> zero = 0.0, shift4 = shift, left4 = lnLeft;
-    LaneMask<4> back = LaneMask<4>::all(false);
+    LaneMask<4> up = LaneMask<4>::all(false);
+    std::size_t count = 0;
     std::size_t j = 0;
     for (; j + 4 <= ng; j += 4) {
-        const LaneMask<4> left = Lanes<4>::load(N + j) == zero;
-        if (!any(left)) continue;
-        const auto atom = [&](std::size_t e) { return Lanes<4>::load(atoms + e * stride + j); };
-        const Lanes<4> l =
-            lnNFromPotentials<4>(Lanes<4>::load(G + j), shift4, elements, atom, [&](std::size_t e) { return p[e]; });
-        select(left, l, Lanes<4>::load(LNN + j)).store(LNN + j);
-        back = back | (left & (l >= left4));
+        const LaneMask<4> out = Lanes<4>::load(N + j) == zero;
+        if (!any(out)) continue;
+        Lanes<4> l = Lanes<4>::load(LNN + j);
+        if (POTENTIALS) {
+            const auto atom = [&](std::size_t e) { return Lanes<4>::load(atoms + e * stride + j); };
+            const auto potential = [&](std::size_t e) { return p[e]; };
+            const Lanes<4> fromPi = lnNFromPotentials<4>(Lanes<4>::load(G + j), shift4, elements, atom, potential);
+            l = select(out, fromPi, l);
+            l.store(LNN + j);
+            up = up | (out & (fromPi >= left4));
+        }
+        // Each place is written, and kept where its gas left (there is
+        // room: the count never passes the place).
+        for (int k = 0; k < 4; ++k) {
+            left[count] = static_cast<std::uint32_t>(j) + static_cast<std::uint32_t>(k);
+            lnOut[count] = l[k];
+            count += out[k];
+        }
     }
-    bool out = any(back);
+    back = any(up);
     for (; j < ng; ++j) {
         if (N[j] != 0) continue;
-        const double l = lnNFromPotentials<1>(
-            G[j], shift, elements, [&](std::size_t e) { return Lanes<1>(atoms[e * stride + j]); },
-            [&](std::size_t e) { return Lanes<1>(pi[e]); })[0];
-        LNN[j] = l;
-        out |= l >= lnLeft;
+        if (POTENTIALS) {
+            const double l = lnNFromPotentials<1>(
+                G[j], shift, elements, [&](std::size_t e) { return Lanes<1>(atoms[e * stride + j]); },
+                [&](std::size_t e) { return Lanes<1>(pi[e]); })[0];
+            LNN[j] = l;
+            back |= l >= lnLeft;
+        }
+        left[count] = static_cast<std::uint32_t>(j);
+        lnOut[count++] = LNN[j];
     }
-    return out;
+    return count;
 }
 
+// The same, from the potentials pi where they are given, for E elements.
 ZORVAN_AVX2_CLONES
-bool leftGasesFromPotentials(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride, const double* pi,
-                             const double* G, double shift, double lnLeft, const double* N, double* LNN)
+std::size_t leftGases(std::size_t ng, std::size_t E, const double* atoms, std::size_t stride, const double* pi,
+                      const double* G, double shift, double lnLeft, const double* N, double* LNN,
+                      std::uint32_t* left, double* lnOut, bool& back)
 {
+    back = false;
+    if (!pi) return leftGasesPass<0, false>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN, left, lnOut, back);
     switch (E) {
-    case 1: return leftGasesPass<1>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN);
-    case 2: return leftGasesPass<2>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN);
-    case 3: return leftGasesPass<3>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN);
-    default: return leftGasesPass<4>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN);
+    case 1: return leftGasesPass<1, true>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN, left, lnOut, back);
+    case 2: return leftGasesPass<2, true>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN, left, lnOut, back);
+    case 3: return leftGasesPass<3, true>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN, left, lnOut, back);
+    default: return leftGasesPass<4, true>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN, left, lnOut, back);
     }
 }
 
@@ -390,12 +433,7 @@ const double* Equilibrium::_solve()
     // the first step.
     const bool leave =
         pressure && m.tableGases() && m.table().gasAtoms() && m.getFirstCondensed() >= LEAVING_GASES;
-    if (leave) {
-        double* N = m.field(F::N);
-        const double* LNN = m.field(F::LN_N);
-        const double lnLeft = lnn_ + LN_LEFT;
-        for (std::size_t j = 0, ng = m.getFirstCondensed(); j < ng; ++j) N[j] = LNN[j] < lnLeft ? 0.0 : N[j];
-    }
+    if (leave) leaveBelow(m.getFirstCondensed(), lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N));
     for (std::size_t i = 0;; ++i) {
         if (m.size() == 0) throw thermo::Exception(0, "Invalid state");
         const double* x;
@@ -545,7 +583,10 @@ const double* Equilibrium::_solve()
             for (std::size_t e = 0; e < E && converged; ++e) {
                 std::size_t j = 0;
                 double sum = 0;
-                if (banded) sum = bandedAtoms(ng, t.gasAtoms() + e * t.gasAtomStride(), N), j = ng;
+                if (banded) {
+                    sum = bandedAtoms(groups, groupCount, whole, ng, t.gasAtoms() + e * t.gasAtomStride(), N);
+                    j = ng;
+                }
                 for (; j < np; ++j) sum += t.coefficient(e, set[j]) * N[set[j]];
                 if (std::fabs(sum - t.bAtoms(e)) > balanceTolerance) converged = false;
             }
@@ -670,16 +711,10 @@ bool Equilibrium::returnLeftGases(const double* pi)
     const double* N = m.field(F::N);
     double* LNN = m.field(F::LN_N);
     NewtonWorkspace& w = workspace();
-    const bool back = pi && leftGasesFromPotentials(ng, E, t.gasAtoms(), t.gasAtomStride(), pi, m.field(F::G_TILDE),
-                                                    pi_p_ - lnn_, lnn_ + LN_LEFT, N, LNN);
     std::uint32_t* left = w.active.data();
-    double* lnN = w.lnScratch.data();
-    std::size_t count = 0;
-    for (std::size_t j = 0; j < ng; ++j) {
-        if (N[j] != 0) continue;
-        left[count] = static_cast<std::uint32_t>(j);
-        lnN[count++] = LNN[j];
-    }
+    bool back = false;
+    const std::size_t count = leftGases(ng, E, t.gasAtoms(), t.gasAtomStride(), pi, m.field(F::G_TILDE),
+                                        pi_p_ - lnn_, lnn_ + LN_LEFT, N, LNN, left, w.lnScratch.data(), back);
     w.setGases(m, count, left);
     return back;
 }
