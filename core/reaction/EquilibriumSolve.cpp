@@ -83,12 +83,10 @@ template <int N, std::size_t E>
 ZORVAN_ALWAYS_INLINE bool movedBandedLnN(std::size_t j, const double* atoms, std::size_t stride, const double* H,
                                          const double* LNN, const MoveLanes<N, E>& c, double* lnN)
 {
+    const std::integral_constant<std::size_t, E> elements;
     const auto atom = [&](std::size_t i) { return Lanes<N>::load(atoms + i * stride + j); };
     Lanes<N> l;
-    if (!movedLnN<N>(Lanes<N>::load(H + j), Lanes<N>::load(LNN + j), std::integral_constant<std::size_t, E>(), atom,
-                  c, l)) {
-        return false;
-    }
+    if (!movedLnN<N>(Lanes<N>::load(H + j), Lanes<N>::load(LNN + j), elements, atom, c, l)) return false;
     l.store(lnN + j);
     return true;
 }
