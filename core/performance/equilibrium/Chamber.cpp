@@ -27,6 +27,15 @@ using reaction::Equilibrium;
 // Mass of the products per mole of reactants, kg.
 double reactantMass(const Equilibrium& e, const Derivatives& d) { return e.getResultingMixtureQuantaty() * d.getMm(); }
 
+// The throat's first solution only predicts the sonic pressure: the
+// correction after it moves the pressure by about the distance of its Mach
+// number from one, a few per cent. Its Newton iteration stops once its steps
+// fall below this many times the tolerance, about 1e-4, where the state is
+// within the square of that of the converged one. (At the full tolerance it
+// takes one more step of the whole set, the one that only confirms it.) The
+// throat taken is always a later solution, at the full tolerance.
+constexpr double PREDICTOR_LOOSENESS = 1e3;
+
 } // namespace
 
 Chamber::Station::Station() = default;
@@ -174,7 +183,8 @@ void Chamber::throat(bool flag, bool again)
         for (int i = 0; i < 100; ++i) {
             throatStation.derivatives.reset();
             t.setPS(p, S);
-            throatStation.derivatives.reset(solveReaction(&t, relativeTolerance, flag, false));
+            const double stepTolerance = i == 0 ? PREDICTOR_LOOSENESS * relativeTolerance : relativeTolerance;
+            throatStation.derivatives.reset(solveReaction(&t, stepTolerance, flag, false));
             const Derivatives& d = *throatStation.derivatives;
             const double M = flow::velocity(hInj, t.getHspec()) / d.getA();
             // The throat taken is one the sonic correction led to, its Mach
