@@ -163,6 +163,41 @@ std::unique_ptr<ComponentFeedSystem> EngineCycle::buildFeed(ChamberFeedSubsystem
     return s;
 }
 
+void EngineCycle::checkBranches() const
+{
+    auto refuse = [](const std::string& text) {
+        util::Log::errorf("THERMO", "%s%s", text.c_str(), util::EOL);
+        throw Exception(3, text);
+    };
+    auto check = [&](ChamberFeedSubsystemParameters* r, const std::vector<std::unique_ptr<BranchParameters>>& branches) {
+        std::unique_ptr<ComponentFeedSystem> line;
+        for (const auto& b : branches) {
+            // A generator's or preburner's branch delivers the pressure the
+            // cycle gives its device.
+            const bool device = dynamic_cast<const GasGeneratorBranchParameters*>(b.get()) != nullptr;
+            const std::string branch = "Feed subsystem " + r->name + ": branch \"" + b->name + "\"";
+            if (!device && b->pump_eta > 0 && !(b->p_outlet > 0))
+                refuse(branch + " has a pump of its own (pumpEfficiency) but no pressure to deliver at its end "
+                                "(dischargePressure); give it one, or leave the pump out.");
+            if (b->connectTo.empty()) continue;
+            if (!line) line.reset(ComponentFeedSystem::createChamberFeedSubsystem(r));
+            const ComponentFlowPath& path = *line->getFlowPath();
+            if (path.getElement(b->connectTo, 0)) continue;
+            std::string names;
+            for (unsigned i = 0; i < path.size(); ++i) {
+                const std::string& name = path.getElement(i)->getName();
+                if (path.getElement(name, 0) == path.getElement(i))
+                    names += (names.empty() ? "\"" : ", \"") + name + "\"";
+            }
+            refuse(branch + " is to leave the main line at \"" + b->connectTo +
+                   "\" (connectTo), which the line does not have; it has " + names +
+                   ", and a branch given none leaves at \"pump\".");
+        }
+    };
+    if (oxFeed) check(oxFeed.get(), oxBranches);
+    if (fuelFeed) check(fuelFeed.get(), fuelBranches);
+}
+
 void EngineCycle::printDesignParameters() const
 {
     if (!printLog) return;

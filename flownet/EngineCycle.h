@@ -104,6 +104,12 @@ protected:
                                                    std::vector<std::unique_ptr<BranchParameters>>& branches,
                                                    BoostPumpParameters* boost, double boostTurbineFlow);
     static std::vector<BranchParameters*> raw(std::vector<std::unique_ptr<BranchParameters>>& branches);
+    // Refuses (code 3, before any iteration, naming the branch and the
+    // setting) the branch records the iterations could only fail on: one
+    // that leaves its main line at an element the line does not have (the
+    // message lists those it has), and one with a pump of its own but no
+    // pressure asked at its end, which leaves the pump nothing to do.
+    void checkBranches() const;
     // The outlet of the k-th gas-generator or preburner branch ("branch_g")
     // of a solved feed subsystem; code 3 when it has none.
     static MassFlowPort* deviceFeed(ComponentFeedSystem& s, unsigned k);

@@ -399,8 +399,11 @@ void ComponentFeedSystem::solveFeedSubsystem(ComponentFeedSystem* s, double p_in
         };
 
         const Branch* governing = nullptr;
+        // A branch asked for no pressure at its end takes its flow at
+        // whatever pressure the line leaves it.
+        auto asked = [](const Branch& b) { return b.record->p_outlet > 0; };
         for (const Branch& b : list) {
-            if (b.path->getPumpSize() > 0) continue;
+            if (b.path->getPumpSize() > 0 || !asked(b)) continue;
             s->reset();
             holdPressure(b.path, b.record->p_outlet);
             s->balancePumps(p_inlet);
@@ -422,7 +425,7 @@ void ComponentFeedSystem::solveFeedSubsystem(ComponentFeedSystem* s, double p_in
         }
 
         for (const Branch& b : list) {
-            if (&b == governing) continue;
+            if (&b == governing || !asked(b)) continue;
             MassFlowPort* port = b.path->getOutletPort(-1);
             if (b.path->getPumpSize() > 0) {
                 s->solveForPumpPower(b.path, "pump", port, b.record->p_outlet, 0.001);

@@ -337,6 +337,7 @@ void GasGeneratorCycle::solve()
         util::Log::errorf("THERMO", "%s%s", text, EOL);
         throw Exception(3, text);
     }
+    checkBranches();
     const double start = device1->type == GasGeneratorParameters::FUEL_RICH ? 0.8 : 1.2;
     ratio1 = ratioFor(*device1, 1, oxFeed->mixture.get(), fuelFeed->mixture.get(), start);
     ratio2 = ratio1;

@@ -204,6 +204,7 @@ void StagedCombustionCycle::solve()
     history.clear();
     iteration = 0;
     try {
+        checkBranches();
         if (!oxFeed)
             solveMonopropStagedCombustionCycle();
         else if (device1 && device2 && device1->type == device2->type)

@@ -322,7 +322,7 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
             std::snprintf(text, sizeof text, "Film cooling: the vapour of %s forms at %.2f K, outside the temperatures "
                           "its data hold (%.2f to %.2f K)",
                           v.species->getName().c_str(), v.T, v.species->getMinimalT(), v.species->getMaximalT());
-            util::Log::errorf("THERMO", "%s%s", text, util::EOL);
+            util::Log::errorf("THERMO", "%s.%s", text, util::EOL);
             throw thermo::Exception(0, text);
         }
         G += v.flow;

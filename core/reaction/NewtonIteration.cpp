@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 namespace reaction {
 
@@ -317,6 +318,44 @@ std::size_t leftGases(std::size_t ng, std::size_t E, const double* atoms, std::s
     case 3: return leftGasesPass<3, true>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN, left, lnOut, back);
     default: return leftGasesPass<4, true>(ng, atoms, stride, pi, G, shift, lnLeft, N, LNN, left, lnOut, back);
     }
+}
+
+// The gases the phase check took out of the set while the temperature stood
+// beyond their data (above 6000 K, say) whose own data hold T again come
+// back, each at the trace lnTrace; true where any did. A set of the table's
+// banded gases holds every gas and asks for no walk. A set with condensed
+// products cannot take gases back here: its first lost gas is named in
+// `lost` and nothing changes.
+bool returnGasesLostInRange(ReactingMixture& m, double T, double lnTrace, const char*& lost)
+{
+    lost = nullptr;
+    if (m.tableGases()) return false;
+    const CandidateTable& t = m.table();
+    const std::size_t ng = m.getFirstCondensed();
+    // The gases lead the candidates.
+    std::uint32_t gases = 0;
+    std::size_t allowed = 0;
+    for (; gases < t.candidateCount() && !t.entry(gases).condensed; ++gases)
+        allowed += !t.entry(gases).ion || m.isIons();
+    if (allowed == ng) return false;
+    std::vector<char> held(gases, 0);
+    const std::uint32_t* set = m.setEntries();
+    for (std::size_t j = 0; j < ng; ++j) held[set[j]] = 1;
+    std::vector<std::uint32_t> kept(set, set + ng);
+    for (std::uint32_t c = 0; c < gases; ++c) {
+        const CandidateTable::Entry& e = t.entry(c);
+        if (held[c] || (e.ion && !m.isIons()) || !(e.Tmin <= T && T <= e.Tmax)) continue;
+        if (!lost) lost = e.name.c_str();
+        kept.push_back(c);
+    }
+    if (!lost || ng != m.size()) return false;
+    std::sort(kept.begin(), kept.end(), [&t](std::uint32_t a, std::uint32_t b) { return t.entry(a).rank < t.entry(b).rank; });
+    m.keepGases(kept);
+    m.evaluateGases(T);
+    const double trace = std::exp(lnTrace);
+    for (std::size_t j = 0; j < kept.size(); ++j)
+        if (!held[m.setEntries()[j]]) m.setN(j, trace, lnTrace);
+    return true;
 }
 
 } // namespace
@@ -682,6 +721,28 @@ const double* Equilibrium::_solve()
                 stop = accepted = false;
                 late = 0;
                 restartHistory(i + 1);
+            }
+        }
+        // A converged state holds every product it should: one that lost a
+        // gas while its temperature stood beyond the gas's data, and came
+        // back within them, is no equilibrium (hydrogen beside oxygen at
+        // 600 K, its water gone at 6000 K). The gases come back as traces and
+        // the iteration goes on; where they cannot, there is no answer.
+        if (stop && !accepted && !trial_) {
+            const char* lost = nullptr;
+            if (returnGasesLostInRange(m, T_, lnn_ + LN_1E8, lost)) {
+                w.reserve(0, E, m.getCandidateCount());
+                // The whole set takes the steps a start of it would.
+                limit = std::max(limit, i + 1 + std::max<std::size_t>(50, maxCycles_) + 2 * m.size());
+                stop = false;
+                late = 0;
+                restartHistory(i + 1);
+            } else if (lost) {
+                util::Log::errorf("THERMO",
+                                  "Could not solve the equilibrium: the iteration passed beyond the data of %s and "
+                                  "ended at %.2f K without it.%s",
+                                  lost, T_, util::EOL);
+                throw thermo::Exception(8, "Could not find equilibrium");
             }
         }
         if (stop) {

@@ -45,7 +45,7 @@ double liquidDensity(thermo::Mixture& mixture, double p)
         volume += mixture.getMassFraction(k) / speciesDensity(*mixture.getSpecies(k), p);
     }
     if (!(volume > 0)) {
-        util::Log::errorf(CHANNEL, "Could not get density of a propellant without components%s", util::EOL);
+        util::Log::errorf(CHANNEL, "Could not get density of a propellant without components.%s", util::EOL);
         throw thermo::Exception(0, "Could not get component properties");
     }
     return 1 / volume;

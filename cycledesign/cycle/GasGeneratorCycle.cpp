@@ -222,7 +222,7 @@ bool GasGeneratorCycle::matchTemperature(GasGenerator& g, double T, unsigned tur
         if (!(next > 0)) next = km / 2;
         km = next;
     }
-    util::Log::warnf(CHANNEL, "Cycle: the gas generator of turbopump %u did not reach %.1f K in %d tries (%.1f K)%s",
+    util::Log::warnf(CHANNEL, "Cycle: the gas generator of turbopump %u did not reach %.1f K in %d tries (%.1f K).%s",
                      turbopump + 1, T, MAX_TRIES, g.getT(), util::EOL);
     return false;
 }
@@ -306,7 +306,7 @@ void GasGeneratorCycle::balancePowers(unsigned i, const std::function<bool(doubl
         if (!adjust(r)) break;
     }
     converged = false;
-    util::Log::warnf(CHANNEL, "Cycle: turbopump %u did not balance (pump to turbine power %g)%s", i + 1, r, util::EOL);
+    util::Log::warnf(CHANNEL, "Cycle: turbopump %u did not balance (pump to turbine power %g).%s", i + 1, r, util::EOL);
 }
 
 void GasGeneratorCycle::printResults()

@@ -92,8 +92,8 @@ struct Outcome {
     std::vector<Segment> jackets;
     // Every wall segment's first and last station, in wall order.
     std::vector<std::pair<int, int>> ranges;
-    // The warnings the run logged.
-    std::string warnings;
+    // The warnings and errors the run logged.
+    std::string warnings, errors;
 };
 
 Outcome runText(const std::string& text)
@@ -158,6 +158,7 @@ Outcome runText(const std::string& text)
         r.failure = ex.what();
     }
     r.warnings = log.warnings();
+    r.errors = log.errors();
     return r;
 }
 
@@ -385,6 +386,11 @@ TEST(JacketBooks, BoilsWhereTheFluidSays)
         const Outcome r = runText(withCoolant(c.coolants, c.flow));
         print(c.name, r);
         EXPECT_EQ(r.failure.rfind(c.says, 0), 0u) << r.failure;
+        // The log says it in sentences, each ending with its full stop.
+        EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+        std::istringstream lines(r.errors);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) EXPECT_EQ(line.back(), '.') << line;
     }
     // The mixture names its bubble point, and the two listings of one
     // species boil where the one does.

@@ -2,7 +2,8 @@
 
 // Small helpers of the feed page's inputs: numbers shown with six
 // significant digits and read back locale-free (an empty or unreadable text
-// is 0), and values shown with the unit they are stored in.
+// is 0), values shown with the unit they are stored in, and whether a value
+// is given at all (a field left empty leaves its setting out).
 
 #include "FeedSystem.h"
 
@@ -38,6 +39,11 @@ inline void clear(const ValueField& field, int unitIndex = 0)
 {
     field.edit->clear();
     field.unit->setCurrentIndex(unitIndex);
+}
+
+inline bool given(const ValueField& field)
+{
+    return !field.edit->text().trimmed().isEmpty();
 }
 
 } // namespace feedfields

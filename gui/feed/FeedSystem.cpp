@@ -688,9 +688,7 @@ void FeedSystem::reset()
     chamberInjector->setChecked(false);
     arrangement->setCurrentIndex(0);
     for (BranchesModel* model : models) model->setSubsystem(nullptr);
-    edited = -1;
-    kind = BranchesModel::Nothing;
-    branchIndex = -1;
+    resetEditorTarget();
     clearBranchEditor();
     editorTitle->setText(tr(feedfields::editorHint));
     editor->setCurrentIndex(3);

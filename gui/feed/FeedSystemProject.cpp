@@ -26,6 +26,7 @@
 #include <memory>
 
 using namespace thermo::input;
+using feedfields::given;
 using feedfields::number;
 using feedfields::showValue;
 
@@ -43,11 +44,6 @@ TurbopumpFeedSystem* turbopumpSystem(ConfigFile* project)
 {
     if (!project || !project->getPropellantFeedSystem().isTurbopumpFeedSystemSet()) return nullptr;
     return &project->getPropellantFeedSystem().getTurbopumpFeedSystem();
-}
-
-bool given(const ValueField& field)
-{
-    return !field.edit->text().trimmed().isEmpty();
 }
 
 bool propellantIsMixture(const ConfigFile& project)

@@ -6,10 +6,36 @@
 #include "util/Log.h"
 
 #include <QCoreApplication>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
 
 #include <exception>
 
-MyApplication::MyApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// Fusion gives a group box's title the width of its text's ink, which for
+// Cyrillic ends short of the advance of its last letter ("Конвективный
+// теплообмен" lost its "н"): the title takes the width its text advances by.
+class GroupTitleStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || sub != SC_GroupBoxLabel || !box || box->text.isEmpty()) return r;
+        const QFontMetrics& fm = option->fontMetrics;
+        const int short_ = fm.size(Qt::TextShowMnemonic, box->text).width() - fm.boundingRect(box->text).width();
+        if (short_ <= 0) return r;
+        if (box->textAlignment & Qt::AlignRight) r.setLeft(r.left() - short_);
+        else r.setRight(r.right() + short_);
+        return r;
+    }
+};
+
+} // namespace
+
+MyApplication::MyApplication(int& argc, char** argv) : QApplication(argc, argv) { setStyle(new GroupTitleStyle); }
 
 bool MyApplication::notify(QObject* receiver, QEvent* event)
 {

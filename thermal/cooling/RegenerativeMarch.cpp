@@ -53,7 +53,7 @@ constexpr double CHOKE_MACH = 0.85;
 
 void notConverged(const char* what, double x)
 {
-    util::Log::warnf("THERMO", "Cooling segment: %s did not converge at x=%f m%s", what, x, util::EOL);
+    util::Log::warnf("THERMO", "Cooling segment: %s did not converge at x=%f m.%s", what, x, util::EOL);
 }
 
 // " in segment ID at station N (x=... mm)": where a march stopped.
@@ -71,7 +71,7 @@ std::string where(const RegenerativeCooling& s, Nozzle* nozzle, int station)
     util::Log::errorf("THERMO",
                       "Coolant flow choked%s: from %.3f MPa the coolant reaches its sound speed (Mach %.2f) at "
                       "%.3f MPa; the jacket cannot pass its flow. Please check the passage size, the coolant flow "
-                      "and the inlet pressure%s",
+                      "and the inlet pressure.%s",
                       at.c_str(), from / 1e6, mach, to / 1e6, util::EOL);
     char text[80];
     std::snprintf(text, sizeof text, ": Mach %.2f by the coolant's own sound speed", mach);
@@ -92,7 +92,7 @@ std::string where(const RegenerativeCooling& s, Nozzle* nozzle, int station)
     const std::string at = where(s, nozzle, station);
     util::Log::errorf("THERMO",
                       "The coolant's momentum balance has no solution%s (Mach %.2f by its own sound speed). Please "
-                      "check the coolant's property tables, the passage size and the coolant flow%s",
+                      "check the coolant's property tables, the passage size and the coolant flow.%s",
                       at.c_str(), mach, util::EOL);
     throw thermo::Exception(0, "Coolant momentum balance has no solution in cooling jacket" + at);
 }
@@ -422,7 +422,7 @@ double RegenerativeCooling::wallHeat(const NozzleSection& a, const NozzleSection
 void RegenerativeCooling::refuseFlow(const std::string& what) const
 {
     const std::string text = "No coolant flow in cooling segment " + getId() + ": " + what;
-    util::Log::errorf("THERMO", "%s%s", text.c_str(), util::EOL);
+    util::Log::errorf("THERMO", "%s.%s", text.c_str(), util::EOL);
     throw thermo::Exception(0, text);
 }
 
@@ -453,7 +453,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
 
     thermo::Mixture* c = getCoolant();
     if (!c || c->size() == 0) {
-        util::Log::errorf("THERMO", "Cooling segment %s has no coolant%s", getId().c_str(), util::EOL);
+        util::Log::errorf("THERMO", "Cooling segment %s has no coolant.%s", getId().c_str(), util::EOL);
         throw thermo::Exception(0, "Cooling segment without coolant");
     }
     const Flow f = flowOf(*this, nozzle);
@@ -611,7 +611,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         if (!settled)
             util::Log::warnf("THERMO",
                              "Cooling segment %s: the coolant step to station %d (x=%.2f mm) did not settle; its "
-                             "temperature and pressure are those of the last iteration%s",
+                             "temperature and pressure are those of the last iteration.%s",
                              getId().c_str(), j, sj->getX() * 1000.0, util::EOL);
         pieces = std::max(1, std::min(m, want));
         store(j, e);
@@ -628,7 +628,7 @@ void RegenerativeCooling::stopBoiling(Nozzle* nozzle, int station, double T, dou
     std::snprintf(text, sizeof text, ": %.2f K at %.3f MPa, %s %.2f K", T, p / 1e6, boiling.name(), boiling.at(p));
     util::Log::errorf("THERMO",
                       "Coolant boils in cooling jacket%s%s. Boiling heat transfer is outside the jacket's model: "
-                      "please check the coolant flow, its inlet temperature and pressure%s",
+                      "please check the coolant flow, its inlet temperature and pressure.%s",
                       at.c_str(), text, util::EOL);
     throw thermo::Exception(0, "Coolant boils in cooling jacket" + at + text);
 }

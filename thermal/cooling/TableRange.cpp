@@ -71,10 +71,10 @@ void TableRangeRecord::clear()
 void TableRangeRecord::log() const
 {
     for (const OutOfTable& e : entries())
-        util::Log::warnf("THERMO", "Coolant properties taken outside their tables (the nearest table values used): %s%s",
+        util::Log::warnf("THERMO", "Coolant properties taken outside their tables (the nearest table values used): %s.%s",
                          describe(e).c_str(), util::EOL);
     for (const WallClamp& e : wallEntries())
-        util::Log::warnf("THERMO", "Wall values pulled into range: %s%s", describe(e).c_str(), util::EOL);
+        util::Log::warnf("THERMO", "Wall values pulled into range: %s.%s", describe(e).c_str(), util::EOL);
 }
 
 TableRangeScope::TableRangeScope(TableRangeRecord* record) : previous(current) { current = record; }

@@ -191,12 +191,20 @@ MEANINGS = {
                                 "fixed injector drops do not use it", "not used"),
     "branches[].name": ("the branch's name", "required"),
     "flowrate": ("the branch's flow, a share of its line's flow", "0.01 (1 %)"),
-    "dischargePressure": ("the pressure the branch must deliver at its end", "0: none asked"),
+    "gasGenerators[].oxidizerFeedSystem.dischargePressure": ("not read by the cycles: the branch delivers its "
+                                                             "generator's pressure", "its generator's pressure"),
+    "gasGenerators[].fuelFeedSystem.dischargePressure": ("not read by the cycles: the branch delivers its "
+                                                         "generator's pressure", "its generator's pressure"),
+    "dischargePressure": ("the pressure the branch must deliver at its end",
+                          "0: none asked; the branch takes its flow at the pressure the line leaves it (a branch "
+                          "with a pump of its own is refused without one)"),
     "areaRatio": ("the branch's pipe area over the line's inlet area (a segment of loss coefficient 1.05)",
                   "0: no pipe loss"),
     "fixedPressureDrop": ("a fixed drop in the branch", "0: none"),
     "fixedPressureRatio": ("a fixed pressure ratio in the branch", "0: none"),
-    "connectTo": ("the element of the main line the branch leaves from", "the pump"),
+    "connectTo": ("the element of the main line the branch leaves from: \"inlet\", \"pump\", \"pipe\", "
+                  "\"valve_c\", \"cooling\" (in a line with a jacket) or \"injector\"; a name the line does not "
+                  "have is refused", "the pump"),
     "dischargeTo": ("where the branch's flow goes; printed in the cycle's log, not otherwise used", "empty"),
     "boosterPump.inletPressure": ("the booster pump's inlet pressure", None),
     "boosterPump.dischargePressure": ("the booster pump's outlet pressure", None),

@@ -18,10 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -790,6 +794,159 @@ TEST(Equilibrium, StartFromAnotherMixturesProductsEndsOnTheSameAnswer)
     EXPECT_EQ(target.getT(), reference.getT());
     expectSameComposition(reference, target, 0);
 }
+
+// What a converged state must hold: its reactants' atoms, and every gas
+// whose own data hold its temperature (the gases the phase check takes out
+// while the iteration stands beyond their data come back with it). Empty
+// where both hold, else what is missing.
+std::string missingFromConvergedState(const Equilibrium& e)
+{
+    if (elementBalanceError(e) > 1e-6) return "the element balance is off by " + std::to_string(elementBalanceError(e));
+    std::unique_ptr<reaction::ReactingMixture> m(e.copyReactingMixture(true, true));
+    const reaction::CandidateTable& t = m->table();
+    const std::uint32_t* set = m->setEntries();
+    const std::size_t ng = m->getFirstCondensed();
+    std::string missing;
+    int count = 0;
+    for (std::uint32_t c = 0; c < t.candidateCount() && !t.entry(c).condensed; ++c) {
+        const reaction::CandidateTable::Entry& gas = t.entry(c);
+        if ((gas.ion && !m->isIons()) || !(gas.Tmin <= e.getT() && e.getT() <= gas.Tmax)) continue;
+        if (std::find(set, set + ng, c) != set + ng) continue;
+        if (++count <= 5) missing += " " + gas.name;
+    }
+    if (count == 0) return missing;
+    return std::to_string(count) + " gases missing at " + std::to_string(e.getT()) + " K:" + missing +
+           (count > 5 ? " ..." : "");
+}
+
+// The standard data as the programs load them, the propellants' liquid
+// properties among them.
+void loadWithProperties()
+{
+    loadStandard();
+    thermo::Database::loadPropertiesDatabase(ZORVAN_RESOURCES_DIR "/properties.inp");
+}
+
+// A fuel and an oxidizer at their records' temperatures, by mass at O/F
+// ratio, as the script runner mixes them.
+thermo::Mixture twoReactants(const char* fuel, const char* oxidizer, double ratio)
+{
+    thermo::Mixture reactants(thermo::_Species::MASS);
+    reactants.addSpecies(thermo::Database::getInstance()->find(fuel), 1 / (1 + ratio));
+    reactants.addSpecies(thermo::Database::getInstance()->find(oxidizer), ratio / (1 + ratio));
+    reactants.checkFractions(true);
+    return reactants;
+}
+
+// The chamber at 7 MPa and the reactants' enthalpy, expanded at its entropy
+// to p (the exit of a nozzle).
+struct Expansion {
+    double T;
+    std::string missing;
+    double water, hydrogen; // mole fractions
+};
+
+Expansion expandedChamber(thermo::Mixture& reactants, double p, bool condensed, bool ions)
+{
+    Equilibrium chamber(reactants, condensed, ions);
+    chamber.setPH(7e6, reactants.H());
+    chamber.solve();
+    EXPECT_TRUE(chamber.isConverged());
+    Equilibrium exit(reactants, condensed, ions);
+    exit.setPSspec(p, chamber.getSspec());
+    exit.solve();
+    EXPECT_TRUE(exit.isConverged());
+    return {exit.getT(), missingFromConvergedState(exit), moleFraction(exit, "H2O"), moleFraction(exit, "H2")};
+}
+
+// Oxidizer-rich exits far down a nozzle, whose iteration climbs past 6000 K
+// (where the gases' data end) before it comes down to about 1000 K: the
+// gases it lost there come back, and the state is not hydrogen beside
+// oxygen at 600 K, its water and methane gone. Its hydrogen is water, and
+// the exits at pressures 1 % and 2 % higher lie within a few kelvin of it.
+TEST(Equilibrium, ExitsWhoseIterationPassedBeyondTheGasDataHoldEveryGas)
+{
+    loadWithProperties();
+    const struct {
+        const char* name;
+        const char* fuel;
+        double ratio, p;
+        double T; // the state's temperature, K
+    } cases[] = {
+        {"ethanol and oxygen, O/F 5.672, at 11.13 kPa", "C2H5OH(L)", 5.672, 1.113e4, 989.12},
+        {"Jet-A and oxygen, O/F 6.770, at 2.294 kPa", "Jet-A(L)", 6.770, 2294, 1096.60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        thermo::Mixture reactants = twoReactants(c.fuel, "O2(L)", c.ratio);
+        const Expansion x = expandedChamber(reactants, c.p, false, false);
+        EXPECT_EQ(x.missing, "");
+        EXPECT_NEAR(x.T, c.T, 0.05);
+        EXPECT_GT(x.water, 0.2);
+        EXPECT_LT(x.hydrogen, 1e-6);
+        for (double factor : {1.01, 1.02}) {
+            const Expansion near = expandedChamber(reactants, factor * c.p, false, false);
+            EXPECT_EQ(near.missing, "") << factor;
+            EXPECT_NEAR(near.T, x.T, 0.005 * x.T) << factor;
+        }
+    }
+}
+
+// A seeded random sweep of chambers and their expansions, and of the same
+// reactants at a fixed temperature, over fuels, mixture ratios, pressures,
+// ions and condensed phases: every converged state keeps its books (see
+// missingFromConvergedState). ZORVAN_SWEEP_SEED repeats another sweep.
+TEST(Equilibrium, SeededSweepOfConvergedStatesKeepsEveryGasAndAtom)
+{
+    loadWithProperties();
+    const char* env = std::getenv("ZORVAN_SWEEP_SEED");
+    const unsigned seed = env ? static_cast<unsigned>(std::strtoul(env, nullptr, 10)) : 20261215u;
+    std::printf("equilibrium sweep seed %u (set ZORVAN_SWEEP_SEED to repeat another)\n", seed);
+    const struct {
+        const char *name, *oxidizer;
+    } fuels[] = {{"CH4", "O2"},           {"H2", "O2"},          {"RP-1", "O2(L)"},      {"CH4(L)", "O2(L)"},
+                 {"C2H5OH(L)", "O2(L)"}, {"Jet-A(L)", "O2(L)"}, {"CH6N2(L)", "N2O4(L)"}};
+    constexpr int count = 240;
+    int converged = 0;
+    for (int k = 0; k < count; ++k) {
+        std::seed_seq sequence{seed, static_cast<unsigned>(k)};
+        std::mt19937 random(sequence);
+        auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+        const auto& f = fuels[static_cast<std::size_t>(uniform(0, 7)) % 7];
+        const double ratio = std::exp(uniform(std::log(0.3), std::log(8.0)));
+        const bool ions = uniform(0, 1) < 0.3, condensed = uniform(0, 1) < 0.6;
+        const double p = std::exp(uniform(std::log(1e3), std::log(3e7)));
+        const double T = uniform(220, 6000);
+        const bool fixedT = uniform(0, 1) < 0.3;
+        char what[200];
+        std::snprintf(what, sizeof what, "seed %u case %d: %s/%s O/F %.4g, p %.4g Pa%s%s%s", seed, k, f.name,
+                      f.oxidizer, ratio, p, fixedT ? (", T " + std::to_string(T)).c_str() : ", chamber's entropy",
+                      ions ? ", ions" : "", condensed ? ", condensed" : "");
+        SCOPED_TRACE(what);
+        thermo::Mixture reactants = twoReactants(f.name, f.oxidizer, ratio);
+        try {
+            Equilibrium e(reactants, condensed, ions);
+            if (fixedT) {
+                e.setPT(p, T);
+            } else {
+                Equilibrium chamber(reactants, condensed, ions);
+                chamber.setPH(7e6, reactants.H());
+                chamber.solve();
+                if (!chamber.isConverged()) continue;
+                e.setPSspec(std::min(p, 7e6), chamber.getSspec());
+            }
+            e.solve();
+            if (!e.isConverged()) continue;
+            ++converged;
+            EXPECT_EQ(missingFromConvergedState(e), "");
+        } catch (const thermo::Exception&) {
+            // No answer is no wrong answer.
+        }
+    }
+    std::printf("%d of %d states converged\n", converged, count);
+    EXPECT_GT(converged, count / 2);
+}
+
 
 // Fuel-rich LOX/RP-1 gases a few hundred kelvin warm, each taken along the
 // road its caller takes it. From the uniform start the temperature first

@@ -601,6 +601,27 @@ void CycleTest::leftOutSettingsMeanTheSameOnThePage_data()
         << "Improperly configured engine cycle.\n\nTurbine #2 pressure ratio (turbinePressureRatio) has to be "
            "specified for the gas-generator cycle, above 1.";
     QTest::newRow("gas generator with every setting given") << "gg-cycle.cfg" << none << "";
+    // The page's fixtures run whole, their branches leaving the lines where
+    // their records say, with or without the generator's pressure.
+    QTest::newRow("staged page fixture") << "staged-combustion.cfg" << none << "";
+    QTest::newRow("staged page fixture without its preburner pressure")
+        << "staged-combustion.cfg" << Change([](TurbopumpFeedSystem& t) { t.getGG1().deletePressure(); }) << "";
+    QTest::newRow("gas-generator page fixture without its generator pressure")
+        << "gas-generator.cfg" << Change([](TurbopumpFeedSystem& t) { t.getGG1().deletePressure(); }) << "";
+    // Branch records the iterations could only fail on are refused by name.
+    QTest::newRow("a branch leaving the line at an element it does not have")
+        << "staged-combustion.cfg"
+        << Change([](TurbopumpFeedSystem& t) {
+               t.getGG1().deletePressure();
+               t.getFuelBranch(0).setConnectTo("main pump");
+           })
+        << "Feed subsystem Fuel Feed Subsystem: branch \"kick stage\" is to leave the main line at \"main pump\" "
+           "(connectTo), which the line does not have; it has \"inlet\", \"pump\", \"pipe\", \"valve_c\", "
+           "\"cooling\", \"injector\", and a branch given none leaves at \"pump\".";
+    QTest::newRow("a branch pump asked for no pressure")
+        << "staged-combustion.cfg" << Change([](TurbopumpFeedSystem& t) { t.getFuelBranch(0).deleteDischargePressure(); })
+        << "Feed subsystem Fuel Feed Subsystem: branch \"kick stage\" has a pump of its own (pumpEfficiency) but no "
+           "pressure to deliver at its end (dischargePressure); give it one, or leave the pump out.";
 }
 
 void CycleTest::leftOutSettingsMeanTheSameOnThePage()

@@ -403,7 +403,7 @@ void FeedSystemTest::fullFlowAndExpander()
     QVERIFY(turbopump().isTurbine1() && turbopump().isTurbine2());
     QCOMPARE(turbopump().getTurbine2().getType(), TurbineParameters::PARALLEL);
     // The feed records travel whatever the cycle.
-    QCOMPARE(turbopump().getFuelBranch(0).getConnectTo(), std::string("main pump"));
+    QCOMPARE(turbopump().getFuelBranch(0).getConnectTo(), std::string("pump"));
 
     project().getPropellantFeedSystem().setTurbopumpFeedSystem(TurbopumpFeedSystem::EXPANDER);
     page->loadFromConfig();

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolBox>
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextEdit>
@@ -181,6 +183,21 @@ QStringList faults(MainWindow& window, QStackedWidget& stack)
                 found << "report line cut: " + report->objectName();
             const QString ragged = raggedColumns(report->toPlainText());
             if (!ragged.isEmpty()) found << "report columns ragged (" + ragged + "): " + report->objectName();
+        } else if (auto* box = qobject_cast<QGroupBox*>(w); box && !box->title().isEmpty()) {
+            // The title's room, as the style draws it, holds its text's
+            // advance (a Cyrillic title lost its last letter there).
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.textAlignment = box->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+            option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+            option.lineWidth = 1;
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            if (box->fontMetrics().size(Qt::TextShowMnemonic, box->title()).width() > title.width() ||
+                title.right() > box->width())
+                found << QString("cut: group title \"%1\"").arg(box->title());
         }
         // Outside the window, where no scroll area brings it back.
         if (!inScrollArea(w, page)) {
