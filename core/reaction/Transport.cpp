@@ -628,8 +628,11 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     // lanes (PAD values past n): the kernels then take every row in whole
     // groups, and the padding gives finite factors that a zero mole
     // fraction turns into exact zeros.
-    w.eta.assign(n * n + PAD, 1.0);
-    std::fill(w.eta.begin(), w.eta.begin() + static_cast<std::ptrdiff_t>(n * n), 0.0);
+    // Every value of eta's n x n is written below, the own viscosities
+    // first and then every pair, before any is read: only its padding is
+    // set here.
+    w.eta.resize(n * n + PAD);
+    std::fill(w.eta.begin() + static_cast<std::ptrdiff_t>(n * n), w.eta.end(), 1.0);
     w.lambda.assign(n, 0.0);
     w.M.assign(n + PAD, 1.0);
     w.Cp.resize(n);
