@@ -49,6 +49,15 @@ const double CHAPMAN_ENSKOG = std::sqrt(7.29764695189136e-43) * 3.125e22;
 const double PI = std::acos(-1.0);
 const double LN_50 = std::log(50.0);
 
+// Sizes v for n values and the PAD after them, and sets the padding to 1
+// (finite and positive, as the kernels need it); the n values are the
+// caller's to write.
+void padded(std::vector<double>& v, std::size_t n)
+{
+    v.resize(n + PAD);
+    std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.end(), 1.0);
+}
+
 // Conductivity of a gas from its viscosity (modified Eucken), W/(m K).
 double eucken(double eta, double Cp, double M)
 {
@@ -627,14 +636,12 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     // The vectors of species values are padded to whole groups of four
     // lanes (PAD values past n): the kernels then take every row in whole
     // groups, and the padding gives finite factors that a zero mole
-    // fraction turns into exact zeros.
-    // Every value of eta's n x n is written below, the own viscosities
-    // first and then every pair, before any is read: only its padding is
-    // set here.
-    w.eta.resize(n * n + PAD);
-    std::fill(w.eta.begin() + static_cast<std::ptrdiff_t>(n * n), w.eta.end(), 1.0);
-    w.lambda.assign(n, 0.0);
-    w.M.assign(n + PAD, 1.0);
+    // fraction turns into exact zeros. Every species value (and every
+    // value of eta's n x n: the own viscosities, then every pair) is
+    // written below before it is read, so only the padding is set here.
+    padded(w.eta, n * n);
+    w.lambda.resize(n);
+    padded(w.M, n);
     w.Cp.resize(n);
     w.H.resize(n);
     w.ion.resize(n);
@@ -729,8 +736,8 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     // species, a collision rule where one is charged, and over both the
     // data of the pair where the transport file has them (one side's data
     // for both sides, each side its own where both have data).
-    w.up.assign(n + PAD, 1.0);
-    w.down.assign(n + PAD, 1.0);
+    padded(w.up, n);
+    padded(w.down, n);
     for (std::size_t i = 0; i < n; ++i) {
         // sqrt(eta) / M^(1/4) and its inverse, for Wilke's rule.
         const double rootEta = std::sqrt(w.eta[i * n + i]), rootM = tt.gas(w.species[i]).rootM;
@@ -763,7 +770,7 @@ void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
     const double* eta = w.eta.data();
     const double* Mv = w.M.data();
     const double* x = w.x.data();
-    w.ownEta.assign(n + PAD, 1.0);
+    padded(w.ownEta, n);
     for (std::size_t k = 0; k < n; ++k) w.ownEta[k] = eta[k * n + k];
     w.phi.resize(n + PAD);
     w.psi.resize(n + PAD);
