@@ -747,10 +747,18 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     w.wilke.resize(n + PAD);
     double* eta = w.eta.data();
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        // The row's pairs in whole groups of four, past n into the padding.
-        const std::size_t to = i + 1 + ((n - i + 2) & ~std::size_t(3));
-        wilkeRule(i, to, eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i + 1);
-        for (std::size_t j = i + 1; j < n; ++j) eta[i * n + j] = eta[j * n + i] = w.wilke[j];
+        // The row's pairs in whole groups of four: those inside the row
+        // straight into it, a last one past n (into the padding) aside, as
+        // it would reach into the next row. Then the column, from the row.
+        double* row = eta + i * n;
+        const std::size_t inside = i + 1 + ((n - i - 1) & ~std::size_t(3));
+        wilkeRule(i, inside, row[i], w.up.data(), w.down.data(), w.M.data(), row, i + 1);
+        if (inside < n) {
+            wilkeRule(i, inside + 4, row[i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), inside);
+            std::copy(w.wilke.begin() + static_cast<std::ptrdiff_t>(inside),
+                      w.wilke.begin() + static_cast<std::ptrdiff_t>(n), row + inside);
+        }
+        for (std::size_t j = i + 1; j < n; ++j) eta[j * n + i] = row[j];
     }
     if (charged) {
         for (std::size_t i = 0; i < n; ++i) {
