@@ -183,15 +183,18 @@ void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const do
 // zero nu_id adds nothing), for the reactions i to i + N (nu by rows of nc)
 // and the np places, each lane with the additions of its own sum in order
 // (an untaken term adds an exact zero, which leaves a sum that starts at +0
-// as it is). At most MOST components.
+// as it is). At most MOST components. Lanes from `lanes` on have no
+// reaction: they take nothing, so their sums are +0, and their stores
+// reach into the start of the next place's row (the first reactions'),
+// past the last place into tc's zero padding.
 template <int N, std::size_t MOST>
 ZORVAN_ALWAYS_INLINE void reactionColumnGroup(std::size_t i, std::size_t m, std::size_t np, std::size_t nc,
-                                       const double* nu, const double* K, double* tc)
+                                       const double* nu, const double* K, double* tc, int lanes = N)
 {
     Lanes<N> f[MOST];
     LaneMask<N> taken[MOST];
     for (std::size_t d = 0; d < nc; ++d) {
-        for (int k = 0; k < N; ++k) f[d].set(k, nu[(i + k) * nc + d]);
+        for (int k = 0; k < N; ++k) f[d].set(k, k < lanes ? nu[(i + k) * nc + d] : 0.0);
         taken[d] = f[d] != 0.0;
     }
     for (std::size_t l = 0; l < np; ++l) {
@@ -202,14 +205,20 @@ ZORVAN_ALWAYS_INLINE void reactionColumnGroup(std::size_t i, std::size_t m, std:
 }
 
 // The columns of all m reactions: four at a time where there are up to
-// four components (the elements of most propellants).
+// four components (the elements of most propellants), the last fewer than
+// four first, so that the groups after it write over what its empty lanes
+// reach into. tc holds three zeros after its np rows.
 ZORVAN_AVX2_CLONES
 void reactionColumns(std::size_t m, std::size_t np, std::size_t nc, const double* nu, const double* K, double* tc)
 {
     if (nc > MAX_NEWTON_ELEMENTS) throw math::matrix::Exception(3);
-    std::size_t i = 0;
-    for (; nc <= 4 && i + 4 <= m; i += 4) reactionColumnGroup<4, 4>(i, m, np, nc, nu, K, tc);
-    for (; i < m; ++i) reactionColumnGroup<1, MAX_NEWTON_ELEMENTS>(i, m, np, nc, nu, K, tc);
+    if (nc <= 4) {
+        const std::size_t whole = m & ~std::size_t(3);
+        if (whole < m) reactionColumnGroup<4, 4>(whole, m, np, nc, nu, K, tc, static_cast<int>(m - whole));
+        for (std::size_t i = 0; i < whole; i += 4) reactionColumnGroup<4, 4>(i, m, np, nc, nu, K, tc);
+        return;
+    }
+    for (std::size_t i = 0; i < m; ++i) reactionColumnGroup<1, MAX_NEWTON_ELEMENTS>(i, m, np, nc, nu, K, tc);
 }
 
 // sums[k] = sum over l of D[k n + l] x[l], l in order, for the n rows of a
