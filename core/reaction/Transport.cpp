@@ -469,13 +469,13 @@ void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species,
     }
 }
 
-// Wilke's rule for the viscosity of the pairs (i, j), j in [from, to), from
-// the own viscosity of i (etaI), the molar masses M and, per species, the
-// square root of its own viscosity over the fourth root of its molar mass
-// (up) and the inverse (down), into out[j]: 5.656854 eta_i sqrt(M_j / (M_i +
-// M_j)) / (1 + sqrt(eta_i / eta_j) (M_j / M_i)^(1/4))^2, taken as one square
-// root of M_j / ((M_i + M_j) d^4) with d = 1 + up_i down_j, so that a pair
-// costs one division. Four pairs at a time in vector lanes.
+// Wilke's rule for the viscosity of the pairs (i, j) from the own
+// viscosity of i (etaI), the molar masses M and, per species, the square
+// root of its own viscosity over the fourth root of its molar mass (up) and
+// the inverse (down): 5.656854 eta_i sqrt(M_j / (M_i + M_j)) / (1 +
+// sqrt(eta_i / eta_j) (M_j / M_i)^(1/4))^2, taken as one square root of M_j
+// / ((M_i + M_j) d^4) with d = 1 + up_i down_j, so that a pair costs one
+// division; the pairs j to j + N into out[j] on.
 template <int N>
 ZORVAN_ALWAYS_INLINE void wilkePairs(std::size_t j, Lanes<N> upI, Lanes<N> MI, Lanes<N> factor, const double* down,
                               const double* M, double* out)
@@ -486,15 +486,26 @@ ZORVAN_ALWAYS_INLINE void wilkePairs(std::size_t j, Lanes<N> upI, Lanes<N> MI, L
     (factor * sqrt(m / ((MI + m) * (d2 * d2)))).store(out + j);
 }
 
+// Wilke's rule for every pair of the n species into both triangles of eta
+// (n x n by rows, the own viscosities on its diagonal). Each row's pairs go
+// four at a time straight into the row; a last group that would reach past
+// n into the next row goes to `last` (n + 3 values; up, down and M hold
+// three finite values after their last too) and its pairs from there. Then
+// the column, from the row.
 ZORVAN_AVX2_CLONES
-void wilkeRule(std::size_t i, std::size_t to, double etaI, const double* up, const double* down, const double* M,
-               double* out, std::size_t from)
+void wilkeRows(std::size_t n, double* eta, const double* up, const double* down, const double* M, double* last)
 {
-    const double upI = up[i], MI = M[i], factor = 5.656854 * etaI;
-    std::size_t j = from;
-    const Lanes<4> upI4 = upI, MI4 = MI, factor4 = factor;
-    for (; j + 4 <= to; j += 4) wilkePairs<4>(j, upI4, MI4, factor4, down, M, out);
-    for (; j < to; ++j) wilkePairs<1>(j, upI, MI, factor, down, M, out);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        double* row = eta + i * n;
+        const Lanes<4> upI = up[i], MI = M[i], factor = 5.656854 * row[i];
+        std::size_t j = i + 1;
+        for (; j + 4 <= n; j += 4) wilkePairs<4>(j, upI, MI, factor, down, M, row);
+        if (j < n) {
+            wilkePairs<4>(j, upI, MI, factor, down, M, last);
+            std::copy(last + j, last + n, row + j);
+        }
+        for (std::size_t l = i + 1; l < n; ++l) eta[l * n + i] = row[l];
+    }
 }
 
 // Viscosity of the pair from a collision integral, Pa s.
@@ -755,20 +766,7 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     }
     w.wilke.resize(n + PAD);
     double* eta = w.eta.data();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        // The row's pairs in whole groups of four: those inside the row
-        // straight into it, a last one past n (into the padding) aside, as
-        // it would reach into the next row. Then the column, from the row.
-        double* row = eta + i * n;
-        const std::size_t inside = i + 1 + ((n - i - 1) & ~std::size_t(3));
-        wilkeRule(i, inside, row[i], w.up.data(), w.down.data(), w.M.data(), row, i + 1);
-        if (inside < n) {
-            wilkeRule(i, inside + 4, row[i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), inside);
-            std::copy(w.wilke.begin() + static_cast<std::ptrdiff_t>(inside),
-                      w.wilke.begin() + static_cast<std::ptrdiff_t>(n), row + inside);
-        }
-        for (std::size_t j = i + 1; j < n; ++j) eta[j * n + i] = row[j];
-    }
+    wilkeRows(n, eta, w.up.data(), w.down.data(), w.M.data(), w.wilke.data());
     if (charged) {
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = i + 1; j < n; ++j) {
