@@ -470,12 +470,12 @@ void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species,
 }
 
 // Wilke's rule for the viscosity of the pairs (i, j) from the own
-// viscosity of i (etaI), the molar masses M and, per species, the square
-// root of its own viscosity over the fourth root of its molar mass (up) and
-// the inverse (down): 5.656854 eta_i sqrt(M_j / (M_i + M_j)) / (1 +
-// sqrt(eta_i / eta_j) (M_j / M_i)^(1/4))^2, taken as one square root of M_j
-// / ((M_i + M_j) d^4) with d = 1 + up_i down_j, so that a pair costs one
-// division; the pairs j to j + N into out[j] on.
+// viscosity of i (in factor, 5.656854 eta_i), the molar masses M and, per
+// species, the square root of its own viscosity over the fourth root of
+// its molar mass (up) and the inverse (down): 5.656854 eta_i sqrt(M_j /
+// (M_i + M_j)) / (1 + sqrt(eta_i / eta_j) (M_j / M_i)^(1/4))^2, taken as
+// one square root of M_j / ((M_i + M_j) d^4) with d = 1 + up_i down_j, so
+// that a pair costs one division; the pairs j to j + N into out[j] on.
 template <int N>
 ZORVAN_ALWAYS_INLINE void wilkePairs(std::size_t j, Lanes<N> upI, Lanes<N> MI, Lanes<N> factor, const double* down,
                               const double* M, double* out)
