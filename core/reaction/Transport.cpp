@@ -49,6 +49,15 @@ const double CHAPMAN_ENSKOG = std::sqrt(7.29764695189136e-43) * 3.125e22;
 const double PI = std::acos(-1.0);
 const double LN_50 = std::log(50.0);
 
+// Sizes v for n values and the PAD after them, and sets the padding to 1
+// (finite and positive, as the kernels need it); the n values are the
+// caller's to write.
+void padded(std::vector<double>& v, std::size_t n)
+{
+    v.resize(n + PAD);
+    std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.end(), 1.0);
+}
+
 // Conductivity of a gas from its viscosity (modified Eucken), W/(m K).
 double eucken(double eta, double Cp, double M)
 {
@@ -174,15 +183,18 @@ void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const do
 // zero nu_id adds nothing), for the reactions i to i + N (nu by rows of nc)
 // and the np places, each lane with the additions of its own sum in order
 // (an untaken term adds an exact zero, which leaves a sum that starts at +0
-// as it is). At most MOST components.
+// as it is). At most MOST components. Lanes from `lanes` on have no
+// reaction: they take nothing, so their sums are +0, and their stores
+// reach into the start of the next place's row (the first reactions'),
+// past the last place into tc's zero padding.
 template <int N, std::size_t MOST>
 ZORVAN_ALWAYS_INLINE void reactionColumnGroup(std::size_t i, std::size_t m, std::size_t np, std::size_t nc,
-                                       const double* nu, const double* K, double* tc)
+                                       const double* nu, const double* K, double* tc, int lanes = N)
 {
     Lanes<N> f[MOST];
     LaneMask<N> taken[MOST];
     for (std::size_t d = 0; d < nc; ++d) {
-        for (int k = 0; k < N; ++k) f[d].set(k, nu[(i + k) * nc + d]);
+        for (int k = 0; k < N; ++k) f[d].set(k, k < lanes ? nu[(i + k) * nc + d] : 0.0);
         taken[d] = f[d] != 0.0;
     }
     for (std::size_t l = 0; l < np; ++l) {
@@ -193,14 +205,20 @@ ZORVAN_ALWAYS_INLINE void reactionColumnGroup(std::size_t i, std::size_t m, std:
 }
 
 // The columns of all m reactions: four at a time where there are up to
-// four components (the elements of most propellants).
+// four components (the elements of most propellants), the last fewer than
+// four first, so that the groups after it write over what its empty lanes
+// reach into. tc holds three zeros after its np rows.
 ZORVAN_AVX2_CLONES
 void reactionColumns(std::size_t m, std::size_t np, std::size_t nc, const double* nu, const double* K, double* tc)
 {
     if (nc > MAX_NEWTON_ELEMENTS) throw math::matrix::Exception(3);
-    std::size_t i = 0;
-    for (; nc <= 4 && i + 4 <= m; i += 4) reactionColumnGroup<4, 4>(i, m, np, nc, nu, K, tc);
-    for (; i < m; ++i) reactionColumnGroup<1, MAX_NEWTON_ELEMENTS>(i, m, np, nc, nu, K, tc);
+    if (nc <= 4) {
+        const std::size_t whole = m & ~std::size_t(3);
+        if (whole < m) reactionColumnGroup<4, 4>(whole, m, np, nc, nu, K, tc, static_cast<int>(m - whole));
+        for (std::size_t i = 0; i < whole; i += 4) reactionColumnGroup<4, 4>(i, m, np, nc, nu, K, tc);
+        return;
+    }
+    for (std::size_t i = 0; i < m; ++i) reactionColumnGroup<1, MAX_NEWTON_ELEMENTS>(i, m, np, nc, nu, K, tc);
 }
 
 // sums[k] = sum over l of D[k n + l] x[l], l in order, for the n rows of a
@@ -451,13 +469,13 @@ void pairCoefficients(std::size_t np, std::size_t n, const std::size_t* species,
     }
 }
 
-// Wilke's rule for the viscosity of the pairs (i, j), j in [from, to), from
-// the own viscosity of i (etaI), the molar masses M and, per species, the
-// square root of its own viscosity over the fourth root of its molar mass
-// (up) and the inverse (down), into out[j]: 5.656854 eta_i sqrt(M_j / (M_i +
-// M_j)) / (1 + sqrt(eta_i / eta_j) (M_j / M_i)^(1/4))^2, taken as one square
-// root of M_j / ((M_i + M_j) d^4) with d = 1 + up_i down_j, so that a pair
-// costs one division. Four pairs at a time in vector lanes.
+// Wilke's rule for the viscosity of the pairs (i, j) from the own
+// viscosity of i (in factor, 5.656854 eta_i), the molar masses M and, per
+// species, the square root of its own viscosity over the fourth root of
+// its molar mass (up) and the inverse (down): 5.656854 eta_i sqrt(M_j /
+// (M_i + M_j)) / (1 + sqrt(eta_i / eta_j) (M_j / M_i)^(1/4))^2, taken as
+// one square root of M_j / ((M_i + M_j) d^4) with d = 1 + up_i down_j, so
+// that a pair costs one division; the pairs j to j + N into out[j] on.
 template <int N>
 ZORVAN_ALWAYS_INLINE void wilkePairs(std::size_t j, Lanes<N> upI, Lanes<N> MI, Lanes<N> factor, const double* down,
                               const double* M, double* out)
@@ -468,15 +486,26 @@ ZORVAN_ALWAYS_INLINE void wilkePairs(std::size_t j, Lanes<N> upI, Lanes<N> MI, L
     (factor * sqrt(m / ((MI + m) * (d2 * d2)))).store(out + j);
 }
 
+// Wilke's rule for every pair of the n species into both triangles of eta
+// (n x n by rows, the own viscosities on its diagonal). Each row's pairs go
+// four at a time straight into the row; a last group that would reach past
+// n into the next row goes to `last` (n + 3 values; up, down and M hold
+// three finite values after their last too) and its pairs from there. Then
+// the column, from the row.
 ZORVAN_AVX2_CLONES
-void wilkeRule(std::size_t i, std::size_t to, double etaI, const double* up, const double* down, const double* M,
-               double* out, std::size_t from)
+void wilkeRows(std::size_t n, double* eta, const double* up, const double* down, const double* M, double* last)
 {
-    const double upI = up[i], MI = M[i], factor = 5.656854 * etaI;
-    std::size_t j = from;
-    const Lanes<4> upI4 = upI, MI4 = MI, factor4 = factor;
-    for (; j + 4 <= to; j += 4) wilkePairs<4>(j, upI4, MI4, factor4, down, M, out);
-    for (; j < to; ++j) wilkePairs<1>(j, upI, MI, factor, down, M, out);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        double* row = eta + i * n;
+        const Lanes<4> upI = up[i], MI = M[i], factor = 5.656854 * row[i];
+        std::size_t j = i + 1;
+        for (; j + 4 <= n; j += 4) wilkePairs<4>(j, upI, MI, factor, down, M, row);
+        if (j < n) {
+            wilkePairs<4>(j, upI, MI, factor, down, M, last);
+            std::copy(last + j, last + n, row + j);
+        }
+        for (std::size_t l = i + 1; l < n; ++l) eta[l * n + i] = row[l];
+    }
 }
 
 // Viscosity of the pair from a collision integral, Pa s.
@@ -627,11 +656,12 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     // The vectors of species values are padded to whole groups of four
     // lanes (PAD values past n): the kernels then take every row in whole
     // groups, and the padding gives finite factors that a zero mole
-    // fraction turns into exact zeros.
-    w.eta.assign(n * n + PAD, 1.0);
-    std::fill(w.eta.begin(), w.eta.begin() + static_cast<std::ptrdiff_t>(n * n), 0.0);
-    w.lambda.assign(n, 0.0);
-    w.M.assign(n + PAD, 1.0);
+    // fraction turns into exact zeros. Every species value (and every
+    // value of eta's n x n: the own viscosities, then every pair) is
+    // written below before it is read, so only the padding is set here.
+    padded(w.eta, n * n);
+    w.lambda.resize(n);
+    padded(w.M, n);
     w.Cp.resize(n);
     w.H.resize(n);
     w.ion.resize(n);
@@ -726,8 +756,8 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     // species, a collision rule where one is charged, and over both the
     // data of the pair where the transport file has them (one side's data
     // for both sides, each side its own where both have data).
-    w.up.assign(n + PAD, 1.0);
-    w.down.assign(n + PAD, 1.0);
+    padded(w.up, n);
+    padded(w.down, n);
     for (std::size_t i = 0; i < n; ++i) {
         // sqrt(eta) / M^(1/4) and its inverse, for Wilke's rule.
         const double rootEta = std::sqrt(w.eta[i * n + i]), rootM = tt.gas(w.species[i]).rootM;
@@ -736,12 +766,7 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     }
     w.wilke.resize(n + PAD);
     double* eta = w.eta.data();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        // The row's pairs in whole groups of four, past n into the padding.
-        const std::size_t to = i + 1 + ((n - i + 2) & ~std::size_t(3));
-        wilkeRule(i, to, eta[i * n + i], w.up.data(), w.down.data(), w.M.data(), w.wilke.data(), i + 1);
-        for (std::size_t j = i + 1; j < n; ++j) eta[i * n + j] = eta[j * n + i] = w.wilke[j];
-    }
+    wilkeRows(n, eta, w.up.data(), w.down.data(), w.M.data(), w.wilke.data());
     if (charged) {
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = i + 1; j < n; ++j) {
@@ -760,7 +785,7 @@ void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
     const double* eta = w.eta.data();
     const double* Mv = w.M.data();
     const double* x = w.x.data();
-    w.ownEta.assign(n + PAD, 1.0);
+    padded(w.ownEta, n);
     for (std::size_t k = 0; k < n; ++k) w.ownEta[k] = eta[k * n + k];
     w.phi.resize(n + PAD);
     w.psi.resize(n + PAD);

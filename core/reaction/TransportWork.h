@@ -38,7 +38,7 @@ struct TransportWork {
     // Per involved species for Wilke's rule: the square root of the own
     // viscosity over the fourth root of the molar mass, and its inverse.
     std::vector<double> up, down;
-    // Wilke's rule for the pairs of one species, by partner.
+    // Wilke's rule for the last group of a row of pairs, by partner.
     std::vector<double> wilke;
     // The pair viscosities of the transport data among the involved
     // species (Pa s): the one holding the data, its partner (places).
