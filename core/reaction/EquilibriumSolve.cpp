@@ -548,8 +548,10 @@ bool Equilibrium::startFromLeastGibbs()
     const double lnTotal = std::log(total);
     double* lnN = w.lnScratch.data();
     for (std::size_t j = 0; j < ng; ++j) {
-        double l = -g[j] - pi_p_;
-        for (std::size_t i = 0; i < E; ++i) l += atoms[j * E + i] * pi[i];
+        const double* a = atoms.data() + j * E;
+        const double l = lnNFromPotentials<1>(
+            g[j], pi_p_, E, [a](std::size_t i) { return Lanes<1>(a[i]); },
+            [&pi](std::size_t i) { return Lanes<1>(pi[i]); })[0];
         lnN[j] = std::min(l, 0.0) + lnTotal;
     }
     n_ = w.setGases(m, ng, set);
