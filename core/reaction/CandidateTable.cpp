@@ -240,6 +240,15 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
         s.formulaMass.push_back(M);
     }
     rank(s);
+    for (bool withIons : {false, true}) {
+        std::vector<std::uint32_t>& set = s.gasSet[withIons ? 1 : 0];
+        for (std::uint32_t c = 0; c < s.candidates; ++c) {
+            const Entry& e = s.entries[c];
+            if (!e.condensed && (withIons || !e.ion)) set.push_back(c);
+        }
+        std::sort(set.begin(), set.end(),
+                  [&s](std::uint32_t a, std::uint32_t b) { return s.entries[a].rank < s.entries[b].rank; });
+    }
     flatten(s);
     for (const Entry& e : s.entries) {
         s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);
