@@ -105,12 +105,16 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
         }
     }
 
-    // Material balance of one mole of reactants.
-    std::unique_ptr<ChemicalFormula> formula(m.copyFormula());
+    // Material balance of one mole of reactants: each element's atoms
+    // summed over the reactants in their order, as the mixture's formula
+    // sums them.
     bAtoms_.assign(elements_.size(), 0.0);
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        for (std::size_t k = 0; k < formula->size(); ++k) {
-            if ((*formula)[k] == elements_[i]) bAtoms_[i] += (*formula)[k].getNumber();
+    for (int r = 0; r < static_cast<int>(m.size()); ++r) {
+        const thermo::_Species& component = m._getSpecies(r);
+        const ChemicalFormula& f = component.getSpecies()->getFormula();
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            const auto i = std::find(elements_.begin(), elements_.end(), f[k]) - elements_.begin();
+            bAtoms_[static_cast<std::size_t>(i)] += f[k].getNumber() * component.getR();
         }
     }
     // An element that only a reactant of no share brings has no amount: its
