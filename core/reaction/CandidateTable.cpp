@@ -54,27 +54,36 @@ CandidateTable::Entry plainEntry(const Species& s)
     return e;
 }
 
-// The trace limits of the gases (see CandidateTable::traceLimits()): per
+// The trace limits of the entries (see CandidateTable::traceLimits()): per
 // gas the smallest of 1e-30 b_i / |a_i| over the elements it carries, an
-// element without amount (b_i = 0) giving zero; a gas without terms (no
-// gas) gets 0. The gases share a few terms, each (element, |atoms|) once:
-// the terms first, then each gas's smallest.
-void gasTraceLimits(std::size_t count, const std::uint32_t* first, const std::uint32_t* termOf,
-                    std::size_t terms, const std::uint32_t* termElement, const double* termAtoms, const double* b,
-                    double* out)
+// element without amount (b_i = 0) giving zero; infinity (no element: a
+// condensed entry) gives 0. The gases share a few terms, each (element,
+// |atoms|) once, term 0 being infinity: the terms first, then each entry's
+// smallest of its `width` terms.
+void gasTraceLimits(std::size_t count, std::size_t width, const std::uint32_t* termOf, std::size_t terms,
+                    const std::uint32_t* termElement, const double* termAtoms, const double* b, double* out)
 {
     constexpr std::size_t ON_STACK = 64;
     double stack[ON_STACK];
     std::vector<double> heap(terms > ON_STACK ? terms : 0);
     double* t = terms > ON_STACK ? heap.data() : stack;
-    for (std::size_t k = 0; k < terms; ++k) {
+    const double inf = std::numeric_limits<double>::infinity();
+    t[0] = inf;
+    for (std::size_t k = 1; k < terms; ++k) {
         const double amount = b[termElement[k]];
         t[k] = amount > 0.0 ? 1e-30 * amount / termAtoms[k] : 0.0;
     }
-    const double inf = std::numeric_limits<double>::infinity();
+    if (width == 4) {
+        for (std::size_t c = 0; c < count; ++c) {
+            const std::uint32_t* k = termOf + 4 * c;
+            const double limit = std::min(std::min(t[k[0]], t[k[1]]), std::min(t[k[2]], t[k[3]]));
+            out[c] = std::isfinite(limit) ? limit : 0.0;
+        }
+        return;
+    }
     for (std::size_t c = 0; c < count; ++c) {
         double limit = inf;
-        for (std::uint32_t k = first[c]; k < first[c + 1]; ++k) limit = std::min(limit, t[termOf[k]]);
+        for (std::size_t i = 0; i < width; ++i) limit = std::min(limit, t[termOf[width * c + i]]);
         out[c] = std::isfinite(limit) ? limit : 0.0;
     }
 }
@@ -137,7 +146,7 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
     s_ = shared_.get();
 
     traceLimits_.resize(s_->entries.size());
-    gasTraceLimits(s_->entries.size(), s_->traceFirst.data(), s_->traceTermOf.data(), s_->traceElement.size(),
+    gasTraceLimits(s_->entries.size(), s_->traceWidth, s_->traceTermOf.data(), s_->traceElement.size(),
                    s_->traceElement.data(), s_->traceAtoms.data(), bAtoms_.data(), traceLimits_.data());
 }
 
@@ -247,21 +256,25 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
         s.smallGases.push_back(c);
     }
     // The terms of the trace limits: each element and count of its atoms
-    // that a gas carries, once.
-    s.traceFirst.push_back(0);
+    // that a gas carries, once, after the infinity of term 0; an entry's
+    // terms padded with that one to at least four.
+    s.traceWidth = std::max<std::size_t>(E, 4);
+    s.traceElement.push_back(0);
+    s.traceAtoms.push_back(0.0);
+    s.traceTermOf.assign(s.traceWidth * s.entries.size(), 0);
     for (std::size_t c = 0; c < s.entries.size(); ++c) {
+        std::size_t place = 0;
         for (std::size_t i = 0; i < E && !s.entries[c].condensed; ++i) {
             const double a = std::fabs(s.A[c * E + i]);
             if (a == 0.0) continue;
-            std::size_t k = 0;
+            std::size_t k = 1;
             while (k < s.traceElement.size() && !(s.traceElement[k] == i && s.traceAtoms[k] == a)) ++k;
             if (k == s.traceElement.size()) {
                 s.traceElement.push_back(static_cast<std::uint32_t>(i));
                 s.traceAtoms.push_back(a);
             }
-            s.traceTermOf.push_back(static_cast<std::uint32_t>(k));
+            s.traceTermOf[s.traceWidth * c + place++] = static_cast<std::uint32_t>(k);
         }
-        s.traceFirst.push_back(static_cast<std::uint32_t>(s.traceTermOf.size()));
     }
     makeBands(s);
     const std::size_t gases = s.bands.count();

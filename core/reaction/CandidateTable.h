@@ -216,12 +216,12 @@ private:
         std::vector<std::uint32_t> smallGases;
         GasBands smallBands;
         std::vector<std::uint32_t> gasSet[2];
-        // The distinct terms of the trace limits (element, |atoms|), and
-        // each entry's terms at [traceFirst[c], traceFirst[c + 1]).
+        // The distinct terms of the trace limits (element, |atoms|; term 0
+        // none), and each entry's terms at [traceWidth * c, traceWidth * (c + 1)).
         std::vector<std::uint32_t> traceElement;
         std::vector<double> traceAtoms;
         std::vector<std::uint32_t> traceTermOf;
-        std::vector<std::uint32_t> traceFirst;
+        std::size_t traceWidth = 4;
         mutable std::once_flag transportOnce;
         mutable std::unique_ptr<const TransportTable> transport;
     };
