@@ -1,9 +1,7 @@
 #include "reaction/CandidateTable.h"
 
-#include "math/Lanes.h"
 #include "reaction/Product.h"
 #include "reaction/TransportTable.h"
-#include "util/VectorClones.h"
 #include "thermo/ChemicalFormula.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
@@ -56,46 +54,37 @@ CandidateTable::Entry plainEntry(const Species& s)
     return e;
 }
 
-// The trace limits of the gases of `count` entries (A: the atoms of an
-// entry in a row of `stride` values, zeros after its elements; b: the
-// element amounts, as many): per gas the smallest of 1e-30 b_i / |a_i| over
-// its elements, an element it lacks giving infinity and one without amount
-// (b_i = 0) zero; infinity itself becomes 0. N element terms of a gas side
-// by side (the stride a multiple of N), each with the operations of one.
-template <int N>
-ZORVAN_ALWAYS_INLINE void traceLimitsOf(std::size_t count, const unsigned char* skip, const double* A,
-                                                         std::size_t stride, const double* b, double* out)
+// The trace limits of the entries (see CandidateTable::traceLimits()): per
+// gas the smallest of 1e-30 b_i / |a_i| over the elements it carries, an
+// element without amount (b_i = 0) giving zero; infinity (no element: a
+// condensed entry) gives 0. The gases share a few terms, each (element,
+// |atoms|) once, term 0 being infinity: the terms first, then each entry's
+// smallest of its `width` terms.
+void gasTraceLimits(std::size_t count, std::size_t width, const std::uint32_t* termOf, std::size_t terms,
+                    const std::uint32_t* termElement, const double* termAtoms, const double* b, double* out)
 {
-    using math::Lanes;
+    constexpr std::size_t ON_STACK = 64;
+    double stack[ON_STACK];
+    std::vector<double> heap(terms > ON_STACK ? terms : 0);
+    double* t = terms > ON_STACK ? heap.data() : stack;
     const double inf = std::numeric_limits<double>::infinity();
-    for (std::size_t c = 0; c < count; ++c) {
-        if (skip[c]) continue;
-        double limit = inf;
-        for (std::size_t i = 0; i < stride; i += N) {
-            const Lanes<N> amounts = Lanes<N>::load(b + i);
-            const Lanes<N> a = abs(Lanes<N>::load(A + c * stride + i));
-            const Lanes<N> terms =
-                select(a == 0.0, Lanes<N>(inf), select(amounts > 0.0, 1e-30 * amounts / a, Lanes<N>(0.0)));
-            if constexpr (N == 4)
-                limit = std::min(limit, std::min(std::min(terms[0], terms[1]), std::min(terms[2], terms[3])));
-            else
-                for (int q = 0; q < N; ++q) limit = std::min(limit, terms[q]);
-        }
-        out[c] = std::isfinite(limit) ? limit : 0.0;
+    t[0] = inf;
+    for (std::size_t k = 1; k < terms; ++k) {
+        const double amount = b[termElement[k]];
+        t[k] = amount > 0.0 ? 1e-30 * amount / termAtoms[k] : 0.0;
     }
-}
-
-// Up to four elements take the atoms padded to four, a gas's four terms in
-// one group of lanes; more elements one term at a time.
-ZORVAN_AVX2_CLONES
-void gasTraceLimits(std::size_t count, const unsigned char* skip, const double* A4, const double* A, std::size_t E,
-                    const double* b, double* out)
-{
-    if (E <= 4) {
-        const double b4[4] = {E > 0 ? b[0] : 0.0, E > 1 ? b[1] : 0.0, E > 2 ? b[2] : 0.0, E > 3 ? b[3] : 0.0};
-        traceLimitsOf<4>(count, skip, A4, 4, b4, out);
-    } else {
-        traceLimitsOf<1>(count, skip, A, E, b, out);
+    if (width == 4) {
+        for (std::size_t c = 0; c < count; ++c) {
+            const std::uint32_t* k = termOf + 4 * c;
+            const double limit = std::min(std::min(t[k[0]], t[k[1]]), std::min(t[k[2]], t[k[3]]));
+            out[c] = std::isfinite(limit) ? limit : 0.0;
+        }
+        return;
+    }
+    for (std::size_t c = 0; c < count; ++c) {
+        double limit = inf;
+        for (std::size_t i = 0; i < width; ++i) limit = std::min(limit, t[termOf[width * c + i]]);
+        out[c] = std::isfinite(limit) ? limit : 0.0;
     }
 }
 
@@ -125,12 +114,16 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
         }
     }
 
-    // Material balance of one mole of reactants.
-    std::unique_ptr<ChemicalFormula> formula(m.copyFormula());
+    // Material balance of one mole of reactants: each element's atoms
+    // summed over the reactants in their order, as the mixture's formula
+    // sums them.
     bAtoms_.assign(elements_.size(), 0.0);
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        for (std::size_t k = 0; k < formula->size(); ++k) {
-            if ((*formula)[k] == elements_[i]) bAtoms_[i] += (*formula)[k].getNumber();
+    for (int r = 0; r < static_cast<int>(m.size()); ++r) {
+        const thermo::_Species& component = m._getSpecies(r);
+        const ChemicalFormula& f = component.getSpecies()->getFormula();
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            const auto i = std::find(elements_.begin(), elements_.end(), f[k]) - elements_.begin();
+            bAtoms_[static_cast<std::size_t>(i)] += f[k].getNumber() * component.getR();
         }
     }
     // An element that only a reactant of no share brings has no amount: its
@@ -152,10 +145,9 @@ CandidateTable::CandidateTable(const thermo::Mixture& reactants, bool multiphase
     shared_ = makeShared();
     s_ = shared_.get();
 
-    const std::size_t E = elements_.size();
-    traceLimits_.assign(s_->entries.size(), 0.0);
-    gasTraceLimits(s_->entries.size(), s_->condensed.data(), s_->A4.data(), s_->A.data(), E, bAtoms_.data(),
-                   traceLimits_.data());
+    traceLimits_.resize(s_->entries.size());
+    gasTraceLimits(s_->entries.size(), s_->traceWidth, s_->traceTermOf.data(), s_->traceElement.size(),
+                   s_->traceElement.data(), s_->traceAtoms.data(), bAtoms_.data(), traceLimits_.data());
 }
 
 // The key of the shared part: everything collect() and the steps after it
@@ -240,6 +232,15 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
         s.formulaMass.push_back(M);
     }
     rank(s);
+    for (bool withIons : {false, true}) {
+        std::vector<std::uint32_t>& set = s.gasSet[withIons ? 1 : 0];
+        for (std::uint32_t c = 0; c < s.candidates; ++c) {
+            const Entry& e = s.entries[c];
+            if (!e.condensed && (withIons || !e.ion)) set.push_back(c);
+        }
+        std::sort(set.begin(), set.end(),
+                  [&s](std::uint32_t a, std::uint32_t b) { return s.entries[a].rank < s.entries[b].rank; });
+    }
     flatten(s);
     for (const Entry& e : s.entries) {
         s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);
@@ -253,6 +254,27 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
         if (atoms > 3.0) continue;
         s.smallGas[c] = 1;
         s.smallGases.push_back(c);
+    }
+    // The terms of the trace limits: each element and count of its atoms
+    // that a gas carries, once, after the infinity of term 0; an entry's
+    // terms padded with that one to at least four.
+    s.traceWidth = std::max<std::size_t>(E, 4);
+    s.traceElement.push_back(0);
+    s.traceAtoms.push_back(0.0);
+    s.traceTermOf.assign(s.traceWidth * s.entries.size(), 0);
+    for (std::size_t c = 0; c < s.entries.size(); ++c) {
+        std::size_t place = 0;
+        for (std::size_t i = 0; i < E && !s.entries[c].condensed; ++i) {
+            const double a = std::fabs(s.A[c * E + i]);
+            if (a == 0.0) continue;
+            std::size_t k = 1;
+            while (k < s.traceElement.size() && !(s.traceElement[k] == i && s.traceAtoms[k] == a)) ++k;
+            if (k == s.traceElement.size()) {
+                s.traceElement.push_back(static_cast<std::uint32_t>(i));
+                s.traceAtoms.push_back(a);
+            }
+            s.traceTermOf[s.traceWidth * c + place++] = static_cast<std::uint32_t>(k);
+        }
     }
     makeBands(s);
     const std::size_t gases = s.bands.count();

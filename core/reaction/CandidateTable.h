@@ -163,6 +163,9 @@ public:
     // The polynomials of smallGases() by temperature band, gas k of the
     // bands being smallGases()[k]; empty where gasBands() is.
     const GasBands& smallGasBands() const { return s_->smallBands; }
+    // The gaseous candidates in the order of a product set (by rank), ions
+    // among them or not: the set a reacting mixture starts from.
+    const std::vector<std::uint32_t>& gasSet(bool withIons) const { return s_->gasSet[withIons ? 1 : 0]; }
 
     std::size_t elementCount() const { return elements_.size(); }
     const std::vector<thermo::ChemicalElement>& elements() const { return elements_; }
@@ -212,6 +215,13 @@ private:
         std::vector<unsigned char> smallGas;
         std::vector<std::uint32_t> smallGases;
         GasBands smallBands;
+        std::vector<std::uint32_t> gasSet[2];
+        // The distinct terms of the trace limits (element, |atoms|; term 0
+        // none), and each entry's terms at [traceWidth * c, traceWidth * (c + 1)).
+        std::vector<std::uint32_t> traceElement;
+        std::vector<double> traceAtoms;
+        std::vector<std::uint32_t> traceTermOf;
+        std::size_t traceWidth = 4;
         mutable std::once_flag transportOnce;
         mutable std::unique_ptr<const TransportTable> transport;
     };

@@ -285,11 +285,16 @@ private:
     // A singular system: traces raised, else left out, and solved again
     // (the failure of the last attempt passes on); the limit doubles.
     void recover(std::size_t& limit);
+    // The two halves of reset(): its product set (and the totals), and the
+    // uniform amounts of that set, which a start that sets every amount
+    // itself goes without.
+    void resetSet(bool includeCondensedAtStart);
+    void setUniformAmounts();
     // The start of a problem without a solution to start from, after
-    // reset(): the equilibrium of the gases of at most three atoms, and
+    // resetSet(): the equilibrium of the gases of at most three atoms, and
     // every other gas at the amount its element potentials give it. False,
-    // with the start of reset() as it was, where that does not apply or that
-    // equilibrium is not found.
+    // with the set of resetSet() and no amount set, where that does not
+    // apply or that equilibrium is not found.
     bool startFromSmallGases(bool includeCondensedAtStart);
     // The small gases of a gaseous set, kept alone with the whole set in
     // the workspace to come back to; false, nothing changed, where they do

@@ -173,6 +173,12 @@ void bandedLnNFromPotentials(std::size_t ng, std::size_t E, const double* atoms,
 
 void Equilibrium::reset(bool includeCondensedAtStart)
 {
+    resetSet(includeCondensedAtStart);
+    setUniformAmounts();
+}
+
+void Equilibrium::resetSet(bool includeCondensedAtStart)
+{
     ReactingMixture& m = *mixture_;
     m.reset();
     if (m.isMultiphase() && (includeCondensedAtStart || T_ < 373)) m.checkNewCondesedPhases(T_, nullptr, 1);
@@ -180,15 +186,20 @@ void Equilibrium::reset(bool includeCondensedAtStart)
     // only lengthens the way of the many species that end as traces.)
     n_ = 0.1;
     lnn_ = std::log(0.1);
+    lnT_ = std::log(T_);
+    RT_ = R * T_;
+    warm_ = false;
+}
+
+void Equilibrium::setUniformAmounts()
+{
+    ReactingMixture& m = *mixture_;
     const std::size_t ng = m.getFirstCondensed();
     const double n0 = ng > 0 ? 0.1 / static_cast<double>(ng) : 0.0, lnN0 = ng > 0 ? std::log(n0) : 0.0;
     for (std::size_t j = 0; j < m.size(); ++j) {
         if (j < ng) m.setN(j, n0, lnN0);
         else m.setN(j, 0.0, 0.0);
     }
-    lnT_ = std::log(T_);
-    RT_ = R * T_;
-    warm_ = false;
 }
 
 void Equilibrium::startFromReactants()
@@ -444,7 +455,7 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
     }
     if (!x) {
         setT(T0);
-        reset(includeCondensedAtStart);
+        resetSet(includeCondensedAtStart);
         return false;
     }
     otherGasesFromPotentials(x, std::numeric_limits<double>::infinity());
@@ -603,7 +614,7 @@ void Equilibrium::solve(bool includeCondensedAtStart)
         lnT_ = std::log(T_);
         RT_ = R * T_;
     } else {
-        reset(includeCondensedAtStart);
+        resetSet(includeCondensedAtStart);
     }
     if (!solved_) {
         targetH_ = H_;
@@ -617,6 +628,9 @@ void Equilibrium::solve(bool includeCondensedAtStart)
     const bool smallStart = cold && smallGasesFirst_ &&
                             (startFromSmallGases(includeCondensedAtStart) ||
                              (m.getFirstCondensed() == m.size() && startFromLeastGibbs()));
+    // Each of these starts sets every amount of the set; the others take
+    // the uniform amounts.
+    if (cold && !smallStart) setUniformAmounts();
     m.checkPresentCondesedPhases(T_, true, false, 0);
 
     const bool pressure = isPressureProblem();

@@ -176,12 +176,10 @@ void ReactingMixture::reset()
     // Room for every candidate once, so that neither this nor a later
     // admission of a condensed product grows the set.
     set_.reserve(table_->candidateCount());
-    for (std::uint32_t c = 0; c < table_->candidateCount(); ++c) {
-        const Entry& e = table_->entry(c);
-        if (e.condensed || (e.ion && !ions_)) continue;
-        set_.push_back(c);
-    }
-    sortProducts();
+    const std::vector<std::uint32_t>& gases = table_->gasSet(ions_);
+    set_.assign(gases.begin(), gases.end());
+    firstCondensed_ = set_.size();
+    noteSet();
 }
 
 void ReactingMixture::sortProducts(bool)
