@@ -73,14 +73,6 @@ void gasTraceLimits(std::size_t count, std::size_t width, const std::uint32_t* t
         const double amount = b[termElement[k]];
         t[k] = amount > 0.0 ? 1e-30 * amount / termAtoms[k] : 0.0;
     }
-    if (width == 4) {
-        for (std::size_t c = 0; c < count; ++c) {
-            const std::uint32_t* k = termOf + 4 * c;
-            const double limit = std::min(std::min(t[k[0]], t[k[1]]), std::min(t[k[2]], t[k[3]]));
-            out[c] = std::isfinite(limit) ? limit : 0.0;
-        }
-        return;
-    }
     for (std::size_t c = 0; c < count; ++c) {
         double limit = inf;
         for (std::size_t i = 0; i < width; ++i) limit = std::min(limit, t[termOf[width * c + i]]);
