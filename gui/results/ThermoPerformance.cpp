@@ -471,7 +471,10 @@ void ThermoPerformance::setPerformance(std::shared_ptr<performance::TheoreticalP
 
 void ThermoPerformance::setMixtureRatioLabels(double ratio)
 {
-    const QString suffix = ratio > 0 ? QStringLiteral(" (O/F=%1)").arg(ratio, 0, 'f', 3) : QString();
+    // Word joiners (U+2060, drawn as nothing) keep "(O/F=2.600)" whole where
+    // a caption wraps: a line may otherwise end after its slash.
+    const QString suffix =
+        ratio > 0 ? QStringLiteral(" (O\u2060/\u2060F=%1)").arg(ratio, 0, 'f', 3) : QString();
     thermoLabel->setText(tr("<b>Thermodynamic properties</b>") + suffix);
     idealLabel->setText(tr("<b>Theoretical (ideal) performance</b>") + suffix);
     deliveredLabel->setText(tr("<b>Estimated delivered performance</b>") + suffix);
