@@ -19,6 +19,7 @@
 #include "util/BufferLogger.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,14 +45,45 @@ const thermo::input::NozzleFlowOptions* nozzleOptions()
     return libInterface->config ? &libInterface->config->getNozzleFlowOptions() : nullptr;
 }
 
+// Keeps a pane's least height at the least its layout takes at the width
+// it has: its wrapped captions and notes keep their lines however narrow
+// the window, while its tables may shrink to their own least heights (a
+// floor at their preferred heights would scroll a low tab for nothing).
+class LeastHeightForWidth : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool changed = event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest;
+        if (changed && widget && widget->layout() && widget->layout()->hasHeightForWidth()) {
+            const int needed = widget->layout()->minimumHeightForWidth(widget->width());
+            if (needed > 0 && needed != widget->minimumHeight()) {
+                widget->setMinimumHeight(needed);
+                // The layout is laid out anew at the height the floor gives:
+                // the event under way may carry the height before it, which
+                // would draw the notes over the table.
+                widget->layout()->invalidate();
+            }
+        }
+        return false;
+    }
+};
+
 QWidget* pane(QWidget* parent, QVBoxLayout*& layout)
 {
     auto* widget = new QWidget(parent);
     layout = new QVBoxLayout(widget);
-    // Its wrapped captions and notes keep their lines' height beside the
-    // table, however narrow the window.
-    keepHeightForWidth(widget);
+    widget->installEventFilter(new LeastHeightForWidth(widget));
     return widget;
+}
+
+// A long tab title on two lines, or on three where a translation lets its
+// long words break (soft hyphens): four Russian titles of long words fit
+// the narrowest window so.
+QString tabTitle(const QString& title)
+{
+    return title.contains(QChar(SOFT_HYPHEN)) ? headerOnLines(title, 3) : tabTitleOnLines(title);
 }
 
 // A tab of two panes one over the other; where the window is too low for
@@ -67,7 +99,7 @@ QSplitter* splitterTab(QTabWidget* tabs, const QString& title)
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
     scroll->setWidget(tab);
-    tabs->addTab(scroll, tabTitleOnLines(title));
+    tabs->addTab(scroll, tabTitle(title));
     return splitter;
 }
 
@@ -133,9 +165,10 @@ ThermoPerformance::ThermoPerformance()
         QVBoxLayout* top;
         QWidget* topPane = pane(thermoSplitter, top);
         auto* row = new QHBoxLayout();
+        // The caption takes the room beside its button, on two lines where
+        // one does not fit.
         thermoLabel = new QLabel(topPane);
-        row->addWidget(thermoLabel);
-        row->addStretch();
+        row->addWidget(thermoLabel, 1);
         auto* stationsButton = new QPushButton(tr("Stations"), topPane);
         stationsButton->setObjectName("stationsButton");
         stationsButton->setStatusTip(tr("Specify additional nozzle stations"));
@@ -155,8 +188,7 @@ ThermoPerformance::ThermoPerformance()
             box->setContentsMargins(0, margins.top(), 0, margins.bottom());
         }
         auto* row2 = new QHBoxLayout();
-        row2->addWidget(new QLabel(tr("<b>Fractions of the combustion products</b>"), bottomPane));
-        row2->addStretch();
+        row2->addWidget(new QLabel(tr("<b>Fractions of the combustion products</b>"), bottomPane), 1);
         fractionsPlotButton = new QPushButton(tr("Plot"), bottomPane);
         fractionsPlotButton->setObjectName("fractionsPlotButton");
         fractionsPlotButton->setStatusTip(tr("Plot diagram Mass Fractions vs. Nozzle Location"));
@@ -188,35 +220,39 @@ ThermoPerformance::ThermoPerformance()
                                 SLOT(specificViewCopySelected()), SLOT(showSpecificViewContextMenu(QPoint)));
         top->addWidget(specificView);
 
-        auto* bottomPane = new QWidget(performanceSplitter);
-        auto* grid = new QGridLayout(bottomPane);
-        keepHeightForWidth(bottomPane);
+        // The captions and notes stand one under another, each below the
+        // table at its wrapped height (a grid of cells spanning its columns
+        // drew the notes over the table's last rows in a narrow window).
+        QVBoxLayout* bottom;
+        QWidget* bottomPane = pane(performanceSplitter, bottom);
         deliveredLabel = new QLabel(bottomPane);
-        grid->addWidget(deliveredLabel, 0, 0, 1, 3);
+        bottom->addWidget(deliveredLabel);
+        auto* grid = new QGridLayout();
+        bottom->addLayout(grid);
         reactionEfficiencyEdit = efficiencyEdit(bottomPane, "reactionEfficiencyEdit");
         nozzleEfficiencyEdit = efficiencyEdit(bottomPane, "nozzleEfficiencyEdit");
         overallEfficiencyEdit = efficiencyEdit(bottomPane, "overallEfficiencyEdit");
-        grid->addWidget(new QLabel(tr("Reaction efficiency:"), bottomPane), 1, 0);
-        grid->addWidget(reactionEfficiencyEdit, 1, 1);
-        grid->addWidget(new QLabel(tr("Nozzle efficiency:"), bottomPane), 2, 0);
-        grid->addWidget(nozzleEfficiencyEdit, 2, 1);
-        grid->addWidget(new QLabel(tr("Overall efficiency:"), bottomPane), 3, 0);
-        grid->addWidget(overallEfficiencyEdit, 3, 1);
+        grid->addWidget(new QLabel(tr("Reaction efficiency:"), bottomPane), 0, 0);
+        grid->addWidget(reactionEfficiencyEdit, 0, 1);
+        grid->addWidget(new QLabel(tr("Nozzle efficiency:"), bottomPane), 1, 0);
+        grid->addWidget(nozzleEfficiencyEdit, 1, 1);
+        grid->addWidget(new QLabel(tr("Overall efficiency:"), bottomPane), 2, 0);
+        grid->addWidget(overallEfficiencyEdit, 2, 1);
+        grid->setColumnStretch(2, 1);
         specificView2 = makeView(specificModel2, "specificView2", SLOT(specificView2CopyAll()),
                                  SLOT(specificView2CopySelected()), SLOT(showSpecificView2ContextMenu(QPoint)));
-        grid->addWidget(specificView2, 4, 0, 1, 3);
-        grid->addItem(new QSpacerItem(1, 5), 5, 0);
+        bottom->addWidget(specificView2);
+        bottom->addSpacing(5);
         optimumExpansionLabel = new QLabel(noOptimumExpansionText(), bottomPane);
         optimumExpansionLabel->setObjectName("optimumExpansionLabel");
-        grid->addWidget(optimumExpansionLabel, 6, 0, 1, 3);
+        bottom->addWidget(optimumExpansionLabel);
         flowSeparationLabel = new QLabel(bottomPane);
         flowSeparationLabel->setObjectName("flowSeparationLabel");
         flowSeparationLabel->hide();
-        grid->addWidget(flowSeparationLabel, 7, 0, 1, 3);
+        bottom->addWidget(flowSeparationLabel);
         performanceNotesLabel = notesLabel(bottomPane, "performanceNotesLabel");
-        grid->addWidget(performanceNotesLabel, 8, 0, 1, 3);
-        grid->addItem(new QSpacerItem(1, 5), 9, 0);
-        grid->setColumnStretch(2, 1);
+        bottom->addWidget(performanceNotesLabel);
+        bottom->addSpacing(5);
         performanceSplitter->setStretchFactor(0, 49);
         performanceSplitter->setStretchFactor(1, 51);
     }
@@ -310,9 +346,6 @@ ThermoPerformance::ThermoPerformance()
     setThrottlingColumns();
     // Long captions wrap rather than force their width on the window.
     for (QLabel* label : findChildren<QLabel*>()) label->setWordWrap(true);
-    // Beside its button the properties caption has the room it needs: wrapped
-    // it would break "(O/F=...)" off.
-    thermoLabel->setWordWrap(false);
 
     makeStationHeaders();
     setMixtureRatioLabels(0);
@@ -438,7 +471,10 @@ void ThermoPerformance::setPerformance(std::shared_ptr<performance::TheoreticalP
 
 void ThermoPerformance::setMixtureRatioLabels(double ratio)
 {
-    const QString suffix = ratio > 0 ? QStringLiteral(" (O/F=%1)").arg(ratio, 0, 'f', 3) : QString();
+    // Word joiners (U+2060, drawn as nothing) keep "(O/F=2.600)" whole where
+    // a caption wraps: a line may otherwise end after its slash.
+    const QString suffix =
+        ratio > 0 ? QStringLiteral(" (O\u2060/\u2060F=%1)").arg(ratio, 0, 'f', 3) : QString();
     thermoLabel->setText(tr("<b>Thermodynamic properties</b>") + suffix);
     idealLabel->setText(tr("<b>Theoretical (ideal) performance</b>") + suffix);
     deliveredLabel->setText(tr("<b>Estimated delivered performance</b>") + suffix);

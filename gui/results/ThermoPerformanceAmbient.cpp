@@ -4,6 +4,7 @@
 #include "ThermoPerformance.h"
 
 #include "AltitudePerformance.h"
+#include "GuiHelpers.h"
 #include "AmbientTables.h"
 #include "LibInterface.h"
 #include "PlotDialog.h"
@@ -329,7 +330,8 @@ QwtPlotCurve* ThermoPerformance::altitudeCurve(int column)
     QVector<double> x, y;
     ambient::columnSamples(*altitudeModel, column, 1.0, x, y);
     auto* curve = new QwtPlotCurve(headerText(*altitudeModel, column));
-    curve->setTitle(tr("Altitude performance"));
+    // The tab's title, without the soft hyphens where the tab breaks it.
+    curve->setTitle(tr("Altitude performance").remove(QChar(SOFT_HYPHEN)));
     curve->setPen(QPen(Qt::blue, 1, Qt::SolidLine));
     curve->setRenderHint(QwtPlotItem::RenderAntialiased);
     curve->setSamples(x, y);

@@ -5081,7 +5081,7 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Thermodynamic properties</source>
-        <translation>Термодинамические свойства</translation>
+        <translation>Термо­динамические свойства</translation>
     </message>
     <message>
         <source>Stations</source>
@@ -5105,7 +5105,7 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Performance</source>
-        <translation>Характеристики</translation>
+        <translation>Характе­ристики</translation>
     </message>
     <message>
         <source>Reaction efficiency:</source>
@@ -5121,7 +5121,7 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Altitude performance</source>
-        <translation>Высотные характеристики</translation>
+        <translation>Высотные характе­ристики</translation>
     </message>
     <message>
         <source>&lt;b&gt;Altitude performance&lt;/b&gt;</source>
@@ -5153,7 +5153,7 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Throttled performance</source>
-        <translation>Характеристики при дросселировании</translation>
+        <translation>Дроссельные характе­ристики</translation>
     </message>
     <message>
         <source>&lt;b&gt;Throttled chamber performance&lt;/b&gt;</source>

@@ -193,7 +193,8 @@ void ResultsPageTest::constructionHeadersAndCaptions()
     page.setMixtureRatioLabels(2.5);
     QVERIFY(page.findChild<QLabel*>()->parent());
     QStringList captions;
-    for (QLabel* label : page.findChildren<QLabel*>()) captions << label->text();
+    // As read: the word joiners that keep the ratio on one line draw nothing.
+    for (QLabel* label : page.findChildren<QLabel*>()) captions << label->text().remove(QChar(0x2060));
     QVERIFY(captions.contains("<b>Theoretical (ideal) performance</b> (O/F=2.500)"));
     QVERIFY(captions.contains("<b>Thermodynamic properties</b> (O/F=2.500)"));
     page.setMixtureRatioLabels(-1);

@@ -340,13 +340,7 @@ struct ToFit {
 const ToFit stillToFit[] = {{"nestedAnalysis", ""},
                             {"propellantAnalysis", ""},
                             {"feedSystem", ""},
-                            {"database", ""},
-                            // Four tabs of long Russian titles; the table of
-                            // delivered performance over the note below it;
-                            // the German properties caption beside its button.
-                            {"chamberPerformance", "tabs do not fit"},
-                            {"chamberPerformance", "overlaps"},
-                            {"chamberPerformance", "scrolls sideways"}};
+                            {"database", ""}};
 bool notYetToFit(const QString& page, const QString& fault)
 {
     for (const ToFit& entry : stillToFit)
