@@ -116,7 +116,7 @@ void truncations(Kernel& kernel, const double* Me, int n, bool byRadius, double 
     for (int i = 0; i < reached; ++i) {
         ScanStep* step = out + i;
         const double exitMach = Me[i];
-        group.run([&extended, &friction, step, exitMach, byRadius, value] {
+        auto trace = [&extended, &friction, step, exitMach, byRadius, value] {
             try {
                 IdealContour contour(extended, exitMach, byRadius ? value : infinite, byRadius ? infinite : value,
                                      IdealContour::TraceLater{});
@@ -125,7 +125,13 @@ void truncations(Kernel& kernel, const double* Me, int n, bool byRadius, double 
             } catch (...) {
                 step->failure = std::current_exception();
             }
-        });
+        };
+        // The last on this thread, which has just prepared the kernel for
+        // it: no helper has to wake for a round of one contour.
+        if (i + 1 < reached)
+            group.run(trace);
+        else
+            group.runHere(trace);
     }
     group.wait();
 }
@@ -157,6 +163,7 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     // contour: three. A scan by length runs through ten or so, the last the
     // costliest to prepare: one a core, up to three, so that few are traced
     // past its end and no core waits.
+    // The cores, asked once: the answer reads the process's control groups.
     const int cores = parallel::concurrency();
     const int ahead = cores < 2 ? 1 : byRadius ? scanAhead : std::min(scanAhead, cores);
     for (int k = 0; lo * (1.0 + 0.06 * k) <= machRange * lo; ++k) {
@@ -206,7 +213,7 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     // point; the second step is the one after a first that found no better.
     // With cores to spare, both are traced side by side: the same steps and
     // the same answer, with one wait instead of two.
-    const bool sideBySide = parallel::concurrency() >= 2 * scanAhead;
+    const bool sideBySide = cores >= 2 * scanAhead;
     double otherSide = 0.0;
     for (int i = 0; i < 60 && !search.done(); ++i) {
         const double u = search.next();
