@@ -163,8 +163,18 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     // contour: three. A scan by length runs through ten or so, the last the
     // costliest to prepare: one a core, up to three, so that few are traced
     // past its end and no core waits.
-    // The cores, asked once: the answer reads the process's control groups.
-    const int cores = parallel::concurrency();
+    // The cores are asked once: the answer reads the process's control
+    // groups, which takes as long as tracing a characteristic or two. Meanwhile
+    // the kernel is prepared for the scan's first contour, which every round
+    // plan takes (a failure there is met again when the round takes it).
+    int cores = 1;
+    parallel::invoke([&cores] { cores = parallel::concurrency(); },
+                     [&kernel, lo] {
+                         try {
+                             kernel.prepareLineToAxisMach(lo);
+                         } catch (...) {
+                         }
+                     });
     const int ahead = cores < 2 ? 1 : byRadius ? scanAhead : std::min(scanAhead, cores);
     for (int k = 0; lo * (1.0 + 0.06 * k) <= machRange * lo; ++k) {
         const double Me = lo * (1.0 + 0.06 * k);
