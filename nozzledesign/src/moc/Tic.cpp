@@ -157,16 +157,11 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     bool found = false;
     double previousMach = lo;
     ScanStep steps[scanAhead];
-    // Contours a round takes at once. On one core they would be traced one
-    // after another all the same, and those past the scan's end for
-    // nothing: one there. A scan by radius mostly ends at its third
-    // contour: three. A scan by length runs through ten or so, the last the
-    // costliest to prepare: one a core, up to three, so that few are traced
-    // past its end and no core waits.
     // The cores are asked once: the answer reads the process's control
-    // groups, which takes as long as tracing a characteristic or two. Meanwhile
-    // the kernel is prepared for the scan's first contour, which every round
-    // plan takes (a failure there is met again when the round takes it).
+    // groups, a tenth of a millisecond and several on a busy machine.
+    // Meanwhile the kernel is prepared for the scan's first contour, which
+    // every round takes (a failure there is met again when its round takes
+    // it).
     int cores = 1;
     parallel::invoke([&cores] { cores = parallel::concurrency(); },
                      [&kernel, lo] {
@@ -175,6 +170,12 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
                          } catch (...) {
                          }
                      });
+    // Contours a round takes at once. On one core they would be traced one
+    // after another all the same, and those past the scan's end for
+    // nothing: one there. A scan by radius mostly ends at its third
+    // contour: three. A scan by length runs through ten or so, the last the
+    // costliest to prepare: one a core, up to three, so that few are traced
+    // past its end and no core waits.
     const int ahead = cores < 2 ? 1 : byRadius ? scanAhead : std::min(scanAhead, cores);
     for (int k = 0; lo * (1.0 + 0.06 * k) <= machRange * lo; ++k) {
         const double Me = lo * (1.0 + 0.06 * k);
