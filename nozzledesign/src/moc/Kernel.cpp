@@ -221,8 +221,10 @@ void characteristicFluxes(const Gas& gas, const Point* line, int n, double& mass
 
 namespace {
 
-// Threads that trace the initial-value region at most.
+// Threads that trace the initial-value region, and the expansion at the
+// initial line's wall node, at most.
 constexpr int regionThreads = 3;
+constexpr int fanThreads = 3;
 
 // The initial-value region behind the initial line: the C- from each node j
 // of the line down to the axis, crossing the C+ of every node of the C-
@@ -390,37 +392,60 @@ bool Kernel::traceFan(int steps, double theta0, double fan, double wallAngle)
     // every node of line k - 1 (as follow() from node 1), then the axis. The
     // lines go in bands of interiorLanes, each one point behind the one
     // before it, so that the points of a diagonal do not depend on each
-    // other; every point is the one follow() finds.
+    // other; the first line of a band crosses the C+ of the last line of the
+    // band before as its points come out, so the bands follow each other on
+    // threads (see BandPipeline). Every point is the one follow() finds,
+    // whichever thread takes its band.
+    if (steps <= 0)
+        return true;
     constexpr int lanes = interiorLanes;
-    for (int k0 = 1; k0 <= steps; k0 += lanes) {
-        const int width = std::min(lanes, steps - k0 + 1);
-        const int before = lineCount() - 1, n0 = sizes[before];
-        // Line l of the band has n0 + l + 1 points: one more than the one
-        // before it, the axis point last.
-        const int capacity = n0 + lanes;
-        scratch.resize(static_cast<size_t>(lanes) * capacity);
+    // Line k >= 1 has one point more than line k - 1: first[k] points in
+    // all before it in `fanPoints`.
+    const int size0 = sizes[lineCount() - 1];
+    auto lineSize = [size0](int k) { return size0 + k; };
+    std::vector<std::size_t> first(static_cast<std::size_t>(steps) + 2, 0);
+    for (int k = 1; k <= steps; ++k)
+        first[k + 1] = first[k] + static_cast<std::size_t>(lineSize(k));
+    std::vector<Point> fanPoints(first[steps + 1]);
+    const Point* const start = line(lineCount() - 1);
+    auto lineAt = [&](int k) { return fanPoints.data() + first[k]; };
+    BandPipeline pipeline((steps - 1) / lanes + 1);
+    std::atomic<bool> failed{false};
+    pipeline.run(fanThreads, [&](int b) {
+        const int k0 = 1 + b * lanes, width = std::min(lanes, steps - k0 + 1);
         Point* band[lanes];
-        int size[lanes];
+        int size[lanes], count[lanes];
         for (int l = 0; l < width; ++l) {
             const int k = k0 + l;
-            band[l] = scratch.data() + static_cast<size_t>(l) * capacity;
+            band[l] = lineAt(k);
             band[l][0] = turnedThroatNode(k == steps ? wallAngle : theta0 + fan * k / steps);
-            size[l] = n0 + l + 1;
+            size[l] = lineSize(k);
+            count[l] = 1;
         }
-        const Point* const previous = line(before);
-        for (int step = 0;; ++step) {
+        pipeline.publish(b, count[width - 1], false);
+        // The line before the band: stored, or the last of the band before,
+        // which may still be in progress.
+        const Point* const previous = b == 0 ? start : lineAt(k0 - 1);
+        bool ok = true;
+        for (int step = 0; ok; ++step) {
             int lane[lanes], used = 0;
             const Point* from[lanes];
             const Point* along[lanes];
             bool any = false;
-            for (int l = 0; l < width; ++l) {
+            for (int l = 0; l < width && ok; ++l) {
                 const int p = step - l + 1;
                 if (p < 1 || p >= size[l])
                     continue;
                 any = true;
                 if (p == size[l] - 1) {
                     if (!axisPoint(gas_, band[l][p - 1], band[l][p]))
-                        return false;
+                        ok = false;
+                    else
+                        count[l] = p + 1;
+                    continue;
+                }
+                if (l == 0 && b > 0 && !pipeline.reached(b - 1, p)) {
+                    ok = false;
                     continue;
                 }
                 lane[used] = l;
@@ -428,20 +453,30 @@ bool Kernel::traceFan(int steps, double theta0, double fan, double wallAngle)
                 along[used] = band[l] + (p - 1);
                 ++used;
             }
-            if (!any)
+            if (!any || !ok)
                 break;
             Point found[lanes];
-            bool ok[lanes];
-            interiorPoints(gas_, used, from, along, found, ok);
+            bool done[lanes];
+            interiorPoints(gas_, used, from, along, found, done);
             for (int t = 0; t < used; ++t) {
-                if (!ok[t])
-                    return false;
-                band[lane[t]][step - lane[t] + 1] = found[t];
+                const int l = lane[t], p = step - l + 1;
+                if (!done[t]) {
+                    ok = false;
+                    continue;
+                }
+                band[l][p] = found[t];
+                count[l] = p + 1;
             }
+            pipeline.publish(b, count[width - 1], false);
         }
-        for (int l = 0; l < width; ++l)
-            append(band[l], size[l]);
-    }
+        if (!ok)
+            failed = true;
+        pipeline.publish(b, count[width - 1], true);
+    });
+    if (failed.load())
+        return false;
+    for (int k = 1; k <= steps; ++k)
+        append(lineAt(k), lineSize(k));
     return true;
 }
 

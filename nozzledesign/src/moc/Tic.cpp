@@ -116,7 +116,7 @@ void truncations(Kernel& kernel, const double* Me, int n, bool byRadius, double 
     for (int i = 0; i < reached; ++i) {
         ScanStep* step = out + i;
         const double exitMach = Me[i];
-        group.run([&extended, &friction, step, exitMach, byRadius, value] {
+        auto trace = [&extended, &friction, step, exitMach, byRadius, value] {
             try {
                 IdealContour contour(extended, exitMach, byRadius ? value : infinite, byRadius ? infinite : value,
                                      IdealContour::TraceLater{});
@@ -125,7 +125,13 @@ void truncations(Kernel& kernel, const double* Me, int n, bool byRadius, double 
             } catch (...) {
                 step->failure = std::current_exception();
             }
-        });
+        };
+        // The last on this thread, which has just prepared the kernel for
+        // it: no helper has to wake for a round of one contour.
+        if (i + 1 < reached)
+            group.run(trace);
+        else
+            group.runHere(trace);
     }
     group.wait();
 }
@@ -151,13 +157,25 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     bool found = false;
     double previousMach = lo;
     ScanStep steps[scanAhead];
+    // The cores are asked once: the answer reads the process's control
+    // groups, a tenth of a millisecond and several on a busy machine.
+    // Meanwhile the kernel is prepared for the scan's first contour, which
+    // every round takes (a failure there is met again when its round takes
+    // it).
+    int cores = 1;
+    parallel::invoke([&cores] { cores = parallel::concurrency(); },
+                     [&kernel, lo] {
+                         try {
+                             kernel.prepareLineToAxisMach(lo);
+                         } catch (...) {
+                         }
+                     });
     // Contours a round takes at once. On one core they would be traced one
     // after another all the same, and those past the scan's end for
     // nothing: one there. A scan by radius mostly ends at its third
     // contour: three. A scan by length runs through ten or so, the last the
     // costliest to prepare: one a core, up to three, so that few are traced
     // past its end and no core waits.
-    const int cores = parallel::concurrency();
     const int ahead = cores < 2 ? 1 : byRadius ? scanAhead : std::min(scanAhead, cores);
     for (int k = 0; lo * (1.0 + 0.06 * k) <= machRange * lo; ++k) {
         const double Me = lo * (1.0 + 0.06 * k);
@@ -206,7 +224,7 @@ TicDesign bestTruncation(Kernel& kernel, double lo, bool byRadius, double value,
     // point; the second step is the one after a first that found no better.
     // With cores to spare, both are traced side by side: the same steps and
     // the same answer, with one wait instead of two.
-    const bool sideBySide = parallel::concurrency() >= 2 * scanAhead;
+    const bool sideBySide = cores >= 2 * scanAhead;
     double otherSide = 0.0;
     for (int i = 0; i < 60 && !search.done(); ++i) {
         const double u = search.next();
