@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -54,7 +53,7 @@ BatchRowsLayout::BatchRowsLayout(QGridLayout* grid, const std::array<QLabel*, 5>
     : QObject(grid), grid(grid), titles(titles), scroll(scroll), remarkBox(remarkBox),
       remarkText(remarkBox ? remarkBox->text() : QString())
 {
-    scroll->installEventFilter(this);
+    scroll->viewport()->installEventFilter(this);
 }
 
 void BatchRowsLayout::addRow(const BatchRowParts& parts)
@@ -65,17 +64,18 @@ void BatchRowsLayout::addRow(const BatchRowParts& parts)
 
 bool BatchRowsLayout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == scroll && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) fit();
+    if (watched == scroll->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fit();
     return QObject::eventFilter(watched, event);
 }
 
-// The width the rows have: the scroll area's, less a vertical scroll bar
-// (counted whether shown or not, so that the arrangement does not follow
-// the bar it brings about) and the margins around the rows.
+// The width the rows have: the scroll area's viewport's, less the margins
+// around the rows. A vertical scroll bar that a taller arrangement brings
+// about narrows the viewport and asks for a new fit, which can only keep
+// the bar: a narrower arrangement is never shorter.
 int BatchRowsLayout::available() const
 {
-    int width = scroll->width() - 2 * scroll->frameWidth();
-    width -= scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll->verticalScrollBar());
+    int width = scroll->viewport()->width();
     if (const QWidget* body = scroll->widget(); body && body->layout()) {
         const QMargins margins = body->layout()->contentsMargins();
         width -= margins.left() + margins.right();

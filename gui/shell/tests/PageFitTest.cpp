@@ -683,7 +683,7 @@ void PageFitTest::analysesOfARangeFit()
     walkPages(*window, "", Rules::all, all, "-propellant" + suffix, propellantPage, propellantPage);
     window->resize(850, 600);
     QTest::qWait(30);
-    walkPages(*window, "-850x600", Rules::firstWindow, all, QString(), nestedPage, propellantPage);
+    walkPages(*window, "-850x600", Rules::firstWindow, all, "-run" + suffix, nestedPage, propellantPage);
     window.reset();
     report(all);
 }
