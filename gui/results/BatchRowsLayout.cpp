@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -53,34 +54,47 @@ BatchRowsLayout::BatchRowsLayout(QGridLayout* grid, const std::array<QLabel*, 5>
     : QObject(grid), grid(grid), titles(titles), scroll(scroll), remarkBox(remarkBox),
       remarkText(remarkBox ? remarkBox->text() : QString())
 {
-    scroll->viewport()->installEventFilter(this);
+    scroll->installEventFilter(this);
 }
 
 void BatchRowsLayout::addRow(const BatchRowParts& parts)
 {
     rows.push_back(parts);
-    fittedTo = -1;
+    fittedTo = QSize();
 }
 
 bool BatchRowsLayout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == scroll->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        fit();
+    if (watched == scroll && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) fit();
     return QObject::eventFilter(watched, event);
 }
 
-// The width the rows have: the scroll area's viewport's, less the margins
-// around the rows. A vertical scroll bar that a taller arrangement brings
-// about narrows the viewport and asks for a new fit, which can only keep
-// the bar: a narrower arrangement is never shorter.
+// The width the rows have in a view without a vertical scroll bar: the
+// scroll area's, less the margins around the rows.
 int BatchRowsLayout::available() const
 {
-    int width = scroll->viewport()->width();
+    int width = scroll->width() - 2 * scroll->frameWidth();
     if (const QWidget* body = scroll->widget(); body && body->layout()) {
         const QMargins margins = body->layout()->contentsMargins();
         width -= margins.left() + margins.right();
     }
     return width;
+}
+
+// Whether the page's body, as it is arranged now, is short enough for the
+// scroll area to show it without a vertical scroll bar (the scroll area's
+// own rule: the body's least height at the view's width).
+bool BatchRowsLayout::fitsInHeight() const
+{
+    QWidget* body = scroll->widget();
+    if (!body || !body->layout()) return true;
+    // The rows' new least size, not the one their place in the body kept.
+    grid->parentWidget()->updateGeometry();
+    body->layout()->invalidate();
+    const QSize view(scroll->width() - 2 * scroll->frameWidth(), scroll->height() - 2 * scroll->frameWidth());
+    int height = body->minimumSizeHint().height();
+    if (body->layout()->hasHeightForWidth()) height = std::max(height, body->heightForWidth(view.width()));
+    return height <= view.height();
 }
 
 int BatchRowsLayout::widthOf(Arrangement arrangement) const
@@ -113,23 +127,37 @@ int BatchRowsLayout::widthOf(Arrangement arrangement) const
 
 void BatchRowsLayout::fit()
 {
-    const int width = available();
-    if (width <= 0 || width == fittedTo) return;
-    fittedTo = width;
+    const int full = available();
+    const QSize size = scroll->size();
+    if (full <= 0 || size == fittedTo) return;
+    fittedTo = size;
     // The indent of the fields under the names: as far as a check box's
     // text stands from its box.
     const QStyle* style = scroll->style();
     grid->setColumnMinimumWidth(0, style->pixelMetric(QStyle::PM_IndicatorWidth) +
                                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+    // The widest arrangement that fits beside a vertical scroll bar, or
+    // that fits where none is shown and is short enough to need none.
+    const int narrowed =
+        full - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll->verticalScrollBar());
     Arrangement chosen = unitBelow;
-    for (Arrangement a : {oneLine, unitBesideName})
-        if (widthOf(a) <= width) {
+    for (Arrangement a : {oneLine, unitBesideName}) {
+        const int needed = widthOf(a);
+        if (needed <= narrowed) {
             chosen = a;
             break;
         }
+        if (needed <= full) {
+            if (current != a) arrange(a);
+            if (fitsInHeight()) {
+                chosen = a;
+                break;
+            }
+        }
+    }
     if (chosen != current) arrange(chosen);
     if (current == oneLine) grid->setColumnMinimumWidth(0, 0);
-    wrapRemark(width);
+    wrapRemark(narrowed);
 }
 
 void BatchRowsLayout::arrange(Arrangement arrangement)

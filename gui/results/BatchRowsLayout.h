@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -55,6 +56,7 @@ protected:
 
 private:
     int available() const;
+    bool fitsInHeight() const;
     int widthOf(Arrangement arrangement) const;
     void arrange(Arrangement arrangement);
     void wrapRemark(int width);
@@ -66,5 +68,5 @@ private:
     QString remarkText;
     std::vector<BatchRowParts> rows;
     Arrangement current = oneLine;
-    int fittedTo = -1;
+    QSize fittedTo;
 };
