@@ -110,8 +110,22 @@ BatchParam::BatchParam(QObject* parent, int type_, const QString& label, int gri
     layout->addWidget(plot, gridRow, 5);
     layout->setColumnStretch(6, 1);
 
+    const char* const kinds[] = {"ratio", "pressure", "inlet", "exit"};
+    const QString name = (type >= 0 && type <= 3 ? QString(kinds[type]) : QString("param%1").arg(type)) + "Sweep";
+    check->setObjectName(name);
+    start->setObjectName(name + "Start");
+    stop->setObjectName(name + "Stop");
+    step->setObjectName(name + "Step");
+    if (unit) unit->setObjectName(name + "Unit");
+    plot->setObjectName(name + "Plot");
+
     connect(check, &QCheckBox::toggled, this, &BatchParam::toggle);
     toggle();
+}
+
+BatchRowParts BatchParam::parts() const
+{
+    return {check, start, stop, step, unit, plot};
 }
 
 QString BatchParam::getLabel() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BatchRowsLayout.h"
+
 #include <QObject>
 #include <QString>
 
@@ -24,7 +26,11 @@ public:
 // step fields, a unit box and a Plot button, placed in a grid row. Types:
 // 0 component ratio, 1 chamber pressure, 2 nozzle inlet conditions, 3 nozzle
 // exit conditions (above 3: no unit box). The type is also the row's
-// settings sub-group and the plotted parameter's column.
+// settings sub-group and the plotted parameter's column. The widgets are
+// named after the type ("ratioSweep", "ratioSweepStart", "ratioSweepStop",
+// "ratioSweepStep", "ratioSweepUnit", "ratioSweepPlot"; then "pressure",
+// "inlet", "exit"), so that tests and screenshots find them wherever the
+// page places them.
 class BatchParam : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +64,7 @@ public:
     QLineEdit* stepField() const { return step; }
     QComboBox* unitBox() const { return unit; }
     QPushButton* plotButton() const { return plot; }
+    BatchRowParts parts() const;
 
 public slots:
     void toggle();

@@ -117,6 +117,11 @@ BatchPropellantComponent::BatchPropellantComponent(QObject* page, int gridRow, Q
     toggle();
 }
 
+BatchRowParts BatchPropellantComponent::parts() const
+{
+    return {speciesBox, startEdit, stopEdit, stepEdit, replacementBox, plotButton};
+}
+
 void BatchPropellantComponent::toggle()
 {
     const bool on = speciesBox->isEnabled() && speciesBox->currentIndex() > 0;

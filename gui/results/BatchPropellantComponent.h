@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BatchRowsLayout.h"
+
 #include <QObject>
 #include <QString>
 
@@ -53,6 +55,7 @@ public:
     double limit() const;
     // True when the species combo lists at least one species.
     bool hasList() const;
+    BatchRowParts parts() const;
 
 public slots:
     void toggle();

@@ -3,6 +3,7 @@
 #include "BatchControls.h"
 #include "BatchParam.h"
 #include "BatchPropellantComponent.h"
+#include "BatchRowsLayout.h"
 #include "BatchRunner.h"
 #include "GuiHelpers.h"
 #include "LibInterface.h"
@@ -72,19 +73,27 @@ PropellantBatch::PropellantBatch(PageHost* host)
     auto* grid = new QGridLayout(body);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
-    const char* const titles[] = {QT_TR_NOOP("<b>Variable parameter</b>"), QT_TR_NOOP("<b>Start value</b>"),
-                                  QT_TR_NOOP("<b>Stop value</b>"), QT_TR_NOOP("<b>Step</b>"),
-                                  QT_TR_NOOP("<b>Unit/Replacement</b>")};
+    // The variable-parameter rows under their titles, in a grid of their
+    // own that the rows' layout rearranges as the page's width allows.
+    auto* rowsPart = new QWidget(body);
+    auto* rowsGrid = new QGridLayout(rowsPart);
+    rowsGrid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(rowsPart, 0, 0, 1, 7);
+    const char* const titleTexts[] = {QT_TR_NOOP("<b>Variable parameter</b>"), QT_TR_NOOP("<b>Start value</b>"),
+                                      QT_TR_NOOP("<b>Stop value</b>"), QT_TR_NOOP("<b>Step</b>"),
+                                      QT_TR_NOOP("<b>Unit/Replacement</b>")};
     // A title wider than its column's fields ("Начальное значение") wraps
     // rather than widening the rows beyond the window.
+    std::array<QLabel*, 5> titles{};
     for (int c = 0; c < 5; ++c) {
-        auto* title = new QLabel(tr(titles[c]), body);
-        title->setWordWrap(true);
-        grid->addWidget(title, 0, c, Qt::AlignBottom);
+        titles[c] = new QLabel(tr(titleTexts[c]), rowsPart);
+        titles[c]->setWordWrap(true);
+        rowsGrid->addWidget(titles[c], 0, c, Qt::AlignBottom);
     }
 
-    ratioRow = new BatchParam(this, 0, tr("Component ratio"), 1, grid, 0);
-    for (int k = 0; k < batch::speciesRowCount; ++k) speciesRows[k] = new BatchPropellantComponent(this, k + 2, grid);
+    ratioRow = new BatchParam(this, 0, tr("Component ratio"), 1, rowsGrid, 0);
+    for (int k = 0; k < batch::speciesRowCount; ++k)
+        speciesRows[k] = new BatchPropellantComponent(this, k + 2, rowsGrid);
 
     estimatedBox = new QCheckBox(
         remarkOnSecondLine(tr("Calculate estimated delivered performance (if not checked, the theoretical ideal "
@@ -92,6 +101,9 @@ PropellantBatch::PropellantBatch(PageHost* host)
         body);
     estimatedBox->setObjectName("estimatedPerformance");
     grid->addWidget(estimatedBox, 6, 0, 1, 7);
+    rowsLayout = new BatchRowsLayout(rowsGrid, titles, scroll, estimatedBox);
+    rowsLayout->addRow(ratioRow->parts());
+    for (const BatchPropellantComponent* row : speciesRows) rowsLayout->addRow(row->parts());
 
     BatchControlOptions options;
     options.viewName = "resultsView";

@@ -18,6 +18,7 @@
 #include <vector>
 
 class BatchPropellantComponent;
+class BatchRowsLayout;
 class PageHost;
 class QCheckBox;
 class QTreeView;
@@ -106,6 +107,7 @@ private:
     BatchParam* ratioRow;
     std::array<BatchPropellantComponent*, batch::speciesRowCount> speciesRows{};
     QCheckBox* estimatedBox;
+    BatchRowsLayout* rowsLayout = nullptr; // owned by its grid
     std::unique_ptr<ResultsModel> resultsModel;
     BatchControls controls;
 

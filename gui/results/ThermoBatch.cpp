@@ -2,6 +2,7 @@
 
 #include "BatchControls.h"
 #include "BatchDriver.h"
+#include "BatchRowsLayout.h"
 #include "GuiHelpers.h"
 #include "LibInterface.h"
 #include "NumberField.h"
@@ -57,19 +58,26 @@ ThermoBatch::ThermoBatch(PageHost* host)
     auto* grid = new QGridLayout(body);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
-    const char* titles[] = {QT_TR_NOOP("<b>Variable parameter</b>"), QT_TR_NOOP("<b>Start value</b>"),
-                            QT_TR_NOOP("<b>Stop value</b>"), QT_TR_NOOP("<b>Step</b>"), QT_TR_NOOP("<b>Unit</b>")};
+    // The variable-parameter rows under their titles, in a grid of their
+    // own that the rows' layout rearranges as the page's width allows.
+    auto* rowsPart = new QWidget(body);
+    auto* rowsGrid = new QGridLayout(rowsPart);
+    rowsGrid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(rowsPart, 0, 0, 1, 7);
+    const char* titleTexts[] = {QT_TR_NOOP("<b>Variable parameter</b>"), QT_TR_NOOP("<b>Start value</b>"),
+                                QT_TR_NOOP("<b>Stop value</b>"), QT_TR_NOOP("<b>Step</b>"), QT_TR_NOOP("<b>Unit</b>")};
     // A title wider than its column's fields ("Начальное значение") wraps
     // rather than widening the rows beyond the window.
+    std::array<QLabel*, 5> titles{};
     for (int c = 0; c < 5; ++c) {
-        auto* title = new QLabel(tr(titles[c]), body);
-        title->setWordWrap(true);
-        grid->addWidget(title, 0, c, Qt::AlignBottom);
+        titles[c] = new QLabel(tr(titleTexts[c]), rowsPart);
+        titles[c]->setWordWrap(true);
+        rowsGrid->addWidget(titles[c], 0, c, Qt::AlignBottom);
     }
-    rows[0] = new BatchParam(this, 0, tr("Component ratio"), 1, grid, 0);
-    rows[1] = new BatchParam(this, 1, tr("Chamber pressure"), 2, grid, 0);
-    rows[2] = new BatchParam(this, 2, tr("Nozzle inlet conditions"), 3, grid, 0);
-    rows[3] = new BatchParam(this, 3, tr("Nozzle exit conditions"), 4, grid, 0);
+    rows[0] = new BatchParam(this, 0, tr("Component ratio"), 1, rowsGrid, 0);
+    rows[1] = new BatchParam(this, 1, tr("Chamber pressure"), 2, rowsGrid, 0);
+    rows[2] = new BatchParam(this, 2, tr("Nozzle inlet conditions"), 3, rowsGrid, 0);
+    rows[3] = new BatchParam(this, 3, tr("Nozzle exit conditions"), 4, rowsGrid, 0);
     auto* stations = new QLabel(tr("Stations are designated as follows: <i>c</i> = combustion chamber, <i>t</i> = "
                                    "nozzle throat, <i>e</i> = nozzle exit."),
                                 body);
@@ -80,6 +88,8 @@ ThermoBatch::ThermoBatch(PageHost* host)
                                  body);
     estimatedBox->setObjectName("estimatedPerformance");
     grid->addWidget(estimatedBox, 6, 0, 1, 7);
+    rowsLayout = new BatchRowsLayout(rowsGrid, titles, scroll, estimatedBox);
+    for (const BatchParam* row : rows) rowsLayout->addRow(row->parts());
 
     BatchControlOptions options;
     options.saveName = "save";

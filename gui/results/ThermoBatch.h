@@ -17,6 +17,7 @@
 #include <memory>
 
 class BatchDriver;
+class BatchRowsLayout;
 class PageHost;
 class QCheckBox;
 class QwtPlotCurve;
@@ -87,6 +88,7 @@ private:
     PageHost* host;
     std::array<BatchParam*, 4> rows{};
     QCheckBox* estimatedBox;
+    BatchRowsLayout* rowsLayout = nullptr; // owned by its grid
     std::unique_ptr<ResultsModel> model;
     BatchControls controls;
     QCursor savedCursor;

@@ -239,7 +239,9 @@ void NestedAnalysisTest::contextMenuOpensOnTheClickedRow()
     setRow(*page, 0, "5", "6", "0.5", 0);
     run(*page);
     QCOMPARE(page->results()->rowCount(), 3);
-    page->resize(700, 500);
+    // Wide enough for the rows on one line: the table stands high enough on
+    // the screen for a menu to open below the click.
+    page->resize(1000, 500);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     auto* view = page->findChild<QTreeView*>();

@@ -28,7 +28,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -55,30 +54,37 @@ using exported::visibleText;
 const QString LOX_LH2 = guitest::sourcePath("examples/lox-lh2.cfg");
 const QString TWO_FUELS = guitest::sourcePath("gui/results/tests/lox-rp1-ch4.cfg");
 
-QWidget* gridWidget(PropellantBatch& page, int row, int column)
+// A widget of one of the page's rows, found by its name (the page places
+// a row on one line or on several, as its width allows): row 1 is the
+// ratio row, rows 2 to 5 the species rows 1 to 4; parts 0 to 5 in their
+// order on a wide page: what the row varies, start, stop, step, unit or
+// replacement, Plot.
+QWidget* rowPart(PropellantBatch& page, int row, int part)
 {
-    auto* grid = page.findChild<QGridLayout*>();
-    QLayoutItem* item = grid ? grid->itemAtPosition(row, column) : nullptr;
-    if (!item || !item->widget()) qFatal("no widget at %d, %d", row, column);
-    return item->widget();
-}
-
-template <class T>
-T* at(PropellantBatch& page, int row, int column)
-{
-    auto* w = qobject_cast<T*>(gridWidget(page, row, column));
-    if (!w) qFatal("unexpected widget at %d, %d", row, column);
+    static const char* const suffixes[] = {"", "Start", "Stop", "Step", "", "Plot"};
+    QString name = row == 1 ? QString("ratioSweep") : QString("species%1").arg(row - 1);
+    name += part == 4 ? (row == 1 ? "Unit" : "Replacement") : suffixes[part];
+    auto* w = page.findChild<QWidget*>(name);
+    if (!w) qFatal("no widget %s", qPrintable(name));
     return w;
 }
 
-void setRange(PropellantBatch& page, int gridRow, const QString& start, const QString& stop, const QString& step)
+template <class T>
+T* at(PropellantBatch& page, int row, int part)
 {
-    at<QLineEdit>(page, gridRow, 1)->setText(start);
-    at<QLineEdit>(page, gridRow, 2)->setText(stop);
-    at<QLineEdit>(page, gridRow, 3)->setText(step);
+    auto* w = qobject_cast<T*>(rowPart(page, row, part));
+    if (!w) qFatal("unexpected widget in row %d, part %d", row, part);
+    return w;
 }
 
-// The ratio row (grid row 1): checked, O/F, start to stop by step.
+void setRange(PropellantBatch& page, int row, const QString& start, const QString& stop, const QString& step)
+{
+    at<QLineEdit>(page, row, 1)->setText(start);
+    at<QLineEdit>(page, row, 2)->setText(stop);
+    at<QLineEdit>(page, row, 3)->setText(step);
+}
+
+// The ratio row (row 1): checked, O/F, start to stop by step.
 void setRatioRange(PropellantBatch& page, const QString& start, const QString& stop, const QString& step)
 {
     at<QCheckBox>(page, 1, 0)->setChecked(true);
@@ -438,7 +444,9 @@ void PropellantBatchTest::contextMenuOpensOnTheClickedRow()
     page.configChanged();
     setRatioRange(page, "4.6", "6", "0.35");
     QVERIFY(runToEnd(page));
-    page.resize(700, 500);
+    // Wide enough for the rows on one line: the table stands high enough on
+    // the screen for a menu to open below the click.
+    page.resize(1000, 500);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     auto* view = guitest::child<QTreeView>(&page, "resultsView");

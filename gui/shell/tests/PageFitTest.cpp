@@ -32,7 +32,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -337,9 +336,7 @@ struct ToFit {
     const char* page;
     const char* fault; // how the fault's text starts; empty: every fault
 };
-const ToFit stillToFit[] = {{"nestedAnalysis", ""},
-                            {"propellantAnalysis", ""},
-                            {"feedSystem", ""},
+const ToFit stillToFit[] = {{"feedSystem", ""},
                             {"database", ""}};
 bool notYetToFit(const QString& page, const QString& fault)
 {
@@ -658,14 +655,18 @@ void PageFitTest::analysesOfARangeFit()
     window->findChild<QPushButton*>("propellantAnalysisButton")->click();
     auto* propellant = window->findChild<PropellantBatch*>();
     QVERIFY(propellant);
-    auto* grid = propellant->findChild<QGridLayout*>();
-    QVERIFY(grid);
-    const auto at = [&](int row, int column) { return grid->itemAtPosition(row, column)->widget(); };
-    qobject_cast<QCheckBox*>(at(1, 0))->setChecked(true);
-    qobject_cast<QComboBox*>(at(1, 4))->setCurrentIndex(0);
-    qobject_cast<QLineEdit*>(at(1, 1))->setText("2.2");
-    qobject_cast<QLineEdit*>(at(1, 2))->setText("2.8");
-    qobject_cast<QLineEdit*>(at(1, 3))->setText("0.2");
+    // The ratio row's widgets by name: the page places them on one line or
+    // on several as its width allows.
+    const auto part = [&](const char* name) {
+        auto* w = propellant->findChild<QWidget*>(name);
+        if (!w) qFatal("no widget %s", name);
+        return w;
+    };
+    qobject_cast<QCheckBox*>(part("ratioSweep"))->setChecked(true);
+    qobject_cast<QComboBox*>(part("ratioSweepUnit"))->setCurrentIndex(0);
+    qobject_cast<QLineEdit*>(part("ratioSweepStart"))->setText("2.2");
+    qobject_cast<QLineEdit*>(part("ratioSweepStop"))->setText("2.8");
+    qobject_cast<QLineEdit*>(part("ratioSweepStep"))->setText("0.2");
     propellant->findChild<QCheckBox*>("estimatedPerformance")->setChecked(true);
     {
         QSignalSpy finished(propellant, &PropellantBatch::runFinished);
@@ -676,7 +677,7 @@ void PageFitTest::analysesOfARangeFit()
     walkPages(*window, "", Rules::all, all, "-propellant" + suffix, propellantPage, propellantPage);
     window->resize(850, 600);
     QTest::qWait(30);
-    walkPages(*window, "-850x600", Rules::firstWindow, all, QString(), nestedPage, propellantPage);
+    walkPages(*window, "-850x600", Rules::firstWindow, all, "-run" + suffix, nestedPage, propellantPage);
     window.reset();
     report(all);
 }
