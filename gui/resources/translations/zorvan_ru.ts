@@ -97,7 +97,7 @@
     <name>BatchParam</name>
     <message>
         <source>, mass flux</source>
-        <translation>, плотность тока</translation>
+        <translation>, плотность потока массы</translation>
     </message>
     <message>
         <source>Ac/At, area ratio</source>
