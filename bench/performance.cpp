@@ -3,7 +3,8 @@
 // them: transport properties at every reported station) for O2/H2 (O/F 6)
 // and O2/RP-1 (O/F 2.6) at 70 bar, and the 120-point exit table of a chamber
 // on all cores; the analysis of the example projects through the library's
-// entry point, as the programs run it; the optimum mixture-ratio search of
+// entry point, as the programs run it (the four that bench_cea_side_by_side
+// sets beside NASA's CEA); the optimum mixture-ratio search of
 // O2/RP-1 (trial points in parallel); and a throttled point at half flow.
 #include "Propellants.h"
 #include "input/ConfigFile.h"
@@ -93,6 +94,8 @@ void RunProject(benchmark::State& state, const char* file)
 }
 BENCHMARK_CAPTURE(RunProject, O2_H2, "lox-lh2.cfg")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunProject, O2_RP1, "lox-rp1.cfg")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunProject, N2O4_MMH, "n2o4-mmh.cfg")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunProject, O2_CH4, "lox-ch4-ffsc.cfg")->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<thermo::input::ConfigFile> readExample(const char* file)
 {

@@ -209,6 +209,7 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
     std::vector<Entry> condensed;
     collect(s, condensed);
     std::sort(s.entries.begin(), s.entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    s.gasCandidates = s.entries.size();
     s.entries.insert(s.entries.end(), condensed.begin(), condensed.end());
     if (multiphase_) createTransitProducts(s);
     else s.candidates = s.entries.size();

@@ -81,6 +81,8 @@ public:
     ~CandidateTable();
 
     std::size_t candidateCount() const { return s_->candidates; }
+    // The gases lead the candidates: the first condensed one is entry gasCandidateCount().
+    std::size_t gasCandidateCount() const { return s_->gasCandidates; }
     std::size_t entryCount() const { return s_->entries.size(); }
     const Entry& entry(std::size_t c) const { return s_->entries[c]; }
     // The atoms of each relevant element in entry c, contiguous.
@@ -201,6 +203,7 @@ private:
     struct Shared {
         std::vector<Entry> entries;
         std::size_t candidates = 0;
+        std::size_t gasCandidates = 0;
         std::vector<double> A;
         std::vector<double> A4;
         std::vector<double> formulaMass;

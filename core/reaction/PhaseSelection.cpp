@@ -28,7 +28,8 @@ bool ReactingMixture::checkNewCondesedPhases(double T, const double* x, int offs
     const std::size_t E = t.elementCount();
     long best = -1;
     double bestValue = 0;
-    for (std::uint32_t c = 0; c < t.candidateCount(); ++c) {
+    // The gases, which lead the candidates, are no phase to admit.
+    for (auto c = static_cast<std::uint32_t>(t.gasCandidateCount()); c < t.candidateCount(); ++c) {
         const Entry& e = t.entry(c);
         // A phase whose data begin a little above T is tried at its lowest
         // temperature: a gas extended below its data may be supersaturated

@@ -1,5 +1,6 @@
 #include "reaction/ReactingMixture.h"
 
+#include "math/Lanes.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
@@ -7,6 +8,7 @@
 #include "thermo/Species.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
+#include "util/VectorClones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -336,6 +338,26 @@ void ReactingMixture::noteSet()
               std::memcmp(set_.data(), table_->gasOrder(), count * sizeof(std::uint32_t)) == 0;
 }
 
+namespace {
+
+// Whether each of the n values equals T, four side by side: the phase check
+// after a Newton step asks it of every gas, most often for the temperature
+// they all hold already.
+ZORVAN_AVX2_CLONES
+bool allEqual(const double* values, std::size_t n, double T)
+{
+    using math::Lanes;
+    const Lanes<4> t = T;
+    math::LaneMask<4> same = math::LaneMask<4>::all(true);
+    std::size_t c = 0;
+    for (; c + 4 <= n; c += 4) same = same & (Lanes<4>::load(values + c) == t);
+    bool result = all(same);
+    for (; c < n; ++c) result = result && values[c] == T;
+    return result;
+}
+
+} // namespace
+
 bool ReactingMixture::evaluateGases(double T)
 {
     const CandidateTable& t = *table_;
@@ -347,7 +369,7 @@ bool ReactingMixture::evaluateGases(double T)
         bool same = true;
         if (banded_) {
             // Entry = place, every gas neutral.
-            for (std::size_t c = 0; c < firstCondensed_; ++c) same &= temperature[c] == T;
+            same = allEqual(temperature, firstCondensed_, T);
         } else {
             for (std::size_t j = 0; j < firstCondensed_ && same; ++j) {
                 const std::uint32_t c = set_[j];
