@@ -11,7 +11,10 @@
 
 class IntervalsModel;
 class PropertiesTableModel;
+class QAbstractScrollArea;
 class QCheckBox;
+class QGridLayout;
+class QLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +46,11 @@ public:
 
     QString getSpeciesName() const { return speciesName; }
     void clearForm();
+
+    // Lets the component form name its rows above their fields when the
+    // scroll area it is shown in is too narrow for names beside them;
+    // `content` is the widget that scroll area scrolls.
+    void stackRowsWhenNarrow(QAbstractScrollArea* room, QWidget* content);
 
     // For the owners' tests and screenshots.
     QTabWidget* tabs() const { return tabWidget; }
@@ -83,6 +91,8 @@ private:
     bool store();
 
     QTabWidget* tabWidget;
+    QGridLayout* componentGrid = nullptr;
+    QLayout* assignedTemperatureRow = nullptr;
     QLineEdit* name;
     QLineEdit* description;
     QComboBox* aggregateState;

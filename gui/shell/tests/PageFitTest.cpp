@@ -339,8 +339,6 @@ struct ToFit {
 };
 const ToFit stillToFit[] = {{"nestedAnalysis", ""},
                             {"propellantAnalysis", ""},
-                            {"feedSystem", ""},
-                            {"database", ""},
                             // Four tabs of long Russian titles; the table of
                             // delivered performance over the note below it;
                             // the German properties caption beside its button.
