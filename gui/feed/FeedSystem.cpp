@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeView>
@@ -221,6 +222,8 @@ QWidget* FeedSystem::buildDesignTab()
     turbopumpRows->setNarrow(arrangement, {StackingGrid::narrowRow(6), 0, 1, 2});
     turbopumpRows->setNarrow(views[0]->parentWidget(), {StackingGrid::narrowRow(7), 0, 1, 2});
     turbopumpRows->setNarrow(views[1]->parentWidget(), {StackingGrid::underRow(7), 0, 1, 2});
+    // The branch editor takes the group's whole width.
+    turbopumpRows->setNarrow(editor, {StackingGrid::narrowRow(9), 0, 1, 3});
 
     auto* tab = new QWidget;
     auto* tabLayout = new QVBoxLayout(tab);
@@ -338,15 +341,31 @@ QWidget* FeedSystem::buildTurbopumps(QWidget* parent)
     editor->addWidget(buildNamedBranchPage());
     editor->addWidget(new QWidget);
     editor->setCurrentIndex(3);
-    // The editor is as tall as its tallest page, so that the design tab
-    // scrolls as a whole rather than each page in a slot of its own.
-    int height = 0;
+    // The editor is as tall as the page it shows, so that the design tab
+    // scrolls as a whole rather than the page in a slot of its own. The
+    // page's content keeps its own size: as wide as the editor allows (never
+    // below its least width), as high as its rows need.
+    const auto fitEditorHeight = [this] {
+        auto* page = qobject_cast<QScrollArea*>(editor->currentWidget());
+        if (!page || !page->widget()) {
+            editor->setMinimumHeight(0);
+            return;
+        }
+        QWidget* content = page->widget();
+        const QSize hint = content->sizeHint();
+        const int room = page->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page);
+        const int width = std::max(content->minimumSizeHint().width(), std::min(hint.width(), room));
+        content->resize(width, std::max(hint.height(), content->minimumSizeHint().height()));
+        editor->setMinimumHeight(content->height());
+    };
+    // On a narrow screen each page names its rows above their fields, as
+    // the groups above it do; its rows then take more height.
     for (int i = 0; i < 3; ++i) {
         auto* page = static_cast<QScrollArea*>(editor->widget(i));
-        page->widget()->adjustSize();
-        height = std::max(height, page->widget()->height());
+        auto* rows = new StackingGrid(static_cast<QGridLayout*>(editorLayouts[i]), 1, page, page->widget());
+        rows->afterFitting = fitEditorHeight;
     }
-    editor->setMinimumHeight(height);
+    connect(editor, &QStackedWidget::currentChanged, this, fitEditorHeight);
     g->addWidget(editor, 9, 0, 1, 3);
     return group;
 }

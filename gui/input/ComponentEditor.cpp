@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTransposeProxyModel>
@@ -93,12 +94,12 @@ ComponentEditor::ComponentEditor(QWidget* parent, const QString& buttonText, QWi
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    // Long titles on two lines: the tabs fit a narrow window in every
-    // language.
+    // Long titles go on two lines when the tabs would not fit a narrow
+    // window on one.
     tabWidget = newTabWidgetOnLines(this);
-    tabWidget->addTab(buildComponentTab(), tabTitleOnLines(tr("Component")));
-    tabWidget->addTab(buildPolynomialTab(), tabTitleOnLines(tr("Polynomial properties")));
-    tabWidget->addTab(buildPropertiesTab(), tabTitleOnLines(tr("Tabular properties")));
+    tabWidget->addTab(buildComponentTab(), tr("Component"));
+    tabWidget->addTab(buildPolynomialTab(), tr("Polynomial properties"));
+    tabWidget->addTab(buildPropertiesTab(), tr("Tabular properties"));
     outer->addWidget(tabWidget, 1);
 
     auto* buttons = rowLayout();
@@ -120,6 +121,26 @@ ComponentEditor::ComponentEditor(QWidget* parent, const QString& buttonText, QWi
 }
 
 ComponentEditor::~ComponentEditor() = default;
+
+void ComponentEditor::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    placeTabTitles();
+}
+
+void ComponentEditor::placeTabTitles()
+{
+    const QString titles[3] = {tr("Component"), tr("Polynomial properties"), tr("Tabular properties")};
+    if (oneLineTabsWidth == 0) {
+        for (int i = 0; i < 3; ++i) tabWidget->setTabText(i, titles[i]);
+        oneLineTabsWidth = tabWidget->tabBar()->sizeHint().width();
+    }
+    const bool oneLine = oneLineTabsWidth <= tabWidget->width();
+    for (int i = 0; i < 3; ++i) {
+        const QString title = oneLine ? titles[i] : tabTitleOnLines(titles[i]);
+        if (tabWidget->tabText(i) != title) tabWidget->setTabText(i, title);
+    }
+}
 
 QWidget* ComponentEditor::buildComponentTab()
 {
@@ -220,6 +241,7 @@ QWidget* ComponentEditor::buildComponentTab()
     row4->addSpacing(8);
     row4->addWidget(heatOfFormationUnit);
     row4->addSpacing(8);
+    row4->addStretch();
     auto* row4Temperature = rowLayout();
     row4Temperature->addWidget(label(tr("at temperature:"), 0));
     row4Temperature->addWidget(assignedTemperature);

@@ -18,6 +18,7 @@ class QLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QResizeEvent;
 class QTableView;
 class QTabWidget;
 class QTreeView;
@@ -77,7 +78,13 @@ public slots:
     void removePropPressure();
     void removePropTemperature();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The tabs' titles on one line where they fit the editor's width, else
+    // the long ones on two.
+    void placeTabTitles();
     QWidget* buildComponentTab();
     QWidget* buildPolynomialTab();
     QWidget* buildPropertiesTab();
@@ -92,6 +99,7 @@ private:
 
     QTabWidget* tabWidget;
     QGridLayout* componentGrid = nullptr;
+    int oneLineTabsWidth = 0;
     QLayout* assignedTemperatureRow = nullptr;
     QLineEdit* name;
     QLineEdit* description;

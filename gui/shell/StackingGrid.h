@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     }
     void setNarrow(QWidget* widget, Place place) { setNarrow(itemOf(widget), place); }
 
+    // Called after each choice of arrangement (a content that keeps its
+    // own size takes its new one there).
+    std::function<void()> afterFitting;
+
     // The column that takes the width left over in the narrow arrangement;
     // by default the one after the fields, so that they keep their widths.
     void setNarrowStretchColumn(int column) { narrowStretch = column; }
@@ -79,6 +84,7 @@ public:
         }
         if (!wide) arrange(true);
         if (content->minimumSizeHint().width() > width) arrange(false);
+        if (afterFitting) afterFitting();
     }
 
     void arrange(bool toWide)

@@ -421,6 +421,24 @@ void walkPages(MainWindow& window, const QString& size, Rules rules, QStringList
             note(pageName + "/" + outer->tabText(i));
             if (!shots.isEmpty())
                 guitest::saveScreenshot(&window, QString("fit%1-%2-tab%3%4").arg(size, pageName).arg(i + 1).arg(shots));
+            // Each branch of a feed list as its double click opens it in
+            // the branch editor under the lists, the editor in view.
+            auto* branches = page->findChild<QTreeView*>("branches1");
+            if (!branches || !branches->isVisible() || !branches->isEnabled()) continue;
+            auto* editor = page->findChild<QStackedWidget*>("branchEditor");
+            QScrollArea* tab = nullptr;
+            for (QWidget* w = editor ? editor->parentWidget() : nullptr; w && !tab; w = w->parentWidget())
+                tab = qobject_cast<QScrollArea*>(w);
+            for (int row = 0; row < branches->model()->rowCount(); ++row) {
+                const QModelIndex branch = branches->model()->index(row, 0);
+                emit branches->doubleClicked(branch);
+                QTest::qWait(20);
+                if (tab) tab->ensureWidgetVisible(editor, 0, 0);
+                note(pageName + "/" + outer->tabText(i) + "/" + branch.data().toString());
+                if (!shots.isEmpty())
+                    guitest::saveScreenshot(&window, QString("fit%1-%2-branch%3%4").arg(size, pageName).arg(row + 1).arg(shots));
+            }
+            if (tab) tab->verticalScrollBar()->setValue(0);
         }
     }
     for (const QString& f : navigationFaults(window)) all << size + " " + f;
