@@ -82,8 +82,15 @@ public:
             const QMargins margins = parent->layout()->contentsMargins();
             width -= margins.left() + margins.right();
         }
-        if (!wide) arrange(true);
-        if (content->minimumSizeHint().width() > width) arrange(false);
+        // Narrow at this width or a wider one before: narrow still (a
+        // height's change, as its rows' own, need not lay it out twice).
+        if (wide || width > narrowAt) {
+            if (!wide) arrange(true);
+            if (content->minimumSizeHint().width() > width) {
+                arrange(false);
+                narrowAt = width;
+            }
+        }
         if (afterFitting) afterFitting();
     }
 
@@ -182,4 +189,5 @@ private:
     std::vector<Item> items;
     std::map<int, int> rowStretches, columnStretches;
     bool wide = true;
+    int narrowAt = 0;
 };
