@@ -12,10 +12,13 @@
 // the form) stays across them. A placement of one's own can be given for
 // an item where this rule does not suit it (narrowRow and underRow name
 // the rows of a wide row's fields and of a line left free under them).
+// A name that may wrap stands on one line beside its fields where the
+// width allows, and wraps where it does not.
 
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLayoutItem>
 #include <QObject>
@@ -47,6 +50,11 @@ public:
             item.alignment = item.item->alignment();
             item.narrow = narrowPlace(item.wide);
             items.push_back(item);
+            // A name that wraps keeps to one line beside its fields.
+            if (auto* label = qobject_cast<QLabel*>(item.item->widget()); label && label->wordWrap()) {
+                wrapping.push_back(label);
+                label->setWordWrap(false);
+            }
         }
         for (int r = 0; r < grid->rowCount(); ++r)
             if (grid->rowStretch(r) > 0) rowStretches[r] = grid->rowStretch(r);
@@ -85,7 +93,11 @@ public:
         // Narrow at this width or a wider one before: narrow still (a
         // height's change, as its rows' own, need not lay it out twice).
         if (wide || width > narrowAt) {
-            if (!wide) arrange(true);
+            // Names on one line beside their fields, else wrapped beside
+            // them, else above them.
+            arrange(true);
+            wrapNames(false);
+            if (content->minimumSizeHint().width() > width) wrapNames(true);
             if (content->minimumSizeHint().width() > width) {
                 arrange(false);
                 narrowAt = width;
@@ -99,6 +111,8 @@ public:
         if (toWide == wide) return;
         wide = toWide;
         while (grid->count() > 0) grid->takeAt(0);
+        // Above its fields a name wraps within the fields' width.
+        if (!wide) wrapNames(true);
         for (const auto& [row, stretch] : rowStretches) {
             grid->setRowStretch(row, 0);
             grid->setRowStretch(narrowRow(row), 0);
@@ -141,6 +155,17 @@ public:
     static int underRow(int row) { return 3 * row + 2; }
 
 private:
+    void wrapNames(bool wrap)
+    {
+        bool changed = false;
+        for (QLabel* label : wrapping)
+            if (label->wordWrap() != wrap) {
+                label->setWordWrap(wrap);
+                changed = true;
+            }
+        if (changed) forgetSizes();
+    }
+
     static void invalidateTree(QLayout* layout)
     {
         if (!layout) return;
@@ -188,6 +213,7 @@ private:
     QWidget* content;
     std::vector<Item> items;
     std::map<int, int> rowStretches, columnStretches;
+    std::vector<QLabel*> wrapping;
     bool wide = true;
     int narrowAt = 0;
 };
