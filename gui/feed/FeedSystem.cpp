@@ -10,6 +10,7 @@
 #include "PageHeader.h"
 #include "PageHost.h"
 #include "SelectorMappings.h"
+#include "StackingGrid.h"
 #include "TreeViewKeyPressProcessor.h"
 
 #include "enginedesign/CycleDefaults.h"
@@ -35,6 +36,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeView>
@@ -207,8 +209,21 @@ QWidget* FeedSystem::buildDesignTab()
     auto* body = new QWidget(scroll);
     scroll->setWidget(body);
     auto* box = new QVBoxLayout(body);
-    box->addWidget(buildDevices(body));
-    box->addWidget(buildTurbopumps(body), 1);
+    QWidget* devices = buildDevices(body);
+    QWidget* turbopumps = buildTurbopumps(body);
+    box->addWidget(devices);
+    box->addWidget(turbopumps, 1);
+    // On a narrow screen each group names its rows above their fields, so
+    // that the two devices' and turbines' columns stay side by side in view.
+    new StackingGrid(static_cast<QGridLayout*>(devices->layout()), 2, scroll, devices);
+    auto* turbopumpRows = new StackingGrid(static_cast<QGridLayout*>(turbopumps->layout()), 2, scroll, turbopumps);
+    // The arrangement's long choices read across both columns, and the two
+    // branch lists stand one above the other, each as wide as its names.
+    turbopumpRows->setNarrow(arrangement, {StackingGrid::narrowRow(6), 0, 1, 2});
+    turbopumpRows->setNarrow(views[0]->parentWidget(), {StackingGrid::narrowRow(7), 0, 1, 2});
+    turbopumpRows->setNarrow(views[1]->parentWidget(), {StackingGrid::underRow(7), 0, 1, 2});
+    // The branch editor takes the group's whole width.
+    turbopumpRows->setNarrow(editor, {StackingGrid::narrowRow(9), 0, 1, 3});
 
     auto* tab = new QWidget;
     auto* tabLayout = new QVBoxLayout(tab);
@@ -236,8 +251,9 @@ QWidget* FeedSystem::buildDevices(QWidget* parent)
     number->addWidget(twoDevices);
     g->addLayout(number, 0, 1, 1, 2);
     g->addWidget(label(tr("<u>Parameters</u>"), group), 1, 0);
-    g->addWidget(label(tr("<u>Gas generator / preburner #1</u>"), group, 250), 1, 1);
-    g->addWidget(label(tr("<u>Gas generator/ preburner #2</u>"), group), 1, 2);
+    // The columns' headings wrap rather than widen their columns.
+    g->addWidget(rowLabel(tr("<u>Gas generator / preburner #1</u>"), group), 1, 1);
+    g->addWidget(rowLabel(tr("<u>Gas generator/ preburner #2</u>"), group), 1, 2);
     g->addWidget(rowLabel(tr("Type:"), group), 2, 0);
     g->addWidget(rowLabel(tr("Combustion temperature:"), group), 3, 0);
     g->addWidget(rowLabel(tr("Combustion pressure:"), group), 4, 0);
@@ -273,8 +289,8 @@ QWidget* FeedSystem::buildTurbopumps(QWidget* parent)
     g->addWidget(oneTurbopump, 0, 1);
     g->addWidget(twoTurbopumps, 0, 2);
     g->addWidget(label(tr("<u>Parameters</u>"), group), 1, 0);
-    g->addWidget(label(tr("<u>Turbine #1</u>"), group), 1, 1);
-    g->addWidget(label(tr("<u>Turbine #2</u>"), group), 1, 2);
+    g->addWidget(rowLabel(tr("<u>Turbine #1</u>"), group), 1, 1);
+    g->addWidget(rowLabel(tr("<u>Turbine #2</u>"), group), 1, 2);
     pressureRatioLabel = rowLabel(tr("Turbine pressure ratio:"), group);
     g->addWidget(pressureRatioLabel, 2, 0);
     g->addWidget(rowLabel(tr("Turbine efficiency:"), group), 3, 0);
@@ -325,15 +341,31 @@ QWidget* FeedSystem::buildTurbopumps(QWidget* parent)
     editor->addWidget(buildNamedBranchPage());
     editor->addWidget(new QWidget);
     editor->setCurrentIndex(3);
-    // The editor is as tall as its tallest page, so that the design tab
-    // scrolls as a whole rather than each page in a slot of its own.
-    int height = 0;
+    // The editor is as tall as the page it shows, so that the design tab
+    // scrolls as a whole rather than the page in a slot of its own. The
+    // page's content keeps its own size: as wide as the editor allows (never
+    // below its least width), as high as its rows need.
+    const auto fitEditorHeight = [this] {
+        auto* page = qobject_cast<QScrollArea*>(editor->currentWidget());
+        if (!page || !page->widget()) {
+            editor->setMinimumHeight(0);
+            return;
+        }
+        QWidget* content = page->widget();
+        const QSize hint = content->sizeHint();
+        const int room = page->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page);
+        const int width = std::max(content->minimumSizeHint().width(), std::min(hint.width(), room));
+        content->resize(width, std::max(hint.height(), content->minimumSizeHint().height()));
+        editor->setMinimumHeight(content->height());
+    };
+    // On a narrow screen each page names its rows above their fields, as
+    // the groups above it do; its rows then take more height.
     for (int i = 0; i < 3; ++i) {
         auto* page = static_cast<QScrollArea*>(editor->widget(i));
-        page->widget()->adjustSize();
-        height = std::max(height, page->widget()->height());
+        auto* rows = new StackingGrid(static_cast<QGridLayout*>(editorLayouts[i]), 1, page, page->widget());
+        rows->afterFitting = fitEditorHeight;
     }
-    editor->setMinimumHeight(height);
+    connect(editor, &QStackedWidget::currentChanged, this, fitEditorHeight);
     g->addWidget(editor, 9, 0, 1, 3);
     return group;
 }

@@ -7,6 +7,7 @@
 #include "QuantityDialogs.h"
 #include "SelectorMappings.h"
 #include "SpeciesEditorTables.h"
+#include "StackingGrid.h"
 
 #include "input/Pressure.h"
 #include "input/Temperature.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTransposeProxyModel>
@@ -92,7 +94,9 @@ ComponentEditor::ComponentEditor(QWidget* parent, const QString& buttonText, QWi
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    tabWidget = new QTabWidget(this);
+    // Long titles go on two lines when the tabs would not fit a narrow
+    // window on one.
+    tabWidget = newTabWidgetOnLines(this);
     tabWidget->addTab(buildComponentTab(), tr("Component"));
     tabWidget->addTab(buildPolynomialTab(), tr("Polynomial properties"));
     tabWidget->addTab(buildPropertiesTab(), tr("Tabular properties"));
@@ -118,11 +122,35 @@ ComponentEditor::ComponentEditor(QWidget* parent, const QString& buttonText, QWi
 
 ComponentEditor::~ComponentEditor() = default;
 
+void ComponentEditor::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    placeTabTitles();
+}
+
+void ComponentEditor::placeTabTitles()
+{
+    const QString titles[3] = {tr("Component"), tr("Polynomial properties"), tr("Tabular properties")};
+    if (oneLineTabsWidth == 0) {
+        for (int i = 0; i < 3; ++i) tabWidget->setTabText(i, titles[i]);
+        oneLineTabsWidth = tabWidget->tabBar()->sizeHint().width();
+    }
+    const bool oneLine = oneLineTabsWidth <= tabWidget->width();
+    for (int i = 0; i < 3; ++i) {
+        const QString title = oneLine ? titles[i] : tabTitleOnLines(titles[i]);
+        if (tabWidget->tabText(i) != title) tabWidget->setTabText(i, title);
+    }
+}
+
 QWidget* ComponentEditor::buildComponentTab()
 {
     auto* tab = new QWidget(this);
+    // Names in column 0, each row's fields across columns 1 to 3; the
+    // temperature of the heat of formation in column 2, so that on a narrow
+    // screen it can go under its heat (column 3 takes what is left).
     auto* grid = new QGridLayout(tab);
-    grid->setColumnStretch(1, 1);
+    componentGrid = grid;
+    grid->setColumnStretch(3, 1);
     grid->setRowStretch(5, 1);
 
     auto fixedLine = [tab](int width) {
@@ -156,7 +184,7 @@ QWidget* ComponentEditor::buildComponentTab()
     row0->addWidget(description);
     row0->addStretch();
     grid->addWidget(label(tr("Component name:"), 130), 0, 0);
-    grid->addLayout(row0, 0, 1);
+    grid->addLayout(row0, 0, 1, 1, 3);
 
     // A little wider than the names need: "Condensed 1" and numbers such as
     // "-241826.00000" are read whole.
@@ -168,7 +196,7 @@ QWidget* ComponentEditor::buildComponentTab()
     row1->addWidget(remark(tr("Condensed phases are numbered in increasing order by temperature")), 1);
     row1->addStretch();
     grid->addWidget(label(tr("Aggregate state:"), 0), 1, 0);
-    grid->addLayout(row1, 1, 1);
+    grid->addLayout(row1, 1, 1, 1, 3);
 
     QStringList symbols{QString()};
     const int symbolCount = std::min<int>(elementSymbols, static_cast<int>(thermo::ChemicalElement::getAtomCount()));
@@ -186,7 +214,7 @@ QWidget* ComponentEditor::buildComponentTab()
     }
     row2->addStretch();
     grid->addWidget(label(tr("Exploded formula:"), 0), 2, 0);
-    grid->addLayout(row2, 2, 1);
+    grid->addLayout(row2, 2, 1, 1, 3);
 
     molecularWeightSwitch = new QCheckBox(tr("Molecular weight:"), tab);
     molecularWeight = fixedLine(110);
@@ -196,7 +224,7 @@ QWidget* ComponentEditor::buildComponentTab()
     row3->addWidget(remark(tr("If not defined, the molecular weight is calculated from given exploded formula")), 1);
     row3->addStretch();
     grid->addWidget(molecularWeightSwitch, 3, 0);
-    grid->addLayout(row3, 3, 1);
+    grid->addLayout(row3, 3, 1, 1, 3);
 
     heatOfFormation = fixedLine(110);
     auto* validator = new NumberValidator(-1e8, 1e8, 5, heatOfFormation);
@@ -213,13 +241,17 @@ QWidget* ComponentEditor::buildComponentTab()
     row4->addSpacing(8);
     row4->addWidget(heatOfFormationUnit);
     row4->addSpacing(8);
-    row4->addWidget(label(tr("at temperature:"), 0));
-    row4->addWidget(assignedTemperature);
-    row4->addSpacing(8);
-    row4->addWidget(assignedTemperatureUnit);
     row4->addStretch();
+    auto* row4Temperature = rowLayout();
+    row4Temperature->addWidget(label(tr("at temperature:"), 0));
+    row4Temperature->addWidget(assignedTemperature);
+    row4Temperature->addSpacing(8);
+    row4Temperature->addWidget(assignedTemperatureUnit);
+    row4Temperature->addStretch();
+    assignedTemperatureRow = row4Temperature;
     grid->addWidget(label(tr("Heat of formation:"), 0), 4, 0);
     grid->addLayout(row4, 4, 1);
+    grid->addLayout(row4Temperature, 4, 2, 1, 2);
 
     // Names for scripts and tests that fill the form.
     name->setObjectName("name");
@@ -238,8 +270,16 @@ QWidget* ComponentEditor::buildComponentTab()
 
     auto* row5 = rowLayout();
     row5->addStretch();
-    grid->addLayout(row5, 5, 0, 1, 2);
+    grid->addLayout(row5, 5, 0, 1, 4);
     return tab;
+}
+
+void ComponentEditor::stackRowsWhenNarrow(QAbstractScrollArea* room, QWidget* content)
+{
+    auto* rows = new StackingGrid(componentGrid, 1, room, content);
+    rows->setNarrow(assignedTemperatureRow, {StackingGrid::underRow(4), 0, 1, 1});
+    // The remarks beside the fields wrap in the width of the form.
+    rows->setNarrowStretchColumn(0);
 }
 
 QWidget* ComponentEditor::buildPolynomialTab()

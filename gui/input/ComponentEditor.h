@@ -11,10 +11,14 @@
 
 class IntervalsModel;
 class PropertiesTableModel;
+class QAbstractScrollArea;
 class QCheckBox;
+class QGridLayout;
+class QLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QResizeEvent;
 class QTableView;
 class QTabWidget;
 class QTreeView;
@@ -44,6 +48,11 @@ public:
     QString getSpeciesName() const { return speciesName; }
     void clearForm();
 
+    // Lets the component form name its rows above their fields when the
+    // scroll area it is shown in is too narrow for names beside them;
+    // `content` is the widget that scroll area scrolls.
+    void stackRowsWhenNarrow(QAbstractScrollArea* room, QWidget* content);
+
     // For the owners' tests and screenshots.
     QTabWidget* tabs() const { return tabWidget; }
     IntervalsModel* intervals() const { return intervalsModel; }
@@ -69,7 +78,13 @@ public slots:
     void removePropPressure();
     void removePropTemperature();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The tabs' titles on one line where they fit the editor's width, else
+    // the long ones on two.
+    void placeTabTitles();
     QWidget* buildComponentTab();
     QWidget* buildPolynomialTab();
     QWidget* buildPropertiesTab();
@@ -83,6 +98,9 @@ private:
     bool store();
 
     QTabWidget* tabWidget;
+    QGridLayout* componentGrid = nullptr;
+    int oneLineTabsWidth = 0;
+    QLayout* assignedTemperatureRow = nullptr;
     QLineEdit* name;
     QLineEdit* description;
     QComboBox* aggregateState;

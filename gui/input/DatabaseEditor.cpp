@@ -8,12 +8,14 @@
 #include "ResultsModel.h"
 #include "SettingsStore.h"
 #include "SpeciesDialog.h"
+#include "StackingGrid.h"
 #include "TreeViewKeyPressProcessor.h"
 
 #include "thermo/Database.h"
 #include "thermo/Species.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -126,12 +128,18 @@ DatabaseEditor::DatabaseEditor(PageHost*)
     filterRow->addWidget(applyButton);
     // The choices of what to show on a row of their own under the filter:
     // beside it they would widen the page beyond the window in a longer
-    // language.
-    QHBoxLayout* showRow = captionedRow(tr("Show"));
+    // language. On a narrow screen the last two go on a second line.
+    auto* showRow = new QGridLayout();
+    showRow->setContentsMargins(0, 0, 0, 0);
+    groupLayout->addLayout(showRow);
+    auto* showCaption = new QLabel(tr("Show"), group);
+    showCaption->setMinimumWidth(130);
+    showRow->addWidget(showCaption, 0, 0);
+    int showColumn = 1;
     auto addRadio = [&](const QString& text, const char* name) {
         auto* button = new QRadioButton(text, group);
         button->setObjectName(name);
-        showRow->addWidget(button);
+        showRow->addWidget(button, 0, showColumn++);
         return button;
     };
     fuelsButton = addRadio(tr("fuels"), "fuels");
@@ -143,8 +151,8 @@ DatabaseEditor::DatabaseEditor(PageHost*)
     productsBox = new QCheckBox(tr("Products"), group);
     productsBox->setObjectName("products");
     productsBox->setStyleSheet("color:red;");
-    showRow->addWidget(productsBox);
-    showRow->addStretch(1);
+    showRow->addWidget(productsBox, 0, showColumn);
+    showRow->setColumnStretch(showColumn + 1, 1);
     bothButton->setChecked(true);
 
     // No dialog to close: the editor has no cancel button.
@@ -154,6 +162,17 @@ DatabaseEditor::DatabaseEditor(PageHost*)
     splitter->addWidget(componentEditor);
     splitter->setStretchFactor(0, 50);
     splitter->setStretchFactor(1, 50);
+    auto* showLines = new StackingGrid(showRow, 5, scroll, splitter);
+    showLines->setNarrow(showCaption, {0, 0, 1, 1});
+    showLines->setNarrow(fuelsButton, {0, 1, 1, 1});
+    showLines->setNarrow(oxidizersButton, {0, 2, 1, 1});
+    showLines->setNarrow(bothButton, {0, 3, 1, 1});
+    showLines->setNarrow(userDefinedButton, {1, 1, 1, 2});
+    showLines->setNarrow(productsBox, {1, 3, 1, 2});
+    showLines->setNarrowStretchColumn(6);
+    componentEditor->stackRowsWhenNarrow(scroll, splitter);
+    // The wrapped remarks take the lines they need at the editor's width.
+    keepHeightForWidth(componentEditor);
 
     auto* keys = new TreeViewKeyPressProcessor(speciesView);
     speciesView->installEventFilter(keys);

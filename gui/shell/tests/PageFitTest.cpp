@@ -328,24 +328,6 @@ QStringList navigationFaults(MainWindow& window)
     return found;
 }
 
-// The pages that do not yet fit the first window size: their faults there
-// are noted and expected to fail, apart from what scrolling cannot reach,
-// which counts as on every page. Each page leaves the list as its layout is
-// mended.
-struct ToFit {
-    const char* page;
-    const char* fault; // how the fault's text starts; empty: every fault
-};
-const ToFit stillToFit[] = {{"feedSystem", ""},
-                            {"database", ""}};
-bool notYetToFit(const QString& page, const QString& fault)
-{
-    for (const ToFit& entry : stillToFit)
-        if (page == entry.page && fault.startsWith(entry.fault)) return true;
-    return false;
-}
-QStringList notYetFitted;
-
 // Which faults count at a window size.
 enum class Rules {
     all,          // 1280 x 800: every fault
@@ -387,20 +369,12 @@ void walkPages(MainWindow& window, const QString& size, Rules rules, QStringList
             // its layout requests are handled: a scroll range the next layout
             // pass takes away is no fault of the page. A real fault stays and
             // is reported after the wait.
-            // The faults of a page not yet fitted are expected: they are no
-            // reason to wait.
-            const auto expected = [&](const QString& f) {
-                return rules == Rules::firstWindow && !f.startsWith("outside") && notYetToFit(pageName, f);
-            };
-            const auto unexpected = [&](const QStringList& found) {
-                return std::any_of(found.begin(), found.end(), [&](const QString& f) { return !expected(f); });
-            };
             QStringList found = counted();
-            for (int waited = 0; unexpected(found) && waited < 2000; waited += 50) {
+            for (int waited = 0; !found.isEmpty() && waited < 2000; waited += 50) {
                 QTest::qWait(50);
                 found = counted();
             }
-            for (const QString& f : found) (expected(f) ? notYetFitted : all) << size + " " + where + ": " + f;
+            for (const QString& f : found) all << size + " " + where + ": " + f;
         };
         if (tabs.isEmpty()) {
             note(pageName);
@@ -414,6 +388,24 @@ void walkPages(MainWindow& window, const QString& size, Rules rules, QStringList
             note(pageName + "/" + outer->tabText(i));
             if (!shots.isEmpty())
                 guitest::saveScreenshot(&window, QString("fit%1-%2-tab%3%4").arg(size, pageName).arg(i + 1).arg(shots));
+            // Each branch of a feed list as its double click opens it in
+            // the branch editor under the lists, the editor in view.
+            auto* branches = page->findChild<QTreeView*>("branches1");
+            if (!branches || !branches->isVisible() || !branches->isEnabled()) continue;
+            auto* editor = page->findChild<QStackedWidget*>("branchEditor");
+            QScrollArea* tab = nullptr;
+            for (QWidget* w = editor ? editor->parentWidget() : nullptr; w && !tab; w = w->parentWidget())
+                tab = qobject_cast<QScrollArea*>(w);
+            for (int row = 0; row < branches->model()->rowCount(); ++row) {
+                const QModelIndex branch = branches->model()->index(row, 0);
+                emit branches->doubleClicked(branch);
+                QTest::qWait(20);
+                if (tab) tab->ensureWidgetVisible(editor, 0, 0);
+                note(pageName + "/" + outer->tabText(i) + "/" + branch.data().toString());
+                if (!shots.isEmpty())
+                    guitest::saveScreenshot(&window, QString("fit%1-%2-branch%3%4").arg(size, pageName).arg(row + 1).arg(shots));
+            }
+            if (tab) tab->verticalScrollBar()->setValue(0);
         }
     }
     for (const QString& f : navigationFaults(window)) all << size + " " + f;
@@ -439,13 +431,6 @@ void report(QStringList all)
     // Each on its own line: the failure message below is cut at its length
     // limit.
     for (const QString& fault : all) qInfo().noquote() << "fault:" << fault;
-    const QStringList pending = notYetFitted;
-    notYetFitted.clear();
-    for (const QString& fault : pending) qInfo().noquote() << "not yet fitted:" << fault;
-    if (!pending.isEmpty()) {
-        QEXPECT_FAIL("", "pages not yet fitted to the first window size", Continue);
-        QVERIFY2(pending.isEmpty(), qPrintable(QString("%1 faults on pages not yet fitted").arg(pending.size())));
-    }
     QVERIFY2(all.isEmpty(), qPrintable("\n" + all.join("\n")));
 }
 
@@ -502,7 +487,6 @@ void PageFitTest::init()
     QFETCH_GLOBAL(QString, language);
     guitest::clearSettingsStore();
     guitest::recorder().clear();
-    notYetFitted.clear();
     translated = std::make_unique<guitest::Language>(language);
     QVERIFY(language.isEmpty() || translated->loaded());
 }
