@@ -182,9 +182,10 @@ Found reach(F&& f, double target, double tolerance, double lo, double hi, double
         std::sort(v.begin(), v.end(), [](const Sample& a, const Sample& b) { return a.p < b.p; });
         return v;
     };
-    // (A coarse search, the first preburner's inside the second's, whose
-    // maximum only stands in for the value of the second's, goes without.)
-    if (width <= maximumWidth) {
+    // The first preburner's search inside the second's checks them too: a
+    // peak of its gas the scan passed over would leave the second's search
+    // a value short of the chamber where the cycle balances.
+    {
         const double best = r.at.p;
         for (double q : {best / std::sqrt(g), best * std::sqrt(g)})
             if (!r.met && q > lo && q < hi) eval(q);
@@ -328,8 +329,14 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
         which = first ? " #1" : " #2";
         reachOut = best.ok() ? std::min(best.out, best.other) : found.at.out;
     }
+    // The highest gas lies at the top of the range when the preburner named
+    // sits within half a scan step of it. (Of two preburners, the search's
+    // own edge may be that of a narrower window around the best pair, which
+    // claims nothing about the range.)
+    const bool atEdge =
+        r.n == 1 ? found.atEdge : r.device[named]->p >= hi / std::pow(hi / lo, 0.5 / (scanPoints - 1));
     char why[900];
-    if (found.atEdge)
+    if (atEdge)
         std::snprintf(why, sizeof why,
                       "Staged-combustion cycle: the turbines cannot drive the pumps below %.1f MPa: the gas of the "
                       "preburner%s reaches at most %.3f MPa at the chamber at any preburner pressure up to %g times "
