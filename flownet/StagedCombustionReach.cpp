@@ -138,15 +138,6 @@ Found reach(F&& f, double target, double tolerance, double lo, double hi, double
             if (s[i].out < target) continue;
             if (i == 0) return false;
             root(s[i - 1], s[i]);
-            // A rising crossing the gas jumps over holds no balance (of two
-            // preburners, where the first's gas comes to meet the chamber
-            // only above it, the second's then meeting it with room to
-            // spare); the gas may still come down to the chamber further on.
-            for (std::size_t j = i; !r.met && j + 1 < s.size(); ++j)
-                if (s[j].out >= target && s[j + 1].out < target) {
-                    root(s[j], s[j + 1]);
-                    break;
-                }
             return true;
         }
         return false;
@@ -330,21 +321,6 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
     if (r.n == 1) r.device[0]->p = found.at.p;
     Sample best;
     solveHere(best, 0);
-    if (found.at.out >= p_c * (1 - tol)) {
-        // Some pressure brought the gas to the chamber, yet no crossing
-        // closed on a balance: that proves no bound, and none is claimed.
-        char why[600];
-        std::snprintf(why, sizeof why,
-                      "Staged-combustion cycle: the search over the preburner pressure%s did not close on a balance: "
-                      "the gas reaches the chamber at %.3f MPa with the preburner%s at %.2f MPa, but no pressure "
-                      "between that and one whose gas falls short of the chamber pressure %.2f MPa balances the "
-                      "cycle; no bound on the chamber pressure is claimed",
-                      r.n == 2 ? "s" : "", found.at.out * 1e-6, r.n == 2 ? " #2" : "", found.at.p * 1e-6,
-                      p_c * 1e-6);
-        notBalanced(why);
-        logIterates();
-        return false;
-    }
     double reachOut = found.at.out;
     const char* which = "";
     if (r.n == 2) {
