@@ -336,7 +336,16 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
     const bool atEdge =
         r.n == 1 ? found.atEdge : r.device[named]->p >= hi / std::pow(hi / lo, 0.5 / (scanPoints - 1));
     char why[900];
-    if (atEdge)
+    if (reachOut <= 0)
+        // The turbines and the gas injector take the whole pressure of the
+        // gas and more: no chamber pressure is reached, and none is named.
+        std::snprintf(why, sizeof why,
+                      "Staged-combustion cycle: the turbines cannot drive the pumps: the "
+                      "turbines and the gas injector take more than the whole pressure of the gas of the preburner%s "
+                      "at every preburner pressure up to %g times the chamber pressure %.2f MPa; raise the turbine "
+                      "efficiency, the pump efficiency or the preburner temperature limit, or lower the chamber pressure",
+                      which, maxPressureFactor, p_c * 1e-6);
+    else if (atEdge)
         std::snprintf(why, sizeof why,
                       "Staged-combustion cycle: the turbines cannot drive the pumps below %.1f MPa: the gas of the "
                       "preburner%s reaches at most %.3f MPa at the chamber at any preburner pressure up to %g times "
