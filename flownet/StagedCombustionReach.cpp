@@ -182,10 +182,9 @@ Found reach(F&& f, double target, double tolerance, double lo, double hi, double
         std::sort(v.begin(), v.end(), [](const Sample& a, const Sample& b) { return a.p < b.p; });
         return v;
     };
-    // The first preburner's search inside the second's checks them too: a
-    // peak of its gas the scan passed over would leave the second's search
-    // a value short of the chamber where the cycle balances.
-    {
+    // (A coarse search, the first preburner's inside the second's, whose
+    // maximum only stands in for the value of the second's, goes without.)
+    if (width <= maximumWidth) {
         const double best = r.at.p;
         for (double q : {best / std::sqrt(g), best * std::sqrt(g)})
             if (!r.met && q > lo && q < hi) eval(q);
