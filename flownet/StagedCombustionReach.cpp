@@ -328,8 +328,23 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
         which = first ? " #1" : " #2";
         reachOut = best.ok() ? std::min(best.out, best.other) : found.at.out;
     }
+    // The highest gas lies at the top of the range when the preburner named
+    // sits within half a scan step of it. (Of two preburners, the search's
+    // own edge may be that of a narrower window around the best pair, which
+    // claims nothing about the range.)
+    const bool atEdge =
+        r.n == 1 ? found.atEdge : r.device[named]->p >= hi / std::pow(hi / lo, 0.5 / (scanPoints - 1));
     char why[900];
-    if (found.atEdge)
+    if (reachOut <= 0)
+        // The turbines and the gas injector take the whole pressure of the
+        // gas and more: no chamber pressure is reached, and none is named.
+        std::snprintf(why, sizeof why,
+                      "Staged-combustion cycle: the turbines cannot drive the pumps: the "
+                      "turbines and the gas injector take more than the whole pressure of the gas of the preburner%s "
+                      "at every preburner pressure up to %g times the chamber pressure %.2f MPa; raise the turbine "
+                      "efficiency, the pump efficiency or the preburner temperature limit, or lower the chamber pressure",
+                      which, maxPressureFactor, p_c * 1e-6);
+    else if (atEdge)
         std::snprintf(why, sizeof why,
                       "Staged-combustion cycle: the turbines cannot drive the pumps below %.1f MPa: the gas of the "
                       "preburner%s reaches at most %.3f MPa at the chamber at any preburner pressure up to %g times "

@@ -325,7 +325,66 @@ TEST(CycleInvariants, CyclesBalanceWhereTheQuickStepsOnceGaveUp)
         s.pc = 16.7648e6;
         cases.push_back({"lox-rp1-gg.cfg", s, "1243 kN at 16.7648 MPa"});
     }
+    // Two fuel-rich preburners burning LOX/CH4 at 18.85 MPa, the first near
+    // 63 MPa at limits 1108.77/1266.13 K: hotter limits ask less of the
+    // turbines, and once were refused from 0.05 % hotter up.
+    for (double f : {1.0005, 1.02}) {
+        cycledomain::Settings s;
+        s.pair = 2;
+        s.pc = 18.85e6;
+        s.limit[0] = 1108.77 * f;
+        s.limit[1] = 1266.13 * f;
+        cases.push_back({"lox-lh2-sc2.cfg", s, f < 1.01 ? "LOX/CH4, limits 0.05 % hotter" : "LOX/CH4, limits 2 % hotter"});
+    }
     for (const Case& c : cases) expectBalanced(c.settings, c.file, std::string(c.file) + ", " + c.what);
+}
+
+// Where the turbines and the gas injector take more than the whole pressure
+// of the preburner's gas at every preburner pressure, the refusal says so
+// on the page, and names no negative pressure the gas reaches nor one below
+// which to lower the chamber pressure: one preburner, and two.
+TEST(CycleInvariants, ARefusalWhoseGasNeverReachesTheChamberNamesNoNegativePressure)
+{
+    sizedengine::loadDatabases();
+    struct Case {
+        const char* file;
+        cycledomain::Settings settings;
+    };
+    std::vector<Case> cases;
+    {
+        cycledomain::Settings s;
+        s.pair = 1;
+        s.pc = 8.7537e6;
+        s.ofFactor = 0.8045;
+        s.thrust = 50.5e3;
+        s.limit[0] = 779.80;
+        s.turbineEta = 0.3609;
+        s.pumpEta = 0.3278;
+        s.injectorShare = 0.259;
+        cases.push_back({"lox-rp1-orsc.cfg", s});
+    }
+    {
+        cycledomain::Settings s;
+        s.pair = 2;
+        s.pc = 23.3271e6;
+        s.ofFactor = 1.1057;
+        s.thrust = 411.7e3;
+        s.limit[0] = 780.03;
+        s.limit[1] = 753.43;
+        s.turbineEta = 0.6251;
+        s.pumpEta = 0.5429;
+        s.injectorShare = 0.288;
+        cases.push_back({"lox-lh2-sc2.cfg", s});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Point p = pagerun::runPoint(example(c.file),
+                                          [&](thermo::input::ConfigFile& f) { cycledomain::apply(f, c.settings); }, true);
+        ASSERT_FALSE(p.balanced);
+        EXPECT_TRUE(p.cannotDrive) << p.said;
+        EXPECT_NE(p.said.find("take more than the whole pressure of the gas"), std::string::npos) << p.said;
+        EXPECT_EQ(p.said.find(" -"), std::string::npos) << p.said;
+    }
 }
 
 // A J-2-like generator with its two turbines in series, at settings where

@@ -210,17 +210,25 @@ TEST(StagedCeiling, NamedChamberPressureIsTheHighestThatBalances)
         const char* project;
         double eta;
         double pcMPa; // 0: the project's own
+        double ofFactor;
+        bool fixture; // a published engine's project of the tests, not an example
     } table[] = {// two preburners, their gas just short of the chamber
-                 {"lox-ch4-ffsc.cfg", 0.38, 0},
+                 {"lox-ch4-ffsc.cfg", 0.38, 0, 1, false},
                  // one, its gas far short: the ceiling lies well above it
-                 {"lox-rp1-orsc.cfg", 0.3, 0}};
+                 {"lox-rp1-orsc.cfg", 0.3, 0, 1, false},
+                 // two preburners of one kind, a richer mixture taking the
+                 // first's gas just below the chamber (x1.09 balances)
+                 {"rs25-like-sc-tuned.cfg", 0.725, 0, 1.095, true}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.project);
-        const std::string path = std::string(ZORVAN_SOURCE_DIR "/examples/") + row.project;
+        const std::string path = std::string(ZORVAN_SOURCE_DIR) +
+                                 (row.fixture ? "/enginedesign/testing/projects/" : "/examples/") + row.project;
         auto at = [&](double pcMPa) {
             return [&row, pcMPa](ConfigFile& p) {
                 if (pcMPa > 0)
                     p.getCombustionChamberConditions().setPressure(pcMPa, thermo::input::Pressure::MPa, true);
+                if (row.ofFactor != 1)
+                    p.getPropellant().setRatio(p.getPropellant().getRatio() * row.ofFactor, thermo::input::Ratio::OF);
                 auto& tp = p.getPropellantFeedSystem().getTurbopumpFeedSystem();
                 tp.getTurbine1().setEta(row.eta);
                 if (tp.isTurbine2()) tp.getTurbine2().setEta(row.eta);
@@ -240,6 +248,40 @@ TEST(StagedCeiling, NamedChamberPressureIsTheHighestThatBalances)
         const pagerun::Point above = pagerun::runPoint(path, at(1.01 * ceiling));
         EXPECT_FALSE(above.balanced);
         EXPECT_TRUE(above.cannotDrive) << above.said;
+    }
+}
+
+// Two preburners of one kind whose first preburner's gas peaks just below
+// the chamber pressure: the refusal names the preburner pressure where that
+// gas peaks, next to where the neighbouring mixture ratio balances, and
+// claims no peak at the top of the range of preburner pressures.
+TEST(StagedCeiling, TwoPreburnersNameThePressureWhereTheirGasPeaks)
+{
+    sizedengine::loadDatabases();
+    const std::string path = ZORVAN_SOURCE_DIR "/enginedesign/testing/projects/rs25-like-sc-tuned.cfg";
+    auto run = [&](double ofFactor) {
+        return pagerun::runPoint(path, [ofFactor](ConfigFile& p) {
+            p.getPropellant().setRatio(p.getPropellant().getRatio() * ofFactor, thermo::input::Ratio::OF);
+            auto& tp = p.getPropellantFeedSystem().getTurbopumpFeedSystem();
+            tp.getTurbine1().setEta(0.725);
+            tp.getTurbine2().setEta(0.725);
+        });
+    };
+    const pagerun::Point balanced = run(1.093);
+    ASSERT_TRUE(balanced.balanced) << balanced.said;
+    const double p1 = balanced.generatorP[0];
+    for (double f : {1.094, 1.096, 1.097}) {
+        SCOPED_TRACE(f);
+        const pagerun::Point refused = run(f);
+        ASSERT_FALSE(refused.balanced);
+        ASSERT_TRUE(refused.cannotDrive) << refused.said;
+        EXPECT_EQ(refused.said.find("at any preburner pressure"), std::string::npos) << refused.said;
+        const std::string below = "cannot drive the pumps below ";
+        const std::size_t at = refused.said.find(below);
+        ASSERT_NE(at, std::string::npos) << refused.said;
+        const double named = 1e6 * std::atof(refused.said.c_str() + at + below.size());
+        EXPECT_NEAR(named, p1, 0.05 * p1) << refused.said;
+        EXPECT_NE(refused.said.find("the gas of the preburner #1 reaches at most"), std::string::npos) << refused.said;
     }
 }
 
