@@ -174,7 +174,7 @@ void NozzleSection::calcFilmLayerMix()
     for (std::size_t p = layers.size() - 1; p >= 1; --p) {
         NozzleSectionCoolantLayer fresh1(0.001), fresh2(0.001);
         NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
-                                                   wallLayerThickness, c);
+                                                   wallLayerThickness, c, x - upstream->x);
         if (fresh1.isEmpty() || fresh2.isEmpty()) continue;
         layers[p - 1]->take(fresh1);
         layers[p]->take(fresh2);
@@ -310,8 +310,10 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
 
     if (vapour.empty()) return;
     // The vapour layer takes its components in proportion to their flows.
+    // The film's gas leaves the upstream station: by here it has run the
+    // whole stretch.
     auto V = std::make_unique<NozzleSectionCoolantLayer>(c);
-    V->distance = 0;
+    V->distance = x - U->x;
     double G = 0;
     for (const Vapour& v : vapour) {
         try {
@@ -345,6 +347,18 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
         layers.pop_back();
     }
     layers.push_back(std::move(V));
+    // It has mixed with the gas beside it over that stretch as well: the film
+    // shields the wall from where it leaves, not from one station further on.
+    if (layers.size() >= 2) {
+        const std::size_t p = layers.size() - 1;
+        NozzleSectionCoolantLayer fresh1(0.001), fresh2(0.001);
+        NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
+                                                   wallLayerThickness, c);
+        if (!fresh1.isEmpty() && !fresh2.isEmpty()) {
+            layers[p - 1]->take(fresh1);
+            layers[p]->take(fresh2);
+        }
+    }
 }
 
 void NozzleSection::applyFilmCooling(RELATIONS_TYPE type)

@@ -1161,5 +1161,72 @@ TEST(JacketBooks, PassesThatComeNoCloserStopNamingWhere)
     }
 }
 
+
+// The example with its film slots replaced by the given ones and its grid
+// of the given station count.
+struct Slot {
+    double x;            // location, m
+    const char* species; // the film coolant
+    double T, p, flow;   // K, MPa, share of the chamber flow
+};
+std::string withFilm(const std::vector<Slot>& slots, int stations)
+{
+    std::string t = exampleText();
+    const std::size_t a = find(t, "  filmSlots = (");
+    const std::size_t b = find(t, "\n  );", a);
+    std::string list;
+    for (const Slot& s : slots) {
+        char text[600];
+        std::snprintf(text, sizeof text,
+                      "%s\n    {\n      location : { value = %g; unit = \"m\"; };\n      coolant = ( %s );\n"
+                      "      flowrate = %g;\n    }",
+                      list.empty() ? "" : ",", s.x, coolant(s.species, 1, s.T, s.p).c_str(), s.flow);
+        list += text;
+    }
+    t.replace(a, b + 5 - a, "  filmSlots = (" + list + "\n  );");
+    replace(t, "numberOfStations = 120;", "numberOfStations = " + std::to_string(stations) + ";");
+    return t;
+}
+
+// A film slot's layer starts to shield the wall at the slot, whatever the
+// grid: the layer mixes into the gas by the distance it has run, not by the
+// number of stations it has passed, and the first stretch past the slot
+// takes the filmed flux at its far end rather than the bare wall's. So a
+// jacket under a film ends at the same temperature and loses the same
+// pressure within 2 % on n and on 2n stations, from 20 stations up, however
+// far the first station past the slot lies.
+TEST(JacketBooks, AFilmShieldsTheWallAlikeOnAnyGrid)
+{
+    struct Layout {
+        const char* name;
+        std::vector<Slot> slots;
+    };
+    const Layout layouts[] = {
+        {"the example's hydrogen film at the injector", {{0.02, "H2", 250.0, 12.0, 0.01}}},
+        {"a heavier hydrogen film", {{0.02, "H2", 250.0, 12.0, 0.04}}},
+        {"a hydrogen film halfway down the cylinder", {{0.12, "H2", 250.0, 12.0, 0.02}}},
+        {"a hydrogen film in the converging part", {{0.30, "H2", 200.0, 12.0, 0.02}}},
+        {"two slots", {{0.02, "H2", 250.0, 12.0, 0.01}, {0.25, "H2", 250.0, 12.0, 0.01}}},
+    };
+    for (const Layout& l : layouts) {
+        for (int n : {20, 27, 40, 60, 120}) {
+            const Outcome coarse = runText(withFilm(l.slots, n)), fine = runText(withFilm(l.slots, 2 * n));
+            SCOPED_TRACE(std::string(l.name) + ", " + std::to_string(n) + " and " + std::to_string(2 * n) +
+                         " stations");
+            ASSERT_EQ(coarse.failure, "");
+            ASSERT_EQ(fine.failure, "");
+            ASSERT_EQ(coarse.jackets.size(), fine.jackets.size());
+            for (std::size_t i = 0; i < coarse.jackets.size(); ++i) {
+                const Segment &a = coarse.jackets[i], &b = fine.jackets[i];
+                const double da = a.inP - a.outP, db = b.inP - b.outP;
+                std::printf("%s, %d/%d stations: %s out %.2f / %.2f K, drop %.4f / %.4f MPa\n", l.name, n, 2 * n,
+                            a.id.c_str(), a.outT, b.outT, da / 1e6, db / 1e6);
+                EXPECT_NEAR(a.outT, b.outT, 0.02 * b.outT) << a.id;
+                EXPECT_NEAR(da, db, 0.02 * std::fabs(db)) << a.id;
+            }
+        }
+    }
+}
+
 } // namespace
 
