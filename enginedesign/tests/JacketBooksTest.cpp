@@ -19,6 +19,7 @@
 #include "thermo/Mixture.h"
 #include "thermo/Species.h"
 #include "math/interpolation/Interpolation.h"
+#include "math/interpolation/Interpolation2D.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -587,9 +588,14 @@ TEST(JacketBooks, ChannelsGivenNoAngleRunAlongTheWall)
 
 // The rise of the coolant's enthalpy from (T0, p0) to (T1, p1), J/kg,
 // straight from the species' property tables along the straight line
-// between them, on a finer rule than the march's (midpoints of twenty
-// pieces, the slope (dh/dp)_T = v - T (dv/dT)_p by its own differences).
-// False where a state lies outside a table.
+// between them: the line is cut wherever it crosses a grid line of a table,
+// so that within each piece the heat capacity is the table's bilinear
+// surface, which Simpson's rule integrates exactly (a table's cells next to
+// a critical point hold steep ramps that a rule sampling at fixed points
+// would step over); the slope (dh/dp)_T = v - T (dv/dT)_p with the density
+// table's own dv/dT at the state (a difference of a ten-millionth of T, within
+// the state's cell), on the same pieces cut into at least twenty. False where
+// a state lies outside a table.
 bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, double& dh)
 {
     auto inside = [&](double t, double q) {
@@ -610,15 +616,32 @@ bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, 
     };
     auto slope = [&](double t, double q) {
         // A one-sided difference at a table's edge.
-        const double d = 0.05, hi = inside(t + d, q) ? t + d : t, lo = inside(t - d, q) ? t - d : t;
+        const double d = 1e-7 * t, hi = inside(t + d, q) ? t + d : t, lo = inside(t + d, q) ? t : t - d;
         return volume(t, q) - t * (volume(hi, q) - volume(lo, q)) / (hi - lo);
     };
+    // Where the line crosses the tables' grid lines, as fractions of it.
     constexpr int N = 20;
-    dh = 0;
-    for (int k = 0; k < N; ++k) {
-        const double f = (k + 0.5) / N;
+    std::vector<double> cuts;
+    for (int k = 0; k <= N; ++k) cuts.push_back(double(k) / N);
+    auto crossings = [&](const std::vector<double>& axis, double a, double b) {
+        if (a == b) return;
+        for (double g : axis)
+            if ((g - a) * (g - b) < 0) cuts.push_back((g - a) / (b - a));
+    };
+    for (const auto& c : s.coolant)
+        for (const auto* t : {c.first->getCpTable(), c.first->getRhoTable()}) {
+            crossings(t->getXData(), T0, T1);
+            crossings(t->getYData(), p0, p1);
+        }
+    std::sort(cuts.begin(), cuts.end());
+    auto rate = [&](double f) {
         const double t = T0 + (T1 - T0) * f, q = p0 + (p1 - p0) * f;
-        dh += (cp(t, q) * (T1 - T0) + slope(t, q) * (p1 - p0)) / N;
+        return cp(t, q) * (T1 - T0) + slope(t, q) * (p1 - p0);
+    };
+    dh = 0;
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        const double a = cuts[k - 1], b = cuts[k];
+        if (b > a) dh += (b - a) / 6.0 * (rate(a) + 4.0 * rate((a + b) / 2.0) + rate(b));
     }
     return true;
 }
@@ -1141,6 +1164,29 @@ TEST(JacketBooks, BooksHoldAcrossTheHeatCapacityPeak)
     ASSERT_EQ(g.fine.failure, "");
     checkBooks(g.coarse);
     checkBooks(g.fine);
+}
+
+// Methane, alone or with propane, passing its critical temperature near its
+// critical pressure, where the tables' cells are a hundredth of a kelvin
+// wide and both the heat capacity and the density's slope turn steep: the
+// coolant's total enthalpy, as the tables give it, still grows by the heat
+// the wall passes, at every station, on both grids.
+TEST(JacketBooks, BooksHoldWhereMethanePassesItsCriticalPoint)
+{
+    // Seeds of the wide sweep: channels, 126 stations, 139 kN at 9.22 MPa,
+    // CH4(L) in at 126.67 K, 5.96 MPa, flow 0.6281; split with a coolant
+    // each at 0.132 m, 49 stations, 108 kN at 15.68 MPa, CH4(L) in at
+    // 118.69 K, 4.86 MPa, flow 0.1547; split with a coolant each at 0.236 m,
+    // 32 stations, 32 kN at 6.62 MPa, CH4(L)+C3H8(L) in at 128.44 K,
+    // 7.81 MPa, flow 0.1274.
+    for (unsigned seed : {6136u, 3960u, 994u}) {
+        const GridPair g = onBothGrids(seed);
+        SCOPED_TRACE(g.drawn.name);
+        ASSERT_EQ(g.coarse.failure, "");
+        ASSERT_EQ(g.fine.failure, "");
+        checkBooks(g.coarse);
+        checkBooks(g.fine);
+    }
 }
 
 // A solve whose passes fall into a cycle (the RP-1 jacket of a 44 kN

@@ -1,4 +1,5 @@
 #include "thermal/cooling/Coolant.h"
+#include "thermal/cooling/CoolantTables.h"
 
 #include "thermal/cooling/SoundSpeedTables.h"
 #include "thermal/cooling/TableRange.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,7 +172,7 @@ namespace {
 // reaches both sides, one-sided at its edges.
 Volume volumeOf(thermo::Mixture& m, double T, double p, Context c, bool withPressure)
 {
-    Volume r{0, 0, 0};
+    Volume r{0, 0, 0, 0};
     for (unsigned i = 0; i < m.size(); ++i) {
         const Species& s = *m.getSpecies(int(i));
         const double y = m.size() == 1 ? 1.0 : m.getMassFraction(int(i));
@@ -187,6 +189,8 @@ Volume volumeOf(thermo::Mixture& m, double T, double p, Context c, bool withPres
         auto v = [&](double a, double b) { return 1.0 / s.getInterpolatedRho(a, b, true); };
         const double v0 = Tc == T && pc == p ? 1.0 / rho : v(Tc, pc);
         if (Ta >= t->getMinX()) r.dvdT += y * (v(Ta, pc) - v0) / (Ta - Tc);
+        Table::Cell cell;
+        if (t->locateX(Tc, cell) && t->locateY(pc, cell)) r.dvdTcell += y * cellVolumeSlope(*t, cell, t->valueAt(cell));
         if (withPressure && pa >= t->getMinY()) r.dvdp += y * (v(Tc, pa) - v0) / (pa - pc);
     }
     return r;
@@ -213,18 +217,18 @@ double soundSpeed(thermo::Mixture& m, double T, double p)
 {
     // The speed-of-sound tables of the components, on their density tables'
     // axes.
-    std::vector<Table> sound;
+    std::vector<std::shared_ptr<const Table>> sound;
     for (unsigned i = 0; i < m.size(); ++i) {
-        std::optional<Table> t = soundSpeedTable(*m.getSpecies(int(i)));
+        std::shared_ptr<const Table> t = soundSpeedTable(*m.getSpecies(int(i)));
         if (!t) break;
-        sound.push_back(std::move(*t));
+        sound.push_back(std::move(t));
     }
     if (m.size() > 0 && sound.size() == m.size()) {
         return volumeMeanSoundSpeed(
             m.size(), [&](unsigned i) { return m.getMassFraction(int(i)); },
             [&](unsigned i) { return speciesRho(*m.getSpecies(int(i)), T, p, Context::MARCH); },
             [&](unsigned i) {
-                const Table& t = sound[i];
+                const Table& t = *sound[i];
                 Table::Cell c;
                 t.locateX(std::min(std::max(T, t.getMinX()), t.getMaxX()), c);
                 t.locateY(std::min(std::max(p, t.getMinY()), t.getMaxY()), c);

@@ -36,10 +36,18 @@ double conductivity(thermo::Mixture& m, double T, double p, Context c = Context:
 // temperature and pressure, mixtures by volume additivity.
 struct Volume {
     double v, dvdT, dvdp;
+    // The temperature slope of the volume on the density table's own
+    // surface at the state (its cell's, the table being linear in T within
+    // a cell; the cell above at a grid line). The enthalpy takes this one:
+    // next to a critical point the cells are a tenth of a kelvin wide and a
+    // difference over a wider step is the slope of other cells, so that the
+    // march's enthalpy would miss the one the tables' heat capacity and
+    // density give.
+    double dvdTcell;
 };
 // The isothermal slope of the enthalpy and the speed of sound a volume and
 // its slopes give at T with the heat capacity cp (the formulas below).
-inline double enthalpySlope(const Volume& v, double T) { return v.v - T * v.dvdT; }
+inline double enthalpySlope(const Volume& v, double T) { return v.v - T * v.dvdTcell; }
 double soundSpeed(const Volume& v, double T, double cp);
 // The neighbour a one-sided difference of a density table takes from x: a
 // step of 1e-3 x towards the side the table reaches (up to `max`).

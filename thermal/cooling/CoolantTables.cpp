@@ -32,12 +32,12 @@ CoolantTables::CoolantTables(thermo::Mixture& m) : mixture(m)
         components.push_back(c);
     }
     for (unsigned i = 0; i < n && shared; ++i) {
-        std::optional<Table> t = soundSpeedTable(*m.getSpecies(int(i)));
+        std::shared_ptr<const Table> t = soundSpeedTable(*m.getSpecies(int(i)));
         if (!t) {
             sound.clear();
             break;
         }
-        sound.push_back(std::move(*t));
+        sound.push_back(std::move(t));
     }
 }
 
@@ -53,17 +53,20 @@ bool CoolantTables::locate(double T, double p, Table::Cell* cells) const
     return true;
 }
 
-// The one-sided differences of the density tables from the state's own
-// value, towards the side the table reaches, as coolant::volumeOf takes
-// them.
-Volume CoolantTables::volume(double T, double p, const Table::Cell* cells, bool withPressure) const
+// The volume and its slope on the density tables' own surface; with the
+// sound speed's slopes (withSound), the one-sided differences of the tables
+// from the state's own value, towards the side the table reaches, as
+// coolant::volumeOf takes them.
+Volume CoolantTables::volume(double T, double p, const Table::Cell* cells, bool withSound) const
 {
-    Volume r{0, 0, 0};
+    Volume r{0, 0, 0, 0};
     for (std::size_t i = 0; i < components.size(); ++i) {
         const Component& c = components[i];
         const Table& t = *c.rho;
         const double rho = t.valueAt(cells[i]);
         r.v += c.y / rho;
+        r.dvdTcell += c.y * cellVolumeSlope(t, cells[i], rho);
+        if (!withSound) continue;
         const double v0 = 1.0 / rho;
         const double Ta = differenceNeighbour(T, t.getMaxX());
         const double pa = differenceNeighbour(p, t.getMaxY());
@@ -72,7 +75,7 @@ Volume CoolantTables::volume(double T, double p, const Table::Cell* cells, bool 
             t.locateX(Ta, a);
             r.dvdT += c.y * (1.0 / t.valueAt(a) - v0) / (Ta - T);
         }
-        if (withPressure && pa >= t.getMinY()) {
+        if (pa >= t.getMinY()) {
             Table::Cell a = cells[i];
             t.locateY(pa, a);
             r.dvdp += c.y * (1.0 / t.valueAt(a) - v0) / (pa - p);
@@ -93,7 +96,7 @@ double CoolantTables::tabulatedSound(const Table::Cell* cells) const
     return volumeMeanSoundSpeed(
         unsigned(components.size()), [&](unsigned i) { return components[i].y; },
         [&](unsigned i) { return components[i].rho->valueAt(cells[i]); },
-        [&](unsigned i) { return sound[i].valueAt(cells[i]); });
+        [&](unsigned i) { return sound[i]->valueAt(cells[i]); });
 }
 
 CoolantTables::State CoolantTables::at(double T, double p, bool withSound) const

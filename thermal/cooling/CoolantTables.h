@@ -3,11 +3,28 @@
 #include "math/interpolation/Interpolation2D.h"
 #include "thermal/cooling/Coolant.h"
 
+#include <memory>
 #include <vector>
 
 namespace design {
 namespace thermal {
 namespace coolant {
+
+// The temperature slope of the specific volume 1/rho on a density table's
+// own surface at a located state: the table is linear in T within the cell
+// the state lies in (the cell above, on a grid line).
+// rho is the table's density there.
+inline double cellVolumeSlope(const math::interpolation::Interpolation2D& t,
+                              math::interpolation::Interpolation2D::Cell c, double rho)
+{
+    const auto& x = t.getXData();
+    if (x.size() < 2) return 0.0;
+    c.tx = 0.0;
+    const double below = t.valueAt(c);
+    c.tx = 1.0;
+    const double above = t.valueAt(c);
+    return -(above - below) / (x[c.i + 1] - x[c.i]) / (rho * rho);
+}
 
 // The coolant of one march, its property tables looked up together. The
 // property file gives a species' density, heat capacity and viscosity over
@@ -46,8 +63,9 @@ private:
     // one lies outside its tables.
     bool locate(double T, double p, Table::Cell* cells) const;
     // The specific volume and its slopes at (T, p) located in cells, as
-    // the density tables give them.
-    Volume volume(double T, double p, const Table::Cell* cells, bool withPressure) const;
+    // the density tables give them; the differences the sound speed takes
+    // only withSound.
+    Volume volume(double T, double p, const Table::Cell* cells, bool withSound) const;
     double heatCapacity(const Table::Cell* cells) const;
     // The speed of sound of the speed-of-sound tables at (T, p) located in
     // cells.
@@ -58,7 +76,7 @@ private:
     bool shared = true; // every component's tables share its grid
     // The components' speed-of-sound tables, on their density tables' axes;
     // empty unless every component has one.
-    std::vector<Table> sound;
+    std::vector<std::shared_ptr<const Table>> sound;
 };
 
 } // namespace coolant

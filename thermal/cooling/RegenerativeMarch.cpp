@@ -46,6 +46,13 @@ constexpr int MAX_SUBSTEPS = 64;
 // its ends' by more than this share is cut finer (the energy's trapezoid
 // would miss the heat the coolant takes there).
 constexpr double CP_BEND = 0.05;
+// A sub-step whose enthalpy by the trapezoid of its ends' slopes (heat
+// capacity and (dh/dp)_T) misses Simpson's rule, which takes its middle
+// too, by more than this share of the enthalpy's change is cut finer: next
+// to a critical point the tables' cells are a hundredth of a kelvin wide
+// and steep in both slopes, and ends a few cells apart would keep books the
+// tables' own enthalpy does not.
+constexpr double ENTHALPY_BEND = 1e-2;
 // A passage that bends along a step (the throat's arcs) is cut so that its
 // friction at the sub-steps' middles misses the mean over them by no more
 // than about this share.
@@ -629,9 +636,17 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     // sub-step's ends: where it bends within the sub-step (a
                     // peak near a critical point between them) the step is
                     // cut finer.
-                    const double cp = tables.at((at.T + r.end.T) / 2.0, (at.p + r.end.p) / 2.0).cp;
+                    const coolant::CoolantTables::State middle =
+                        tables.at((at.T + r.end.T) / 2.0, (at.p + r.end.p) / 2.0);
+                    const double cp = middle.cp;
                     const double mean = (at.cp + r.end.cp) / 2.0;
-                    if (std::fabs(cp - mean) > CP_BEND * std::min(cp, mean)) {
+                    const double dT = r.end.T - at.T, dp = r.end.p - at.p;
+                    const double slope = (at.slope + r.end.slope) / 2.0;
+                    // Simpson's rule less the trapezoid.
+                    const double miss = 2.0 / 3.0 * (dT * (cp - mean) + dp * (middle.slope - slope));
+                    const double change = std::fabs(dT) * mean + std::fabs(dp * slope);
+                    if (std::fabs(cp - mean) > CP_BEND * std::min(cp, mean) ||
+                        std::fabs(miss) > ENTHALPY_BEND * change) {
                         failed = r;
                         failed.kind = StepResult::FINER;
                         return false;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace design {
@@ -35,17 +37,33 @@ bool sameAxis(const std::vector<double>& axis, const double* values, std::size_t
 
 } // namespace
 
-std::optional<math::interpolation::Interpolation2D> soundSpeedTable(const thermo::Species& s)
+std::shared_ptr<const math::interpolation::Interpolation2D> soundSpeedTable(const thermo::Species& s)
 {
-    const math::interpolation::Interpolation2D* rho = s.getRhoTable();
-    if (!rho) return std::nullopt;
+    using Table = math::interpolation::Interpolation2D;
+    const Table* rho = s.getRhoTable();
+    if (!rho) return nullptr;
     for (const SoundSpeedTable& t : TABLES) {
         if (s.getName() != t.name) continue;
         if (!sameAxis(rho->getXData(), t.T, t.temperatures, 1.0) || !sameAxis(rho->getYData(), t.p, t.pressures, 1e6))
-            return std::nullopt;
-        return math::interpolation::Interpolation2D(rho->getXData(), rho->getYData(), t.a, nullptr);
+            return nullptr;
+        // Every march builds its coolant's tables, several times a solve:
+        // a table once built on a density table's axes serves every later
+        // one on the same axes.
+        struct Built {
+            const SoundSpeedTable* from;
+            std::shared_ptr<const Table> table;
+        };
+        static std::mutex guard;
+        static std::vector<Built> built;
+        const std::lock_guard<std::mutex> lock(guard);
+        for (const Built& b : built)
+            if (b.from == &t && b.table->getXData() == rho->getXData() && b.table->getYData() == rho->getYData())
+                return b.table;
+        auto table = std::make_shared<const Table>(rho->getXData(), rho->getYData(), t.a, nullptr);
+        built.push_back({&t, table});
+        return table;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 } // namespace coolant

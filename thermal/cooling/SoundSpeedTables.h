@@ -3,7 +3,7 @@
 #include "math/interpolation/Interpolation2D.h"
 #include "thermo/Species.h"
 
-#include <optional>
+#include <memory>
 
 namespace design {
 namespace thermal {
@@ -21,7 +21,7 @@ namespace coolant {
 // table's axes (the values read in place), where the species has one and its
 // density table lies on the grid the speeds were computed on (a table edited
 // onto other axes has none).
-std::optional<math::interpolation::Interpolation2D> soundSpeedTable(const thermo::Species& s);
+std::shared_ptr<const math::interpolation::Interpolation2D> soundSpeedTable(const thermo::Species& s);
 
 } // namespace coolant
 } // namespace thermal
