@@ -141,13 +141,16 @@ Outcome runText(const std::string& text)
             // the bundle's area.
             const double mdot = m->getMdot() * j->getMDot() * (j->isTwoPass() ? 2.0 : 1.0);
             s.twoPass = j->isTwoPass();
-            auto q = [&](int k) { return m->getSection(k)->getQ(0, m->getApproach(), NozzleSection::TOTAL); };
+            // Each end's flux as the wall between the stations takes it: a
+            // film slot's station is bare on its upstream side.
+            auto q = [&](int k, int other) {
+                return m->getSection(k)->getQToward(0, m->getApproach(), *m->getSection(other));
+            };
             for (int k = s.first; k <= s.last; ++k) {
                 const int n = k - s.first;
-                const double heat =
-                    k > s.first ? RegenerativeCooling::wallHeat(*m->getSection(k - 1), *m->getSection(k), q(k - 1), q(k),
-                                                                mdot)
-                                : 0.0;
+                const double heat = k > s.first ? RegenerativeCooling::wallHeat(*m->getSection(k - 1), *m->getSection(k),
+                                                                                q(k - 1, k), q(k, k - 1), mdot)
+                                                : 0.0;
                 s.stations.push_back({m->getSection(k)->getX(), j->getTc(n), j->getPc(n), j->getWc(n), j->getRhoc(n),
                                       j->getFlowArea(m.get(), k), mdot, j->getSoundSpeed(n), heat});
             }
@@ -386,7 +389,7 @@ TEST(JacketBooks, BoilsWhereTheFluidSays)
         {"methane listed twice", coolant("CH4(L)", 0.5, 120, 2.5) + ", " + coolant("CH4(L)", 0.5, 120, 2.5), 0.25,
          "Coolant boils in cooling jacket in segment channels at station "},
         {"methane", coolant("CH4(L)", 1, 120, 2.5), 0.25, "Coolant boils in cooling jacket in segment channels at station "},
-        {"RP-1", coolant("RP-1", 1, 300, 2), 0.15, "Coolant boils in cooling jacket in segment channels at station "},
+        {"RP-1", coolant("RP-1", 1, 300, 2), 0.14, "Coolant boils in cooling jacket in segment channels at station "},
         {"methane vapour", coolant("CH4(L)", 1, 160, 1), 0.25,
          "The coolant of cooling segment channels enters at 160.00 K and 1.000 MPa, at or past its boiling point 14"},
         {"hydrogen vapour", coolant("H2(L)", 1, 32, 1), 0.08,

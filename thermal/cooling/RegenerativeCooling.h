@@ -180,6 +180,10 @@ protected:
     // Stops the march at a state (T, p) the coolant's tables hold no vapour
     // for.
     [[noreturn]] void stopOffBranch(Nozzle* nozzle, int station, double T, double p, const coolant::BoilingPoint& b);
+    // Stops the march next to the coolant's critical point where its
+    // tables' density chokes a flow its speed of sound passes (Mach mach).
+    [[noreturn]] void stopUnresolved(Nozzle* nozzle, int station, double T, double p, double mach,
+                                     const coolant::BoilingPoint& b);
     bool findWallTemperature(Nozzle* nozzle);
 
     static double at(const std::vector<double>& v, int i);

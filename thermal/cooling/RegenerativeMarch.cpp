@@ -72,6 +72,17 @@ constexpr double LEAP = 2.0 * SUBSTEP_CHANGE;
 // rocket chamber's throat sees) is one a pass ran away to, not a state.
 constexpr double RUNAWAY_FLUX = 1e10;
 
+// Next to a critical point: within a hundredth of its temperature and a
+// tenth of its pressure, where a table's grid cannot follow the fluid.
+constexpr double NEAR_CRITICAL_T = 0.01, NEAR_CRITICAL_P = 0.1;
+
+bool nearCritical(const coolant::BoilingPoint& b, double T, double p)
+{
+    const double Tc = b.criticalTemperature(), pc = b.criticalPressure();
+    return std::isfinite(Tc) && std::isfinite(pc) && std::fabs(T - Tc) <= NEAR_CRITICAL_T * Tc &&
+           std::fabs(p - pc) <= NEAR_CRITICAL_P * pc;
+}
+
 bool leaps(double a, double b) { return std::fabs(b - a) > LEAP * std::min(a, b); }
 
 void notConverged(const char* what, double x)
@@ -558,8 +569,10 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         const int i = j - dir;
         const NozzleSection* sj = nozzle->getSection(j);
         const NozzleSection* si = nozzle->getSection(i);
-        const double qj = sj->getQ(f.pass, relations, NozzleSection::TOTAL);
-        const double qi = si->getQ(f.pass, relations, NozzleSection::TOTAL);
+        // Each end's flux as the wall between the two stations takes it (a
+        // film slot's station has one on either side of it).
+        const double qj = sj->getQToward(f.pass, relations, *si);
+        const double qi = si->getQToward(f.pass, relations, *sj);
         if (!(std::fabs(qj) < RUNAWAY_FLUX)) ranAway(nozzle, j, qj);
         const double Q = wallHeat(*sj, *si, qj, qi, f.mdot);
         const double Aj = areaAt(j);
@@ -703,6 +716,19 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
             if (failed.kind != StepResult::EMPTY && failed.mach >= CHOKE_MACH)
                 choked(*this, nozzle, j, u.p, failed.end.p, failed.mach);
             if (failed.kind == StepResult::EMPTY) negativePressure(*this, nozzle, j);
+            // Next to the critical point the density table's grid lines lie
+            // either side of the steep band where the fluid turns from dense
+            // to light, and the density between them, drawn straight, falls
+            // with the pressure many times faster than the fluid's own
+            // speed of sound says (methane at 191.1 K and 4.74 MPa: a
+            // sound speed of some 50 m/s by the density's slopes along the
+            // step against 278 m/s by the tables of the reference
+            // equation). A step there chokes by the table's density at a
+            // Mach number well below 1: the tables cannot follow the
+            // coolant, and the march says so rather than name a choke the
+            // fluid does not have.
+            if (failed.kind != StepResult::EMPTY && nearCritical(boiling, failed.end.T, failed.end.p))
+                stopUnresolved(nozzle, j, failed.end.T, failed.end.p, failed.mach, boiling);
             unsolvable(*this, nozzle, j, failed.mach);
         }
         if (!settled)
@@ -751,6 +777,24 @@ void RegenerativeCooling::stopOffBranch(Nozzle* nozzle, int station, double T, d
                   ": %.2f K at %.3f MPa is vapour just above its critical temperature %.2f K below its critical "
                   "pressure %.3f MPa, where its property tables hold no vapour",
                   T, p / 1e6, boiling.criticalTemperature(), boiling.criticalPressure() / 1e6);
+    util::Log::errorf("THERMO",
+                      "Coolant leaves its tables in cooling jacket%s%s. Please check the coolant flow, its inlet "
+                      "temperature and pressure.%s",
+                      at.c_str(), text, util::EOL);
+    throw thermo::Exception(0, "Coolant leaves its tables in cooling jacket" + at + text);
+}
+
+void RegenerativeCooling::stopUnresolved(Nozzle* nozzle, int station, double T, double p, double mach,
+                                         const coolant::BoilingPoint& boiling)
+{
+    const std::string at = where(*this, nozzle, station);
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  ": at %.2f K and %.3f MPa, next to its critical point (%.2f K, %.3f MPa), its property tables' "
+                  "density falls with the pressure faster than its speed of sound allows and no step passes the "
+                  "flow, which is at Mach %.2f by its speed of sound; the tables' grid is too coarse there to follow "
+                  "the coolant",
+                  T, p / 1e6, boiling.criticalTemperature(), boiling.criticalPressure() / 1e6, mach);
     util::Log::errorf("THERMO",
                       "Coolant leaves its tables in cooling jacket%s%s. Please check the coolant flow, its inlet "
                       "temperature and pressure.%s",
