@@ -83,6 +83,26 @@ bool nearCritical(const coolant::BoilingPoint& b, double T, double p)
            std::fabs(p - pc) <= NEAR_CRITICAL_P * pc;
 }
 
+// Just above the critical point: from the critical temperature to a
+// hundredth above it, and from the critical pressure to a twentieth above
+// it. There the fluid turns from dense to light within a fraction of a
+// kelvin along a line that moves with the pressure, and a table's pressure
+// rows (methane's at 4.600, 4.669 and 4.738 MPa put that turn at 190.56,
+// 191.03 and 191.51 K) leave it between them: the density drawn straight
+// between two rows falls with the pressure many times faster than the
+// fluid's, a coolant step's balance has several roots, and a march that
+// goes on from there lands on one or another by the last bits of its
+// inlet. A march that comes here and then stops for its tables names the
+// station where it came, which the states before it fix.
+constexpr double ABOVE_CRITICAL_T = 0.01, ABOVE_CRITICAL_P = 0.05;
+
+bool aboveCritical(const coolant::BoilingPoint& b, double T, double p)
+{
+    const double Tc = b.criticalTemperature(), pc = b.criticalPressure();
+    return std::isfinite(Tc) && std::isfinite(pc) && Tc <= T && T <= (1.0 + ABOVE_CRITICAL_T) * Tc && pc <= p &&
+           p <= (1.0 + ABOVE_CRITICAL_P) * pc;
+}
+
 bool leaps(double a, double b) { return std::fabs(b - a) > LEAP * std::min(a, b); }
 
 void notConverged(const char* what, double x)
@@ -565,6 +585,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
     store(s, u);
 
     int pieces = 1;
+    Entry entry;
     for (int j = s + dir; j >= first && j <= last; j += dir) {
         const int i = j - dir;
         const NozzleSection* sj = nozzle->getSection(j);
@@ -668,7 +689,8 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 settled = settled && r.settled;
                 if (boiling.watched() && boiling.boils(r.end.T, r.end.p))
                     stopBoiling(nozzle, j, r.end.T, r.end.p, boiling);
-                if (boiling.offBranch(r.end.T, r.end.p)) stopOffBranch(nozzle, j, r.end.T, r.end.p, boiling);
+                if (boiling.offBranch(r.end.T, r.end.p))
+                    stopOffBranch(nozzle, j, r.end.T, r.end.p, boiling, entry);
                 at = r.end;
             }
             end = at;
@@ -728,7 +750,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
             // coolant, and the march says so rather than name a choke the
             // fluid does not have.
             if (failed.kind != StepResult::EMPTY && nearCritical(boiling, failed.end.T, failed.end.p))
-                stopUnresolved(nozzle, j, failed.end.T, failed.end.p, failed.mach, boiling);
+                stopUnresolved(nozzle, j, failed.end.T, failed.end.p, failed.mach, boiling, entry);
             unsolvable(*this, nozzle, j, failed.mach);
         }
         if (!settled)
@@ -738,6 +760,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                              getId().c_str(), j, sj->getX() * 1000.0, util::EOL);
         pieces = std::max(1, std::min(m, want));
         store(j, e);
+        if (entry.station < 0 && aboveCritical(boiling, e.T, e.p)) entry = Entry{j, e.T, e.p};
         u = e;
         Au = Aj;
     }
@@ -768,10 +791,30 @@ void RegenerativeCooling::stopBoiling(Nozzle* nozzle, int station, double T, dou
     throw thermo::Exception(0, "Coolant boils in cooling jacket" + at + text);
 }
 
-void RegenerativeCooling::stopOffBranch(Nozzle* nozzle, int station, double T, double p,
-                                        const coolant::BoilingPoint& boiling)
+namespace {
+
+// The stop's place: where the coolant came just above its critical point
+// (station from, at Tf and pf), if it did, else the station the step failed
+// at.
+std::string stopPlace(const RegenerativeCooling& s, Nozzle* nozzle, int station, int from, double Tf, double pf,
+                      const coolant::BoilingPoint& b)
 {
-    const std::string at = where(*this, nozzle, station);
+    if (from < 0) return where(s, nozzle, station);
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  ": it came just above its critical point (%.2f K, %.3f MPa) at %.2f K and %.3f MPa, where it turns "
+                  "from dense to light within a fraction of a kelvin and its property tables' grid is too coarse to "
+                  "follow it; from there it went on to station %d",
+                  b.criticalTemperature(), b.criticalPressure() / 1e6, Tf, pf / 1e6, station);
+    return where(s, nozzle, from) + text;
+}
+
+} // namespace
+
+void RegenerativeCooling::stopOffBranch(Nozzle* nozzle, int station, double T, double p,
+                                        const coolant::BoilingPoint& boiling, const Entry& entry)
+{
+    const std::string at = stopPlace(*this, nozzle, station, entry.station, entry.T, entry.p, boiling);
     char text[300];
     std::snprintf(text, sizeof text,
                   ": %.2f K at %.3f MPa is vapour just above its critical temperature %.2f K below its critical "
@@ -785,9 +828,9 @@ void RegenerativeCooling::stopOffBranch(Nozzle* nozzle, int station, double T, d
 }
 
 void RegenerativeCooling::stopUnresolved(Nozzle* nozzle, int station, double T, double p, double mach,
-                                         const coolant::BoilingPoint& boiling)
+                                         const coolant::BoilingPoint& boiling, const Entry& entry)
 {
-    const std::string at = where(*this, nozzle, station);
+    const std::string at = stopPlace(*this, nozzle, station, entry.station, entry.T, entry.p, boiling);
     char text[400];
     std::snprintf(text, sizeof text,
                   ": at %.2f K and %.3f MPa, next to its critical point (%.2f K, %.3f MPa), its property tables' "
