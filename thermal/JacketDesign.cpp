@@ -111,8 +111,8 @@ double Nozzle::estimatedOutletT(RegenerativeCooling& head, thermo::Mixture& cool
         for (int i = s->getStartIndex() + 1; i <= s->getEndIndex(); ++i) {
             const NozzleSection* a = getSection(i);
             const NozzleSection* b = getSection(i - 1);
-            const double qa = a->getQ(std::min(pass, a->getPasses() - 1), approach, NozzleSection::TOTAL);
-            const double qb = b->getQ(std::min(pass, b->getPasses() - 1), approach, NozzleSection::TOTAL);
+            const double qa = a->getQToward(std::min(pass, a->getPasses() - 1), approach, *b);
+            const double qb = b->getQToward(std::min(pass, b->getPasses() - 1), approach, *a);
             Q += RegenerativeCooling::wallHeat(*a, *b, qa, qb, s->isTwoPass() ? 2.0 : 1.0);
         }
     }

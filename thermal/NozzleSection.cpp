@@ -112,6 +112,7 @@ void NozzleSection::reset()
 {
     for (Pass& s : passState) s.clearResults();
     qFilmFlag = false;
+    filmSlot = false;
     wallLayerSp.reset();
     film.reset();
     layers.clear();
@@ -257,19 +258,28 @@ double NozzleSection::getQ(int pass, RELATIONS_TYPE type, FLUX_TYPE flux) const
     return qr + (qFilmFlag ? s.qFilm : convective(s, type));
 }
 
+double NozzleSection::getQToward(int pass, RELATIONS_TYPE type, const NozzleSection& other) const
+{
+    if (!filmSlot || !qFilmFlag || !(other.x > x)) return getQ(pass, type, TOTAL);
+    const Pass& s = at(pass);
+    return s.qRad + s.qSlot;
+}
+
+double NozzleSection::referenceTemperature(RELATIONS_TYPE type) const
+{
+    const StagnationParameters& P = wallLayerSp ? *wallLayerSp : *sp0;
+    const double bartzRef = convection::recoveryTemperature(P.getT(), P.getPr(), P.getK(), section->getMach(), 0.33);
+    switch (type) {
+    case IEVLEV: return P.getTeq();
+    case BARTZ: return bartzRef;
+    default: return (P.getTeq() + bartzRef) / 2.0;
+    }
+}
+
 double NozzleSection::getAlphaTEffective(int pass, RELATIONS_TYPE type, bool si) const
 {
     const Pass& s = at(pass);
-    const StagnationParameters& P = wallLayerSp ? *wallLayerSp : *sp0;
-    const double M = section->getMach();
-    const double kk = P.getK();
-    const double bartzRef = convection::recoveryTemperature(P.getT(), P.getPr(), kk, M, 0.33);
-    double Tref;
-    switch (type) {
-    case IEVLEV: Tref = P.getTeq(); break;
-    case BARTZ: Tref = bartzRef; break;
-    default: Tref = (P.getTeq() + bartzRef) / 2.0; break;
-    }
+    const double Tref = referenceTemperature(type);
     const double q = qFilmFlag ? s.qFilm : convective(s, type);
     if (si) return q / (Tref - s.Twg);
     using thermo::input::Temperature;

@@ -133,6 +133,17 @@ public:
 
     // Heat flux into the wall, W/m^2.
     double getQ(int pass, RELATIONS_TYPE type, FLUX_TYPE flux) const;
+    // The total flux at this station that the wall between it and the
+    // station `other` takes at this end, W/m^2. A film slot's own station
+    // has two: the wall upstream of the slot takes the station's flux (the
+    // gas as it reaches the slot), the wall downstream of it the flux under
+    // the film as it leaves the slot; a line drawn from the station's flux
+    // to the first filmed station's would smear the film's shielding over
+    // a stretch as long as the grid's spacing. Every other station has the
+    // one flux getQ gives.
+    double getQToward(int pass, RELATIONS_TYPE type, const NozzleSection& other) const;
+    // Whether a film slot feeds its film in at this station.
+    bool isFilmSlot() const { return filmSlot; }
     // Effective hot-gas heat-transfer coefficient: W/(m^2 K) with si, else
     // Btu/(in^2 s R).
     double getAlphaTEffective(int pass, RELATIONS_TYPE type, bool si) const;
@@ -241,6 +252,7 @@ private:
         double Z1 = 0, Z2 = 0, sumZ2 = 0, Zt = 0, Z = 0;
         double St = 0, cf = 0;
         double qIevlev = 0, qBartz = 0, qFilm = 0, qRad = 0;
+        double qSlot = 0; // a film slot's convective flux on its downstream side
         double tau = 0, tauf = 0;
         double dh = 0, dhn1 = 0;
         double deltaDstar = 0, deltaDstarT = 0;
@@ -251,6 +263,11 @@ private:
     Pass& at(int pass) { return passState.at(static_cast<std::size_t>(pass)); }
     // The convective flux of the relations type (no film, no radiation).
     double convective(const Pass& s, RELATIONS_TYPE type) const;
+    // The gas temperature the relations type's flux is driven by.
+    double referenceTemperature(RELATIONS_TYPE type) const;
+    // At a film slot's station: the convective flux of each pass just
+    // downstream of the slot, under the film as it leaves the slot.
+    void setSlotFlux(RELATIONS_TYPE type);
     // A Prandtl number that is not a number is replaced from the
     // neighbours, once.
     void repairPr();
@@ -293,6 +310,7 @@ private:
     double Pr = 0;
     double k = 0;
     bool qFilmFlag = false;
+    bool filmSlot = false;
     bool prRepaired = false;
 };
 

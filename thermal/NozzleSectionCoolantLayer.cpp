@@ -58,7 +58,7 @@ bool NozzleSectionCoolantLayer::isEmpty() const { return !mixture || mixture->si
 
 double NozzleSectionCoolantLayer::mixWithSublayer(NozzleSectionCoolantLayer* out1, NozzleSectionCoolantLayer* out2,
                                                   NozzleSectionCoolantLayer* in1, NozzleSectionCoolantLayer* in2,
-                                                  double ds, double delta, double c)
+                                                  double ds, double delta, double c, double step)
 {
     if (in1->isEmpty() || in2->isEmpty()) return 0;
     if (in1->distance >= 0) out1->distance = in1->distance + ds;
@@ -68,8 +68,13 @@ double NozzleSectionCoolantLayer::mixWithSublayer(NozzleSectionCoolantLayer* out
     if (out2->distance >= 0) {
         if (c == 0) c = in2->mixingCoefficient;
         out2->mixingCoefficient = c;
+        // The share mixed after the distance s is 1 - exp(-c (G1/G2) (s/delta)^2).
+        // A step over the stretch from s - step to s exchanges what that law
+        // adds over the stretch, so that the unmixed shares of successive
+        // steps multiply to the law's whatever the stations in between.
         const double s2 = out2->distance;
-        f = 1.0 - std::exp(-c * (G1 / G2) * (s2 / delta) * (s2 / delta));
+        const double s1 = step >= 0 && step < s2 ? s2 - step : 0.0;
+        f = 1.0 - std::exp(-c * (G1 / G2) * (s2 - s1) * (s2 + s1) / (delta * delta));
     }
     const double h = f / 2.0, l = 1.0 - h;
     const double g1 = l * G1 + h * G2, g2 = h * G1 + l * G2;

@@ -36,10 +36,12 @@ struct NozzleSectionCoolantLayer {
     // have travelled ds further, into out1 and out2 over the layer thickness
     // delta with the mixing coefficient c (0: in2's); returns the exchanged
     // fraction (0, nothing changed, when either input is empty). The flows
-    // are conserved.
+    // are conserved. step is the distance the wall-side layer has run since
+    // it was last mixed (negative: since it formed): the exchange is the
+    // part of the mixing law that falls on that stretch.
     static double mixWithSublayer(NozzleSectionCoolantLayer* out1, NozzleSectionCoolantLayer* out2,
                                   NozzleSectionCoolantLayer* in1, NozzleSectionCoolantLayer* in2, double ds,
-                                  double delta, double c);
+                                  double delta, double c, double step = -1);
 
     std::unique_ptr<thermo::Mixture> mixture;
     double flow = 0;

@@ -83,6 +83,7 @@ void NozzleSection::addFilm(thermo::Mixture* m, double f)
 {
     std::unique_ptr<thermo::Mixture> owned(m);
     if (!owned) return;
+    filmSlot = true;
     if (!film) {
         film = std::move(owned);
         filmFlow = f;
@@ -174,7 +175,7 @@ void NozzleSection::calcFilmLayerMix()
     for (std::size_t p = layers.size() - 1; p >= 1; --p) {
         NozzleSectionCoolantLayer fresh1(0.001), fresh2(0.001);
         NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
-                                                   wallLayerThickness, c);
+                                                   wallLayerThickness, c, x - upstream->x);
         if (fresh1.isEmpty() || fresh2.isEmpty()) continue;
         layers[p - 1]->take(fresh1);
         layers[p]->take(fresh2);
@@ -310,8 +311,10 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
 
     if (vapour.empty()) return;
     // The vapour layer takes its components in proportion to their flows.
+    // The film's gas leaves the upstream station: by here it has run the
+    // whole stretch.
     auto V = std::make_unique<NozzleSectionCoolantLayer>(c);
-    V->distance = 0;
+    V->distance = x - U->x;
     double G = 0;
     for (const Vapour& v : vapour) {
         try {
@@ -345,6 +348,18 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
         layers.pop_back();
     }
     layers.push_back(std::move(V));
+    // It has mixed with the gas beside it over that stretch as well: the film
+    // shields the wall from where it leaves, not from one station further on.
+    if (layers.size() >= 2) {
+        const std::size_t p = layers.size() - 1;
+        NozzleSectionCoolantLayer fresh1(0.001), fresh2(0.001);
+        NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
+                                                   wallLayerThickness, c);
+        if (!fresh1.isEmpty() && !fresh2.isEmpty()) {
+            layers[p - 1]->take(fresh1);
+            layers[p]->take(fresh2);
+        }
+    }
 }
 
 void NozzleSection::applyFilmCooling(RELATIONS_TYPE type)
@@ -352,6 +367,7 @@ void NozzleSection::applyFilmCooling(RELATIONS_TYPE type)
     if (!upstream) {
         for (Pass& s : passState) s.qFilm = 0;
         if (filmFlow > 0 && film) qFilmFlag = true;
+        setSlotFlux(type);
         return;
     }
     wallLayerHeight = upstream->wallLayerHeight;
@@ -378,9 +394,34 @@ void NozzleSection::applyFilmCooling(RELATIONS_TYPE type)
                 s.qFilm = upstream->layers.size() == layers.size() ? upstream->at(i).qFilm : 0.0;
             }
         }
-        if (s.qFilm < 0) s.qFilm = upstream->at(i).qFilm;
+        // Near-wall gas colder than the wall shields it as the liquid film
+        // does: the wall takes none of the gas's heat there (the flux of
+        // the station upstream, in front of a slot the bare wall's, is not
+        // the flux under the film).
+        if (s.qFilm < 0) s.qFilm = 0;
     }
     qFilmFlag = true;
+    setSlotFlux(type);
+}
+
+void NozzleSection::setSlotFlux(RELATIONS_TYPE type)
+{
+    if (!filmSlot || !film || film->size() == 0) return;
+    // The film leaves the slot as a layer of film coolant alone against the
+    // wall: a liquid film takes the wall's heat itself, and a gas film
+    // drives the flux by its own temperature in place of the hot gas's,
+    // with the coefficient the wall has there.
+    const bool liquid = getMassFraction(film.get(), true) > 1e-6;
+    double Tf = 0;
+    for (unsigned k = 0; k < film->size(); ++k) Tf += film->getMassFraction(int(k)) * film->_getSpecies(int(k)).getT();
+    const double Tref = referenceTemperature(type);
+    for (int i = 0; i < passes; ++i) {
+        Pass& s = at(i);
+        const double q = qFilmFlag ? s.qFilm : convective(s, type);
+        double share = 0;
+        if (!liquid && Tref > s.Twg) share = std::min(1.0, std::max(0.0, (Tf - s.Twg) / (Tref - s.Twg)));
+        s.qSlot = q * share;
+    }
 }
 
 double NozzleSection::getEmissivity(double T, double T4, double pp, double L, thermo::Mixture& m)

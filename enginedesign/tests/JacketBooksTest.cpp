@@ -141,13 +141,16 @@ Outcome runText(const std::string& text)
             // the bundle's area.
             const double mdot = m->getMdot() * j->getMDot() * (j->isTwoPass() ? 2.0 : 1.0);
             s.twoPass = j->isTwoPass();
-            auto q = [&](int k) { return m->getSection(k)->getQ(0, m->getApproach(), NozzleSection::TOTAL); };
+            // Each end's flux as the wall between the stations takes it: a
+            // film slot's station is bare on its upstream side.
+            auto q = [&](int k, int other) {
+                return m->getSection(k)->getQToward(0, m->getApproach(), *m->getSection(other));
+            };
             for (int k = s.first; k <= s.last; ++k) {
                 const int n = k - s.first;
-                const double heat =
-                    k > s.first ? RegenerativeCooling::wallHeat(*m->getSection(k - 1), *m->getSection(k), q(k - 1), q(k),
-                                                                mdot)
-                                : 0.0;
+                const double heat = k > s.first ? RegenerativeCooling::wallHeat(*m->getSection(k - 1), *m->getSection(k),
+                                                                                q(k - 1, k), q(k, k - 1), mdot)
+                                                : 0.0;
                 s.stations.push_back({m->getSection(k)->getX(), j->getTc(n), j->getPc(n), j->getWc(n), j->getRhoc(n),
                                       j->getFlowArea(m.get(), k), mdot, j->getSoundSpeed(n), heat});
             }
@@ -386,7 +389,7 @@ TEST(JacketBooks, BoilsWhereTheFluidSays)
         {"methane listed twice", coolant("CH4(L)", 0.5, 120, 2.5) + ", " + coolant("CH4(L)", 0.5, 120, 2.5), 0.25,
          "Coolant boils in cooling jacket in segment channels at station "},
         {"methane", coolant("CH4(L)", 1, 120, 2.5), 0.25, "Coolant boils in cooling jacket in segment channels at station "},
-        {"RP-1", coolant("RP-1", 1, 300, 2), 0.15, "Coolant boils in cooling jacket in segment channels at station "},
+        {"RP-1", coolant("RP-1", 1, 300, 2), 0.14, "Coolant boils in cooling jacket in segment channels at station "},
         {"methane vapour", coolant("CH4(L)", 1, 160, 1), 0.25,
          "The coolant of cooling segment channels enters at 160.00 K and 1.000 MPa, at or past its boiling point 14"},
         {"hydrogen vapour", coolant("H2(L)", 1, 32, 1), 0.08,
@@ -1204,6 +1207,73 @@ TEST(JacketBooks, PassesThatComeNoCloserStopNamingWhere)
         EXPECT_NE(o->failure.find(" at station "), std::string::npos) << o->failure;
         EXPECT_NE(o->failure.find("comes no closer to a steady state"), std::string::npos) << o->failure;
         EXPECT_LT(numberAfter(o->failure, " % from pass to pass after "), 150) << o->failure;
+    }
+}
+
+
+// The example with its film slots replaced by the given ones and its grid
+// of the given station count.
+struct Slot {
+    double x;            // location, m
+    const char* species; // the film coolant
+    double T, p, flow;   // K, MPa, share of the chamber flow
+};
+std::string withFilm(const std::vector<Slot>& slots, int stations)
+{
+    std::string t = exampleText();
+    const std::size_t a = find(t, "  filmSlots = (");
+    const std::size_t b = find(t, "\n  );", a);
+    std::string list;
+    for (const Slot& s : slots) {
+        char text[600];
+        std::snprintf(text, sizeof text,
+                      "%s\n    {\n      location : { value = %g; unit = \"m\"; };\n      coolant = ( %s );\n"
+                      "      flowrate = %g;\n    }",
+                      list.empty() ? "" : ",", s.x, coolant(s.species, 1, s.T, s.p).c_str(), s.flow);
+        list += text;
+    }
+    t.replace(a, b + 5 - a, "  filmSlots = (" + list + "\n  );");
+    replace(t, "numberOfStations = 120;", "numberOfStations = " + std::to_string(stations) + ";");
+    return t;
+}
+
+// A film slot's layer starts to shield the wall at the slot, whatever the
+// grid: the layer mixes into the gas by the distance it has run, not by the
+// number of stations it has passed, and the first stretch past the slot
+// takes the filmed flux at its far end rather than the bare wall's. So a
+// jacket under a film ends at the same temperature and loses the same
+// pressure within 2 % on n and on 2n stations, from 20 stations up, however
+// far the first station past the slot lies.
+TEST(JacketBooks, AFilmShieldsTheWallAlikeOnAnyGrid)
+{
+    struct Layout {
+        const char* name;
+        std::vector<Slot> slots;
+    };
+    const Layout layouts[] = {
+        {"the example's hydrogen film at the injector", {{0.02, "H2", 250.0, 12.0, 0.01}}},
+        {"a heavier hydrogen film", {{0.02, "H2", 250.0, 12.0, 0.04}}},
+        {"a hydrogen film halfway down the cylinder", {{0.12, "H2", 250.0, 12.0, 0.02}}},
+        {"a hydrogen film in the converging part", {{0.30, "H2", 200.0, 12.0, 0.02}}},
+        {"two slots", {{0.02, "H2", 250.0, 12.0, 0.01}, {0.25, "H2", 250.0, 12.0, 0.01}}},
+    };
+    for (const Layout& l : layouts) {
+        for (int n : {20, 27, 40, 60, 120}) {
+            const Outcome coarse = runText(withFilm(l.slots, n)), fine = runText(withFilm(l.slots, 2 * n));
+            SCOPED_TRACE(std::string(l.name) + ", " + std::to_string(n) + " and " + std::to_string(2 * n) +
+                         " stations");
+            ASSERT_EQ(coarse.failure, "");
+            ASSERT_EQ(fine.failure, "");
+            ASSERT_EQ(coarse.jackets.size(), fine.jackets.size());
+            for (std::size_t i = 0; i < coarse.jackets.size(); ++i) {
+                const Segment &a = coarse.jackets[i], &b = fine.jackets[i];
+                const double da = a.inP - a.outP, db = b.inP - b.outP;
+                std::printf("%s, %d/%d stations: %s out %.2f / %.2f K, drop %.4f / %.4f MPa\n", l.name, n, 2 * n,
+                            a.id.c_str(), a.outT, b.outT, da / 1e6, db / 1e6);
+                EXPECT_NEAR(a.outT, b.outT, 0.02 * b.outT) << a.id;
+                EXPECT_NEAR(da, db, 0.02 * std::fabs(db)) << a.id;
+            }
+        }
     }
 }
 

@@ -177,9 +177,22 @@ protected:
     [[noreturn]] void stopBoiling(Nozzle* nozzle, int station, double T, double p, const coolant::BoilingPoint& b);
     // Fails the solve where a pass ran away to the wall heat flux q (W/m^2).
     [[noreturn]] void ranAway(Nozzle* nozzle, int station, double q);
+    // Where the march came just above the coolant's critical point, where
+    // its tables' grid cannot follow the fluid: the first station whose
+    // state lies there (station < 0: none yet).
+    struct Entry {
+        int station = -1;
+        double T = 0, p = 0;
+    };
     // Stops the march at a state (T, p) the coolant's tables hold no vapour
-    // for.
-    [[noreturn]] void stopOffBranch(Nozzle* nozzle, int station, double T, double p, const coolant::BoilingPoint& b);
+    // for, naming the station where it came just above the critical point
+    // if it did.
+    [[noreturn]] void stopOffBranch(Nozzle* nozzle, int station, double T, double p, const coolant::BoilingPoint& b,
+                                    const Entry& entry);
+    // Stops the march next to the coolant's critical point where its
+    // tables' density chokes a flow its speed of sound passes (Mach mach).
+    [[noreturn]] void stopUnresolved(Nozzle* nozzle, int station, double T, double p, double mach,
+                                     const coolant::BoilingPoint& b, const Entry& entry);
     bool findWallTemperature(Nozzle* nozzle);
 
     static double at(const std::vector<double>& v, int i);

@@ -72,6 +72,37 @@ constexpr double LEAP = 2.0 * SUBSTEP_CHANGE;
 // rocket chamber's throat sees) is one a pass ran away to, not a state.
 constexpr double RUNAWAY_FLUX = 1e10;
 
+// Next to a critical point: within a hundredth of its temperature and a
+// tenth of its pressure, where a table's grid cannot follow the fluid.
+constexpr double NEAR_CRITICAL_T = 0.01, NEAR_CRITICAL_P = 0.1;
+
+bool nearCritical(const coolant::BoilingPoint& b, double T, double p)
+{
+    const double Tc = b.criticalTemperature(), pc = b.criticalPressure();
+    return std::isfinite(Tc) && std::isfinite(pc) && std::fabs(T - Tc) <= NEAR_CRITICAL_T * Tc &&
+           std::fabs(p - pc) <= NEAR_CRITICAL_P * pc;
+}
+
+// Just above the critical point: from the critical temperature to a
+// hundredth above it, and from the critical pressure to a twentieth above
+// it. There the fluid turns from dense to light within a fraction of a
+// kelvin along a line that moves with the pressure, and a table's pressure
+// rows (methane's at 4.600, 4.669 and 4.738 MPa put that turn at 190.56,
+// 191.03 and 191.51 K) leave it between them: the density drawn straight
+// between two rows falls with the pressure many times faster than the
+// fluid's, a coolant step's balance has several roots, and a march that
+// goes on from there lands on one or another by the last bits of its
+// inlet. A march that comes here and then stops for its tables names the
+// station where it came, which the states before it fix.
+constexpr double ABOVE_CRITICAL_T = 0.01, ABOVE_CRITICAL_P = 0.05;
+
+bool aboveCritical(const coolant::BoilingPoint& b, double T, double p)
+{
+    const double Tc = b.criticalTemperature(), pc = b.criticalPressure();
+    return std::isfinite(Tc) && std::isfinite(pc) && Tc <= T && T <= (1.0 + ABOVE_CRITICAL_T) * Tc && pc <= p &&
+           p <= (1.0 + ABOVE_CRITICAL_P) * pc;
+}
+
 bool leaps(double a, double b) { return std::fabs(b - a) > LEAP * std::min(a, b); }
 
 void notConverged(const char* what, double x)
@@ -554,12 +585,15 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
     store(s, u);
 
     int pieces = 1;
+    Entry entry;
     for (int j = s + dir; j >= first && j <= last; j += dir) {
         const int i = j - dir;
         const NozzleSection* sj = nozzle->getSection(j);
         const NozzleSection* si = nozzle->getSection(i);
-        const double qj = sj->getQ(f.pass, relations, NozzleSection::TOTAL);
-        const double qi = si->getQ(f.pass, relations, NozzleSection::TOTAL);
+        // Each end's flux as the wall between the two stations takes it (a
+        // film slot's station has one on either side of it).
+        const double qj = sj->getQToward(f.pass, relations, *si);
+        const double qi = si->getQToward(f.pass, relations, *sj);
         if (!(std::fabs(qj) < RUNAWAY_FLUX)) ranAway(nozzle, j, qj);
         const double Q = wallHeat(*sj, *si, qj, qi, f.mdot);
         const double Aj = areaAt(j);
@@ -655,7 +689,8 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 settled = settled && r.settled;
                 if (boiling.watched() && boiling.boils(r.end.T, r.end.p))
                     stopBoiling(nozzle, j, r.end.T, r.end.p, boiling);
-                if (boiling.offBranch(r.end.T, r.end.p)) stopOffBranch(nozzle, j, r.end.T, r.end.p, boiling);
+                if (boiling.offBranch(r.end.T, r.end.p))
+                    stopOffBranch(nozzle, j, r.end.T, r.end.p, boiling, entry);
                 at = r.end;
             }
             end = at;
@@ -703,6 +738,19 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
             if (failed.kind != StepResult::EMPTY && failed.mach >= CHOKE_MACH)
                 choked(*this, nozzle, j, u.p, failed.end.p, failed.mach);
             if (failed.kind == StepResult::EMPTY) negativePressure(*this, nozzle, j);
+            // Next to the critical point the density table's grid lines lie
+            // either side of the steep band where the fluid turns from dense
+            // to light, and the density between them, drawn straight, falls
+            // with the pressure many times faster than the fluid's own
+            // speed of sound says (methane at 191.1 K and 4.74 MPa: a
+            // sound speed of some 50 m/s by the density's slopes along the
+            // step against 278 m/s by the tables of the reference
+            // equation). A step there chokes by the table's density at a
+            // Mach number well below 1: the tables cannot follow the
+            // coolant, and the march says so rather than name a choke the
+            // fluid does not have.
+            if (failed.kind != StepResult::EMPTY && nearCritical(boiling, failed.end.T, failed.end.p))
+                stopUnresolved(nozzle, j, failed.end.T, failed.end.p, failed.mach, boiling, entry);
             unsolvable(*this, nozzle, j, failed.mach);
         }
         if (!settled)
@@ -712,6 +760,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                              getId().c_str(), j, sj->getX() * 1000.0, util::EOL);
         pieces = std::max(1, std::min(m, want));
         store(j, e);
+        if (entry.station < 0 && aboveCritical(boiling, e.T, e.p)) entry = Entry{j, e.T, e.p};
         u = e;
         Au = Aj;
     }
@@ -742,15 +791,53 @@ void RegenerativeCooling::stopBoiling(Nozzle* nozzle, int station, double T, dou
     throw thermo::Exception(0, "Coolant boils in cooling jacket" + at + text);
 }
 
-void RegenerativeCooling::stopOffBranch(Nozzle* nozzle, int station, double T, double p,
-                                        const coolant::BoilingPoint& boiling)
+namespace {
+
+// The stop's place: where the coolant came just above its critical point
+// (station from, at Tf and pf), if it did, else the station the step failed
+// at.
+std::string stopPlace(const RegenerativeCooling& s, Nozzle* nozzle, int station, int from, double Tf, double pf,
+                      const coolant::BoilingPoint& b)
 {
-    const std::string at = where(*this, nozzle, station);
+    if (from < 0) return where(s, nozzle, station);
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  ": it came just above its critical point (%.2f K, %.3f MPa) at %.2f K and %.3f MPa, where it turns "
+                  "from dense to light within a fraction of a kelvin and its property tables' grid is too coarse to "
+                  "follow it; from there it went on to station %d",
+                  b.criticalTemperature(), b.criticalPressure() / 1e6, Tf, pf / 1e6, station);
+    return where(s, nozzle, from) + text;
+}
+
+} // namespace
+
+void RegenerativeCooling::stopOffBranch(Nozzle* nozzle, int station, double T, double p,
+                                        const coolant::BoilingPoint& boiling, const Entry& entry)
+{
+    const std::string at = stopPlace(*this, nozzle, station, entry.station, entry.T, entry.p, boiling);
     char text[300];
     std::snprintf(text, sizeof text,
                   ": %.2f K at %.3f MPa is vapour just above its critical temperature %.2f K below its critical "
                   "pressure %.3f MPa, where its property tables hold no vapour",
                   T, p / 1e6, boiling.criticalTemperature(), boiling.criticalPressure() / 1e6);
+    util::Log::errorf("THERMO",
+                      "Coolant leaves its tables in cooling jacket%s%s. Please check the coolant flow, its inlet "
+                      "temperature and pressure.%s",
+                      at.c_str(), text, util::EOL);
+    throw thermo::Exception(0, "Coolant leaves its tables in cooling jacket" + at + text);
+}
+
+void RegenerativeCooling::stopUnresolved(Nozzle* nozzle, int station, double T, double p, double mach,
+                                         const coolant::BoilingPoint& boiling, const Entry& entry)
+{
+    const std::string at = stopPlace(*this, nozzle, station, entry.station, entry.T, entry.p, boiling);
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  ": at %.2f K and %.3f MPa, next to its critical point (%.2f K, %.3f MPa), its property tables' "
+                  "density falls with the pressure faster than its speed of sound allows and no step passes the "
+                  "flow, which is at Mach %.2f by its speed of sound; the tables' grid is too coarse there to follow "
+                  "the coolant",
+                  T, p / 1e6, boiling.criticalTemperature(), boiling.criticalPressure() / 1e6, mach);
     util::Log::errorf("THERMO",
                       "Coolant leaves its tables in cooling jacket%s%s. Please check the coolant flow, its inlet "
                       "temperature and pressure.%s",

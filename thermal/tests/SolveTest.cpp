@@ -38,8 +38,10 @@ void expectEnergyBalance(Nozzle& m, RegenerativeCooling& s)
     for (int i = s.getStartIndex() + 1; i <= s.getEndIndex(); ++i) {
         const NozzleSection* a = m.getSection(i);
         const NozzleSection* b = m.getSection(i - 1);
-        const double qa = a->getQ(0, m.getApproach(), NozzleSection::TOTAL);
-        const double qb = b->getQ(0, m.getApproach(), NozzleSection::TOTAL);
+        // Each end's flux as the wall between the two stations takes it (a
+        // film slot's station has one on either side).
+        const double qa = a->getQToward(0, m.getApproach(), *b);
+        const double qb = b->getQToward(0, m.getApproach(), *a);
         wall += M_PI * (a->getR() + b->getR()) * std::fabs(a->getX() - b->getX()) * (qa + qb) / 2 /
                 std::cos((a->getTheta() + b->getTheta()) / 2);
         const int k = i - s.getStartIndex();
