@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -439,6 +440,21 @@ double numberAfter(const std::string& text, const std::string& key)
     const std::size_t at = text.find(key);
     if (at == std::string::npos) throw std::runtime_error("no " + key + " in: " + text);
     return std::stod(text.substr(at + key.size()));
+}
+
+// The number that ends just before `key` in a message: a stop names the
+// state it reached as "<T> K at <p> MPa", wherever in the message that
+// stands.
+double numberBefore(const std::string& text, const std::string& key)
+{
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) throw std::runtime_error("no " + key + " in: " + text);
+    std::size_t from = at;
+    while (from > 0 && (std::isdigit(static_cast<unsigned char>(text[from - 1])) || text[from - 1] == '.' ||
+                        text[from - 1] == '-'))
+        --from;
+    if (from == at) throw std::runtime_error("no number before " + key + " in: " + text);
+    return std::stod(text.substr(from, at - from));
 }
 
 // At and above its critical pressure a coolant heats through its critical
@@ -989,7 +1005,7 @@ void checkWide(const Outcome& r, double critical)
         }
         // A stop never prints a state no pass could reach.
         if (r.failure.find(" K at ") != std::string::npos) {
-            const double T = numberAfter(r.failure, "): ");
+            const double T = numberBefore(r.failure, " K at ");
             EXPECT_LT(T, 5000.0) << r.failure;
         }
         return;
