@@ -1169,6 +1169,18 @@ TEST(JacketBooks, ACoarseGridTakesTheThroatsHeat)
     }
 }
 
+// A case of the wide sweep solves on its grid and on twice its stations,
+// its books holding at every station of both.
+void solvesWithItsBooksOnBothGrids(unsigned seed)
+{
+    const GridPair g = onBothGrids(seed);
+    SCOPED_TRACE(g.drawn.name);
+    ASSERT_EQ(g.coarse.failure, "");
+    ASSERT_EQ(g.fine.failure, "");
+    checkBooks(g.coarse);
+    checkBooks(g.fine);
+}
+
 // Oxygen entering at 6.76 MPa crosses its pseudo-critical temperature in
 // the jacket, where its heat capacity peaks between two of the march's
 // sub-steps: the coolant's total enthalpy still grows by the heat the wall
@@ -1177,12 +1189,7 @@ TEST(JacketBooks, BooksHoldAcrossTheHeatCapacityPeak)
 {
     // Seed of the wide sweep: channels, 58 stations, 110 kN at 15.31 MPa,
     // O2(L) in at 84.88 K and 6.76 MPa, flow 0.0939.
-    const GridPair g = onBothGrids(391);
-    SCOPED_TRACE(g.drawn.name);
-    ASSERT_EQ(g.coarse.failure, "");
-    ASSERT_EQ(g.fine.failure, "");
-    checkBooks(g.coarse);
-    checkBooks(g.fine);
+    solvesWithItsBooksOnBothGrids(391);
 }
 
 // Methane, alone or with propane, passing its critical temperature near its
@@ -1198,14 +1205,7 @@ TEST(JacketBooks, BooksHoldWhereMethanePassesItsCriticalPoint)
     // 118.69 K, 4.86 MPa, flow 0.1547; split with a coolant each at 0.236 m,
     // 32 stations, 32 kN at 6.62 MPa, CH4(L)+C3H8(L) in at 128.44 K,
     // 7.81 MPa, flow 0.1274.
-    for (unsigned seed : {6136u, 3960u, 994u}) {
-        const GridPair g = onBothGrids(seed);
-        SCOPED_TRACE(g.drawn.name);
-        ASSERT_EQ(g.coarse.failure, "");
-        ASSERT_EQ(g.fine.failure, "");
-        checkBooks(g.coarse);
-        checkBooks(g.fine);
-    }
+    for (unsigned seed : {6136u, 3960u, 994u}) solvesWithItsBooksOnBothGrids(seed);
 }
 
 // A solve whose passes fall into a cycle (the RP-1 jacket of a 44 kN
