@@ -30,6 +30,20 @@ double viscosityRatio(double TwBar, double lambda2);
 double stantonCompressibility(double Pr, double TwBar, double lambda2);
 // Stanton coefficient for the integral Z and the ratio Zt/Z.
 double stanton(double ztz, double Z, double Pr, double TwBar, double lambda2);
+// The factors of the Stanton number that depend on the Prandtl number
+// alone, worked out once for a station whose Prandtl number stays: the two
+// functions below give the same bits as the ones above.
+struct StantonFactors {
+    explicit StantonFactors(double Pr);
+    double Pr;
+    double ztzExponent;  // -0.089 Pr^-0.56
+    double compressible; // 0.21 (1 - Pr)
+    double pr43;         // Pr^(4/3)
+    double prTerm;       // Pr^0.45
+    double logTerm;      // 54.8 log10(Pr/19.5)^2 + 307.8
+};
+double stantonCompressibility(const StantonFactors& f, double TwBar, double lambda2);
+double stanton(double ztz, double Z, const StantonFactors& f, double TwBar, double lambda2);
 // Friction coefficient cf of the integral Z.
 double friction(double Z);
 
@@ -42,6 +56,11 @@ double bartzSigma(double TwOverT0, double m);
 // curvature R1, local area ratio eps and the property correction sigma.
 double bartzCoefficient(double Dt, double mu0, double cp0, double Pr0, double p0, double cstar, double R1, double eps,
                         double sigma);
+// The coefficient without its property correction: bartzCoefficient is this
+// times sigma, bit for bit. A station's stays from pass to pass.
+double bartzFactor(double Dt, double mu0, double cp0, double Pr0, double p0, double cstar, double R1, double eps);
+// bartzSigma with m^0.12 given (mPow = pow(m, 0.12)), bit for bit.
+double bartzSigma(double TwOverT0, double m, double mPow);
 // Adiabatic wall (recovery) temperature with the recovery factor Pr^e.
 double recoveryTemperature(double T0, double Pr, double k, double M, double exponent);
 

@@ -176,28 +176,42 @@ void NozzleSection::repairPr()
         Pr = (c + d) / 2.0;
 }
 
+const NozzleSection::GasFactors& NozzleSection::integralFactors()
+{
+    if (gas.stanton) return gas;
+    repairPr();
+    const StagnationParameters& sp = *sp0;
+    gas.stanton = std::make_unique<convection::StantonFactors>(Pr);
+    // Grouped as the relations multiply them, so that each product comes
+    // out as it did term by term.
+    gas.gFactor = sp.getPc0() * std::sqrt(2.0 * k / (k - 1.0)) * lambda;
+    gas.gRoot = std::sqrt(sp.getR() * sp.getTeq());
+    const double Teq = sp.getTeq(), R = sp.getR();
+    gas.mu1000 = std::pow(sp.getV1000(), 0.15);
+    gas.fFactor = std::pow(Teq / R, 0.425);
+    gas.f2Factor = gas.mu1000 * std::pow(Teq * R, 0.075);
+    return gas;
+}
+
 void NozzleSection::setSumZFunction2(int pass, double sum, double Z0)
 {
     Pass& s = at(pass);
     const StagnationParameters& sp = *sp0;
+    const GasFactors& g = integralFactors();
     s.sumZ2 = sum;
-    repairPr();
     s.Zt = s.Z1 * sum + Z0;
     s.Z = s.Zt / s.ztz;
-    s.St = convection::stanton(s.ztz, s.Z, Pr, s.TwBar, lambda2);
+    s.St = convection::stanton(s.ztz, s.Z, *g.stanton, s.TwBar, lambda2);
     s.cf = convection::friction(s.Z);
-    const double G =
-        sp.getPc0() * std::sqrt(2.0 * k / (k - 1.0)) * lambda * s.rhoRatio / std::sqrt(sp.getR() * sp.getTeq());
+    const double G = g.gFactor * s.rhoRatio / g.gRoot;
     s.qIevlev = G * s.St * s.dh;
     s.tau = G * s.cf * w;
     const double muLayer = sp.getV() / s.muRatio;
     s.deltaDstar = G > 0 ? s.cf * s.Z * muLayer / G : 0.0;
     s.deltaDstarT = G > 0 ? s.St * s.Zt * muLayer / G : 0.0;
-    const double Teq = sp.getTeq(), R = sp.getR(), mu1000 = std::pow(sp.getV1000(), 0.15);
-    s.F = std::pow(Teq / R, 0.425) * s.dh * mu1000 /
-          (std::pow(Teq + s.Twg, 0.595) + std::pow(3.0 * Teq + s.Twg, 0.15));
-    s.F2 = mu1000 * std::pow(Teq * R, 0.075) /
-           (std::pow(s.Twg / Teq + 1.0, 0.595) + std::pow(s.Twg / Teq + 3.0, 0.15));
+    const double Teq = sp.getTeq();
+    s.F = g.fFactor * s.dh * g.mu1000 / (std::pow(Teq + s.Twg, 0.595) + std::pow(3.0 * Teq + s.Twg, 0.15));
+    s.F2 = g.f2Factor / (std::pow(s.Twg / Teq + 1.0, 0.595) + std::pow(s.Twg / Teq + 3.0, 0.15));
 }
 
 void NozzleSection::Ievlev(double Z0)
@@ -221,22 +235,32 @@ void NozzleSection::Ievlev(double Z0)
     }
 }
 
-void NozzleSection::Bartz(double Tw)
+const NozzleSection::GasFactors& NozzleSection::bartzFactors()
 {
+    if (gas.bartz) return gas;
     const StagnationParameters& sp = *sp0;
     const design::Chamber* chamber = contour->getChamber().get();
     const double M = section->getMach();
     const double k0 = sp.getK();
-    const double m = 1.0 + (k0 - 1.0) / 2.0 * M * M;
+    gas.m = 1.0 + (k0 - 1.0) / 2.0 * M * M;
+    gas.mPow = std::pow(gas.m, 0.12);
     const double cstar = sp.getChamber()->getCstar(section->isBLC() ? 1.0 : 0.0);
-    const double Taw = convection::recoveryTemperature(sp.getT(), sp.getPr(), k0, M, 1.0 / 3.0);
+    gas.Taw = convection::recoveryTemperature(sp.getT(), sp.getPr(), k0, M, 1.0 / 3.0);
+    gas.hgFactor = convection::bartzFactor(chamber->getDt(), sp.getV(), sp.getCp(), sp.getPr(), sp.getPc0(), cstar,
+                                           chamber->getR1(), section->getFr());
+    gas.bartz = true;
+    return gas;
+}
+
+void NozzleSection::Bartz(double Tw)
+{
+    const GasFactors& g = bartzFactors();
+    const double T0 = sp0->getT();
     for (int i = 0; i < passes; ++i) {
         Pass& s = at(i);
         const double tw = Tw > 0 ? Tw : s.Twg;
-        const double sigma = convection::bartzSigma(tw / sp.getT(), m);
-        const double hg = convection::bartzCoefficient(chamber->getDt(), sp.getV(), sp.getCp(), sp.getPr(),
-                                                       sp.getPc0(), cstar, chamber->getR1(), section->getFr(), sigma);
-        s.qBartz = hg * (Taw - tw);
+        const double sigma = convection::bartzSigma(tw / T0, g.m, g.mPow);
+        s.qBartz = g.hgFactor * sigma * (g.Taw - tw);
     }
 }
 

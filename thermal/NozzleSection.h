@@ -1,5 +1,7 @@
 #pragma once
 
+#include "thermal/Convection.h"
+
 #include <memory>
 #include <vector>
 
@@ -271,6 +273,23 @@ private:
     // A Prandtl number that is not a number is replaced from the
     // neighbours, once.
     void repairPr();
+    // The factors of the hot-gas relations that the station's gas and the
+    // core stagnation state fix, worked out on the first pass that needs
+    // them: only the wall temperature and the integral change between passes.
+    struct GasFactors {
+        // The boundary-layer integral's: its Stanton number's Prandtl
+        // factors, the mass flux's G = gFactor rhoRatio / gRoot, and the
+        // constant powers of F and F2.
+        std::unique_ptr<convection::StantonFactors> stanton;
+        double gFactor = 0, gRoot = 0;
+        double mu1000 = 0, fFactor = 0, f2Factor = 0;
+        // Bartz's: 1 + (k - 1)/2 M^2 and its power 0.12, the recovery
+        // temperature and the coefficient without sigma.
+        bool bartz = false;
+        double m = 0, mPow = 0, Taw = 0, hgFactor = 0;
+    };
+    const GasFactors& integralFactors();
+    const GasFactors& bartzFactors();
 
     design::Nozzle* contour;
     bool simplifiedContour;
@@ -312,6 +331,7 @@ private:
     bool qFilmFlag = false;
     bool filmSlot = false;
     bool prRepaired = false;
+    GasFactors gas;
 };
 
 } // namespace thermal

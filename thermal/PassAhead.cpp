@@ -5,7 +5,6 @@
 #include "thermal/Radiation.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace design {
 namespace thermal {
@@ -14,7 +13,11 @@ PassAhead::PassAhead(Nozzle& model, const StagnationParameters& core, const std:
     : core_(core), radiation_(L != nullptr)
 {
     const std::size_t n = std::size_t(std::max(model.getNumberOfSections(), 0));
-    std::unordered_set<double> seen;
+    stations_.reserve(n);
+    firstWall_.reserve(n + 1);
+    firstNeed_.reserve(n + 1);
+    walls_.reserve(2 * n);
+    needed_.reserve(2 * n);
     firstWall_.push_back(0);
     firstNeed_.push_back(0);
     for (std::size_t i = 0; i < n; ++i) {
@@ -23,7 +26,10 @@ PassAhead::PassAhead(Nozzle& model, const StagnationParameters& core, const std:
         for (int p = 0; p < s->getPasses(); ++p) {
             const double T = s->getTwg(p);
             walls_.push_back(T);
-            if (!core.knowsHspec(T) && seen.insert(T).second) needed_.push_back(T);
+            // A few dozen walls: a look along the list costs less than
+            // hashing them.
+            if (!core.knowsHspec(T) && std::find(needed_.begin(), needed_.end(), T) == needed_.end())
+                needed_.push_back(T);
         }
         firstWall_.push_back(walls_.size());
         firstNeed_.push_back(needed_.size());
