@@ -10,7 +10,7 @@ namespace design {
 namespace thermal {
 
 PassAhead::PassAhead(Nozzle& model, const StagnationParameters& core, const std::vector<double>* L)
-    : core_(core), radiation_(L != nullptr)
+    : core_(core), starts_(core.beginPass()), radiation_(L != nullptr)
 {
     const std::size_t n = std::size_t(std::max(model.getNumberOfSections(), 0));
     stations_.reserve(n);
@@ -55,7 +55,7 @@ void PassAhead::help() noexcept
     for (std::size_t i = stations_.size(); i-- > 0;) {
         if (i <= marched_.load(std::memory_order_acquire)) break;
         for (std::size_t k = firstNeed_[i]; k < firstNeed_[i + 1]; ++k) {
-            enthalpies_[k] = core_.computeHspecAhead(needed_[k], frozen_);
+            enthalpies_[k] = core_.computeHspecAhead(needed_[k], frozen_, starts_.get());
             enthalpyDone_[k].store(true, std::memory_order_release);
         }
     }

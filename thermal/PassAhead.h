@@ -75,6 +75,8 @@ private:
     std::vector<std::size_t> firstNeed_;
     // The helper's own hold on the core gas's frozen products.
     StagnationParameters::FrozenProducts frozen_;
+    // The equilibria the pass's enthalpies above the frozen limit start from.
+    std::shared_ptr<const StagnationParameters::WallGas> starts_;
     std::vector<StagnationParameters::HspecAhead> enthalpies_;
     std::unique_ptr<std::atomic<bool>[]> enthalpyDone_;
     // The station the march has come to; the helper works back to it.

@@ -366,10 +366,42 @@ double StagnationParameters::getHspec(double t) const
     // temperature): each is computed once.
     auto known = enthalpies.find(t);
     if (known != enthalpies.end()) return known->second;
-    const double h = enthalpyAt(t);
+    std::shared_ptr<const reaction::Equilibrium> solved;
+    const double h = enthalpyAt(t, &solved);
     enthalpies.emplace(t, h);
+    if (solved) wallSolved.emplace_back(t, std::move(solved));
     return h;
 }
+
+std::shared_ptr<const StagnationParameters::WallGas> StagnationParameters::beginPass() const
+{
+    // A pass that solved none (every wall known or below the limit) leaves
+    // the starts as they were.
+    if (!wallSolved.empty()) {
+        std::sort(wallSolved.begin(), wallSolved.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        wallStarts = std::make_shared<const WallGas>(std::move(wallSolved));
+        wallSolved.clear();
+    }
+    return wallStarts;
+}
+
+namespace {
+
+// The equilibrium of `starts` (sorted by temperature) nearest to T; the
+// cooler of two as near. Null when there is none.
+const reaction::Equilibrium* nearestStart(const StagnationParameters::WallGas* starts, double T)
+{
+    if (!starts || starts->empty()) return nullptr;
+    auto above = std::lower_bound(starts->begin(), starts->end(), T,
+                                  [](const auto& a, double t) { return a.first < t; });
+    if (above == starts->end()) return starts->back().second.get();
+    if (above == starts->begin()) return above->second.get();
+    auto below = std::prev(above);
+    return T - below->first <= above->first - T ? below->second.get() : above->second.get();
+}
+
+} // namespace
 
 std::unique_ptr<thermo::Mixture> StagnationParameters::frozenMixture() const
 {
@@ -450,7 +482,8 @@ StagnationParameters::FrozenProducts StagnationParameters::prepareHspecAhead() c
     return {frozenProducts, frozenMm};
 }
 
-StagnationParameters::HspecAhead StagnationParameters::computeHspecAhead(double t, const FrozenProducts& frozen) const
+StagnationParameters::HspecAhead StagnationParameters::computeHspecAhead(double t, const FrozenProducts& frozen,
+                                                                         const WallGas* starts) const
 {
     HspecAhead ahead;
     // Below the limit only from the products readied beforehand: making
@@ -458,7 +491,7 @@ StagnationParameters::HspecAhead StagnationParameters::computeHspecAhead(double 
     if (!(t > FROZEN_T) && !frozen.enthalpy) return ahead;
     util::Log::Recording recording(true);
     try {
-        ahead.h = enthalpyAt(t, frozen);
+        ahead.h = enthalpyAt(t, frozen, starts, &ahead.solved);
         ahead.ok = true;
         ahead.log = recording.entries();
     } catch (...) {
@@ -470,17 +503,19 @@ void StagnationParameters::takeHspecAhead(double t, HspecAhead& value) const
 {
     util::Log::replay(value.log);
     enthalpies.emplace(t, value.h);
+    if (value.solved) wallSolved.emplace_back(t, std::move(value.solved));
 }
 
-double StagnationParameters::enthalpyAt(double t) const
+double StagnationParameters::enthalpyAt(double t, std::shared_ptr<const reaction::Equilibrium>* solved) const
 {
     // The wall-side relations ask this at every station and pass: the frozen
     // products are read once and evaluated at each temperature.
     if (!(t > FROZEN_T) && !frozenProducts) makeFrozenProducts();
-    return enthalpyAt(t, {frozenProducts, frozenMm});
+    return enthalpyAt(t, {frozenProducts, frozenMm}, wallStarts.get(), solved);
 }
 
-double StagnationParameters::enthalpyAt(double t, const FrozenProducts& frozen) const
+double StagnationParameters::enthalpyAt(double t, const FrozenProducts& frozen, const WallGas* starts,
+                                        std::shared_ptr<const reaction::Equilibrium>* solved) const
 {
     if (t > FROZEN_T) {
         // The gas in equilibrium at t: a layer's own mixture, never the core
@@ -491,11 +526,16 @@ double StagnationParameters::enthalpyAt(double t, const FrozenProducts& frozen) 
             e->setPT(pEnd, t);
         } else {
             const reaction::Equilibrium* end = streamEquilibrium(Chamber::CHAMBER_END);
-            e = std::make_unique<reaction::Equilibrium>(*end);
+            const reaction::Equilibrium* near = nearestStart(starts, t);
+            e = std::make_unique<reaction::Equilibrium>(near ? *near : *end);
             e->setPT(end->getP(), t);
         }
         e->solve(false);
-        return e->getHspec();
+        const double h = e->getHspec();
+        // A copy keeps the products and the temperature, without the
+        // solve's workspace, which goes back to the thread for the next.
+        if (solved && !layer && e->isConverged()) *solved = std::make_shared<const reaction::Equilibrium>(*e);
+        return h;
     }
     try {
         double h;

@@ -111,7 +111,18 @@ public:
         double h = 0;
         bool ok = false;
         std::vector<util::Log::Recording::Entry> log;
+        // The gas's equilibrium at T, kept to start later passes from.
+        std::shared_ptr<const reaction::Equilibrium> solved;
     };
+    // The core gas's equilibria at the wall temperatures of the last pass
+    // that solved any, by temperature: the next pass starts each of its own
+    // from the nearest, a few kelvin off, instead of from the chamber end's
+    // gas far hotter (the same tests end it in a few steps instead of many).
+    using WallGas = std::vector<std::pair<double, std::shared_ptr<const reaction::Equilibrium>>>;
+    // On the owner's thread as a pass begins: the equilibria its enthalpies
+    // start from, fixed for the pass whichever thread works a temperature
+    // out, so that a value does not depend on which did.
+    std::shared_ptr<const WallGas> beginPass() const;
     // The products of the composition frozen below the limit and their
     // molar mass (kg/mol), as a helper thread holds them: the owner may make
     // or drop its own meanwhile, the helper's stay as they were.
@@ -125,7 +136,7 @@ public:
     FrozenProducts prepareHspecAhead() const;
     // getHspec(T) without its memo, on any thread, beside the owner's own
     // calls; below the limit from the products prepareHspecAhead gave.
-    HspecAhead computeHspecAhead(double T, const FrozenProducts& frozen) const;
+    HspecAhead computeHspecAhead(double T, const FrozenProducts& frozen, const WallGas* starts) const;
     // The memo holds T.
     bool knowsHspec(double T) const { return enthalpies.count(T) != 0; }
     // A value worked out ahead, taken where getHspec(T) would have computed
@@ -190,8 +201,13 @@ private:
     void reactingTransport() const;
     // getHspec(T) without its memo; the second below the limit from the
     // frozen products given.
-    double enthalpyAt(double T) const;
-    double enthalpyAt(double T, const FrozenProducts& frozen) const;
+    double enthalpyAt(double T, std::shared_ptr<const reaction::Equilibrium>* solved) const;
+    // Above the limit the core gas starts from the nearest of `starts`
+    // (when given and not empty) and its converged equilibrium is handed
+    // back in `solved` (when given); a layer's gas always starts from its
+    // reference.
+    double enthalpyAt(double T, const FrozenProducts& frozen, const WallGas* starts,
+                      std::shared_ptr<const reaction::Equilibrium>* solved) const;
     // The products of the composition frozen below the limit, and their
     // enthalpy, read on the first enthalpy asked there.
     std::unique_ptr<thermo::Mixture> frozenMixture() const;
@@ -233,6 +249,10 @@ private:
     // Memos: the gas enthalpy by temperature, the layer parameters by
     // composition.
     mutable std::map<double, double> enthalpies;
+    // The starts of this pass's equilibria at the wall, and those solved in
+    // it so far (on the owner's thread).
+    mutable std::shared_ptr<const WallGas> wallStarts;
+    mutable WallGas wallSolved;
     // The enthalpy of the products of the composition frozen below the
     // limit, read on the first enthalpy asked there.
     mutable std::shared_ptr<const thermo::FrozenEnthalpy> frozenProducts;
