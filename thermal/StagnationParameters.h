@@ -136,7 +136,7 @@ public:
     FrozenProducts prepareHspecAhead() const;
     // getHspec(T) without its memo, on any thread, beside the owner's own
     // calls; below the limit from the products prepareHspecAhead gave.
-    HspecAhead computeHspecAhead(double T, const FrozenProducts& frozen, const WallGas* starts) const;
+    HspecAhead computeHspecAhead(double T, const FrozenProducts& frozen, const WallGas* starts = nullptr) const;
     // The memo holds T.
     bool knowsHspec(double T) const { return enthalpies.count(T) != 0; }
     // A value worked out ahead, taken where getHspec(T) would have computed

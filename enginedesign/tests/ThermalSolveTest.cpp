@@ -17,6 +17,7 @@
 #include "thermal/NozzleSection.h"
 #include "thermal/cooling/RegenerativeCooling.h"
 #include "input/ChamberCooling.h"
+#include "parallel/Parallel.h"
 #include "input/ChannelJacketDesign.h"
 #include "input/ConvectiveCooling.h"
 #include "input/Component.h"
@@ -63,10 +64,9 @@ Engine sized(const char* example, void (*edit)(ConfigFile&))
 
 // Wall temperature and total heat flux of each pass at every station, and
 // the friction loss.
-std::vector<double> solve(const Engine& e)
+std::vector<double> solve(const Engine& e, const thermalrun::RunOptions& options = {})
 {
     Answers questions;
-    const thermalrun::RunOptions options;
     const ChamberCooling& cooling = e.project->getChamberCooling();
     auto model = thermalrun::buildThermalModel(e.nozzle.get(), cooling, options, questions);
     thermalrun::solveThermalModel(*model, cooling, options);
@@ -87,20 +87,32 @@ TEST(ThermalRun, SolvesTheSameEveryTime)
         const char* name;
         const char* example;
         void (*edit)(ConfigFile&);
+        bool design;
     };
     // The fixture on lox-rp1 in a chamber of contraction area ratio 3 (gas
     // radiation on, coolant flows the engine has); the cooled example as it
-    // ships.
-    const Case cases[] = {{"cooling fixture", "lox-rp1.cfg", coolingfixture::buildRunFixture},
-                          {"cooled example", "lox-lh2-regen.cfg", nullptr}};
+    // ships, and with its jackets sized. Each pass starts the hot gas's
+    // equilibria at the walls from the last pass's; the helper that works
+    // some of them out ahead does all, part or none of them depending on the
+    // threads, and the numbers must not follow.
+    const Case cases[] = {{"cooling fixture", "lox-rp1.cfg", coolingfixture::buildRunFixture, false},
+                          {"cooled example", "lox-lh2-regen.cfg", nullptr, false},
+                          {"cooled example, jackets sized", "lox-lh2-regen.cfg", nullptr, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Engine e = sized(c.example, c.edit);
-        const std::vector<double> first = solve(e);
+        thermalrun::RunOptions options;
+        options.design = c.design;
+        const std::vector<double> first = solve(e, options);
         ASSERT_GT(first.size(), 200u);
-        for (int round = 1; round < 3; ++round) {
-            SCOPED_TRACE(round);
-            EXPECT_EQ(solve(e), first);
+        for (int threads : {1, 4, 0}) {
+            SCOPED_TRACE(threads);
+            std::vector<double> again;
+            if (threads > 0)
+                parallel::withThreads(threads, [&] { again = solve(e, options); });
+            else
+                again = solve(e, options);
+            EXPECT_EQ(again, first);
         }
     }
 }
