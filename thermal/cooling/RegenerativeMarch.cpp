@@ -61,6 +61,12 @@ constexpr double BEND_TOLERANCE = 1e-2;
 // where the coolant's Mach number by its own sound speed approaches 1 (the
 // last sub-step it passes brings it this close).
 constexpr double CHOKE_MACH = 0.85;
+// A sub-step of the finest cut that no pressure passes, or whose end boils
+// or leaves the coolant's branch, is halved, and its halves again, up to
+// this many times: the march then stops where the first of these happens
+// to within a sixteen-thousandth of the step, whatever the grid, and a flow
+// that cannot pass is followed up to where its Mach number nears 1.
+constexpr int MAX_HALVINGS = 8;
 // A sub-step whose coolant temperature or density changes by more than
 // this share of the smaller of its two ends' leaps: on the finest cut no
 // heat or work of a sub-step changes the coolant so much, and such a step
@@ -626,6 +632,52 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         const double ri = si->getR(), rj = sj->getR();
         double whole = 0;
         std::array<Point, 2 * MAX_SUBSTEPS + 1> points;
+        // One piece of the step, from the fraction a of it to b, from the
+        // state at.
+        auto piece = [&](const State& at, double a, double b) {
+            const Point p0 = along(a), mid = along((a + b) / 2.0), p1 = along(b);
+            const double share = whole != 0 ? fluxIntegral(ri, rj, qi, qj, a, b, p0.r, mid.r, p1.r) / whole : (b - a);
+            Step step{Q * share, f.mdot / p0.area, f.mdot / p1.area, passage};
+            step.passage.length = std::hypot((xj - xi) * (b - a), p1.r - p0.r) / helix;
+            step.passage.area = mid.area / passage.count;
+            step.passage.de = mid.de;
+            StepSolver solver(*this, tables, f.mdot, at, step);
+            return solver.solve();
+        };
+        // A piece of the finest cut that does not pass cleanly (no pressure
+        // passes it, it leaps off the coolant's branch, or its end boils or
+        // leaves the tables) is halved, and so on down to MAX_HALVINGS: the
+        // first of these events along the flow is then placed to a fine
+        // share of the step on any grid, and the state the flow last
+        // passes is where it stops. A piece whose halves pass is passed.
+        // Returns whether the piece was passed (at is then its end); where
+        // no pressure passes even the finest piece, failed says so, with
+        // the state the flow reached; boiling and leaving the tables stop
+        // the march there.
+        auto refine = [&](auto& self, State& at, double a, double b, int depth, StepResult& failed,
+                          bool& settled) -> bool {
+                const StepResult r = piece(at, a, b);
+                const bool fails = r.kind != StepResult::FOUND || leaps(at.T, r.end.T) || leaps(at.rho, r.end.rho);
+                const bool boils = !fails && boiling.watched() && boiling.boils(r.end.T, r.end.p);
+                const bool off = !fails && boiling.offBranch(r.end.T, r.end.p);
+                if (!fails && !boils && !off) {
+                    settled = settled && r.settled;
+                    at = r.end;
+                    return true;
+                }
+                if (depth < MAX_HALVINGS) {
+                    const double mid = (a + b) / 2.0;
+                    return self(self, at, a, mid, depth + 1, failed, settled) &&
+                           self(self, at, mid, b, depth + 1, failed, settled);
+                }
+                if (boils) stopBoiling(nozzle, j, r.end.T, r.end.p, boiling);
+                if (off) stopOffBranch(nozzle, j, r.end.T, r.end.p, boiling, entry);
+                failed = r;
+                if (r.kind == StepResult::FOUND) failed.kind = StepResult::NONE;
+                failed.end = at;
+                failed.mach = at.w / tables.soundSpeed(at.T, at.p);
+                return false;
+            };
         auto march = [&](int m, State& end, StepResult& failed, bool& settled) {
             for (int q = 0; q <= 2 * m; ++q) points[std::size_t(q)] = along(double(q) / (2 * m));
             whole = 0;
@@ -647,6 +699,18 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 step.passage.de = mid.de;
                 StepSolver solver(*this, tables, f.mdot, at, step);
                 const StepResult r = solver.solve();
+                if (m >= MAX_SUBSTEPS && (r.kind != StepResult::FOUND || leaps(at.T, r.end.T) ||
+                                          leaps(at.rho, r.end.rho) ||
+                                          (boiling.watched() && boiling.boils(r.end.T, r.end.p)) ||
+                                          boiling.offBranch(r.end.T, r.end.p))) {
+                    // The finest cut: the piece is halved to where the flow
+                    // stops, or passed in halves.
+                    const double half = (a + b) / 2.0;
+                    if (!(refine(refine, at, a, half, 1, failed, settled) &&
+                          refine(refine, at, half, b, 1, failed, settled)))
+                        return false;
+                    continue;
+                }
                 if (r.kind != StepResult::FOUND) {
                     // Where no pressure passes the flow: the state it got
                     // to, and its Mach number there.
@@ -687,10 +751,15 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     }
                 }
                 settled = settled && r.settled;
-                if (boiling.watched() && boiling.boils(r.end.T, r.end.p))
-                    stopBoiling(nozzle, j, r.end.T, r.end.p, boiling);
-                if (boiling.offBranch(r.end.T, r.end.p))
-                    stopOffBranch(nozzle, j, r.end.T, r.end.p, boiling, entry);
+                if ((boiling.watched() && boiling.boils(r.end.T, r.end.p)) || boiling.offBranch(r.end.T, r.end.p)) {
+                    // Boiling or leaving the tables is placed on the finest
+                    // cut, as a flow that cannot pass is: where the two
+                    // come close, the one the flow meets first decides on
+                    // any grid.
+                    failed = r;
+                    failed.kind = StepResult::FINER;
+                    return false;
+                }
                 at = r.end;
             }
             end = at;
