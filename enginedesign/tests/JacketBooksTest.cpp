@@ -1169,6 +1169,32 @@ TEST(JacketBooks, ACoarseGridTakesTheThroatsHeat)
     }
 }
 
+// A flow that cannot pass a station chokes there on any grid: the RL10A-3-3A's
+// tubes driven to their sound speed at the throat, on 20 to 29 stations (where
+// the last step that passes starts well below Mach 1) and on 163, are named a
+// choke at the same place as on twice the stations, near Mach 1 by the
+// coolant's own sound speed, never a momentum balance without a solution.
+TEST(JacketBooks, AStationTheFlowCannotPassIsAChokeOnAnyGrid)
+{
+    // Seeds of the wide sweep: RL10 tubes on 20 stations (flow 0.3246, H2 in
+    // at 35.08 K, 4.13 MPa; 0.1259 at 30.84 K, 2.07 MPa), 21 (0.3645 at
+    // 37.02 K, 3.70 MPa), 23 (0.2450 at 35.19 K, 3.20 MPa), 27 (0.4131 at
+    // 36.76 K, 6.52 MPa), 28 (0.4334 at 29.86 K, 7.35 MPa), 29 (0.1992 at
+    // 32.03 K, 3.62 MPa) and 163 (0.4363 at 24.50 K, 3.72 MPa).
+    for (unsigned seed : {1206u, 2484u, 6731u, 4786u, 615u, 7944u, 714u, 1235u}) {
+        const GridPair g = onBothGrids(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + g.drawn.name);
+        std::printf("seed %u: %s | %s\n", seed, g.coarse.failure.c_str(), g.fine.failure.c_str());
+        for (const Outcome* o : {&g.coarse, &g.fine}) {
+            ASSERT_EQ(o->failure.rfind("Coolant flow choked in cooling jacket in segment ", 0), 0u) << o->failure;
+            const double mach = numberAfter(o->failure, ": Mach ");
+            EXPECT_GE(mach, 0.85) << o->failure;
+            EXPECT_LT(mach, 1.005) << o->failure;
+        }
+        EXPECT_EQ(numberAfter(g.coarse.failure, " (x="), numberAfter(g.fine.failure, " (x=")) << g.coarse.failure;
+    }
+}
+
 // A case of the wide sweep solves on its grid and on twice its stations,
 // its books holding at every station of both.
 void solvesWithItsBooksOnBothGrids(unsigned seed)

@@ -61,11 +61,10 @@ constexpr double BEND_TOLERANCE = 1e-2;
 // where the coolant's Mach number by its own sound speed approaches 1 (the
 // last sub-step it passes brings it this close).
 constexpr double CHOKE_MACH = 0.85;
-// A sub-step of the finest cut that no pressure passes, or whose end boils
-// or leaves the coolant's branch, is halved, and its halves again, up to
-// this many times: the march then stops where the first of these happens
-// to within a sixteen-thousandth of the step, whatever the grid, and a flow
-// that cannot pass is followed up to where its Mach number nears 1.
+// A sub-step of the finest cut that no pressure passes is halved, and its
+// halves again, up to this many times: a flow that cannot pass a station
+// is followed to within a sixteen-thousandth of the step of where it
+// stops, where its Mach number nears 1, on a coarse grid as on a fine one.
 constexpr int MAX_HALVINGS = 8;
 // A sub-step whose coolant temperature or density changes by more than
 // this share of the smaller of its two ends' leaps: on the finest cut no
@@ -632,6 +631,31 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         const double ri = si->getR(), rj = sj->getR();
         double whole = 0;
         std::array<Point, 2 * MAX_SUBSTEPS + 1> points;
+        // Whether the coolant boils on a piece from one state to another:
+        // its end lies where the liquid boils, or, below the critical
+        // pressure at both ends, a liquid comes past its critical
+        // temperature (it crossed its boiling line on the way, whatever
+        // the tables give at the end).
+        auto boilsOn = [&](const State& from, const State& to) {
+            if (!boiling.watched()) return false;
+            if (boiling.boils(to.T, to.p)) return true;
+            const double Tc = boiling.criticalTemperature(), pc = boiling.criticalPressure();
+            return from.T < Tc && Tc <= to.T && from.p < pc && to.p < pc;
+        };
+        // A piece that ends boiling, or where the tables hold no vapour
+        // (just above the critical temperature, below the critical
+        // pressure), stops the march there. But a coolant that comes there
+        // from near its sound speed meets its choke at the same place
+        // (hydrogen just below its critical pressure reaches its boiling
+        // point and its sound speed together; a gas expanding at Mach 0.99
+        // cools onto the tables' gap): which of the two a grid meets first
+        // is a matter of its spacing, and the choke is named on every grid.
+        auto stopAt = [&](const State& from, const State& to, bool boils) {
+            const double mach = from.w / tables.soundSpeed(from.T, from.p);
+            if (mach >= CHOKE_MACH) choked(*this, nozzle, j, u.p, from.p, mach);
+            if (boils) stopBoiling(nozzle, j, to.T, to.p, boiling);
+            stopOffBranch(nozzle, j, to.T, to.p, boiling, entry);
+        };
         // One piece of the step, from the fraction a of it to b, from the
         // state at.
         auto piece = [&](const State& at, double a, double b) {
@@ -644,40 +668,37 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
             StepSolver solver(*this, tables, f.mdot, at, step);
             return solver.solve();
         };
-        // A piece of the finest cut that does not pass cleanly (no pressure
-        // passes it, it leaps off the coolant's branch, or its end boils or
-        // leaves the tables) is halved, and so on down to MAX_HALVINGS: the
-        // first of these events along the flow is then placed to a fine
-        // share of the step on any grid, and the state the flow last
-        // passes is where it stops. A piece whose halves pass is passed.
-        // Returns whether the piece was passed (at is then its end); where
-        // no pressure passes even the finest piece, failed says so, with
-        // the state the flow reached; boiling and leaving the tables stop
-        // the march there.
+        // A piece of the finest cut that no pressure passes (or that leaps
+        // off the coolant's branch) is halved, and so on down to
+        // MAX_HALVINGS; a piece whose halves pass is passed. Where even the
+        // finest piece does not pass, the flow cannot pass the station: the
+        // state it last reached, within a sixteen-thousandth of the step of
+        // the place, is where it stops, and failed says so. Returns whether
+        // the piece was passed (at is then its end); a piece whose end
+        // boils or leaves the tables stops the march there.
         auto refine = [&](auto& self, State& at, double a, double b, int depth, StepResult& failed,
                           bool& settled) -> bool {
-                const StepResult r = piece(at, a, b);
-                const bool fails = r.kind != StepResult::FOUND || leaps(at.T, r.end.T) || leaps(at.rho, r.end.rho);
-                const bool boils = !fails && boiling.watched() && boiling.boils(r.end.T, r.end.p);
-                const bool off = !fails && boiling.offBranch(r.end.T, r.end.p);
-                if (!fails && !boils && !off) {
-                    settled = settled && r.settled;
-                    at = r.end;
-                    return true;
-                }
-                if (depth < MAX_HALVINGS) {
-                    const double mid = (a + b) / 2.0;
-                    return self(self, at, a, mid, depth + 1, failed, settled) &&
-                           self(self, at, mid, b, depth + 1, failed, settled);
-                }
-                if (boils) stopBoiling(nozzle, j, r.end.T, r.end.p, boiling);
-                if (off) stopOffBranch(nozzle, j, r.end.T, r.end.p, boiling, entry);
-                failed = r;
-                if (r.kind == StepResult::FOUND) failed.kind = StepResult::NONE;
-                failed.end = at;
-                failed.mach = at.w / tables.soundSpeed(at.T, at.p);
-                return false;
-            };
+            const StepResult r = piece(at, a, b);
+            const bool fails = r.kind != StepResult::FOUND || leaps(at.T, r.end.T) || leaps(at.rho, r.end.rho);
+            const bool boils = !fails && boilsOn(at, r.end);
+            const bool off = !fails && boiling.offBranch(r.end.T, r.end.p);
+            if (boils || off) stopAt(at, r.end, boils);
+            if (!fails) {
+                settled = settled && r.settled;
+                at = r.end;
+                return true;
+            }
+            if (depth < MAX_HALVINGS) {
+                const double mid = (a + b) / 2.0;
+                return self(self, at, a, mid, depth + 1, failed, settled) &&
+                       self(self, at, mid, b, depth + 1, failed, settled);
+            }
+            failed = r;
+            if (r.kind == StepResult::FOUND) failed.kind = StepResult::NONE;
+            failed.end = at;
+            failed.mach = at.w / tables.soundSpeed(at.T, at.p);
+            return false;
+        };
         auto march = [&](int m, State& end, StepResult& failed, bool& settled) {
             for (int q = 0; q <= 2 * m; ++q) points[std::size_t(q)] = along(double(q) / (2 * m));
             whole = 0;
@@ -699,10 +720,13 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 step.passage.de = mid.de;
                 StepSolver solver(*this, tables, f.mdot, at, step);
                 const StepResult r = solver.solve();
-                if (m >= MAX_SUBSTEPS && (r.kind != StepResult::FOUND || leaps(at.T, r.end.T) ||
-                                          leaps(at.rho, r.end.rho) ||
-                                          (boiling.watched() && boiling.boils(r.end.T, r.end.p)) ||
-                                          boiling.offBranch(r.end.T, r.end.p))) {
+                // Once the coolant has come just above its critical point the
+                // tables cannot follow it (see aboveCritical): a finer cut
+                // would only choose among the roots their coarse turn
+                // leaves, and the march stops as its cut finds it.
+                const bool resolved = entry.station < 0;
+                if (resolved && m >= MAX_SUBSTEPS &&
+                    (r.kind != StepResult::FOUND || leaps(at.T, r.end.T) || leaps(at.rho, r.end.rho))) {
                     // The finest cut: the piece is halved to where the flow
                     // stops, or passed in halves.
                     const double half = (a + b) / 2.0;
@@ -751,15 +775,8 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     }
                 }
                 settled = settled && r.settled;
-                if ((boiling.watched() && boiling.boils(r.end.T, r.end.p)) || boiling.offBranch(r.end.T, r.end.p)) {
-                    // Boiling or leaving the tables is placed on the finest
-                    // cut, as a flow that cannot pass is: where the two
-                    // come close, the one the flow meets first decides on
-                    // any grid.
-                    failed = r;
-                    failed.kind = StepResult::FINER;
-                    return false;
-                }
+                if (boilsOn(at, r.end)) stopAt(at, r.end, true);
+                if (boiling.offBranch(r.end.T, r.end.p)) stopAt(at, r.end, false);
                 at = r.end;
             }
             end = at;
