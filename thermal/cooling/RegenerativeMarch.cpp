@@ -64,7 +64,8 @@ constexpr double CHOKE_MACH = 0.85;
 // A sub-step of the finest cut that no pressure passes is halved, and its
 // halves again, up to this many times: a flow that cannot pass a station
 // is followed to within a sixteen-thousandth of the step of where it
-// stops, where its Mach number nears 1, on a coarse grid as on a fine one.
+// stops, where a choking flow's Mach number nears 1, on a coarse grid as on
+// a fine one (where the last sub-step that passes may start far below it).
 constexpr int MAX_HALVINGS = 8;
 // A sub-step whose coolant temperature or density changes by more than
 // this share of the smaller of its two ends' leaps: on the finest cut no
@@ -668,14 +669,13 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
             StepSolver solver(*this, tables, f.mdot, at, step);
             return solver.solve();
         };
-        // A piece of the finest cut that no pressure passes (or that leaps
-        // off the coolant's branch) is halved, and so on down to
-        // MAX_HALVINGS; a piece whose halves pass is passed. Where even the
-        // finest piece does not pass, the flow cannot pass the station: the
-        // state it last reached, within a sixteen-thousandth of the step of
-        // the place, is where it stops, and failed says so. Returns whether
-        // the piece was passed (at is then its end); a piece whose end
-        // boils or leaves the tables stops the march there.
+        // A piece of a sub-step the finest cut does not pass (no pressure
+        // passes it, or it leaps off the coolant's branch) is halved, and so
+        // on down to MAX_HALVINGS, to find where the flow stops: the state
+        // it last reached, within a sixteen-thousandth of the step of the
+        // place, is where it stops, and failed says so. Returns whether the
+        // piece was passed (at is then its end); a piece whose end boils or
+        // leaves the tables stops the march there.
         auto refine = [&](auto& self, State& at, double a, double b, int depth, StepResult& failed,
                           bool& settled) -> bool {
             const StepResult r = piece(at, a, b);
@@ -727,13 +727,23 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 const bool resolved = entry.station < 0;
                 if (resolved && m >= MAX_SUBSTEPS &&
                     (r.kind != StepResult::FOUND || leaps(at.T, r.end.T) || leaps(at.rho, r.end.rho))) {
-                    // The finest cut: the piece is halved to where the flow
-                    // stops, or passed in halves.
-                    const double half = (a + b) / 2.0;
-                    if (!(refine(refine, at, a, half, 1, failed, settled) &&
-                          refine(refine, at, half, b, 1, failed, settled)))
-                        return false;
-                    continue;
+                    // The finest cut does not pass: the flow stops in this
+                    // step, and halves of this sub-step and the ones after
+                    // it find where. Halves that pass it all the same only
+                    // bring the flow further: the step stays one that the
+                    // march's cut does not pass.
+                    bool ignored = true;
+                    for (int n = k; n < m; ++n) {
+                        const double from = double(n) / m, to = double(n + 1) / m, half = (from + to) / 2.0;
+                        if (!(refine(refine, at, from, half, 1, failed, ignored) &&
+                              refine(refine, at, half, to, 1, failed, ignored)))
+                            return false;
+                    }
+                    failed = r;
+                    failed.kind = StepResult::NONE;
+                    failed.end = at;
+                    failed.mach = at.w / tables.soundSpeed(at.T, at.p);
+                    return false;
                 }
                 if (r.kind != StepResult::FOUND) {
                     // Where no pressure passes the flow: the state it got
