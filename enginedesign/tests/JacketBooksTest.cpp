@@ -1128,6 +1128,35 @@ TEST(JacketBooks, NeighbouringInletsGiveOneVerdict)
 }
 
 
+// Where two limits meet at one place, inlets a billionth apart give one
+// verdict: hydrogen entering at 28.8 K and 1.55 MPa comes to its boiling
+// point just below its critical pressure at the station where no step
+// passes its flow any more, and methane entering at 111.3 K and 7.82 MPa
+// expands at Mach 0.99 onto the gap its tables leave just above its
+// critical temperature at the station where it chokes. Each pair stops at
+// the same station for the same cause, and neither claims a momentum
+// balance without a solution.
+TEST(JacketBooks, InletsWhereTwoLimitsMeetGiveOneVerdict)
+{
+    struct Pair {
+        const char* species;
+        double flow, T, p, Tn, pn; // kg/s, K, MPa: an inlet and its neighbour
+    };
+    const Pair pairs[] = {
+        {"H2(L)", 0.08, 28.78820954240522, 1.5523142109346646, 28.78820956791553, 1.5523142115546242},
+        {"CH4(L)", 0.25, 111.33006685231885, 7.817841021096906, 111.33006674377654, 7.8178410221249841},
+    };
+    for (const Pair& c : pairs) {
+        const Outcome a = runText(withCoolant(exactCoolant(c.species, c.T, c.p), c.flow));
+        const Outcome b = runText(withCoolant(exactCoolant(c.species, c.Tn, c.pn), c.flow));
+        SCOPED_TRACE(std::string(c.species) + ": " + a.failure + " | " + b.failure);
+        std::printf("%s in at %.17g K %.17g MPa: %s\n", c.species, c.T, c.p, a.failure.c_str());
+        EXPECT_EQ(verdictOf(a), verdictOf(b));
+        for (const Outcome* o : {&a, &b})
+            EXPECT_EQ(o->failure.find("momentum balance has no solution"), std::string::npos) << o->failure;
+    }
+}
+
 // One case of the wide sweep by its seed, run on its grid and on twice its
 // stations.
 struct GridPair {

@@ -725,7 +725,9 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 // would only choose among the roots their coarse turn
                 // leaves, and the march stops as its cut finds it.
                 const bool resolved = entry.station < 0;
-                if (resolved && m >= MAX_SUBSTEPS &&
+                // (A pressure that runs out is no choke: the step is left
+                // to say so.)
+                if (resolved && m >= MAX_SUBSTEPS && r.kind != StepResult::EMPTY &&
                     (r.kind != StepResult::FOUND || leaps(at.T, r.end.T) || leaps(at.rho, r.end.rho))) {
                     // The finest cut does not pass: the flow stops in this
                     // step, and halves of this sub-step and the ones after
