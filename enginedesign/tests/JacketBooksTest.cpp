@@ -493,12 +493,17 @@ TEST(JacketBooks, NothingBoilsAboveItsCriticalPressure)
 // entering at 110 K and 7 MPa, and oxygen in a small chamber's channels,
 // cross their critical pressure near their critical temperature and stop
 // there, saying so, instead of solving on values between the liquid's and
-// the gas's.
+// the gas's. The oxygen comes there expanding at Mach 0.93, where it meets
+// its choke too: a choke is named, on its grid and on twice its stations.
+std::string withStations(std::string t, int factor);
+
 TEST(JacketBooks, NoStateBetweenTheTablesBranches)
 {
     struct Case {
         const char* name;
         std::string text;
+        const char* stop; // how the message begins
+        const char* why;  // what it says
     };
     std::string oxygen = withCoolant(coolant("O2(L)", 1, 90, 12.0), 1.5);
     replace(oxygen, "value = 1000.0;\n    unit = \"kN\"", "value = 100.0;\n    unit = \"kN\"");
@@ -508,17 +513,23 @@ TEST(JacketBooks, NoStateBetweenTheTablesBranches)
     replace(oxygen, "value = 1.5;", "value = 1.0;");
     replace(oxygen, "value = 5.0;", "value = 2.5;");
     const Case cases[] = {
-        {"CH4 in at 110 K, 7 MPa", withCoolant(coolant("CH4(L)", 1, 110, 7), 0.25)},
-        {"O2 in at 90 K, 12 MPa, 100 kN", oxygen},
+        {"CH4 in at 110 K, 7 MPa", withCoolant(coolant("CH4(L)", 1, 110, 7), 0.25),
+         "Coolant leaves its tables in cooling jacket in segment channels at station ",
+         "where its property tables hold no vapour"},
+        {"O2 in at 90 K, 12 MPa, 100 kN", oxygen,
+         "Coolant flow choked in cooling jacket in segment channels at station 3 (x=20.35 mm)",
+         "by the coolant's own sound speed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome r = runText(c.text);
         print(c.name, r);
-        EXPECT_EQ(r.failure.rfind("Coolant leaves its tables in cooling jacket in segment channels at station ", 0), 0u)
-            << r.failure;
-        EXPECT_NE(r.failure.find("where its property tables hold no vapour"), std::string::npos) << r.failure;
+        EXPECT_EQ(r.failure.rfind(c.stop, 0), 0u) << r.failure;
+        EXPECT_NE(r.failure.find(c.why), std::string::npos) << r.failure;
     }
+    const Outcome fine = runText(withStations(oxygen, 2));
+    EXPECT_EQ(fine.failure.rfind("Coolant flow choked in cooling jacket in segment channels at station ", 0), 0u)
+        << fine.failure;
 }
 
 // A mixture boils where the components still below their critical
