@@ -651,8 +651,16 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         // point and its sound speed together; a gas expanding at Mach 0.99
         // cools onto the tables' gap): which of the two a grid meets first
         // is a matter of its spacing, and the choke is named on every grid.
+        // The highest Mach number the halves of a step the finest cut does
+        // not pass bring the flow to, and its pressure there: a flow that
+        // came near its sound speed in such a step chokes there, whatever
+        // it meets after (past a throat it may slow down and then boil).
+        struct {
+            double mach = 0, p = 0;
+        } peak;
         auto stopAt = [&](const State& from, const State& to, bool boils) {
             const double mach = from.w / tables.soundSpeed(from.T, from.p);
+            if (peak.mach >= CHOKE_MACH && peak.mach > mach) choked(*this, nozzle, j, u.p, peak.p, peak.mach);
             if (mach >= CHOKE_MACH) choked(*this, nozzle, j, u.p, from.p, mach);
             if (boils) stopBoiling(nozzle, j, to.T, to.p, boiling);
             stopOffBranch(nozzle, j, to.T, to.p, boiling, entry);
@@ -686,6 +694,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
             if (!fails) {
                 settled = settled && r.settled;
                 at = r.end;
+                if (r.mach > peak.mach) peak = {r.mach, r.end.p};
                 return true;
             }
             if (depth < MAX_HALVINGS) {
@@ -735,16 +744,24 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     // bring the flow further: the step stays one that the
                     // march's cut does not pass.
                     bool ignored = true;
+                    peak = {at.w / tables.soundSpeed(at.T, at.p), at.p};
                     for (int n = k; n < m; ++n) {
                         const double from = double(n) / m, to = double(n + 1) / m, half = (from + to) / 2.0;
                         if (!(refine(refine, at, from, half, 1, failed, ignored) &&
                               refine(refine, at, half, to, 1, failed, ignored)))
-                            return false;
+                            break;
+                        if (n == m - 1) {
+                            failed = r;
+                            failed.kind = StepResult::NONE;
+                            failed.end = at;
+                            failed.mach = at.w / tables.soundSpeed(at.T, at.p);
+                        }
                     }
-                    failed = r;
-                    failed.kind = StepResult::NONE;
-                    failed.end = at;
-                    failed.mach = at.w / tables.soundSpeed(at.T, at.p);
+                    if (peak.mach >= CHOKE_MACH && peak.mach > failed.mach) {
+                        failed.kind = StepResult::CHOKED;
+                        failed.end.p = peak.p;
+                        failed.mach = peak.mach;
+                    }
                     return false;
                 }
                 if (r.kind != StepResult::FOUND) {
