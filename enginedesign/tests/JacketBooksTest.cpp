@@ -493,12 +493,17 @@ TEST(JacketBooks, NothingBoilsAboveItsCriticalPressure)
 // entering at 110 K and 7 MPa, and oxygen in a small chamber's channels,
 // cross their critical pressure near their critical temperature and stop
 // there, saying so, instead of solving on values between the liquid's and
-// the gas's.
+// the gas's. The oxygen comes there expanding at Mach 0.93, where it meets
+// its choke too: a choke is named, on its grid and on twice its stations.
+std::string withStations(std::string t, int factor);
+
 TEST(JacketBooks, NoStateBetweenTheTablesBranches)
 {
     struct Case {
         const char* name;
         std::string text;
+        const char* stop; // how the message begins
+        const char* why;  // what it says
     };
     std::string oxygen = withCoolant(coolant("O2(L)", 1, 90, 12.0), 1.5);
     replace(oxygen, "value = 1000.0;\n    unit = \"kN\"", "value = 100.0;\n    unit = \"kN\"");
@@ -508,17 +513,23 @@ TEST(JacketBooks, NoStateBetweenTheTablesBranches)
     replace(oxygen, "value = 1.5;", "value = 1.0;");
     replace(oxygen, "value = 5.0;", "value = 2.5;");
     const Case cases[] = {
-        {"CH4 in at 110 K, 7 MPa", withCoolant(coolant("CH4(L)", 1, 110, 7), 0.25)},
-        {"O2 in at 90 K, 12 MPa, 100 kN", oxygen},
+        {"CH4 in at 110 K, 7 MPa", withCoolant(coolant("CH4(L)", 1, 110, 7), 0.25),
+         "Coolant leaves its tables in cooling jacket in segment channels at station ",
+         "where its property tables hold no vapour"},
+        {"O2 in at 90 K, 12 MPa, 100 kN", oxygen,
+         "Coolant flow choked in cooling jacket in segment channels at station 3 (x=20.35 mm)",
+         "by the coolant's own sound speed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome r = runText(c.text);
         print(c.name, r);
-        EXPECT_EQ(r.failure.rfind("Coolant leaves its tables in cooling jacket in segment channels at station ", 0), 0u)
-            << r.failure;
-        EXPECT_NE(r.failure.find("where its property tables hold no vapour"), std::string::npos) << r.failure;
+        EXPECT_EQ(r.failure.rfind(c.stop, 0), 0u) << r.failure;
+        EXPECT_NE(r.failure.find(c.why), std::string::npos) << r.failure;
     }
+    const Outcome fine = runText(withStations(oxygen, 2));
+    EXPECT_EQ(fine.failure.rfind("Coolant flow choked in cooling jacket in segment channels at station ", 0), 0u)
+        << fine.failure;
 }
 
 // A mixture boils where the components still below their critical
@@ -1128,6 +1139,35 @@ TEST(JacketBooks, NeighbouringInletsGiveOneVerdict)
 }
 
 
+// Where two limits meet at one place, inlets a billionth apart give one
+// verdict: hydrogen entering at 28.8 K and 1.55 MPa comes to its boiling
+// point just below its critical pressure at the station where no step
+// passes its flow any more, and methane entering at 111.3 K and 7.82 MPa
+// expands at Mach 0.99 onto the gap its tables leave just above its
+// critical temperature at the station where it chokes. Each pair stops at
+// the same station for the same cause, and neither claims a momentum
+// balance without a solution.
+TEST(JacketBooks, InletsWhereTwoLimitsMeetGiveOneVerdict)
+{
+    struct Pair {
+        const char* species;
+        double flow, T, p, Tn, pn; // kg/s, K, MPa: an inlet and its neighbour
+    };
+    const Pair pairs[] = {
+        {"H2(L)", 0.08, 28.78820954240522, 1.5523142109346646, 28.78820956791553, 1.5523142115546242},
+        {"CH4(L)", 0.25, 111.33006685231885, 7.817841021096906, 111.33006674377654, 7.8178410221249841},
+    };
+    for (const Pair& c : pairs) {
+        const Outcome a = runText(withCoolant(exactCoolant(c.species, c.T, c.p), c.flow));
+        const Outcome b = runText(withCoolant(exactCoolant(c.species, c.Tn, c.pn), c.flow));
+        SCOPED_TRACE(std::string(c.species) + ": " + a.failure + " | " + b.failure);
+        std::printf("%s in at %.17g K %.17g MPa: %s\n", c.species, c.T, c.p, a.failure.c_str());
+        EXPECT_EQ(verdictOf(a), verdictOf(b));
+        for (const Outcome* o : {&a, &b})
+            EXPECT_EQ(o->failure.find("momentum balance has no solution"), std::string::npos) << o->failure;
+    }
+}
+
 // One case of the wide sweep by its seed, run on its grid and on twice its
 // stations.
 struct GridPair {
@@ -1166,6 +1206,32 @@ TEST(JacketBooks, ACoarseGridTakesTheThroatsHeat)
             const double da = a.inP - a.outP, db = b.inP - b.outP;
             EXPECT_NEAR(da, db, 0.02 * std::max(std::fabs(db), 0.01 * a.inP)) << a.id;
         }
+    }
+}
+
+// A flow that cannot pass a station chokes there on any grid: the RL10A-3-3A's
+// tubes driven to their sound speed at the throat, on 20 to 29 stations (where
+// the last step that passes starts well below Mach 1) and on 163, are named a
+// choke at the same place as on twice the stations, near Mach 1 by the
+// coolant's own sound speed, never a momentum balance without a solution.
+TEST(JacketBooks, AStationTheFlowCannotPassIsAChokeOnAnyGrid)
+{
+    // Seeds of the wide sweep: RL10 tubes on 20 stations (flow 0.3246, H2 in
+    // at 35.08 K, 4.13 MPa; 0.1259 at 30.84 K, 2.07 MPa), 21 (0.3645 at
+    // 37.02 K, 3.70 MPa), 23 (0.2450 at 35.19 K, 3.20 MPa), 27 (0.4131 at
+    // 36.76 K, 6.52 MPa), 28 (0.4334 at 29.86 K, 7.35 MPa), 29 (0.1992 at
+    // 32.03 K, 3.62 MPa) and 163 (0.4363 at 24.50 K, 3.72 MPa).
+    for (unsigned seed : {1206u, 2484u, 6731u, 4786u, 615u, 7944u, 714u, 1235u}) {
+        const GridPair g = onBothGrids(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + g.drawn.name);
+        std::printf("seed %u: %s | %s\n", seed, g.coarse.failure.c_str(), g.fine.failure.c_str());
+        for (const Outcome* o : {&g.coarse, &g.fine}) {
+            ASSERT_EQ(o->failure.rfind("Coolant flow choked in cooling jacket in segment ", 0), 0u) << o->failure;
+            const double mach = numberAfter(o->failure, ": Mach ");
+            EXPECT_GE(mach, 0.85) << o->failure;
+            EXPECT_LT(mach, 1.005) << o->failure;
+        }
+        EXPECT_EQ(numberAfter(g.coarse.failure, " (x="), numberAfter(g.fine.failure, " (x=")) << g.coarse.failure;
     }
 }
 

@@ -61,6 +61,12 @@ constexpr double BEND_TOLERANCE = 1e-2;
 // where the coolant's Mach number by its own sound speed approaches 1 (the
 // last sub-step it passes brings it this close).
 constexpr double CHOKE_MACH = 0.85;
+// A sub-step of the finest cut that no pressure passes is halved, and its
+// halves again, up to this many times: a flow that cannot pass a station
+// is followed to within a sixteen-thousandth of the step of where it
+// stops, where a choking flow's Mach number nears 1, on a coarse grid as on
+// a fine one (where the last sub-step that passes may start far below it).
+constexpr int MAX_HALVINGS = 8;
 // A sub-step whose coolant temperature or density changes by more than
 // this share of the smaller of its two ends' leaps: on the finest cut no
 // heat or work of a sub-step changes the coolant so much, and such a step
@@ -626,6 +632,82 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
         const double ri = si->getR(), rj = sj->getR();
         double whole = 0;
         std::array<Point, 2 * MAX_SUBSTEPS + 1> points;
+        // Whether the coolant boils on a piece from one state to another:
+        // its end lies where the liquid boils, or, below the critical
+        // pressure at both ends, a liquid comes past its critical
+        // temperature (it crossed its boiling line on the way, whatever
+        // the tables give at the end).
+        auto boilsOn = [&](const State& from, const State& to) {
+            if (!boiling.watched()) return false;
+            if (boiling.boils(to.T, to.p)) return true;
+            const double Tc = boiling.criticalTemperature(), pc = boiling.criticalPressure();
+            return from.T < Tc && Tc <= to.T && from.p < pc && to.p < pc;
+        };
+        // A piece that ends boiling, or where the tables hold no vapour
+        // (just above the critical temperature, below the critical
+        // pressure), stops the march there. But a coolant that comes there
+        // from near its sound speed meets its choke at the same place
+        // (hydrogen just below its critical pressure reaches its boiling
+        // point and its sound speed together; a gas expanding at Mach 0.99
+        // cools onto the tables' gap): which of the two a grid meets first
+        // is a matter of its spacing, and the choke is named on every grid.
+        // The highest Mach number the halves of a step the finest cut does
+        // not pass bring the flow to, and its pressure there: a flow that
+        // came near its sound speed in such a step chokes there, whatever
+        // it meets after (past a throat it may slow down and then boil).
+        struct {
+            double mach = 0, p = 0;
+        } peak;
+        auto stopAt = [&](const State& from, const State& to, bool boils) {
+            const double mach = from.w / tables.soundSpeed(from.T, from.p);
+            if (peak.mach >= CHOKE_MACH && peak.mach > mach) choked(*this, nozzle, j, u.p, peak.p, peak.mach);
+            if (mach >= CHOKE_MACH) choked(*this, nozzle, j, u.p, from.p, mach);
+            if (boils) stopBoiling(nozzle, j, to.T, to.p, boiling);
+            stopOffBranch(nozzle, j, to.T, to.p, boiling, entry);
+        };
+        // One piece of the step, from the fraction a of it to b, from the
+        // state at.
+        auto piece = [&](const State& at, double a, double b) {
+            const Point p0 = along(a), mid = along((a + b) / 2.0), p1 = along(b);
+            const double share = whole != 0 ? fluxIntegral(ri, rj, qi, qj, a, b, p0.r, mid.r, p1.r) / whole : (b - a);
+            Step step{Q * share, f.mdot / p0.area, f.mdot / p1.area, passage};
+            step.passage.length = std::hypot((xj - xi) * (b - a), p1.r - p0.r) / helix;
+            step.passage.area = mid.area / passage.count;
+            step.passage.de = mid.de;
+            StepSolver solver(*this, tables, f.mdot, at, step);
+            return solver.solve();
+        };
+        // A piece of a sub-step the finest cut does not pass (no pressure
+        // passes it, or it leaps off the coolant's branch) is halved, and so
+        // on down to MAX_HALVINGS, to find where the flow stops: the state
+        // it last reached, within a sixteen-thousandth of the step of the
+        // place, is where it stops, and failed says so. Returns whether the
+        // piece was passed (at is then its end); a piece whose end boils or
+        // leaves the tables stops the march there.
+        auto refine = [&](auto& self, State& at, double a, double b, int depth, StepResult& failed,
+                          bool& settled) -> bool {
+            const StepResult r = piece(at, a, b);
+            const bool fails = r.kind != StepResult::FOUND || leaps(at.T, r.end.T) || leaps(at.rho, r.end.rho);
+            const bool boils = !fails && boilsOn(at, r.end);
+            const bool off = !fails && boiling.offBranch(r.end.T, r.end.p);
+            if (boils || off) stopAt(at, r.end, boils);
+            if (!fails) {
+                settled = settled && r.settled;
+                at = r.end;
+                if (r.mach > peak.mach) peak = {r.mach, r.end.p};
+                return true;
+            }
+            if (depth < MAX_HALVINGS) {
+                const double mid = (a + b) / 2.0;
+                return self(self, at, a, mid, depth + 1, failed, settled) &&
+                       self(self, at, mid, b, depth + 1, failed, settled);
+            }
+            failed = r;
+            if (r.kind == StepResult::FOUND) failed.kind = StepResult::NONE;
+            failed.end = at;
+            failed.mach = at.w / tables.soundSpeed(at.T, at.p);
+            return false;
+        };
         auto march = [&](int m, State& end, StepResult& failed, bool& settled) {
             for (int q = 0; q <= 2 * m; ++q) points[std::size_t(q)] = along(double(q) / (2 * m));
             whole = 0;
@@ -647,6 +729,41 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 step.passage.de = mid.de;
                 StepSolver solver(*this, tables, f.mdot, at, step);
                 const StepResult r = solver.solve();
+                // Once the coolant has come just above its critical point the
+                // tables cannot follow it (see aboveCritical): a finer cut
+                // would only choose among the roots their coarse turn
+                // leaves, and the march stops as its cut finds it.
+                const bool resolved = entry.station < 0;
+                // (A pressure that runs out is no choke: the step is left
+                // to say so.)
+                if (resolved && m >= MAX_SUBSTEPS && r.kind != StepResult::EMPTY &&
+                    (r.kind != StepResult::FOUND || leaps(at.T, r.end.T) || leaps(at.rho, r.end.rho))) {
+                    // The finest cut does not pass: the flow stops in this
+                    // step, and halves of this sub-step and the ones after
+                    // it find where. Halves that pass it all the same only
+                    // bring the flow further: the step stays one that the
+                    // march's cut does not pass.
+                    bool ignored = true;
+                    peak = {at.w / tables.soundSpeed(at.T, at.p), at.p};
+                    for (int n = k; n < m; ++n) {
+                        const double from = double(n) / m, to = double(n + 1) / m, half = (from + to) / 2.0;
+                        if (!(refine(refine, at, from, half, 1, failed, ignored) &&
+                              refine(refine, at, half, to, 1, failed, ignored)))
+                            break;
+                        if (n == m - 1) {
+                            failed = r;
+                            failed.kind = StepResult::NONE;
+                            failed.end = at;
+                            failed.mach = at.w / tables.soundSpeed(at.T, at.p);
+                        }
+                    }
+                    if (peak.mach >= CHOKE_MACH && peak.mach > failed.mach) {
+                        failed.kind = StepResult::CHOKED;
+                        failed.end.p = peak.p;
+                        failed.mach = peak.mach;
+                    }
+                    return false;
+                }
                 if (r.kind != StepResult::FOUND) {
                     // Where no pressure passes the flow: the state it got
                     // to, and its Mach number there.
@@ -687,10 +804,8 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     }
                 }
                 settled = settled && r.settled;
-                if (boiling.watched() && boiling.boils(r.end.T, r.end.p))
-                    stopBoiling(nozzle, j, r.end.T, r.end.p, boiling);
-                if (boiling.offBranch(r.end.T, r.end.p))
-                    stopOffBranch(nozzle, j, r.end.T, r.end.p, boiling, entry);
+                if (boilsOn(at, r.end)) stopAt(at, r.end, true);
+                if (boiling.offBranch(r.end.T, r.end.p)) stopAt(at, r.end, false);
                 at = r.end;
             }
             end = at;
