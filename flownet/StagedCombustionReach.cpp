@@ -10,7 +10,8 @@
 // whole range of preburner pressures brackets it, or the maximum, which
 // Brent's method then narrows. Two preburners: the first's pressure
 // is solved for at each pressure of the second, and the second is searched
-// so on.
+// so on; where the second's gas is beyond the chamber already where the
+// first's first reaches it, the other way round.
 #include "flownet/StagedCombustion.h"
 
 #include "flownet/Exception.h"
@@ -55,9 +56,6 @@ struct Sample {
     double p = 0;
     double out = none;
     double other = none;
-    // Of two preburners' outer search: the inner preburner's gas met the
-    // chamber.
-    bool innerMet = false;
     bool ok() const { return std::isfinite(out); }
 };
 
@@ -302,7 +300,6 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
                 hint = inner.at.p;
                 s.out = inner.met ? inner.at.other : std::min(inner.at.out, inner.at.other);
                 s.other = inner.at.p;
-                s.innerMet = inner.met;
                 return s;
             };
             Found f = reach(outer, p_c, tol, lo, hi, start[o]);
