@@ -277,7 +277,7 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
         // to spare, is continuous there: it finds the balance, or the
         // highest gas of the preburner that falls short.
         const double start[2] = {r.device[0]->p, r.device[1]->p};
-        auto nested = [&](unsigned i) {
+        auto nested = [&](unsigned i, bool fineBeyond) {
             const unsigned o = 1 - i;
             r.device[0]->p = start[0];
             r.device[1]->p = start[1];
@@ -303,9 +303,11 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
                 return s;
             };
             Found f = reach(outer, p_c, tol, lo, hi, start[o]);
-            if (!f.met && f.any && f.at.out > 0.99 * p_c && f.at.out < p_c) {
+            if (!f.met && f.any && f.at.out > 0.99 * p_c && (fineBeyond || f.at.out < p_c)) {
                 // Short by less than 1 %: the inner's maxima were found
                 // coarsely; the neighbourhood of the best again, finely.
+                // (Where the value jumped past the chamber, only once the
+                // other way round could not do better.)
                 width = fineMaximumWidth;
                 const Found fine =
                     reach(outer, p_c, tol, std::max(lo, f.at.p / 1.05), std::min(hi, f.at.p * 1.05), f.at.p);
@@ -318,12 +320,16 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
         // gave a gas beyond it, yet no crossing closed.
         auto jumped = [&](const Found& f) { return !f.met && f.any && f.at.out >= p_c; };
         unsigned innerOf = 0;
-        found = nested(0);
+        found = nested(0, false);
         if (jumped(found)) {
-            const Found other = nested(1);
+            const Found other = nested(1, false);
             if (other.met || !jumped(other)) {
                 found = other;
                 innerOf = 1;
+            } else {
+                // Neither way round is continuous: the best pair of the
+                // first, its neighbourhood searched again finely.
+                found = nested(0, true);
             }
         }
         named = 1 - innerOf;
