@@ -10,7 +10,8 @@
 // whole range of preburner pressures brackets it, or the maximum, which
 // Brent's method then narrows. Two preburners: the first's pressure
 // is solved for at each pressure of the second, and the second is searched
-// so on.
+// so on; where the second's gas is beyond the chamber already where the
+// first's first reaches it, the other way round.
 #include "flownet/StagedCombustion.h"
 
 #include "flownet/Exception.h"
@@ -265,50 +266,78 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
             },
             p_c, tol, lo, hi, r.device[0]->p);
     } else {
-        // Preburner #1's pressure met at each pressure of #2; #2 searched
-        // for its own gas to meet the chamber. Where #1 cannot meet it, the
-        // lower of the two gases counts.
-        double hint1 = r.device[0]->p;
-        double width1 = innerMaximumWidth;
-        Found inner;
-        auto second = [&](double p2) {
-            r.device[1]->p = p2;
-            inner = reach(
-                [&](double p1) {
-                    r.device[0]->p = p1;
-                    Sample s;
-                    s.p = p1;
-                    return solveHere(s, 0);
-                },
-                p_c, tol, lo, hi, hint1, width1);
-            Sample s;
-            s.p = p2;
-            if (!inner.any) return s;
-            hint1 = inner.at.p;
-            if (inner.met) {
-                s.out = inner.at.other;
-            } else {
-                s.out = std::min(inner.at.out, inner.at.other);
+        // One preburner's pressure (inner) met at each pressure of the
+        // other (outer), the outer searched for its own gas to meet the
+        // chamber. Where the inner cannot meet it, the lower of the two
+        // gases counts. So searched, the outer's value is continuous where
+        // the inner's gas comes up to the chamber, unless the outer's gas
+        // is already beyond it there: then the value jumps past the chamber
+        // pressure, no crossing can close, and neither can a maximum be
+        // claimed. The other nesting, whose inner gas is the one with room
+        // to spare, is continuous there: it finds the balance, or the
+        // highest gas of the preburner that falls short.
+        const double start[2] = {r.device[0]->p, r.device[1]->p};
+        auto nested = [&](unsigned i, bool fineBeyond) {
+            const unsigned o = 1 - i;
+            r.device[0]->p = start[0];
+            r.device[1]->p = start[1];
+            double hint = start[i];
+            double width = innerMaximumWidth;
+            Found inner;
+            auto outer = [&](double po) {
+                r.device[o]->p = po;
+                inner = reach(
+                    [&](double pi) {
+                        r.device[i]->p = pi;
+                        Sample s;
+                        s.p = pi;
+                        return solveHere(s, i);
+                    },
+                    p_c, tol, lo, hi, hint, width);
+                Sample s;
+                s.p = po;
+                if (!inner.any) return s;
+                hint = inner.at.p;
+                s.out = inner.met ? inner.at.other : std::min(inner.at.out, inner.at.other);
+                s.other = inner.at.p;
+                return s;
+            };
+            Found f = reach(outer, p_c, tol, lo, hi, start[o]);
+            if (!f.met && f.any && f.at.out > 0.99 * p_c && (fineBeyond || f.at.out < p_c)) {
+                // Short by less than 1 %: the inner's maxima were found
+                // coarsely; the neighbourhood of the best again, finely.
+                // (Where the value jumped past the chamber, only once the
+                // other way round could not do better.)
+                width = fineMaximumWidth;
+                const Found fine =
+                    reach(outer, p_c, tol, std::max(lo, f.at.p / 1.05), std::min(hi, f.at.p * 1.05), f.at.p);
+                if (fine.met || (fine.any && fine.at.out > f.at.out)) f = fine;
             }
-            s.other = inner.at.p;
-            return s;
+            if (f.met) f.met = inner.met;
+            return f;
         };
-        found = reach(second, p_c, tol, lo, hi, r.device[1]->p);
-        if (!found.met && found.any && found.at.out > 0.99 * p_c) {
-            // Short by less than 1 %: the first preburner's maxima were
-            // found coarsely; the neighbourhood of the best again, finely.
-            width1 = fineMaximumWidth;
-            const Found fine = reach(second, p_c, tol, std::max(lo, found.at.p / 1.05),
-                                     std::min(hi, found.at.p * 1.05), found.at.p);
-            if (fine.met || (fine.any && fine.at.out > found.at.out)) found = fine;
+        // The value jumped past the chamber pressure: some outer pressure
+        // gave a gas beyond it, yet no crossing closed.
+        auto jumped = [&](const Found& f) { return !f.met && f.any && f.at.out >= p_c; };
+        unsigned innerOf = 0;
+        found = nested(0, false);
+        if (jumped(found)) {
+            const Found other = nested(1, false);
+            if (other.met || !jumped(other)) {
+                found = other;
+                innerOf = 1;
+            } else {
+                // Neither way round is continuous: the best pair of the
+                // first, its neighbourhood searched again finely.
+                found = nested(0, true);
+            }
         }
-        if (found.met) found.met = inner.met;
-        named = 1;
+        named = 1 - innerOf;
         if (found.any && !found.met) {
             // The verdict names the preburner whose gas falls short at the
             // best pair found.
-            r.device[0]->p = found.at.other;
-            r.device[1]->p = found.at.p;
+            r.device[innerOf]->p = found.at.other;
+            r.device[1 - innerOf]->p = found.at.p;
         }
     }
     if (found.met) return true;

@@ -285,6 +285,35 @@ TEST(StagedCeiling, TwoPreburnersNameThePressureWhereTheirGasPeaks)
     }
 }
 
+// A full-flow cycle whose first preburner's gas falls just short while the
+// second's has room to spare: the refusal's highest gas is the first's
+// where the second's meets the chamber, a maximum over the pressures at
+// which the second balances, and the cycle kept for the report is the one
+// where it lies. (Searched only with the first preburner met at each
+// pressure of the second, the second's gas jumped past the chamber where the
+// first's first reached it, and the refusal named the best pair found, the
+// second's gas 13 % above the chamber.)
+TEST(StagedCeiling, FullFlowRefusalNamesTheShortGasWhereTheOtherMeetsTheChamber)
+{
+    sizedengine::loadDatabases();
+    const pagerun::Point refused =
+        pagerun::runPoint(ZORVAN_SOURCE_DIR "/examples/lox-ch4-ffsc.cfg", [](ConfigFile& p) {
+            auto& tp = p.getPropellantFeedSystem().getTurbopumpFeedSystem();
+            tp.getTurbine1().setEta(0.38);
+            tp.getTurbine2().setEta(0.38);
+        });
+    ASSERT_FALSE(refused.balanced);
+    ASSERT_TRUE(refused.cannotDrive) << refused.said;
+    const std::string most = "the gas of the preburner #1 reaches at most ";
+    const std::size_t at = refused.said.find(most);
+    ASSERT_NE(at, std::string::npos) << refused.said;
+    const double named = 1e6 * std::atof(refused.said.c_str() + at + most.size());
+    EXPECT_LT(named, refused.pc) << refused.said;
+    EXPECT_GT(named, 0.99 * refused.pc) << refused.said;
+    EXPECT_NEAR(refused.injectorOutlet[1], refused.pc, 1e-4 * refused.pc) << refused.said;
+    EXPECT_NEAR(refused.injectorOutlet[0], named, 1e-3 * refused.pc) << refused.said;
+}
+
 // A booster's text in a fixture, the same text with a setting left out, and
 // with that setting given at the value the settings reference documents for
 // it.
