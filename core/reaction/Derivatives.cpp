@@ -152,6 +152,12 @@ namespace {
 
 using math::Lanes;
 
+// NASA's CEA's trace size: ln of a gas's mole fraction below which it
+// takes no part in the derivative systems, and the fewest gases for which
+// the rule applies (the equilibrium iteration's own).
+const double LN_TRACE_SIZE = -18.5;
+constexpr std::size_t TRACE_SIZE_GASES = 16;
+
 // The gas sums of the derivative systems, sum a_i a_q n, sum a_i n and
 // -sum a_i n H~, into the matrix's gas rows (lower triangle, then the moles
 // column) and the temperature right-hand side, and sum n and sum n H~, over
@@ -394,8 +400,44 @@ void Derivatives::solve(bool transport)
     // would join.
     work.gases.resize(gases);
     std::uint32_t* set = work.gases.data();
-    const std::size_t active = m.nonTraceGases(set);
     const double* N = m.field(F::N);
+    // At a fixed pressure the systems also leave out the gases below NASA's
+    // CEA's trace size (ln of mole fraction under -18.5), as CEA's own
+    // derivatives do and as the iteration left them out (Gordon and McBride,
+    // RP-1311, part I): a kerosene or methane analysis keeps some thirty of
+    // its hundred-odd gases, and the rest move a heat capacity by a few
+    // parts in ten million. Their mass stays in the gas's, summed in set
+    // order as the composition gives it. A set of a few gases keeps them
+    // all, as the iteration does, and so its answers to the bit.
+    std::size_t active = 0;
+    bool withoutTraceSize = false;
+    double gasMass = 0;
+    if (!isVolumeProblem() && gases >= TRACE_SIZE_GASES) {
+        const double* trace = t.traceLimits();
+        const std::uint32_t* all = m.setEntries();
+        const double least = ng * std::exp(LN_TRACE_SIZE);
+        for (std::size_t j = 0; j < gases; ++j) {
+            const std::uint32_t c = all[j];
+            const double nj = N[c];
+            // A NaN amount stays in, as in the sums of every gas.
+            if (nj < trace[c]) continue;
+            gasMass += t.entry(c).M * nj;
+            set[active] = c;
+            active += nj < least ? 0 : 1;
+        }
+        // An element all of whose products lie below the trace size (the
+        // charge of a cold gas's ions, say) would leave its row of the
+        // systems empty: there every gas that is no trace stays in.
+        bool everyElement = true;
+        for (std::size_t e = 0; e < E && everyElement; ++e) {
+            bool held = false;
+            for (std::size_t j = 0; j < active && !held; ++j) held = t.coefficients(set[j])[e] != 0;
+            for (std::size_t c = 0; c < nc && !held; ++c) held = t.coefficients(all[gases + c])[e] != 0;
+            everyElement = held;
+        }
+        withoutTraceSize = everyElement;
+    }
+    if (!withoutTraceSize) active = m.nonTraceGases(set);
     composeMatrix(A, bT, bP, set, active);
     // One factorisation for both right-hand sides.
     double* y = bP + size;
@@ -424,6 +466,7 @@ void Derivatives::solve(bool transport)
     double CpTot = 0, mGas = 0;
     // d ln n_j / d ln T = y_E + H~_j + sum_i a_ij y_i, the sum in element order.
     gasTerms(t, set, active, y, N, H, CP, TT, Ts, CpTot, mGas);
+    if (withoutTraceSize) mGas = gasMass;
     double mass = mGas;
     // The condensed phase's own heat capacity: what its particles hold as
     // they cool, without the heat of the condensation or reaction that

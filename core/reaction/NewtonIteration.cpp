@@ -29,21 +29,21 @@ namespace {
 
 const double LN_1E8 = std::log(1e-8);
 const double LN_1E5 = std::log(1e-5);
-// A gas of the table's bands whose mole fraction falls below this at a
-// fixed pressure leaves the iteration: its amount reads 0, which every sum
+// A gas of the table's bands whose ln of mole fraction falls below this at
+// a fixed pressure leaves the iteration: its amount reads 0, which every sum
 // takes as a trace's, and while the other three gases of its group of four
 // have left too, the group takes no correction, step or exponential. Once
 // the rest has converged, each gas that left takes the amount its element
 // potentials give, and one that comes out above the limit goes back into
-// the iteration (as NASA's CEA takes a species below its trace size out of
-// the iteration and tests it again at the end; Gordon and McBride,
-// RP-1311, part I). CEA's size is 1e-8, which moves the eighth and ninth
-// figures of a result. The answer is the iteration's without the gases
-// that left, whose amounts then add to it: at 1e-12 (a hundred gases below
-// it add up to 1e-10 of the gas) a wall's heat fluxes behind a kerosene
-// film moved in their eighth figure, where a tolerance 1e5 times tighter
-// moves none of them; at 1e-14 they stay.
-const double LN_LEFT = std::log(1e-14);
+// the iteration. This is NASA's CEA's own rule: a species whose ln of mole
+// fraction falls below -SIZE, SIZE = 18.5, is taken out of the iteration
+// and tested again at the end (Gordon and McBride, RP-1311, part I). The
+// answer is the iteration's without the gases that left, whose amounts then
+// add to it: against a limit of 1e-14 it moves a chamber temperature by
+// about 1e-8 of itself and a wall's results behind a kerosene film by up to
+// some 1e-5 of their own, far inside the agreement with CEA, and it takes
+// about a twentieth of the work out of a kerosene or methane analysis.
+const double LN_LEFT = -18.5;
 // A set of fewer banded gases than this (hydrogen and oxygen's nine, say)
 // keeps every gas in the iteration: with a group or two to leave there is
 // nothing to save, and its answers stay the whole iteration's to the bit.
