@@ -890,6 +890,30 @@ double criticalPressureOf(const std::string& species)
     return HUGE_VAL;
 }
 
+// A film slot as a project gives it.
+struct Slot {
+    double x;            // location, m
+    const char* species; // the film coolant
+    double T, p, flow;   // K, MPa, share of the chamber flow
+};
+
+// A project's film slots replaced by the given ones.
+void withSlots(std::string& t, const std::vector<Slot>& slots)
+{
+    const std::size_t a = find(t, "  filmSlots = (");
+    const std::size_t b = find(t, "\n  );", a);
+    std::string list;
+    for (const Slot& s : slots) {
+        char text[600];
+        std::snprintf(text, sizeof text,
+                      "%s\n    {\n      location : { value = %g; unit = \"m\"; };\n      coolant = ( %s );\n"
+                      "      flowrate = %g;\n    }",
+                      list.empty() ? "" : ",", s.x, coolant(s.species, 1, s.T, s.p).c_str(), s.flow);
+        list += text;
+    }
+    t.replace(a, b + 5 - a, "  filmSlots = (" + list + "\n  );");
+}
+
 // One case over the whole domain a user can type: every coolant with
 // property tables and four mixtures, LOX/LH2 chambers of 20 to 3000 kN at
 // 5 to 20 MPa, the example's channels (with its film slot and radiation
@@ -927,7 +951,7 @@ Drawn drawWide(unsigned seed, double& critical)
     };
     const int layout = int(uniform(0, 4));
     const int stations = int(uniform(20, 201));
-    char name[320];
+    char name[400];
     if (layout == 3) {
         // The RL10A-3-3A's tube bundles, hydrogen only (its sizes are those
         // of the engine).
@@ -976,10 +1000,34 @@ Drawn drawWide(unsigned seed, double& critical)
     } else {
         // Each part's count what its narrowest circumference takes.
     }
+    // A third of these jackets lie under a liquid film instead of the
+    // example's hydrogen one: a storable's (or liquid methane's, whose
+    // vapour forms below where its gas data begin) from a slot anywhere from
+    // the injector to the throat, from half a percent to six of the
+    // chamber's flow. Drawn from a generator of their own, so that the rest
+    // of each case is what it was without.
+    std::mt19937 filmRng(seed ^ 0x9e3779b9u);
+    auto filmUniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(filmRng); };
+    char film[160] = "";
+    if (filmUniform(0, 3) < 1) {
+        struct FilmFluid {
+            const char* name;
+            double T0, T1;
+        };
+        static const FilmFluid filmFluids[] = {
+            {"H2O(L)", 280, 330},   {"C2H5OH(L)", 280, 320},        {"N2H4(L)", 280, 320}, {"RP-1", 290, 310},
+            {"CH6N2(L)", 290, 310}, {"C2H8N2(L),UDMH", 280, 310}, {"CH4(L)", 100, 120},
+        };
+        const FilmFluid& ff = filmFluids[int(filmUniform(0, double(std::size(filmFluids))))];
+        const double fx = filmUniform(0.02, 0.4) * scale, fT = filmUniform(ff.T0, ff.T1), fflow = filmUniform(0.005, 0.06);
+        withSlots(t, {{fx, ff.name, fT, 1.2 * chamber, fflow}});
+        std::snprintf(film, sizeof film, ", %s film at %.3f m, %.2f K, flow %.4f", ff.name, fx, fT, fflow);
+    }
     const char* layouts[] = {"channels", "split chained", "split, a coolant each"};
-    std::snprintf(name, sizeof name, "%s at %.3f m, %d stations, %.0f kN at %.2f MPa, %s%s%s in at %.2f K %.2f MPa, flow %.4f",
+    std::snprintf(name, sizeof name,
+                  "%s at %.3f m, %d stations, %.0f kN at %.2f MPa, %s%s%s in at %.2f K %.2f MPa, flow %.4f%s",
                   layouts[layout], split, stations, thrust, chamber, f.first, f.second ? "+" : "",
-                  f.second ? f.second : "", T, p, flow);
+                  f.second ? f.second : "", T, p, flow, film);
     return {name, t};
 }
 
@@ -1229,26 +1277,10 @@ TEST(JacketBooks, PassesThatComeNoCloserStopNamingWhere)
 
 // The example with its film slots replaced by the given ones and its grid
 // of the given station count.
-struct Slot {
-    double x;            // location, m
-    const char* species; // the film coolant
-    double T, p, flow;   // K, MPa, share of the chamber flow
-};
 std::string withFilm(const std::vector<Slot>& slots, int stations)
 {
     std::string t = exampleText();
-    const std::size_t a = find(t, "  filmSlots = (");
-    const std::size_t b = find(t, "\n  );", a);
-    std::string list;
-    for (const Slot& s : slots) {
-        char text[600];
-        std::snprintf(text, sizeof text,
-                      "%s\n    {\n      location : { value = %g; unit = \"m\"; };\n      coolant = ( %s );\n"
-                      "      flowrate = %g;\n    }",
-                      list.empty() ? "" : ",", s.x, coolant(s.species, 1, s.T, s.p).c_str(), s.flow);
-        list += text;
-    }
-    t.replace(a, b + 5 - a, "  filmSlots = (" + list + "\n  );");
+    withSlots(t, slots);
     replace(t, "numberOfStations = 120;", "numberOfStations = " + std::to_string(stations) + ";");
     return t;
 }

@@ -124,8 +124,6 @@ BoilingPoint::Part BoilingPoint::partOf(const thermo::Species& s, double x)
     q.gasFrom = q.Tc;
     q.bandT = q.Tc;
     q.bandP = q.pc;
-    if (std::isfinite(q.Tc) && std::isfinite(q.pc) && s.getCpTable())
-        unresolvedBand(*s.getCpTable(), q.Tc, q.pc, q.bandT, q.bandP);
     if (const auto* rho = s.getRhoTable()) {
         const auto& T = rho->getXData();
         const auto above = std::upper_bound(T.begin(), T.end(), q.Tc);
@@ -158,6 +156,34 @@ BoilingPoint::BoilingPoint(thermo::Mixture& c)
     }
     lowestCritical = HUGE_VAL;
     for (const Part& q : parts) lowestCritical = std::min(lowestCritical, q.pc);
+    if (parts.size() == 1) {
+        Part& q = parts[0];
+        if (std::isfinite(q.Tc) && std::isfinite(q.pc) && q.species->getCpTable())
+            unresolvedBand(*q.species->getCpTable(), q.Tc, q.pc, q.bandT, q.bandP);
+    }
+}
+
+double BoilingPoint::saturationOf(const thermo::Species& s, double p)
+{
+    if (!s.getTsTable()) return 0;
+    const Part q = partOf(s, 1.0);
+    if (!(p < q.pc)) return std::isfinite(q.Tc) ? q.Tc : top(s);
+    return saturation(q, p);
+}
+
+double BoilingPoint::heatOfVaporizationOf(const thermo::Species& s, double T)
+{
+    if (!s.hasQsTable()) return 0;
+    if (!s.getTsTable()) return s.getInterpolatedQs(T);
+    const Part q = partOf(s, 1.0);
+    if (!(T < q.Tc)) return 0;
+    if (q.last < 0 || !std::isfinite(q.Tc)) return s.getInterpolatedQs(T);
+    const double Tl = s.getTsTable()->getYData()[std::size_t(q.last)];
+    if (T <= Tl) return s.getInterpolatedQs(T);
+    // Watson's relation, L2/L1 = ((Tc - T2)/(Tc - T1))^0.38 (K. M. Watson,
+    // Ind. Eng. Chem. 35 (1943) 398), from the table's last saturation
+    // point below the critical one.
+    return s.getInterpolatedQs(Tl) * std::pow((q.Tc - T) / (q.Tc - Tl), 0.38);
 }
 
 double BoilingPoint::saturation(const Part& q, double p)

@@ -67,6 +67,16 @@ public:
     // The temperature at pressure p from which the coolant boils, where
     // (T, p) is one at which it boils: the boiling or bubble point.
     double onset(double T, double p) const;
+    // The saturation temperature (K) of one species at p (Pa): its table,
+    // continued up to the critical point as above; at and above the
+    // critical pressure the critical temperature (the top of its table where
+    // that is unknown).
+    static double saturationOf(const thermo::Species& s, double p);
+    // The heat of vaporization of one species at the saturation temperature
+    // T, in its table's units: the table where it holds T; beyond its last
+    // point below the critical one, Watson's relation, falling to 0 at the
+    // critical temperature; 0 at and above it.
+    static double heatOfVaporizationOf(const thermo::Species& s, double T);
     // "boiling point" or "bubble point", as the messages name it.
     const char* name() const { return parts.size() > 1 ? "bubble point" : "boiling point"; }
 
