@@ -1176,6 +1176,38 @@ TEST(JacketBooks, NeighbouringInletsGiveOneVerdict)
 }
 
 
+// A coolant that comes just above its critical point and then stops for its
+// tables names the station where it came into the band its tables cannot
+// follow: from the critical point up to the first pressure row of its
+// tables whose heat capacity peak spans the cells beside it (nitrogen's
+// rows at 3.396, 3.447 and 3.498 MPa hold a peak narrower than their
+// cells, the 3.558 MPa row's peaks at 127.21 K over three; methane's turn
+// is resolved from its 4.803 MPa row on, peaking at 191.99 K). Nitrogen
+// entering at 91.88 K and 3.844 MPa comes to 127.10 K and 3.564 MPa, where
+// its tables follow it, one station before it enters that band.
+TEST(JacketBooks, AStopNamesWhereTheCoolantCameWhereItsTablesCannotFollowIt)
+{
+    struct Case {
+        const char* species;
+        double T, p, flow;       // K, MPa
+        double topT, topP;       // the band's top, K and MPa
+    };
+    const Case cases[] = {
+        {"N2(L)", 91.8765, 3.8436, 0.3, 127.21, 3.558},
+        {"CH4(L)", 110.0, 6.0, 0.25, 191.99, 4.803},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.species);
+        const Outcome r = runText(withCoolant(coolant(c.species, 1, c.T, c.p), c.flow));
+        print(c.species, r);
+        ASSERT_EQ(r.failure.rfind("Coolant leaves its tables in cooling jacket in segment channels at station ", 0), 0u)
+            << r.failure;
+        const double T = numberAfter(r.failure, " MPa) at "), p = numberAfter(r.failure, " K and ");
+        EXPECT_LE(T, c.topT) << r.failure;
+        EXPECT_LE(p, c.topP) << r.failure;
+    }
+}
+
 // One case of the wide sweep by its seed, run on its grid and on twice its
 // stations.
 struct GridPair {
@@ -1286,7 +1318,8 @@ std::string withFilm(const std::vector<Slot>& slots, int stations)
 }
 
 // A film slot's layer starts to shield the wall at the slot, whatever the
-// grid: the layer mixes into the gas by the distance it has run, not by the
+// grid (and a liquid film runs as far, and its vapour shields the wall
+// beyond it as well, on any grid): the layer mixes into the gas by the distance it has run, not by the
 // number of stations it has passed, and the first stretch past the slot
 // takes the filmed flux at its far end rather than the bare wall's. So a
 // jacket under a film ends at the same temperature and loses the same
@@ -1304,6 +1337,12 @@ TEST(JacketBooks, AFilmShieldsTheWallAlikeOnAnyGrid)
         {"a hydrogen film halfway down the cylinder", {{0.12, "H2", 250.0, 12.0, 0.02}}},
         {"a hydrogen film in the converging part", {{0.30, "H2", 200.0, 12.0, 0.02}}},
         {"two slots", {{0.02, "H2", 250.0, 12.0, 0.01}, {0.25, "H2", 250.0, 12.0, 0.01}}},
+        // Liquid films: they heat to their boiling point (hydrazine's table
+        // stops at 500 K, far below its boiling point at the chamber's
+        // pressure), then evaporate over several stations into one vapour
+        // layer at the wall, the flux climbing towards the throat.
+        {"a hydrazine film in the converging part", {{0.25, "N2H4(L)", 300.0, 12.0, 0.03}}},
+        {"an ethanol film at the injector", {{0.02, "C2H5OH(L)", 300.0, 12.0, 0.03}}},
     };
     for (const Layout& l : layouts) {
         for (int n : {20, 27, 40, 60, 120}) {
