@@ -113,6 +113,7 @@ void NozzleSection::reset()
     for (Pass& s : passState) s.clearResults();
     qFilmFlag = false;
     filmSlot = false;
+    filmVapour = false;
     wallLayerSp.reset();
     film.reset();
     layers.clear();

@@ -330,6 +330,9 @@ private:
     double k = 0;
     bool qFilmFlag = false;
     bool filmSlot = false;
+    // Whether this station's wall-side layer is vapour its upstream film
+    // formed here.
+    bool filmVapour = false;
     bool prRepaired = false;
     GasFactors gas;
 };

@@ -2,6 +2,7 @@
 // recalculated for the wall-side gas, and the gas radiation to the wall.
 #include "design/Chamber.h"
 #include "design/Nozzle.h"
+#include "math/interpolation/Interpolation2D.h"
 #include "performance/TheoreticalPerformance.h"
 #include "performance/equilibrium/NozzleSectionConditions.h"
 #include "performance/frozen/NozzleSectionConditions.h"
@@ -12,6 +13,7 @@
 #include "thermal/NozzleSectionCoolantLayer.h"
 #include "thermal/Radiation.h"
 #include "thermal/StagnationParameters.h"
+#include "thermal/cooling/BoilingPoint.h"
 #include "thermal/cooling/Coolant.h"
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
@@ -205,6 +207,10 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
             const std::string gas = s->getName().substr(0, s->getName().size() - 3);
             if (const thermo::Species* g = thermo::Database::getInstance()->find(gas)) s = g;
         }
+        // A liquid that has no gas of its own in the data (a kerosene, or
+        // MMH) stands for its vapour with its liquid's data, which hold it
+        // only up to the top of their tables.
+        if (s->isCondensed() && s->getCpTable()) T = std::min(T, s->getCpTable()->getMaxX());
         vapour.push_back({s, G, T});
     };
     auto rest = std::make_unique<thermo::Mixture>();
@@ -213,10 +219,15 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
     if (wl > 0) {
         std::unique_ptr<thermo::Mixture> liquid(getPhase(U->film.get(), true));
         const double Tf = liquid->_getSpecies(0).getT();
+        // The saturation temperature at the station's pressure: a table that
+        // stops short of the critical point (its last temperature held on
+        // to the top of its pressures) is continued up to it, as the
+        // jacket's boiling check does; a film that boiled at the table's end
+        // would turn to vapour far below its boiling point.
         double Ts = 0;
         for (unsigned j = 0; j < liquid->size(); ++j) {
             const thermo::Species* s = liquid->getSpecies(int(j));
-            if (s->hasTsTable()) Ts += liquid->getMassFraction(int(j)) * s->getInterpolatedTs(p);
+            if (s->hasTsTable()) Ts += liquid->getMassFraction(int(j)) * BoilingPoint::saturationOf(*s, p);
         }
         auto passOn = [&](double T, double share) {
             for (unsigned j = 0; j < liquid->size(); ++j) {
@@ -230,9 +241,15 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
             for (unsigned j = 0; j < liquid->size(); ++j)
                 addVapour(liquid->getSpecies(int(j)), liquid->getMassFraction(int(j)) * wl * Gfilm, Tf, true);
         };
-        if (Ts > 0 && Tf >= Ts) {
-            vaporizeAll();
-        } else {
+        {
+            // A film that arrives at or above its saturation temperature (the
+            // pressure falls along the wall, and its boiling point with it)
+            // does not heat further: it flashes the share its excess heat
+            // evaporates and evaporates on by the heat the wall's gas gives
+            // it over the stretch, as a film that reaches saturation within
+            // the stretch does. Turning all of it to vapour at once would
+            // make the film as long as the station step.
+            const bool saturated = Ts > 0 && Tf >= Ts;
             const double p0 = liquid->_getSpecies(0).getP();
             const double cpf = heatCapacity(*liquid, Tf, p0, Context::FILM);
             const double mu = viscosity(*liquid, Tf, p0, Context::FILM);
@@ -240,23 +257,36 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
             conductivity(*liquid, Tf, p0, Context::FILM);
             const double gamma = mu > 0 ? mf / (M_PI * (U->r + r) * mu) : 0.0;
             const double K = filmEvaporationCoefficient(gamma);
-            const double q0 = recalcHeatFlux(Tf, type);
+            // The heat the film takes over the stretch: the gas's flux to a
+            // wall at the film's temperature, the mean of the stretch's two
+            // ends (where the flux climbs towards the throat, its far end's
+            // alone would evaporate the film faster on a coarser grid).
+            // The upstream station keeps the wall shear of its own wall.
+            std::vector<double> tauf;
+            for (const Pass& ps : U->passState) tauf.push_back(ps.tauf);
+            const double q0 = (recalcHeatFlux(Tf, type) + U->recalcHeatFlux(Tf, type)) / 2.0;
+            for (std::size_t i = 0; i < tauf.size(); ++i) U->passState[i].tauf = tauf[i];
             double N = A / (K * mf * cpf);
             double T1 = Tf + N * q0, prev = 0;
-            for (int n = 0; n < MAX_FILM_ITERATIONS && std::fabs(T1 - prev) / T1 > 0.01; ++n) {
+            for (int n = 0; !saturated && n < MAX_FILM_ITERATIONS && std::fabs(T1 - prev) / T1 > 0.01; ++n) {
                 prev = T1;
                 const double cpMean = (heatCapacity(*liquid, T1, p0, Context::FILM) + cpf) / 2.0;
                 N = A / (K * mf * cpMean);
                 T1 = Tf + N * q0;
             }
+            // The film evaporates at its saturation temperature, and takes
+            // the heat of vaporization there (at or above its critical
+            // pressure none: the saturation temperature is then the critical
+            // one). The heat of vaporization at the temperature the film's
+            // heating would reach without evaporating depends on the station
+            // step that temperature is reached over.
             double Qs = 0;
             for (unsigned j = 0; j < liquid->size(); ++j) {
                 const thermo::Species* s = liquid->getSpecies(int(j));
-                // At or above its critical pressure a component has no heat of
-                // vaporization: its table's value at the saturation
-                // temperature (then the critical one) is 0.
-                if (s->hasQsTable() && !(s->hasTsTable() && s->getInterpolatedQs(s->getInterpolatedTs(p)) <= 0))
-                    Qs += liquid->getMassFraction(int(j)) * (s->getInterpolatedQs(T1) + s->getInterpolatedQs(Tf)) / 2.0;
+                if (!s->hasQsTable()) continue;
+                const double w = liquid->getMassFraction(int(j));
+                Qs += w * (s->hasTsTable() ? BoilingPoint::heatOfVaporizationOf(*s, BoilingPoint::saturationOf(*s, p))
+                                           : (s->getInterpolatedQs(T1) + s->getInterpolatedQs(Tf)) / 2.0);
             }
             if (T1 <= Ts) {
                 passOn(T1, 1.0);
@@ -321,10 +351,22 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
             V->addSpecies(v.species, v.T, v.flow);
         } catch (const thermo::Exception&) {
             // A cryogen's vapour forms far below where the gas's data begin.
-            char text[200];
-            std::snprintf(text, sizeof text, "Film cooling: the vapour of %s forms at %.2f K, outside the temperatures "
-                          "its data hold (%.2f to %.2f K)",
-                          v.species->getName().c_str(), v.T, v.species->getMinimalT(), v.species->getMaximalT());
+            // The film comes from the nearest slot upstream.
+            const NozzleSection* slot = U;
+            while (slot && !slot->filmSlot) slot = slot->upstream;
+            // A liquid without a gas of its own in the data stands for its
+            // vapour only where its liquid's tables reach.
+            double lo = v.species->getMinimalT(), hi = v.species->getMaximalT();
+            const bool liquidOnly = v.species->isCondensed() && v.species->getCpTable();
+            if (liquidOnly) {
+                lo = v.species->getCpTable()->getMinX();
+                hi = v.species->getCpTable()->getMaxX();
+            }
+            char text[400];
+            std::snprintf(text, sizeof text, "Film cooling: the vapour of %s from the film slot at %.2f mm forms at "
+                          "%.2f K at x=%.2f mm, outside the temperatures its data hold (%.2f to %.2f K%s)",
+                          v.species->getName().c_str(), (slot ? slot->x : U->x) * 1000.0, v.T, x * 1000.0, lo, hi,
+                          liquidOnly ? "; the data hold no gas of it, only its liquid" : "");
             util::Log::errorf("THERMO", "%s.%s", text, util::EOL);
             throw thermo::Exception(0, text);
         }
@@ -332,6 +374,27 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
     }
     V->flow = V->carriedFlow = G;
     V->checkFractions(true);
+    filmVapour = true;
+    if (layers.size() > 1 && U->filmVapour && !U->filmSlot) {
+        // A film that goes on evaporating from station to station adds its
+        // vapour to the vapour it formed upstream, which lies against the
+        // wall: the film's vapour stays one layer, as thick as all of it
+        // that has not mixed into the gas, however many stations it forms
+        // over. Pushing each station's older vapour into the core would
+        // leave the wall only the last station's share, less on a finer
+        // grid. The layer's distance from where it formed is the mean of
+        // its parts', by their flows.
+        NozzleSectionCoolantLayer& last = *layers.back();
+        const double total = last.flow + G;
+        auto merged = std::make_unique<thermo::Mixture>();
+        merged->addMixture(*last.mixture, last.flow / total, true);
+        merged->addMixture(*V->mixture, G / total, true);
+        merged->checkFractions(false);
+        last.mixture = std::move(merged);
+        last.distance = (std::max(last.distance, 0.0) * last.flow + V->distance * G) / total;
+        last.flow = last.carriedFlow = total;
+        return;
+    }
     if (layers.size() > 1) {
         // The old wall-side layer joins the core-side layer, with its mass.
         NozzleSectionCoolantLayer& first = *layers.front();

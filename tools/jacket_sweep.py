@@ -34,7 +34,7 @@ def kind(verdict):
         return "solves"
     for key in ("choked", "boils", "leaves its tables", "momentum balance has no solution", "Negative pressure",
                 "faster than sound", "enters at", "outside its property tables", "Could not solve steady-state",
-                "Could not find equilibrium"):
+                "Could not find equilibrium", "Film cooling: the vapour"):
         if key in verdict:
             return key
     return verdict[:60]

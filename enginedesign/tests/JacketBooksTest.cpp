@@ -901,6 +901,30 @@ double criticalPressureOf(const std::string& species)
     return HUGE_VAL;
 }
 
+// A film slot as a project gives it.
+struct Slot {
+    double x;            // location, m
+    const char* species; // the film coolant
+    double T, p, flow;   // K, MPa, share of the chamber flow
+};
+
+// A project's film slots replaced by the given ones.
+void withSlots(std::string& t, const std::vector<Slot>& slots)
+{
+    const std::size_t a = find(t, "  filmSlots = (");
+    const std::size_t b = find(t, "\n  );", a);
+    std::string list;
+    for (const Slot& s : slots) {
+        char text[600];
+        std::snprintf(text, sizeof text,
+                      "%s\n    {\n      location : { value = %g; unit = \"m\"; };\n      coolant = ( %s );\n"
+                      "      flowrate = %g;\n    }",
+                      list.empty() ? "" : ",", s.x, coolant(s.species, 1, s.T, s.p).c_str(), s.flow);
+        list += text;
+    }
+    t.replace(a, b + 5 - a, "  filmSlots = (" + list + "\n  );");
+}
+
 // One case over the whole domain a user can type: every coolant with
 // property tables and four mixtures, LOX/LH2 chambers of 20 to 3000 kN at
 // 5 to 20 MPa, the example's channels (with its film slot and radiation
@@ -938,7 +962,7 @@ Drawn drawWide(unsigned seed, double& critical)
     };
     const int layout = int(uniform(0, 4));
     const int stations = int(uniform(20, 201));
-    char name[320];
+    char name[400];
     if (layout == 3) {
         // The RL10A-3-3A's tube bundles, hydrogen only (its sizes are those
         // of the engine).
@@ -987,10 +1011,34 @@ Drawn drawWide(unsigned seed, double& critical)
     } else {
         // Each part's count what its narrowest circumference takes.
     }
+    // A third of these jackets lie under a liquid film instead of the
+    // example's hydrogen one: a storable's (or liquid methane's, whose
+    // vapour forms below where its gas data begin) from a slot anywhere from
+    // the injector to the throat, from half a percent to six of the
+    // chamber's flow. Drawn from a generator of their own, so that the rest
+    // of each case is what it was without.
+    std::mt19937 filmRng(seed ^ 0x9e3779b9u);
+    auto filmUniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(filmRng); };
+    char film[160] = "";
+    if (filmUniform(0, 3) < 1) {
+        struct FilmFluid {
+            const char* name;
+            double T0, T1;
+        };
+        static const FilmFluid filmFluids[] = {
+            {"H2O(L)", 280, 330},   {"C2H5OH(L)", 280, 320},        {"N2H4(L)", 280, 320}, {"RP-1", 290, 310},
+            {"CH6N2(L)", 290, 310}, {"C2H8N2(L),UDMH", 280, 310}, {"CH4(L)", 100, 120},
+        };
+        const FilmFluid& ff = filmFluids[int(filmUniform(0, double(std::size(filmFluids))))];
+        const double fx = filmUniform(0.02, 0.4) * scale, fT = filmUniform(ff.T0, ff.T1), fflow = filmUniform(0.005, 0.06);
+        withSlots(t, {{fx, ff.name, fT, 1.2 * chamber, fflow}});
+        std::snprintf(film, sizeof film, ", %s film at %.3f m, %.2f K, flow %.4f", ff.name, fx, fT, fflow);
+    }
     const char* layouts[] = {"channels", "split chained", "split, a coolant each"};
-    std::snprintf(name, sizeof name, "%s at %.3f m, %d stations, %.0f kN at %.2f MPa, %s%s%s in at %.2f K %.2f MPa, flow %.4f",
+    std::snprintf(name, sizeof name,
+                  "%s at %.3f m, %d stations, %.0f kN at %.2f MPa, %s%s%s in at %.2f K %.2f MPa, flow %.4f%s",
                   layouts[layout], split, stations, thrust, chamber, f.first, f.second ? "+" : "",
-                  f.second ? f.second : "", T, p, flow);
+                  f.second ? f.second : "", T, p, flow, film);
     return {name, t};
 }
 
@@ -1168,6 +1216,39 @@ TEST(JacketBooks, InletsWhereTwoLimitsMeetGiveOneVerdict)
     }
 }
 
+
+// A coolant that comes just above its critical point and then stops for its
+// tables names the station where it came into the band its tables cannot
+// follow: from the critical point up to the first pressure row of its
+// tables whose heat capacity peak spans the cells beside it (nitrogen's
+// rows at 3.396, 3.447 and 3.498 MPa hold a peak narrower than their
+// cells, the 3.558 MPa row's peaks at 127.21 K over three; methane's turn
+// is resolved from its 4.803 MPa row on, peaking at 191.99 K). Nitrogen
+// entering at 91.88 K and 3.844 MPa comes to 127.10 K and 3.564 MPa, where
+// its tables follow it, one station before it enters that band.
+TEST(JacketBooks, AStopNamesWhereTheCoolantCameWhereItsTablesCannotFollowIt)
+{
+    struct Case {
+        const char* species;
+        double T, p, flow;       // K, MPa
+        double topT, topP;       // the band's top, K and MPa
+    };
+    const Case cases[] = {
+        {"N2(L)", 91.8765, 3.8436, 0.3, 127.21, 3.558},
+        {"CH4(L)", 110.0, 6.0, 0.25, 191.99, 4.803},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.species);
+        const Outcome r = runText(withCoolant(coolant(c.species, 1, c.T, c.p), c.flow));
+        print(c.species, r);
+        ASSERT_EQ(r.failure.rfind("Coolant leaves its tables in cooling jacket in segment channels at station ", 0), 0u)
+            << r.failure;
+        const double T = numberAfter(r.failure, " MPa) at "), p = numberAfter(r.failure, " K and ");
+        EXPECT_LE(T, c.topT) << r.failure;
+        EXPECT_LE(p, c.topP) << r.failure;
+    }
+}
+
 // One case of the wide sweep by its seed, run on its grid and on twice its
 // stations.
 struct GridPair {
@@ -1295,32 +1376,17 @@ TEST(JacketBooks, PassesThatComeNoCloserStopNamingWhere)
 
 // The example with its film slots replaced by the given ones and its grid
 // of the given station count.
-struct Slot {
-    double x;            // location, m
-    const char* species; // the film coolant
-    double T, p, flow;   // K, MPa, share of the chamber flow
-};
 std::string withFilm(const std::vector<Slot>& slots, int stations)
 {
     std::string t = exampleText();
-    const std::size_t a = find(t, "  filmSlots = (");
-    const std::size_t b = find(t, "\n  );", a);
-    std::string list;
-    for (const Slot& s : slots) {
-        char text[600];
-        std::snprintf(text, sizeof text,
-                      "%s\n    {\n      location : { value = %g; unit = \"m\"; };\n      coolant = ( %s );\n"
-                      "      flowrate = %g;\n    }",
-                      list.empty() ? "" : ",", s.x, coolant(s.species, 1, s.T, s.p).c_str(), s.flow);
-        list += text;
-    }
-    t.replace(a, b + 5 - a, "  filmSlots = (" + list + "\n  );");
+    withSlots(t, slots);
     replace(t, "numberOfStations = 120;", "numberOfStations = " + std::to_string(stations) + ";");
     return t;
 }
 
 // A film slot's layer starts to shield the wall at the slot, whatever the
-// grid: the layer mixes into the gas by the distance it has run, not by the
+// grid (and a liquid film runs as far, and its vapour shields the wall
+// beyond it as well, on any grid): the layer mixes into the gas by the distance it has run, not by the
 // number of stations it has passed, and the first stretch past the slot
 // takes the filmed flux at its far end rather than the bare wall's. So a
 // jacket under a film ends at the same temperature and loses the same
@@ -1338,6 +1404,12 @@ TEST(JacketBooks, AFilmShieldsTheWallAlikeOnAnyGrid)
         {"a hydrogen film halfway down the cylinder", {{0.12, "H2", 250.0, 12.0, 0.02}}},
         {"a hydrogen film in the converging part", {{0.30, "H2", 200.0, 12.0, 0.02}}},
         {"two slots", {{0.02, "H2", 250.0, 12.0, 0.01}, {0.25, "H2", 250.0, 12.0, 0.01}}},
+        // Liquid films: they heat to their boiling point (hydrazine's table
+        // stops at 500 K, far below its boiling point at the chamber's
+        // pressure), then evaporate over several stations into one vapour
+        // layer at the wall, the flux climbing towards the throat.
+        {"a hydrazine film in the converging part", {{0.25, "N2H4(L)", 300.0, 12.0, 0.03}}},
+        {"an ethanol film at the injector", {{0.02, "C2H5OH(L)", 300.0, 12.0, 0.03}}},
     };
     for (const Layout& l : layouts) {
         for (int n : {20, 27, 40, 60, 120}) {

@@ -61,11 +61,58 @@ bool before(const thermo::Species& s, std::size_t j, std::size_t& i)
     return ts[i] < ts[j];
 }
 
+// The band just above the critical point (Tc, pc) that the heat capacity
+// table cp of a species does not resolve, as its top temperature and
+// pressure. Along a pressure row above the critical pressure the fluid
+// turns from dense to light at the row's pseudo-critical temperature, where
+// its heat capacity peaks; the closer the row lies to the critical
+// pressure, the narrower and higher the peak. A row resolves the turn when
+// the peak spans more than the cells either side of its grid point: both
+// neighbours hold at least half its value (its full width at half maximum
+// covers them). A row whose neighbours fall below half has a peak narrower
+// than its cells, and the tables, straight between their grid lines, stand
+// in for the turn with a ramp that moves from cell to cell from one row to
+// the next; between two such rows the density drawn straight falls with the
+// pressure far faster than the fluid's. The band runs from the critical
+// pressure up to the first row that resolves its turn (the cells below that
+// row still lean on the unresolved one under it), and from the critical
+// temperature up to where that row turns.
+void unresolvedBand(const math::interpolation::Interpolation2D& cp, double Tc, double pc, double& bandT,
+                    double& bandP)
+{
+    bandT = Tc;
+    bandP = pc;
+    const auto& T = cp.getXData();
+    const auto& P = cp.getYData();
+    const auto z = cp.getZData();
+    const std::size_t nx = T.size(), ny = P.size();
+    // The peak is sought from the table's own critical temperature, its
+    // last grid line at or below the published one (the file's rounding
+    // can put it a few millikelvin below).
+    const std::size_t above = std::size_t(std::upper_bound(T.begin(), T.end(), Tc) - T.begin());
+    if (nx < 3 || above == 0 || above >= nx) return;
+    const std::size_t from = above - 1;
+    for (std::size_t j = std::size_t(std::lower_bound(P.begin(), P.end(), pc) - P.begin()); j < ny; ++j) {
+        auto at = [&](std::size_t i) { return z[j + ny * i]; };
+        std::size_t peak = from;
+        for (std::size_t i = from; i < nx; ++i)
+            if (at(i) > at(peak)) peak = i;
+        bandP = P[j];
+        const bool resolved =
+            peak > 0 && peak + 1 < nx && at(peak - 1) >= at(peak) / 2.0 && at(peak + 1) >= at(peak) / 2.0;
+        if (resolved) {
+            bandT = std::max(bandT, T[peak]);
+            return;
+        }
+        bandT = std::max(bandT, T[std::min(peak + 1, nx - 1)]);
+    }
+}
+
 } // namespace
 
 BoilingPoint::Part BoilingPoint::partOf(const thermo::Species& s, double x)
 {
-    Part q{&s, x, HUGE_VAL, HUGE_VAL, HUGE_VAL, -1};
+    Part q{&s, x, HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL, -1};
     CriticalPoint c;
     if (criticalPointOf(s.getName(), c)) {
         q.Tc = c.T;
@@ -75,6 +122,8 @@ BoilingPoint::Part BoilingPoint::partOf(const thermo::Species& s, double x)
         q.pc = s.getTsTable()->getXData()[topIndex(s)];
     }
     q.gasFrom = q.Tc;
+    q.bandT = q.Tc;
+    q.bandP = q.pc;
     if (const auto* rho = s.getRhoTable()) {
         const auto& T = rho->getXData();
         const auto above = std::upper_bound(T.begin(), T.end(), q.Tc);
@@ -107,6 +156,34 @@ BoilingPoint::BoilingPoint(thermo::Mixture& c)
     }
     lowestCritical = HUGE_VAL;
     for (const Part& q : parts) lowestCritical = std::min(lowestCritical, q.pc);
+    if (parts.size() == 1) {
+        Part& q = parts[0];
+        if (std::isfinite(q.Tc) && std::isfinite(q.pc) && q.species->getCpTable())
+            unresolvedBand(*q.species->getCpTable(), q.Tc, q.pc, q.bandT, q.bandP);
+    }
+}
+
+double BoilingPoint::saturationOf(const thermo::Species& s, double p)
+{
+    if (!s.getTsTable()) return 0;
+    const Part q = partOf(s, 1.0);
+    if (!(p < q.pc)) return std::isfinite(q.Tc) ? q.Tc : top(s);
+    return saturation(q, p);
+}
+
+double BoilingPoint::heatOfVaporizationOf(const thermo::Species& s, double T)
+{
+    if (!s.hasQsTable()) return 0;
+    if (!s.getTsTable()) return s.getInterpolatedQs(T);
+    const Part q = partOf(s, 1.0);
+    if (!(T < q.Tc)) return 0;
+    if (q.last < 0 || !std::isfinite(q.Tc)) return s.getInterpolatedQs(T);
+    const double Tl = s.getTsTable()->getYData()[std::size_t(q.last)];
+    if (T <= Tl) return s.getInterpolatedQs(T);
+    // Watson's relation, L2/L1 = ((Tc - T2)/(Tc - T1))^0.38 (K. M. Watson,
+    // Ind. Eng. Chem. 35 (1943) 398), from the table's last saturation
+    // point below the critical one.
+    return s.getInterpolatedQs(Tl) * std::pow((q.Tc - T) / (q.Tc - Tl), 0.38);
 }
 
 double BoilingPoint::saturation(const Part& q, double p)
@@ -187,6 +264,13 @@ bool BoilingPoint::offBranch(double T, double p) const
     if (parts.size() != 1) return false;
     const Part& q = parts[0];
     return p < q.pc && q.Tc <= T && T < q.gasFrom;
+}
+
+bool BoilingPoint::unresolvedAbove(double T, double p) const
+{
+    if (parts.size() != 1) return false;
+    const Part& q = parts[0];
+    return q.Tc <= T && T <= q.bandT && q.pc <= p && p <= q.bandP;
 }
 
 double BoilingPoint::onset(double T, double p) const

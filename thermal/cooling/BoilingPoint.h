@@ -54,6 +54,12 @@ public:
     // run from the saturated liquid at their last temperature below it to
     // the gas at the first above.
     bool offBranch(double T, double p) const;
+    // Whether (T, p) lies just above the critical point of a single species,
+    // where its property tables cannot follow it: at or above the critical
+    // temperature and pressure, up to the first pressure row of its tables
+    // that resolves the turn from dense to light, and up to the temperature
+    // of that turn there. False for a mixture and where nothing is known.
+    bool unresolvedAbove(double T, double p) const;
     // The critical temperature (K) and pressure (Pa) of a single species;
     // infinity where unknown or for a mixture.
     double criticalTemperature() const { return parts.size() == 1 ? parts[0].Tc : HUGE_VAL; }
@@ -61,6 +67,16 @@ public:
     // The temperature at pressure p from which the coolant boils, where
     // (T, p) is one at which it boils: the boiling or bubble point.
     double onset(double T, double p) const;
+    // The saturation temperature (K) of one species at p (Pa): its table,
+    // continued up to the critical point as above; at and above the
+    // critical pressure the critical temperature (the top of its table where
+    // that is unknown).
+    static double saturationOf(const thermo::Species& s, double p);
+    // The heat of vaporization of one species at the saturation temperature
+    // T, in its table's units: the table where it holds T; beyond its last
+    // point below the critical one, Watson's relation, falling to 0 at the
+    // critical temperature; 0 at and above it.
+    static double heatOfVaporizationOf(const thermo::Species& s, double T);
     // "boiling point" or "bubble point", as the messages name it.
     const char* name() const { return parts.size() > 1 ? "bubble point" : "boiling point"; }
 
@@ -72,6 +88,10 @@ private:
         double pc; // critical pressure, Pa (infinite where unknown)
         // The density table's first temperature above the critical one, K.
         double gasFrom;
+        // The top temperature (K) and pressure (Pa) of the unresolved band
+        // just above the critical point (at the critical point itself where
+        // the tables resolve everything or do not reach above it).
+        double bandT, bandP;
         // The last row of the saturation table that holds a saturation
         // temperature below the critical point (none: -1).
         int last;

@@ -89,26 +89,6 @@ bool nearCritical(const coolant::BoilingPoint& b, double T, double p)
            std::fabs(p - pc) <= NEAR_CRITICAL_P * pc;
 }
 
-// Just above the critical point: from the critical temperature to a
-// hundredth above it, and from the critical pressure to a twentieth above
-// it. There the fluid turns from dense to light within a fraction of a
-// kelvin along a line that moves with the pressure, and a table's pressure
-// rows (methane's at 4.600, 4.669 and 4.738 MPa put that turn at 190.56,
-// 191.03 and 191.51 K) leave it between them: the density drawn straight
-// between two rows falls with the pressure many times faster than the
-// fluid's, a coolant step's balance has several roots, and a march that
-// goes on from there lands on one or another by the last bits of its
-// inlet. A march that comes here and then stops for its tables names the
-// station where it came, which the states before it fix.
-constexpr double ABOVE_CRITICAL_T = 0.01, ABOVE_CRITICAL_P = 0.05;
-
-bool aboveCritical(const coolant::BoilingPoint& b, double T, double p)
-{
-    const double Tc = b.criticalTemperature(), pc = b.criticalPressure();
-    return std::isfinite(Tc) && std::isfinite(pc) && Tc <= T && T <= (1.0 + ABOVE_CRITICAL_T) * Tc && pc <= p &&
-           p <= (1.0 + ABOVE_CRITICAL_P) * pc;
-}
-
 bool leaps(double a, double b) { return std::fabs(b - a) > LEAP * std::min(a, b); }
 
 void notConverged(const char* what, double x)
@@ -875,7 +855,13 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                              getId().c_str(), j, sj->getX() * 1000.0, util::EOL);
         pieces = std::max(1, std::min(m, want));
         store(j, e);
-        if (entry.station < 0 && aboveCritical(boiling, e.T, e.p)) entry = Entry{j, e.T, e.p};
+        // Just above the critical point, where the tables' rows cannot follow
+        // the turn from dense to light (the band their own rows give), a
+        // coolant step's balance has several roots and a march that goes on
+        // lands on one or another by the last bits of its inlet: a march
+        // that comes there and later stops for its tables names the station
+        // where it came, which the states before it fix.
+        if (entry.station < 0 && boiling.unresolvedAbove(e.T, e.p)) entry = Entry{j, e.T, e.p};
         u = e;
         Au = Aj;
     }

@@ -472,7 +472,9 @@ TEST(Film, VapourBelowItsGasDataIsNamed)
         m->solve(700, 0.05, false, true, false);
         FAIL() << "no exception";
     } catch (const thermo::Exception& ex) {
-        EXPECT_EQ(std::string(ex.what()).rfind("Film cooling: the vapour of H2 forms at ", 0), 0u) << ex.what();
+        EXPECT_EQ(std::string(ex.what()).rfind("Film cooling: the vapour of H2 from the film slot at 20.00 mm forms at ", 0),
+                  0u)
+            << ex.what();
         EXPECT_NE(std::string(ex.what()).find("outside the temperatures its data hold (200.00 to"), std::string::npos)
             << ex.what();
     }
