@@ -611,10 +611,13 @@ TEST(JacketBooks, ChannelsGivenNoAngleRunAlongTheWall)
 // so that within each piece the heat capacity is the table's bilinear
 // surface, which Simpson's rule integrates exactly (a table's cells next to
 // a critical point hold steep ramps that a rule sampling at fixed points
-// would step over); the slope (dh/dp)_T = v - T (dv/dT)_p with the density
-// table's own dv/dT at the state (a difference of a ten-millionth of T, within
-// the state's cell), on the same pieces cut into at least twenty. False where
-// a state lies outside a table.
+// would step over); the slope (dh/dp)_T = v - T (dv/dT)_p with dv/dT the
+// change of the volume across the density table's cell at the state's
+// pressure (the derivative of the reciprocal of the table's density, linear
+// in T within a cell, would bend the slope into a sawtooth over each cell
+// and make the enthalpy hang on the path between two states), on the same
+// pieces cut into at least twenty. False where a state lies outside a
+// table.
 bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, double& dh)
 {
     auto inside = [&](double t, double q) {
@@ -634,9 +637,18 @@ bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, 
         return v;
     };
     auto slope = [&](double t, double q) {
-        // A one-sided difference at a table's edge.
-        const double d = 1e-7 * t, hi = inside(t + d, q) ? t + d : t, lo = inside(t + d, q) ? t : t - d;
-        return volume(t, q) - t * (volume(hi, q) - volume(lo, q)) / (hi - lo);
+        double dvdT = 0;
+        for (const auto& c : s.coolant) {
+            // The cell of the temperature axis that holds t (the one above
+            // on a grid line, the last at the axis' end).
+            const auto& x = c.first->getRhoTable()->getXData();
+            std::size_t i = std::size_t(std::upper_bound(x.begin(), x.end(), t) - x.begin());
+            i = std::min(std::max<std::size_t>(i, 1), x.size() - 1) - 1;
+            dvdT += c.second * (1.0 / c.first->getInterpolatedRho(x[i + 1], q, true) -
+                                1.0 / c.first->getInterpolatedRho(x[i], q, true)) /
+                    (x[i + 1] - x[i]);
+        }
+        return volume(t, q) - t * dvdT;
     };
     // Where the line crosses the tables' grid lines, as fractions of it.
     constexpr int N = 20;
@@ -784,11 +796,17 @@ void checkBooks(const Outcome& r)
                 if (sp.getTsTable()) {
                     // Where the table holds its last saturation temperature
                     // it says nothing more (a critical point, or the end of
-                    // what it knows).
+                    // what it knows), and neither does the straight line
+                    // from its last saturation point to that held one (MMH:
+                    // 476.55 K at 2 MPa, then the axis' end 480 K held from
+                    // 3 MPa on, where its vapour pressure line puts the
+                    // boiling point near 496 K).
+                    const auto& ps = sp.getTsTable()->getXData();
                     const auto& ts = sp.getTsTable()->getYData();
                     const double top = *std::max_element(ts.begin(), ts.end());
+                    const std::size_t above = std::size_t(std::lower_bound(ps.begin(), ps.end(), st.p) - ps.begin());
                     const double Ts = sp.getInterpolatedTs(st.p);
-                    if (Ts < top && !critical) {
+                    if (Ts < top && above < ps.size() && ts[above] < top && !critical) {
                         EXPECT_LE(st.T, Ts + 1e-6) << "a liquid above its boiling point at x=" << st.x;
                     }
                     if (st.T >= top) critical = true;

@@ -65,7 +65,7 @@ Volume CoolantTables::volume(double T, double p, const Table::Cell* cells, bool 
         const Table& t = *c.rho;
         const double rho = t.valueAt(cells[i]);
         r.v += c.y / rho;
-        r.dvdTcell += c.y * cellVolumeSlope(t, cells[i], rho);
+        r.dvdTcell += c.y * cellVolumeSlope(t, cells[i]);
         if (!withSound) continue;
         const double v0 = 1.0 / rho;
         const double Ta = differenceNeighbour(T, t.getMaxX());
