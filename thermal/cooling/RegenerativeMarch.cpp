@@ -53,6 +53,11 @@ constexpr double CP_BEND = 0.05;
 // and steep in both slopes, and ends a few cells apart would keep books the
 // tables' own enthalpy does not.
 constexpr double ENTHALPY_BEND = 1e-2;
+// Within that, a sub-step whose miss is more than this share of the change
+// is solved again for Simpson's rule: misses of one sign (a heat capacity
+// that curves the same way along a whole jacket: hydrogen at 36 MPa from 25
+// to 50 K) would add up to more than the books allow.
+constexpr double ENTHALPY_CORRECTION = 1e-3;
 // A passage that bends along a step (the throat's arcs) is cut so that its
 // friction at the sub-steps' middles misses the mean over them by no more
 // than about this share.
@@ -646,7 +651,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 step.passage.area = mid.area / passage.count;
                 step.passage.de = mid.de;
                 StepSolver solver(*this, tables, f.mdot, at, step);
-                const StepResult r = solver.solve();
+                StepResult r = solver.solve();
                 if (r.kind != StepResult::FOUND) {
                     // Where no pressure passes the flow: the state it got
                     // to, and its Mach number there.
@@ -684,6 +689,17 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                         failed = r;
                         failed.kind = StepResult::FINER;
                         return false;
+                    }
+                    if (std::fabs(miss) > ENTHALPY_CORRECTION * change) {
+                        // The trapezoid's end holds miss more enthalpy than
+                        // Simpson's rule gives it: the sub-step is solved
+                        // again with its heat less the miss, so that the
+                        // enthalpy the tables give its end is what the heat
+                        // and the work give.
+                        Step again = step;
+                        again.Q -= miss;
+                        const StepResult c = StepSolver(*this, tables, f.mdot, at, again).solve();
+                        if (c.kind == StepResult::FOUND && !leaps(at.T, c.end.T) && !leaps(at.rho, c.end.rho)) r = c;
                     }
                 }
                 settled = settled && r.settled;
