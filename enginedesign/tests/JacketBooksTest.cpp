@@ -609,9 +609,11 @@ TEST(JacketBooks, ChannelsGivenNoAngleRunAlongTheWall)
 // straight from the species' property tables along the straight line
 // between them: the line is cut wherever it crosses a grid line of a table,
 // so that within each piece the heat capacity is the table's bilinear
-// surface, which Simpson's rule integrates exactly (a table's cells next to
-// a critical point hold steep ramps that a rule sampling at fixed points
-// would step over); the slope (dh/dp)_T = v - T (dv/dT)_p with dv/dT the
+// surface, which the three-point Gauss rule integrates exactly (a table's
+// cells next to a critical point hold steep ramps that a rule sampling at
+// fixed points would step over, and the volume's slope jumps at each
+// temperature grid line, where a rule sampling a piece's ends would take
+// the next cell's); the slope (dh/dp)_T = v - T (dv/dT)_p with dv/dT the
 // change of the volume across the density table's cell at the state's
 // pressure (the derivative of the reciprocal of the table's density, linear
 // in T within a cell, would bend the slope into a sawtooth over each cell
@@ -670,9 +672,10 @@ bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, 
         return cp(t, q) * (T1 - T0) + slope(t, q) * (p1 - p0);
     };
     dh = 0;
+    const double g = std::sqrt(0.6);
     for (std::size_t k = 1; k < cuts.size(); ++k) {
-        const double a = cuts[k - 1], b = cuts[k];
-        if (b > a) dh += (b - a) / 6.0 * (rate(a) + 4.0 * rate((a + b) / 2.0) + rate(b));
+        const double a = cuts[k - 1], b = cuts[k], m = (a + b) / 2.0, h = (b - a) / 2.0;
+        if (b > a) dh += h * (5.0 * rate(m - g * h) + 8.0 * rate(m) + 5.0 * rate(m + g * h)) / 9.0;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "thermo/Mixture.h"
 #include "thermo/Species.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -126,6 +127,41 @@ CoolantTables::State CoolantTables::at(double T, double p, bool withSound) const
             [&](unsigned i) { return components[i].mu->valueAt(cells[i]); });
     }
     return s;
+}
+
+bool CoolantTables::enthalpyRise(double T0, double p0, double T1, double p1, double& rise) const
+{
+    if (!shared) return false;
+    cuts.clear();
+    auto crossings = [&](const std::vector<double>& axis, double a, double b) {
+        if (a == b) return;
+        const double lo = std::min(a, b), hi = std::max(a, b);
+        for (auto g = std::upper_bound(axis.begin(), axis.end(), lo); g != axis.end() && *g < hi; ++g)
+            cuts.push_back((*g - a) / (b - a));
+    };
+    for (const Component& c : components) {
+        crossings(c.rho->getXData(), T0, T1);
+        crossings(c.rho->getYData(), p0, p1);
+    }
+    if (cuts.empty()) return false;
+    cuts.push_back(0.0);
+    cuts.push_back(1.0);
+    std::sort(cuts.begin(), cuts.end());
+    const double dT = T1 - T0, dp = p1 - p0;
+    auto rate = [&](double f) {
+        const State s = at(T0 + dT * f, p0 + dp * f);
+        return s.cp * dT + s.slope * dp;
+    };
+    // The Gauss points of [-1, 1] and their weights.
+    const double g = std::sqrt(0.6);
+    rise = 0;
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        const double a = cuts[k - 1], b = cuts[k];
+        if (!(b > a)) continue;
+        const double m = (a + b) / 2.0, h = (b - a) / 2.0;
+        rise += h * (5.0 * rate(m - g * h) + 8.0 * rate(m) + 5.0 * rate(m + g * h)) / 9.0;
+    }
+    return true;
 }
 
 double CoolantTables::soundSpeed(double T, double p) const

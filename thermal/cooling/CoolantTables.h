@@ -60,6 +60,17 @@ public:
     State at(double T, double p, bool withSound = false) const;
     // m/s
     double soundSpeed(double T, double p) const;
+    // The enthalpy's rise from (T0, p0) to (T1, p1) along the straight line
+    // between them, J/kg, as the tables give it: the heat capacity and the
+    // pressure slope integrated piece by piece between the points where the
+    // line crosses a grid line of a table, each piece by the three-point
+    // Gauss rule. Within a piece the tables are smooth; across a
+    // temperature grid line the pressure slope jumps from one cell's volume
+    // change to the next one's, which a rule that samples the line's ends
+    // and middle cannot see. False where the line crosses no grid line (or
+    // the tables do not share their grid): there the caller's own rule
+    // holds.
+    bool enthalpyRise(double T0, double p0, double T1, double p1, double& rise) const;
 
 private:
     using Table = math::interpolation::Interpolation2D;
@@ -85,6 +96,8 @@ private:
     // The components' speed-of-sound tables, on their density tables' axes;
     // empty unless every component has one.
     std::vector<std::shared_ptr<const Table>> sound;
+    // Where a line crosses the tables' grid lines, as fractions of it.
+    mutable std::vector<double> cuts;
 };
 
 } // namespace coolant

@@ -681,8 +681,12 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     const double mean = (at.cp + r.end.cp) / 2.0;
                     const double dT = r.end.T - at.T, dp = r.end.p - at.p;
                     const double slope = (at.slope + r.end.slope) / 2.0;
-                    // Simpson's rule less the trapezoid.
-                    const double miss = 2.0 / 3.0 * (dT * (cp - mean) + dp * (middle.slope - slope));
+                    // Simpson's rule less the trapezoid; where the
+                    // sub-step crosses grid lines of the tables, the
+                    // tables' own rise along it less the trapezoid.
+                    double miss = 2.0 / 3.0 * (dT * (cp - mean) + dp * (middle.slope - slope));
+                    double rise;
+                    if (tables.enthalpyRise(at.T, at.p, r.end.T, r.end.p, rise)) miss = rise - (dT * mean + dp * slope);
                     const double change = std::fabs(dT) * mean + std::fabs(dp * slope);
                     if (std::fabs(cp - mean) > CP_BEND * std::min(cp, mean) ||
                         std::fabs(miss) > ENTHALPY_BEND * change) {
@@ -692,7 +696,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     }
                     if (std::fabs(miss) > ENTHALPY_CORRECTION * change) {
                         // The trapezoid's end holds miss more enthalpy than
-                        // Simpson's rule gives it: the sub-step is solved
+                        // the tables give it: the sub-step is solved
                         // again with its heat less the miss, so that the
                         // enthalpy the tables give its end is what the heat
                         // and the work give.
