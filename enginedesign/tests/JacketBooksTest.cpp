@@ -1229,6 +1229,33 @@ TEST(JacketBooks, BooksHoldWhereMethanePassesItsCriticalPoint)
     for (unsigned seed : {6136u, 3960u, 994u}) solvesWithItsBooksOnBothGrids(seed);
 }
 
+// Hydrogen gas through the RL10A-3-3A's throat on coarse grids, where the
+// coolant's path between two stations swings some 4 K as the flow speeds
+// up to Mach 0.7 and slows again (a station step that hardly changes the
+// temperature while the pressure falls 3 MPa: the enthalpy rides on the
+// pressure slope v - T dv/dT, a small difference of large numbers), and
+// hydrogen at 36 MPa warming from 25 to 50 K over a few stations, its heat
+// capacity curving the same way all along: the coolant's total enthalpy, as
+// the tables give it, still grows by the heat the wall passes, at every
+// station, on both grids.
+TEST(JacketBooks, BooksHoldThroughCoarseStepsOfHydrogen)
+{
+    struct Case {
+        unsigned seed; // of the wide sweep
+        const char* what;
+    };
+    const Case cases[] = {
+        {3935, "RL10 tubes, 20 stations, flow 0.3022, H2 in at 27.01 K 8.90 MPa"},
+        {4758, "RL10 tubes, 25 stations, flow 0.2252, H2 in at 31.51 K 7.75 MPa"},
+        {5723, "RL10 tubes, 40 stations, flow 0.1565, H2 in at 36.42 K 6.29 MPa"},
+        {1362, "split with a coolant each, 22 stations, 2431 kN at 12.44 MPa, H2 in at 25.12 K 36.29 MPa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        solvesWithItsBooksOnBothGrids(c.seed);
+    }
+}
+
 // A solve whose passes fall into a cycle (the RP-1 jacket of a 44 kN
 // chamber split at 0.229 m, chained, its gas-side wall changing by some
 // 15 % from pass to pass for good) stops once they come no closer to a
