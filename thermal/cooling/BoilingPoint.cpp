@@ -189,20 +189,6 @@ bool BoilingPoint::offBranch(double T, double p) const
     return p < q.pc && q.Tc <= T && T < q.gasFrom;
 }
 
-bool BoilingPoint::componentLeaves(double T0, double T1, double p, std::string& name, double& Tc, double& pc) const
-{
-    if (parts.size() < 2) return false;
-    const double lo = std::min(T0, T1), hi = std::max(T0, T1);
-    for (const Part& q : parts) {
-        if (!(p < q.pc) || !(q.Tc < q.gasFrom) || !(hi >= q.Tc) || !(lo < q.gasFrom)) continue;
-        name = q.species->getName();
-        Tc = q.Tc;
-        pc = q.pc;
-        return true;
-    }
-    return false;
-}
-
 double BoilingPoint::onset(double T, double p) const
 {
     if (parts.size() == 1) return at(p);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace thermo {
@@ -55,15 +54,6 @@ public:
     // run from the saturated liquid at their last temperature below it to
     // the gas at the first above.
     bool offBranch(double T, double p) const;
-    // Whether, for a mixture, the property tables of one of its components
-    // turn from the component's liquid to its gas between the temperatures
-    // T0 and T1 at a pressure p below the component's critical pressure
-    // (the stretch from its critical temperature up to its tables' first
-    // temperature above it): the tables hold there neither the liquid the
-    // component is in the mixture nor the gas it would be alone, and the
-    // mixture's density and heat capacity drawn across that stretch are no
-    // state of it. The component's name and critical point where it does.
-    bool componentLeaves(double T0, double T1, double p, std::string& name, double& Tc, double& pc) const;
     // The critical temperature (K) and pressure (Pa) of a single species;
     // infinity where unknown or for a mixture.
     double criticalTemperature() const { return parts.size() == 1 ? parts[0].Tc : HUGE_VAL; }

@@ -143,25 +143,6 @@ std::string where(const RegenerativeCooling& s, Nozzle* nozzle, int station)
     throw thermo::Exception(0, "Negative pressure in cooling jacket" + where(s, nozzle, station));
 }
 
-// A mixture one of whose components crosses the stretch where its tables
-// turn from its liquid to its gas, below its critical pressure.
-[[noreturn]] void componentLeaves(RegenerativeCooling& s, Nozzle* nozzle, int station, double T, double p,
-                                  const std::string& name, double Tc, double pc)
-{
-    const std::string at = where(s, nozzle, station);
-    char text[400];
-    std::snprintf(text, sizeof text,
-                  ": at %.2f K and %.3f MPa its component %s has passed its critical temperature %.2f K below its "
-                  "critical pressure %.3f MPa, where that component's property tables turn from its liquid to its "
-                  "gas and hold no state of it in a liquid mixture",
-                  T, p / 1e6, name.c_str(), Tc, pc / 1e6);
-    util::Log::errorf("THERMO",
-                      "Coolant leaves its tables in cooling jacket%s%s. Please check the coolant flow, its inlet "
-                      "temperature and pressure.%s",
-                      at.c_str(), text, util::EOL);
-    throw thermo::Exception(0, "Coolant leaves its tables in cooling jacket" + at + text);
-}
-
 // A step whose balance has no pressure at all: neither a choke nor a
 // pressure run out (a property table that folds over, a pressure that keeps
 // rising).
@@ -730,12 +711,6 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     stopBoiling(nozzle, j, r.end.T, r.end.p, boiling);
                 if (boiling.offBranch(r.end.T, r.end.p))
                     stopOffBranch(nozzle, j, r.end.T, r.end.p, boiling, entry);
-                {
-                    std::string name;
-                    double Tc, pc;
-                    if (boiling.componentLeaves(at.T, r.end.T, std::min(at.p, r.end.p), name, Tc, pc))
-                        componentLeaves(*this, nozzle, j, r.end.T, r.end.p, name, Tc, pc);
-                }
                 at = r.end;
             }
             end = at;

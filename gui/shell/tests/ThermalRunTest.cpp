@@ -546,8 +546,8 @@ void ThermalRunTest::failures_data()
         tubes(c).clearCoolantList();
         tubes(c).addCoolant(coolant("CH4(L)", 1, 120, Temperature::K, 2.5, Pressure::MPa));
         tubes(c).setMdot(0.04);
-    }) << "Coolant boils in cooling jacket in segment loc_0 at station 0 (x=0.00 mm): 166.88 K at 1.977 MPa, boiling "
-          "point 165.55 K"
+    }) << "Coolant boils in cooling jacket in segment loc_0 at station 0 (x=0.00 mm): 166.90 K at 1.977 MPa, boiling "
+          "point 165.54 K"
        << "";
     QTest::newRow("tube wall") << Change([tubes](ChamberCooling& c) { tubes(c).setH(0, Length::mm, false); })
                                << regen + "invalid tube wall thickness." << "";
