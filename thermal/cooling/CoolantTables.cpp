@@ -152,14 +152,15 @@ bool CoolantTables::enthalpyRise(double T0, double p0, double T1, double p1, dou
         const State s = at(T0 + dT * f, p0 + dp * f);
         return s.cp * dT + s.slope * dp;
     };
-    // The Gauss points of [-1, 1] and their weights.
-    const double g = std::sqrt(0.6);
+    // The two Gauss points of [-1, 1]: exact for the cubic a bilinear
+    // cell's heat capacity and density make along a line.
+    const double g = std::sqrt(1.0 / 3.0);
     rise = 0;
     for (std::size_t k = 1; k < cuts.size(); ++k) {
         const double a = cuts[k - 1], b = cuts[k];
         if (!(b > a)) continue;
         const double m = (a + b) / 2.0, h = (b - a) / 2.0;
-        rise += h * (5.0 * rate(m - g * h) + 8.0 * rate(m) + 5.0 * rate(m + g * h)) / 9.0;
+        rise += h * (rate(m - g * h) + rate(m + g * h));
     }
     return true;
 }

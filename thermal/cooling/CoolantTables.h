@@ -63,7 +63,7 @@ public:
     // The enthalpy's rise from (T0, p0) to (T1, p1) along the straight line
     // between them, J/kg, as the tables give it: the heat capacity and the
     // pressure slope integrated piece by piece between the points where the
-    // line crosses a grid line of a table, each piece by the three-point
+    // line crosses a grid line of a table, each piece by the two-point
     // Gauss rule. Within a piece the tables are smooth; across a
     // temperature grid line the pressure slope jumps from one cell's volume
     // change to the next one's, which a rule that samples the line's ends

@@ -685,9 +685,15 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     // sub-step crosses grid lines of the tables, the
                     // tables' own rise along it less the trapezoid.
                     double miss = 2.0 / 3.0 * (dT * (cp - mean) + dp * (middle.slope - slope));
-                    double rise;
-                    if (tables.enthalpyRise(at.T, at.p, r.end.T, r.end.p, rise)) miss = rise - (dT * mean + dp * slope);
                     const double change = std::fabs(dT) * mean + std::fabs(dp * slope);
+                    // The slope's jumps at the grid lines the sub-step
+                    // crosses add up to about its change between the ends:
+                    // where that change, over the pressure's, cannot move
+                    // the books, the line need not be cut.
+                    double rise;
+                    if (std::fabs(dp * (r.end.slope - at.slope)) > ENTHALPY_CORRECTION * change &&
+                        tables.enthalpyRise(at.T, at.p, r.end.T, r.end.p, rise))
+                        miss = rise - (dT * mean + dp * slope);
                     if (std::fabs(cp - mean) > CP_BEND * std::min(cp, mean) ||
                         std::fabs(miss) > ENTHALPY_BEND * change) {
                         failed = r;
