@@ -620,12 +620,17 @@ TEST(JacketBooks, ChannelsGivenNoAngleRunAlongTheWall)
 // straight from the species' property tables along the straight line
 // between them: the line is cut wherever it crosses a grid line of a table,
 // so that within each piece the heat capacity is the table's bilinear
-// surface, which Simpson's rule integrates exactly (a table's cells next to
-// a critical point hold steep ramps that a rule sampling at fixed points
-// would step over); the slope (dh/dp)_T = v - T (dv/dT)_p with the density
-// table's own dv/dT at the state (a difference of a ten-millionth of T, within
-// the state's cell), on the same pieces cut into at least twenty. False where
-// a state lies outside a table.
+// surface, which the three-point Gauss rule integrates exactly (a table's
+// cells next to a critical point hold steep ramps that a rule sampling at
+// fixed points would step over, and the volume's slope jumps at each
+// temperature grid line, where a rule sampling a piece's ends would take
+// the next cell's); the slope (dh/dp)_T = v - T (dv/dT)_p with dv/dT the
+// change of the volume across the density table's cell at the state's
+// pressure (the derivative of the reciprocal of the table's density, linear
+// in T within a cell, would bend the slope into a sawtooth over each cell
+// and make the enthalpy hang on the path between two states), on the same
+// pieces cut into at least twenty. False where a state lies outside a
+// table.
 bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, double& dh)
 {
     auto inside = [&](double t, double q) {
@@ -645,9 +650,18 @@ bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, 
         return v;
     };
     auto slope = [&](double t, double q) {
-        // A one-sided difference at a table's edge.
-        const double d = 1e-7 * t, hi = inside(t + d, q) ? t + d : t, lo = inside(t + d, q) ? t : t - d;
-        return volume(t, q) - t * (volume(hi, q) - volume(lo, q)) / (hi - lo);
+        double dvdT = 0;
+        for (const auto& c : s.coolant) {
+            // The cell of the temperature axis that holds t (the one above
+            // on a grid line, the last at the axis' end).
+            const auto& x = c.first->getRhoTable()->getXData();
+            std::size_t i = std::size_t(std::upper_bound(x.begin(), x.end(), t) - x.begin());
+            i = std::min(std::max<std::size_t>(i, 1), x.size() - 1) - 1;
+            dvdT += c.second * (1.0 / c.first->getInterpolatedRho(x[i + 1], q, true) -
+                                1.0 / c.first->getInterpolatedRho(x[i], q, true)) /
+                    (x[i + 1] - x[i]);
+        }
+        return volume(t, q) - t * dvdT;
     };
     // Where the line crosses the tables' grid lines, as fractions of it.
     constexpr int N = 20;
@@ -669,9 +683,10 @@ bool enthalpyRise(const Segment& s, double T0, double p0, double T1, double p1, 
         return cp(t, q) * (T1 - T0) + slope(t, q) * (p1 - p0);
     };
     dh = 0;
+    const double g = std::sqrt(0.6);
     for (std::size_t k = 1; k < cuts.size(); ++k) {
-        const double a = cuts[k - 1], b = cuts[k];
-        if (b > a) dh += (b - a) / 6.0 * (rate(a) + 4.0 * rate((a + b) / 2.0) + rate(b));
+        const double a = cuts[k - 1], b = cuts[k], m = (a + b) / 2.0, h = (b - a) / 2.0;
+        if (b > a) dh += h * (5.0 * rate(m - g * h) + 8.0 * rate(m) + 5.0 * rate(m + g * h)) / 9.0;
     }
     return true;
 }
@@ -795,11 +810,17 @@ void checkBooks(const Outcome& r)
                 if (sp.getTsTable()) {
                     // Where the table holds its last saturation temperature
                     // it says nothing more (a critical point, or the end of
-                    // what it knows).
+                    // what it knows), and neither does the straight line
+                    // from its last saturation point to that held one (MMH:
+                    // 476.55 K at 2 MPa, then the axis' end 480 K held from
+                    // 3 MPa on, where its vapour pressure line puts the
+                    // boiling point near 496 K).
+                    const auto& ps = sp.getTsTable()->getXData();
                     const auto& ts = sp.getTsTable()->getYData();
                     const double top = *std::max_element(ts.begin(), ts.end());
+                    const std::size_t above = std::size_t(std::lower_bound(ps.begin(), ps.end(), st.p) - ps.begin());
                     const double Ts = sp.getInterpolatedTs(st.p);
-                    if (Ts < top && !critical) {
+                    if (Ts < top && above < ps.size() && ts[above] < top && !critical) {
                         EXPECT_LE(st.T, Ts + 1e-6) << "a liquid above its boiling point at x=" << st.x;
                     }
                     if (st.T >= top) critical = true;
@@ -1353,6 +1374,33 @@ TEST(JacketBooks, BooksHoldWhereMethanePassesItsCriticalPoint)
     // 32 stations, 32 kN at 6.62 MPa, CH4(L)+C3H8(L) in at 128.44 K,
     // 7.81 MPa, flow 0.1274.
     for (unsigned seed : {6136u, 3960u, 994u}) solvesWithItsBooksOnBothGrids(seed);
+}
+
+// Hydrogen gas through the RL10A-3-3A's throat on coarse grids, where the
+// coolant's path between two stations swings some 4 K as the flow speeds
+// up to Mach 0.7 and slows again (a station step that hardly changes the
+// temperature while the pressure falls 3 MPa: the enthalpy rides on the
+// pressure slope v - T dv/dT, a small difference of large numbers), and
+// hydrogen at 36 MPa warming from 25 to 50 K over a few stations, its heat
+// capacity curving the same way all along: the coolant's total enthalpy, as
+// the tables give it, still grows by the heat the wall passes, at every
+// station, on both grids.
+TEST(JacketBooks, BooksHoldThroughCoarseStepsOfHydrogen)
+{
+    struct Case {
+        unsigned seed; // of the wide sweep
+        const char* what;
+    };
+    const Case cases[] = {
+        {3935, "RL10 tubes, 20 stations, flow 0.3022, H2 in at 27.01 K 8.90 MPa"},
+        {4758, "RL10 tubes, 25 stations, flow 0.2252, H2 in at 31.51 K 7.75 MPa"},
+        {5723, "RL10 tubes, 40 stations, flow 0.1565, H2 in at 36.42 K 6.29 MPa"},
+        {1362, "split with a coolant each, 22 stations, 2431 kN at 12.44 MPa, H2 in at 25.12 K 36.29 MPa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        solvesWithItsBooksOnBothGrids(c.seed);
+    }
 }
 
 // A solve whose passes fall into a cycle (the RP-1 jacket of a 44 kN

@@ -190,7 +190,7 @@ Volume volumeOf(thermo::Mixture& m, double T, double p, Context c, bool withPres
         const double v0 = Tc == T && pc == p ? 1.0 / rho : v(Tc, pc);
         if (Ta >= t->getMinX()) r.dvdT += y * (v(Ta, pc) - v0) / (Ta - Tc);
         Table::Cell cell;
-        if (t->locateX(Tc, cell) && t->locateY(pc, cell)) r.dvdTcell += y * cellVolumeSlope(*t, cell, t->valueAt(cell));
+        if (t->locateX(Tc, cell) && t->locateY(pc, cell)) r.dvdTcell += y * cellVolumeSlope(*t, cell);
         if (withPressure && pa >= t->getMinY()) r.dvdp += y * (v(Tc, pa) - v0) / (pa - pc);
     }
     return r;

@@ -36,9 +36,10 @@ double conductivity(thermo::Mixture& m, double T, double p, Context c = Context:
 // temperature and pressure, mixtures by volume additivity.
 struct Volume {
     double v, dvdT, dvdp;
-    // The temperature slope of the volume on the density table's own
-    // surface at the state (its cell's, the table being linear in T within
-    // a cell; the cell above at a grid line). The enthalpy takes this one:
+    // The temperature slope of the volume across the density table's cell
+    // at the state (the change of the volume between the cell's two
+    // temperatures at the state's pressure; the cell above at a grid
+    // line). The enthalpy takes this one:
     // next to a critical point the cells are a tenth of a kelvin wide and a
     // difference over a wider step is the slope of other cells, so that the
     // march's enthalpy would miss the one the tables' heat capacity and

@@ -5,6 +5,7 @@
 #include "thermo/Mixture.h"
 #include "thermo/Species.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -65,7 +66,7 @@ Volume CoolantTables::volume(double T, double p, const Table::Cell* cells, bool 
         const Table& t = *c.rho;
         const double rho = t.valueAt(cells[i]);
         r.v += c.y / rho;
-        r.dvdTcell += c.y * cellVolumeSlope(t, cells[i], rho);
+        r.dvdTcell += c.y * cellVolumeSlope(t, cells[i]);
         if (!withSound) continue;
         const double v0 = 1.0 / rho;
         const double Ta = differenceNeighbour(T, t.getMaxX());
@@ -126,6 +127,42 @@ CoolantTables::State CoolantTables::at(double T, double p, bool withSound) const
             [&](unsigned i) { return components[i].mu->valueAt(cells[i]); });
     }
     return s;
+}
+
+bool CoolantTables::enthalpyRise(double T0, double p0, double T1, double p1, double& rise) const
+{
+    if (!shared) return false;
+    cuts.clear();
+    auto crossings = [&](const std::vector<double>& axis, double a, double b) {
+        if (a == b) return;
+        const double lo = std::min(a, b), hi = std::max(a, b);
+        for (auto g = std::upper_bound(axis.begin(), axis.end(), lo); g != axis.end() && *g < hi; ++g)
+            cuts.push_back((*g - a) / (b - a));
+    };
+    for (const Component& c : components) {
+        crossings(c.rho->getXData(), T0, T1);
+        crossings(c.rho->getYData(), p0, p1);
+    }
+    if (cuts.empty()) return false;
+    cuts.push_back(0.0);
+    cuts.push_back(1.0);
+    std::sort(cuts.begin(), cuts.end());
+    const double dT = T1 - T0, dp = p1 - p0;
+    auto rate = [&](double f) {
+        const State s = at(T0 + dT * f, p0 + dp * f);
+        return s.cp * dT + s.slope * dp;
+    };
+    // The two Gauss points of [-1, 1]: exact for the cubic a bilinear
+    // cell's heat capacity and density make along a line.
+    const double g = std::sqrt(1.0 / 3.0);
+    rise = 0;
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        const double a = cuts[k - 1], b = cuts[k];
+        if (!(b > a)) continue;
+        const double m = (a + b) / 2.0, h = (b - a) / 2.0;
+        rise += h * (rate(m - g * h) + rate(m + g * h));
+    }
+    return true;
 }
 
 double CoolantTables::soundSpeed(double T, double p) const

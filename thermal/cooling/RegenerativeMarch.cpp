@@ -53,6 +53,11 @@ constexpr double CP_BEND = 0.05;
 // and steep in both slopes, and ends a few cells apart would keep books the
 // tables' own enthalpy does not.
 constexpr double ENTHALPY_BEND = 1e-2;
+// Within that, a sub-step whose miss is more than this share of the change
+// is solved again for Simpson's rule: misses of one sign (a heat capacity
+// that curves the same way along a whole jacket: hydrogen at 36 MPa from 25
+// to 50 K) would add up to more than the books allow.
+constexpr double ENTHALPY_CORRECTION = 1e-3;
 // A passage that bends along a step (the throat's arcs) is cut so that its
 // friction at the sub-steps' middles misses the mean over them by no more
 // than about this share.
@@ -708,7 +713,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 step.passage.area = mid.area / passage.count;
                 step.passage.de = mid.de;
                 StepSolver solver(*this, tables, f.mdot, at, step);
-                const StepResult r = solver.solve();
+                StepResult r = solver.solve();
                 // Once the coolant has come just above its critical point the
                 // tables cannot follow it (see aboveCritical): a finer cut
                 // would only choose among the roots their coarse turn
@@ -773,14 +778,35 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                     const double mean = (at.cp + r.end.cp) / 2.0;
                     const double dT = r.end.T - at.T, dp = r.end.p - at.p;
                     const double slope = (at.slope + r.end.slope) / 2.0;
-                    // Simpson's rule less the trapezoid.
-                    const double miss = 2.0 / 3.0 * (dT * (cp - mean) + dp * (middle.slope - slope));
+                    // Simpson's rule less the trapezoid; where the
+                    // sub-step crosses grid lines of the tables, the
+                    // tables' own rise along it less the trapezoid.
+                    double miss = 2.0 / 3.0 * (dT * (cp - mean) + dp * (middle.slope - slope));
                     const double change = std::fabs(dT) * mean + std::fabs(dp * slope);
+                    // The slope's jumps at the grid lines the sub-step
+                    // crosses add up to about its change between the ends:
+                    // where that change, over the pressure's, cannot move
+                    // the books, the line need not be cut.
+                    double rise;
+                    if (std::fabs(dp * (r.end.slope - at.slope)) > ENTHALPY_CORRECTION * change &&
+                        tables.enthalpyRise(at.T, at.p, r.end.T, r.end.p, rise))
+                        miss = rise - (dT * mean + dp * slope);
                     if (std::fabs(cp - mean) > CP_BEND * std::min(cp, mean) ||
                         std::fabs(miss) > ENTHALPY_BEND * change) {
                         failed = r;
                         failed.kind = StepResult::FINER;
                         return false;
+                    }
+                    if (std::fabs(miss) > ENTHALPY_CORRECTION * change) {
+                        // The trapezoid's end holds miss more enthalpy than
+                        // the tables give it: the sub-step is solved
+                        // again with its heat less the miss, so that the
+                        // enthalpy the tables give its end is what the heat
+                        // and the work give.
+                        Step again = step;
+                        again.Q -= miss;
+                        const StepResult c = StepSolver(*this, tables, f.mdot, at, again).solve();
+                        if (c.kind == StepResult::FOUND && !leaps(at.T, c.end.T) && !leaps(at.rho, c.end.rho)) r = c;
                     }
                 }
                 settled = settled && r.settled;
