@@ -493,18 +493,22 @@ TEST(JacketBooks, NothingBoilsAboveItsCriticalPressure)
 // entering at 110 K and 7 MPa, and oxygen in a small chamber's channels,
 // cross their critical pressure near their critical temperature and stop
 // there, saying so, instead of solving on values between the liquid's and
-// the gas's. The oxygen comes there expanding at Mach 0.93, where it meets
-// its choke too: a choke is named, on its grid and on twice its stations.
+// the gas's. The oxygen comes there expanding near its sound speed, where it
+// meets its choke too: a choke is named, by the fluid's own sound speed, on
+// its grid and on twice its stations, at the same place to within a station
+// of the coarser grid (the enthalpy's pressure term moves the path, and with
+// it the station where the flow stops, but never onto the liquid branch).
 std::string withStations(std::string t, int factor);
 
 TEST(JacketBooks, NoStateBetweenTheTablesBranches)
 {
-    struct Case {
-        const char* name;
-        std::string text;
-        const char* stop; // how the message begins
-        const char* why;  // what it says
-    };
+    const Outcome methane = runText(withCoolant(coolant("CH4(L)", 1, 110, 7), 0.25));
+    print("CH4 in at 110 K, 7 MPa", methane);
+    EXPECT_EQ(methane.failure.rfind("Coolant leaves its tables in cooling jacket in segment channels at station ", 0),
+              0u)
+        << methane.failure;
+    EXPECT_NE(methane.failure.find("where its property tables hold no vapour"), std::string::npos) << methane.failure;
+
     std::string oxygen = withCoolant(coolant("O2(L)", 1, 90, 12.0), 1.5);
     replace(oxygen, "value = 1000.0;\n    unit = \"kN\"", "value = 100.0;\n    unit = \"kN\"");
     replace(oxygen, "n = 360;", "n = 142;");
@@ -512,24 +516,20 @@ TEST(JacketBooks, NoStateBetweenTheTablesBranches)
     replace(oxygen, "value = 2.5;", "value = 1.2;");
     replace(oxygen, "value = 1.5;", "value = 1.0;");
     replace(oxygen, "value = 5.0;", "value = 2.5;");
-    const Case cases[] = {
-        {"CH4 in at 110 K, 7 MPa", withCoolant(coolant("CH4(L)", 1, 110, 7), 0.25),
-         "Coolant leaves its tables in cooling jacket in segment channels at station ",
-         "where its property tables hold no vapour"},
-        {"O2 in at 90 K, 12 MPa, 100 kN", oxygen,
-         "Coolant flow choked in cooling jacket in segment channels at station 3 (x=20.35 mm)",
-         "by the coolant's own sound speed"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Outcome r = runText(c.text);
-        print(c.name, r);
-        EXPECT_EQ(r.failure.rfind(c.stop, 0), 0u) << r.failure;
-        EXPECT_NE(r.failure.find(c.why), std::string::npos) << r.failure;
+    const char* choke = "Coolant flow choked in cooling jacket in segment channels at station ";
+    const Outcome coarse = runText(oxygen), fine = runText(withStations(oxygen, 2));
+    print("O2 in at 90 K, 12 MPa, 100 kN", coarse);
+    print("the same on twice its stations", fine);
+    for (const Outcome* r : {&coarse, &fine}) {
+        ASSERT_EQ(r->failure.rfind(choke, 0), 0u) << r->failure;
+        EXPECT_NE(r->failure.find("by the coolant's own sound speed"), std::string::npos) << r->failure;
+        const double mach = numberAfter(r->failure, "): Mach ");
+        EXPECT_GE(mach, 0.85) << r->failure;
+        EXPECT_LT(mach, 1.0) << r->failure;
     }
-    const Outcome fine = runText(withStations(oxygen, 2));
-    EXPECT_EQ(fine.failure.rfind("Coolant flow choked in cooling jacket in segment channels at station ", 0), 0u)
-        << fine.failure;
+    // Station k of the coarse grid is station 2k of the fine one.
+    const double k = numberAfter(coarse.failure, choke), kFine = numberAfter(fine.failure, choke);
+    EXPECT_LE(std::fabs(kFine - 2.0 * k), 2.0) << coarse.failure << " | " << fine.failure;
 }
 
 // A mixture boils where the components still below their critical

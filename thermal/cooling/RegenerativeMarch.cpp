@@ -797,14 +797,20 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                         failed.kind = StepResult::FINER;
                         return false;
                     }
-                    if (std::fabs(miss) > ENTHALPY_CORRECTION * change) {
-                        // The trapezoid's end holds miss more enthalpy than
-                        // the tables give it: the sub-step is solved
-                        // again with its heat less the miss, so that the
-                        // enthalpy the tables give its end is what the heat
-                        // and the work give.
+                    // The trapezoid's end holds miss more enthalpy than the
+                    // tables give it: the sub-step is solved again with its
+                    // heat less the miss, so that the enthalpy the tables
+                    // give its end is what the heat and the work give. The
+                    // correction comes in by degrees, from none at half the
+                    // share the books allow to all of it at that share: a
+                    // sub-step whose miss crosses the share by a hair then
+                    // moves its end by a hair, not by the whole miss, and
+                    // inlets a billionth apart follow one path.
+                    const double weight =
+                        std::clamp(std::fabs(miss) / (ENTHALPY_CORRECTION * change) * 2.0 - 1.0, 0.0, 1.0);
+                    if (weight > 0) {
                         Step again = step;
-                        again.Q -= miss;
+                        again.Q -= weight * miss;
                         const StepResult c = StepSolver(*this, tables, f.mdot, at, again).solve();
                         if (c.kind == StepResult::FOUND && !leaps(at.T, c.end.T) && !leaps(at.rho, c.end.rho)) r = c;
                     }
