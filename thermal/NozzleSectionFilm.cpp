@@ -24,6 +24,7 @@
 #include "util/Log.h"
 #include "util/String.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -288,6 +289,15 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
                 Qs += w * (s->hasTsTable() ? BoilingPoint::heatOfVaporizationOf(*s, BoilingPoint::saturationOf(*s, p))
                                            : (s->getInterpolatedQs(T1) + s->getInterpolatedQs(Tf)) / 2.0);
             }
+            // The share of the stretch the film wets: the heat it takes to
+            // reach saturation (less what a film above it flashes) and to
+            // evaporate all of it, against the heat the gas gives over the
+            // stretch. Where the film runs out within the stretch, the rest
+            // of it is dry wall.
+            if (q0 > 0 && A > 0) {
+                const double need = (Ts > 0 ? (Ts - Tf) * A / N : 0.0) + (Qs > 0 ? wl * mf * Qs * K : 0.0);
+                wettedShare = std::clamp(need / (q0 * A), 0.0, 1.0);
+            }
             if (T1 <= Ts) {
                 passOn(T1, 1.0);
             } else {
@@ -457,6 +467,13 @@ void NozzleSection::applyFilmCooling(RELATIONS_TYPE type)
                 s.qFilm = upstream->layers.size() == layers.size() ? upstream->at(i).qFilm : 0.0;
             }
         }
+        // Where the film ran out within the stretch from upstream, the
+        // station's flux is that of the dry part of the stretch only: the
+        // wall's heat then follows the film's length continuously instead of
+        // jumping from none to all of it as the film's end crosses the
+        // station, which kept the wall temperature swinging from pass to
+        // pass.
+        if (!liquid && wettedShare > 0) s.qFilm *= 1.0 - wettedShare;
         // Near-wall gas colder than the wall shields it as the liquid film
         // does: the wall takes none of the gas's heat there (the flux of
         // the station upstream, in front of a slot the bare wall's, is not
