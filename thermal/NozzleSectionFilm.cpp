@@ -216,6 +216,9 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
     };
     auto rest = std::make_unique<thermo::Mixture>();
     double fRest = 0;
+    // Where along the stretch the liquid's vapour forms, on average, as a
+    // share of it.
+    double formedAt = 0;
 
     if (wl > 0) {
         std::unique_ptr<thermo::Mixture> liquid(getPhase(U->film.get(), true));
@@ -297,6 +300,12 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
             if (q0 > 0 && A > 0) {
                 const double need = (Ts > 0 ? (Ts - Tf) * A / N : 0.0) + (Qs > 0 ? wl * mf * Qs * K : 0.0);
                 wettedShare = std::clamp(need / (q0 * A), 0.0, 1.0);
+                // Its vapour forms over the part of the stretch the film
+                // wets, evenly as far as the layer is concerned: by the
+                // station it has run only the rest of the stretch, so that a
+                // film whose end moves across a station passes on the same
+                // vapour, mixed as far, on either side of it.
+                formedAt = wettedShare / 2.0;
             }
             if (T1 <= Ts) {
                 passOn(T1, 1.0);
@@ -341,6 +350,7 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
         }
     }
 
+    const std::size_t fromLiquid = vapour.size();
     const double gGas = getMassFraction(U->film.get(), false);
     if (gGas > 0) {
         std::unique_ptr<thermo::Mixture> gas(getPhase(U->film.get(), false));
@@ -354,7 +364,9 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
     // The film's gas leaves the upstream station: by here it has run the
     // whole stretch.
     auto V = std::make_unique<NozzleSectionCoolantLayer>(c);
-    V->distance = x - U->x;
+    double Gd = 0;
+    for (std::size_t i = 0; i < vapour.size(); ++i)
+        Gd += vapour[i].flow * (x - U->x) * (i < fromLiquid ? 1.0 - formedAt : 1.0);
     double G = 0;
     for (const Vapour& v : vapour) {
         try {
@@ -383,6 +395,7 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
         G += v.flow;
     }
     V->flow = V->carriedFlow = G;
+    V->distance = G > 0 ? Gd / G : x - U->x;
     V->checkFractions(true);
     filmVapour = true;
     if (layers.size() > 1 && U->filmVapour && !U->filmSlot) {
