@@ -114,6 +114,7 @@ void NozzleSection::reset()
     qFilmFlag = false;
     filmSlot = false;
     filmVapour = false;
+    wettedShare = 0;
     wallLayerSp.reset();
     film.reset();
     layers.clear();

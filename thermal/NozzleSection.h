@@ -333,6 +333,9 @@ private:
     // Whether this station's wall-side layer is vapour its upstream film
     // formed here.
     bool filmVapour = false;
+    // The share of the stretch from the station upstream that a liquid film
+    // running out over it still wets (0 where none runs out there).
+    double wettedShare = 0;
     bool prRepaired = false;
     GasFactors gas;
 };

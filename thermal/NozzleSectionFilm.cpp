@@ -24,6 +24,7 @@
 #include "util/Log.h"
 #include "util/String.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -215,6 +216,9 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
     };
     auto rest = std::make_unique<thermo::Mixture>();
     double fRest = 0;
+    // Where along the stretch the liquid's vapour forms, on average, as a
+    // share of it.
+    double formedAt = 0;
 
     if (wl > 0) {
         std::unique_ptr<thermo::Mixture> liquid(getPhase(U->film.get(), true));
@@ -288,6 +292,21 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
                 Qs += w * (s->hasTsTable() ? BoilingPoint::heatOfVaporizationOf(*s, BoilingPoint::saturationOf(*s, p))
                                            : (s->getInterpolatedQs(T1) + s->getInterpolatedQs(Tf)) / 2.0);
             }
+            // The share of the stretch the film wets: the heat it takes to
+            // reach saturation (less what a film above it flashes) and to
+            // evaporate all of it, against the heat the gas gives over the
+            // stretch. Where the film runs out within the stretch, the rest
+            // of it is dry wall.
+            if (q0 > 0 && A > 0) {
+                const double need = (Ts > 0 ? (Ts - Tf) * A / N : 0.0) + (Qs > 0 ? wl * mf * Qs * K : 0.0);
+                wettedShare = std::clamp(need / (q0 * A), 0.0, 1.0);
+                // Its vapour forms over the part of the stretch the film
+                // wets, evenly as far as the layer is concerned: by the
+                // station it has run only the rest of the stretch, so that a
+                // film whose end moves across a station passes on the same
+                // vapour, mixed as far, on either side of it.
+                formedAt = wettedShare / 2.0;
+            }
             if (T1 <= Ts) {
                 passOn(T1, 1.0);
             } else {
@@ -331,6 +350,7 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
         }
     }
 
+    const std::size_t fromLiquid = vapour.size();
     const double gGas = getMassFraction(U->film.get(), false);
     if (gGas > 0) {
         std::unique_ptr<thermo::Mixture> gas(getPhase(U->film.get(), false));
@@ -344,7 +364,9 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
     // The film's gas leaves the upstream station: by here it has run the
     // whole stretch.
     auto V = std::make_unique<NozzleSectionCoolantLayer>(c);
-    V->distance = x - U->x;
+    double Gd = 0;
+    for (std::size_t i = 0; i < vapour.size(); ++i)
+        Gd += vapour[i].flow * (x - U->x) * (i < fromLiquid ? 1.0 - formedAt : 1.0);
     double G = 0;
     for (const Vapour& v : vapour) {
         try {
@@ -373,6 +395,7 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
         G += v.flow;
     }
     V->flow = V->carriedFlow = G;
+    V->distance = G > 0 ? Gd / G : x - U->x;
     V->checkFractions(true);
     filmVapour = true;
     if (layers.size() > 1 && U->filmVapour && !U->filmSlot) {
@@ -457,6 +480,13 @@ void NozzleSection::applyFilmCooling(RELATIONS_TYPE type)
                 s.qFilm = upstream->layers.size() == layers.size() ? upstream->at(i).qFilm : 0.0;
             }
         }
+        // Where the film ran out within the stretch from upstream, the
+        // station's flux is that of the dry part of the stretch only: the
+        // wall's heat then follows the film's length continuously instead of
+        // jumping from none to all of it as the film's end crosses the
+        // station, which kept the wall temperature swinging from pass to
+        // pass.
+        if (!liquid && wettedShare > 0) s.qFilm *= 1.0 - wettedShare;
         // Near-wall gas colder than the wall shields it as the liquid film
         // does: the wall takes none of the gas's heat there (the flux of
         // the station upstream, in front of a slot the bare wall's, is not

@@ -1403,6 +1403,21 @@ TEST(JacketBooks, BooksHoldThroughCoarseStepsOfHydrogen)
     }
 }
 
+// A liquid film that runs out between two stations leaves the wall beyond
+// its end dry for only the rest of that stretch: the wall's heat follows
+// the film's length without a jump, so the passes settle on both grids
+// instead of the wall temperature at the film's end swinging between a
+// wetted and a dry wall.
+TEST(JacketBooks, AFilmRunningOutBetweenStationsSettlesOnBothGrids)
+{
+    // Seeds of the wide sweep: split with a coolant each at 0.713 m, 152
+    // stations, 996 kN at 17.70 MPa, RP-1 in at 325.73 K, 12.69 MPa, flow
+    // 0.0580 under a water film at 0.298 m (flow 0.0333); split chained at
+    // 0.284 m, 200 stations, 385 kN at 13.01 MPa, N2O4(L) in at 288.98 K,
+    // 37.19 MPa, flow 0.7838 under an MMH film at 0.104 m (flow 0.0437).
+    for (unsigned seed : {22u, 120u}) solvesWithItsBooksOnBothGrids(seed);
+}
+
 // A solve whose passes fall into a cycle (the RP-1 jacket of a 44 kN
 // chamber split at 0.229 m, chained, its gas-side wall changing by some
 // 15 % from pass to pass for good) stops once they come no closer to a
