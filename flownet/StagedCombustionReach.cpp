@@ -40,10 +40,10 @@ constexpr double none = std::numeric_limits<double>::quiet_NaN();
 constexpr int scanPoints = 10;
 constexpr double maximumWidth = 2e-3;
 constexpr int rootSteps = 60;
-// Of two preburners, the first's maximum is wanted only where it falls
-// short: as the value of the second's search, a coarser one does.
+// Of two preburners, the inner one's maximum is wanted only where it falls
+// short: as the value of the outer search, a coarser one does.
 constexpr double innerMaximumWidth = 1.5e-2;
-// Where the best pair falls short by less than 1 %, the first's maxima
+// Where the best pair falls short by less than 1 %, the inner one's maxima
 // finely.
 constexpr double fineMaximumWidth = 3e-4;
 // Steps of a maximum's search; it narrows its bracket in far fewer.
@@ -183,8 +183,8 @@ Found reach(F&& f, double target, double tolerance, double lo, double hi, double
         std::sort(v.begin(), v.end(), [](const Sample& a, const Sample& b) { return a.p < b.p; });
         return v;
     };
-    // (A coarse search, the first preburner's inside the second's, whose
-    // maximum only stands in for the value of the second's, goes without.)
+    // (A coarse search, the inner preburner's inside the outer's, whose
+    // maximum only stands in for the value of the outer search, goes without.)
     if (width <= maximumWidth) {
         const double best = r.at.p;
         for (double q : {best / std::sqrt(g), best * std::sqrt(g)})
@@ -332,7 +332,6 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
                 found = nested(0, true);
             }
         }
-        named = 1 - innerOf;
         if (found.any && !found.met) {
             // The verdict names the preburner whose gas falls short at the
             // best pair found.

@@ -145,7 +145,6 @@ public:
     // one flux getQ gives.
     double getQToward(int pass, RELATIONS_TYPE type, const NozzleSection& other) const;
     // Whether a film slot feeds its film in at this station.
-    bool isFilmSlot() const { return filmSlot; }
     // Effective hot-gas heat-transfer coefficient: W/(m^2 K) with si, else
     // Btu/(in^2 s R).
     double getAlphaTEffective(int pass, RELATIONS_TYPE type, bool si) const;

@@ -152,12 +152,6 @@ namespace {
 
 using math::Lanes;
 
-// NASA's CEA's trace size: ln of a gas's mole fraction below which it
-// takes no part in the derivative systems, and the fewest gases for which
-// the rule applies (the equilibrium iteration's own).
-const double LN_TRACE_SIZE = -18.5;
-constexpr std::size_t TRACE_SIZE_GASES = 16;
-
 // The gas sums of the derivative systems, sum a_i a_q n, sum a_i n and
 // -sum a_i n H~, into the matrix's gas rows (lower triangle, then the moles
 // column) and the temperature right-hand side, and sum n and sum n H~, over

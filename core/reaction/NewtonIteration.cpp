@@ -3,6 +3,7 @@
 // handling of a temperature that oscillates, and the results of the state
 // it stops at.
 #include "reaction/Equilibrium.h"
+#include "reaction/NewtonSums.h"
 
 #include "math/Lanes.h"
 #include "math/matrix/Exception.h"
@@ -29,25 +30,20 @@ namespace {
 
 const double LN_1E8 = std::log(1e-8);
 const double LN_1E5 = std::log(1e-5);
-// A gas of the table's bands whose ln of mole fraction falls below this at
-// a fixed pressure leaves the iteration: its amount reads 0, which every sum
-// takes as a trace's, and while the other three gases of its group of four
-// have left too, the group takes no correction, step or exponential. Once
-// the rest has converged, each gas that left takes the amount its element
-// potentials give, and one that comes out above the limit goes back into
-// the iteration. This is NASA's CEA's own rule: a species whose ln of mole
-// fraction falls below -SIZE, SIZE = 18.5, is taken out of the iteration
-// and tested again at the end (Gordon and McBride, RP-1311, part I). The
-// answer is the iteration's without the gases that left, whose amounts then
-// add to it: against a limit of 1e-14 it moves a chamber temperature by
-// about 1e-8 of itself and a wall's results behind a kerosene film by up to
-// some 1e-5 of their own, far inside the agreement with CEA, and it takes
-// about a twentieth of the work out of a kerosene or methane analysis.
-const double LN_LEFT = -18.5;
-// A set of fewer banded gases than this (hydrogen and oxygen's nine, say)
-// keeps every gas in the iteration: with a group or two to leave there is
-// nothing to save, and its answers stay the whole iteration's to the bit.
-constexpr std::size_t LEAVING_GASES = 16;
+// A gas of the table's bands whose ln of mole fraction falls below the trace
+// size (LN_TRACE_SIZE) at a fixed pressure leaves the iteration: its amount
+// reads 0, which every sum takes as a trace's, and while the other three
+// gases of its group of four have left too, the group takes no correction,
+// step or exponential. Once the rest has converged, each gas that left takes
+// the amount its element potentials give, and one that comes out above the
+// limit goes back into the iteration. The answer is the iteration's without
+// the gases that left, whose amounts then add to it: against a limit of
+// 1e-14 it moves a chamber temperature by about 1e-8 of itself and a wall's
+// results behind a kerosene film by up to some 1e-5 of their own, far inside
+// the agreement with CEA, and it takes about a twentieth of the work out of
+// a kerosene or methane analysis.
+const double LN_LEFT = LN_TRACE_SIZE;
+constexpr std::size_t LEAVING_GASES = TRACE_SIZE_GASES;
 // The most steps an equilibrium tried only to start another may take.
 constexpr std::size_t TRIAL_LIMIT = 40;
 // The tolerance such a trial settles to. The small gases' equilibrium that

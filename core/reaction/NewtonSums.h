@@ -7,6 +7,16 @@ namespace reaction {
 
 class ReactingMixture;
 
+// NASA's CEA's trace size (Gordon and McBride, RP-1311, part I): a gas whose
+// ln of mole fraction falls below this leaves the Newton iteration and the
+// derivative systems, and is tested again at the end.
+constexpr double LN_TRACE_SIZE = -18.5;
+// A set of fewer banded gases than this (hydrogen and oxygen's nine, say)
+// keeps every gas in the iteration and the derivatives: with a group or two
+// to leave there is nothing to save, and its answers stay the whole set's to
+// the bit.
+constexpr std::size_t TRACE_SIZE_GASES = 16;
+
 // The sums over the product set that the Newton systems of the equilibrium
 // are made of, gathered in one pass. Without a prefix, sums over the gases;
 // "c", over the condensed products; the arrays hold one sum per element.

@@ -111,8 +111,9 @@ CoolantTables::State CoolantTables::at(double T, double p, bool withSound) const
         s.a = withSound ? coolant::soundSpeed(mixture, T, p) : 0.0;
         return s;
     }
-    // The pressure slope adds to the volume and its temperature slope
-    // without changing them.
+    // The volume's differences are taken only for a sound speed the tables
+    // do not hold; the enthalpy's slope takes the volume's change across the
+    // cell.
     const bool differenced = withSound && sound.empty();
     const Volume v = volume(T, p, cells, differenced);
     s.rho = 1.0 / v.v;

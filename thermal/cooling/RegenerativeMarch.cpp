@@ -715,7 +715,7 @@ void RegenerativeCooling::findCoolantExitParameters(Nozzle* nozzle)
                 StepSolver solver(*this, tables, f.mdot, at, step);
                 StepResult r = solver.solve();
                 // Once the coolant has come just above its critical point the
-                // tables cannot follow it (see aboveCritical): a finer cut
+                // tables cannot follow it (see BoilingPoint::unresolvedAbove): a finer cut
                 // would only choose among the roots their coarse turn
                 // leaves, and the march stops as its cut finds it.
                 const bool resolved = entry.station < 0;
