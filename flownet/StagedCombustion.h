@@ -9,6 +9,7 @@
 #include "flownet/PowerSystem.h"
 #include "util/LineEnd.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -90,6 +91,10 @@ public:
 // estimate leaves that side alone).
 void solveTurbines(PowerSystem& s, std::initializer_list<Turbine::Role> turbines, double* oxBoosterFlow,
                    double* fuelBoosterFlow);
+// Runs both side by side, each to its end, and rethrows the failure of the
+// first, else of the second: what running them in turn would end with, so
+// that a refusal names the same part whichever thread failed sooner.
+void sideBySide(const std::function<void()>& first, const std::function<void()>& second);
 
 } // namespace staged
 } // namespace design

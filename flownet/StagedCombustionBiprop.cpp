@@ -4,7 +4,6 @@
 #include "flownet/StagedCombustion.h"
 
 #include "flownet/Exception.h"
-#include "parallel/Parallel.h"
 #include "util/LineEnd.h"
 #include "util/Log.h"
 
@@ -107,7 +106,7 @@ void StagedCombustionCycle::solveFullFlow()
         driveBoostPump(*w.p1, "turbo_out", *w.ox, oxBoost.get(), OX_TURBINE, OX_BOOSTER, w.oxBoosterFlow);
         driveBoostPump(*w.p2, "turbo_out", *w.fuel, fuelBoost.get(), FUEL_TURBINE, FUEL_BOOSTER, w.fuelBoosterFlow);
         w.startPower();
-        parallel::invoke([&] { solveTurbines(*w.p1, {OX_TURBINE}, &w.oxBoosterFlow, nullptr); },
+        sideBySide([&] { solveTurbines(*w.p1, {OX_TURBINE}, &w.oxBoosterFlow, nullptr); },
                          [&] { solveTurbines(*w.p2, {FUEL_TURBINE}, nullptr, &w.fuelBoosterFlow); });
         printPower(w);
     };
@@ -150,7 +149,7 @@ void StagedCombustionCycle::solveSingle(bool oxRich)
         // the chamber: independent, so side by side.
         w.ox = oxidizerFeed(oxRich ? w.oxBoosterFlow : 0);
         w.fuel = fuelFeedSystem(oxRich ? 0 : w.fuelBoosterFlow);
-        parallel::invoke(
+        sideBySide(
             [&] {
                 solveOxidizerFeed(*w.ox, oxRich ? pb->p : oxFeed->p_outlet);
                 log("Oxidizer feed subsystem solved.%s", EOL);
@@ -193,7 +192,7 @@ void StagedCombustionCycle::solveSingle(bool oxRich)
             driveBoostPump(*w.p1, "turbo_out", *w.ox, oxBoost.get(), OX_TURBINE, OX_BOOSTER, w.oxBoosterFlow);
             driveBoostPump(*w.p2, "turbo_out", *w.fuel, fuelBoost.get(), FUEL_TURBINE, FUEL_BOOSTER, w.fuelBoosterFlow);
             w.startPower();
-            parallel::invoke([&] { solveTurbines(*w.p1, {OX_TURBINE}, &w.oxBoosterFlow, nullptr); },
+            sideBySide([&] { solveTurbines(*w.p1, {OX_TURBINE}, &w.oxBoosterFlow, nullptr); },
                              [&] { solveTurbines(*w.p2, {FUEL_TURBINE}, nullptr, &w.fuelBoosterFlow); });
         } else {
             std::unique_ptr<PowerSystem>& s = oxRich ? w.p1 : w.p2;

@@ -96,6 +96,28 @@ void solveTurbines(PowerSystem& s, std::initializer_list<Turbine::Role> turbines
 
 double outletPressure(PowerSystem& s) { return s.getFlowPath()->getOutletPort(-1)->getP(); }
 
+void sideBySide(const std::function<void()>& first, const std::function<void()>& second)
+{
+    std::exception_ptr failed[2];
+    parallel::invoke(
+        [&] {
+            try {
+                first();
+            } catch (...) {
+                failed[0] = std::current_exception();
+            }
+        },
+        [&] {
+            try {
+                second();
+            } catch (...) {
+                failed[1] = std::current_exception();
+            }
+        });
+    for (const std::exception_ptr& f : failed)
+        if (f) std::rethrow_exception(f);
+}
+
 void refuse(const std::string& text)
 {
     util::Log::errorf("THERMO", "%s%s", text.c_str(), EOL);
@@ -417,35 +439,6 @@ double StagedCombustionCycle::ofRatio(const GasGeneratorParameters& pb, thermo::
 {
     return ratioOf(pb, searchRatio(pb, oxidizer, fuel, ratioBefore(pb)));
 }
-
-namespace {
-
-// Runs both and rethrows the failure of the first, else of the second: what
-// running them in turn would end with.
-template <typename A, typename B>
-void sideBySide(A a, B b)
-{
-    std::exception_ptr failed[2];
-    parallel::invoke(
-        [&] {
-            try {
-                a();
-            } catch (...) {
-                failed[0] = std::current_exception();
-            }
-        },
-        [&] {
-            try {
-                b();
-            } catch (...) {
-                failed[1] = std::current_exception();
-            }
-        });
-    for (const std::exception_ptr& f : failed)
-        if (f) std::rethrow_exception(f);
-}
-
-} // namespace
 
 std::pair<double, double> StagedCombustionCycle::ofRatios(const GasGeneratorParameters& pb1, thermo::Mixture* ox1,
                                                           thermo::Mixture* fuel1, const GasGeneratorParameters& pb2,

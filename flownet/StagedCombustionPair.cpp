@@ -4,7 +4,6 @@
 #include "flownet/StagedCombustion.h"
 
 #include "flownet/Exception.h"
-#include "parallel/Parallel.h"
 #include "util/LineEnd.h"
 
 #include <algorithm>
@@ -120,7 +119,7 @@ void StagedCombustionCycle::solveBipropStagedCombustionCycle2()
         w.startPower();
         // Disjoint subsystems and estimates: side by side. A failure keeps
         // its text (solve() turns it into the cycle's error kind).
-        parallel::invoke(
+        sideBySide(
             [&] {
                 solveTurbines(*w.p1, {OX_TURBINE}, &w.oxBoosterFlow, nullptr);
                 log("Oxidizer power subsystem solved.%s", EOL);

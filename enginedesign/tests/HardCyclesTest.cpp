@@ -22,6 +22,7 @@
 #include "input/NozzleSectionConditions.h"
 #include "input/PropellantFeedSystem.h"
 #include "input/TurbineParameters.h"
+#include "parallel/Parallel.h"
 #include "input/TurbopumpFeedSystem.h"
 #include "input/BoostPumpParameters.h"
 #include "performance/TheoreticalPerformance.h"
@@ -321,6 +322,38 @@ TEST(StagedCeiling, FullFlowRefusalNamesTheShortGasWhereTheOtherMeetsTheChamber)
     EXPECT_GT(named, 0.99 * refused.pc) << refused.said;
     EXPECT_NEAR(refused.injectorOutlet[1], refused.pc, 1e-4 * refused.pc) << refused.said;
     EXPECT_NEAR(refused.injectorOutlet[0], named, 1e-3 * refused.pc) << refused.said;
+}
+
+// Parallel turbines of a staged cycle are solved side by side. Where both
+// fail at once, the refusal names the lower-numbered power subsystem,
+// whichever thread failed sooner: the same words on any number of cores and
+// on every run. (Here both turbines' gas leaves the gas data at 30 MPa with
+// turbines and pumps of efficiency 0.3. The first to fail used to be named:
+// on one core always subsystem #2, the one solved on the calling thread;
+// on more, #2 in most runs and #1 in the others.)
+TEST(StagedRefusal, ParallelTurbinesNameTheSameSubsystemOnAnyCores)
+{
+    sizedengine::loadDatabases();
+    cycledomain::Settings s;
+    s.pc = 30e6;
+    s.turbineEta = 0.3;
+    s.pumpEta = 0.3;
+    s.arrangement = thermo::input::TurbineParameters::PARALLEL;
+    const std::string path = ZORVAN_SOURCE_DIR "/enginedesign/testing/projects/sc-cycle.cfg";
+    std::string first;
+    for (int threads : {1, 2, 4, 2, 4}) {
+        SCOPED_TRACE(threads);
+        pagerun::Point pt;
+        parallel::withThreads(threads, [&] { pt = cycledomain::run(path, s); });
+        ASSERT_FALSE(pt.balanced);
+        EXPECT_NE(pt.said.find("no preburner pressure from 30.6 to 300.0 MPa could be solved"), std::string::npos)
+            << pt.said;
+        EXPECT_NE(pt.said.find("the turbine of Staged Combustion Power Subsystem #1 cannot give the"),
+                  std::string::npos)
+            << pt.said;
+        if (first.empty()) first = pt.said;
+        EXPECT_EQ(pt.said, first);
+    }
 }
 
 // A booster's text in a fixture, the same text with a setting left out, and
