@@ -221,6 +221,9 @@ private:
     // generator branches, taking share of it.
     PowerSystem* addPowerSystem(const char* name, const GasGeneratorParameters& gg, ComponentFeedSystem& ox,
                                 ComponentFeedSystem& fuel, unsigned k, double share);
+    // Solves s; while it is solved, a failure is worded from its own
+    // turbines.
+    void solvePower(PowerSystem& s);
     // Solves two power subsystems, #1 then #2.
     void solvePair(PowerSystem& s1, PowerSystem& s2);
     // Generator k's O/F for its temperature limit burning these propellants,
@@ -239,6 +242,8 @@ private:
     void releasePower();
 
     std::vector<PowerSystem::Start> powerStarts;
+    // The power subsystem being solved (null between solves).
+    PowerSystem* solving = nullptr;
     // The single turbine's generator flow, the gap between its power and
     // its pumps' and the pumps' power, of the iteration before.
     struct Gap {

@@ -163,11 +163,18 @@ PowerSystem* GasGeneratorCycle::addPowerSystem(const char* name, const GasGenera
     return s;
 }
 
+void GasGeneratorCycle::solvePower(PowerSystem& s)
+{
+    solving = &s;
+    s.solve();
+    solving = nullptr;
+}
+
 void GasGeneratorCycle::solvePair(PowerSystem& s1, PowerSystem& s2)
 {
-    s1.solve();
+    solvePower(s1);
     log("Power subsystem #1 solved.%s", EOL);
-    s2.solve();
+    solvePower(s2);
     log("Power subsystem #2 solved.%s", EOL);
 }
 
@@ -281,7 +288,7 @@ bool GasGeneratorCycle::balanceSerial(ComponentFeedSystem& ox, ComponentFeedSyst
     s->attachPump(t1, pumps.oxBoost);
     s->attachPump(t1, pumps.fuelBoost);
     s->addDischargeNozzle("nozzle", 2.5);
-    s->solve();
+    solvePower(*s);
     log("Power subsystem #1 solved.%s", EOL);
     const TurbineDemand d1 = demandOf(t1), d2 = demandOf(t2);
     // Each turbine needs its own present flow times N/P (a bypassed
@@ -329,7 +336,7 @@ bool GasGeneratorCycle::balanceOneTurbine(ComponentFeedSystem& ox, ComponentFeed
     Turbine* t = s->addTurbine("turbo1", turbine1->pi, turbine1->eta, 0, Turbine::Role::BOTH_MAIN);
     for (Pump* p : {pumps.ox, pumps.fuel, pumps.oxBoost, pumps.fuelBoost}) s->attachPump(t, p);
     s->addDischargeNozzle("nozzle", 2.5);
-    s->solve();
+    solvePower(*s);
     log("Power subsystem #1 solved.%s", EOL);
     const TurbineDemand d = demandOf(t);
     if (d.balanced(closeTolerance())) return true;
@@ -433,9 +440,11 @@ std::string GasGeneratorCycle::powerFailure(const runtime::Exception& e) const
     const std::string element = at ? at->element() : std::string();
     // The element's own name without its outlet or bypass suffix.
     const std::string base = element.substr(0, element.find('_'));
-    // A main turbine's outlet and bypass carry its name: the first turbine
-    // so named in the subsystems is the one that failed (or its part).
-    Turbine* t = nullptr;
+    // A main turbine's outlet and bypass carry its name. The subsystem that
+    // was being solved holds it: two generators' turbines carry one name,
+    // one in each subsystem. Else the first turbine so named in the
+    // subsystems is the one that failed (or its part).
+    Turbine* t = solving ? solving->getFlowPath()->getTurbine(base, 0) : nullptr;
     for (const auto& s : powerSystems)
         if (!t) t = s->getFlowPath()->getTurbine(base, 0);
     const bool mainTurbine = t && t->getRole() != Turbine::Role::TURBOPUMP && t->getRole() != Turbine::Role::BOOST;
@@ -489,6 +498,7 @@ void GasGeneratorCycle::solve()
     feedSystems.clear();
     powerSystems.clear();
     powerStarts.clear();
+    solving = nullptr;
     converged = true;
     failure.clear();
     if (!oxFeed || !fuelFeed || !device1 || !oxBranch1 || !fuelBranch1) {
@@ -560,6 +570,7 @@ void GasGeneratorCycle::solve()
             balanced = balance(*ox, *fuel, w, c) && ratiosSteady;
         } catch (const runtime::Exception& e) {
             const std::string text = powerFailure(e);
+            solving = nullptr;
             powerSystems.clear();
             util::Log::errorf("THERMO", "%s%s", text.c_str(), EOL);
             throw runtime::Carried<Exception>(e, text);

@@ -148,6 +148,41 @@ TEST(EngineCycle, RegistrationAndRefusals)
     EXPECT_THROW(bare.solve(), design::Exception);
 }
 
+// Two gas generators, each driving its turbine in a power subsystem of its
+// own, both turbines carrying one name: the turbine whose gas leaves the gas
+// data is named with its own pressure ratio and temperature, whichever
+// generator feeds it (turbine #2's failure was worded as turbine #1's, with
+// #1's ratio).
+TEST(GasGeneratorCycle, TwoGeneratorsNameTheTurbineWhoseGasLeavesTheData)
+{
+    loadDatabases();
+    const struct {
+        double pi1, pi2;
+        const char* named;
+    } table[] = {
+        {20, 1e4, "the gas leaving turbine #2 (pressure ratio 10000, about "},
+        {1e4, 15, "the gas leaving turbine #1 (pressure ratio 10000, about "},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.named);
+        Engine e;
+        e.turbine.pi = row.pi1;
+        auto c = e.cycle();
+        TurbineParameters second(row.pi2, 0.55, 0);
+        c->addTurbine(&second, TurbineParameters::SERIAL_AUTO);
+        GasGeneratorParameters rich(5.5e6, 0.95, 1000, GasGeneratorParameters::FUEL_RICH);
+        c->addGasGenerator(&e.oxBranch, &e.fuelBranch, &rich);
+        std::string said;
+        try {
+            c->solve();
+            said = c->getFailure();
+        } catch (const runtime::Exception& x) {
+            said = x.what();
+        }
+        EXPECT_NE(said.find(row.named), std::string::npos) << said;
+    }
+}
+
 // A LOX/LH2 gas-generator engine (5.5 MPa chamber, generator at 900 K): the
 // exhaust impulse against CEA's frozen rocket from the same state.
 TEST(GasGeneratorCycle, ExhaustImpulseAgreesWithCea)
