@@ -12,10 +12,14 @@
 //   cycle_sweep point FILE [pair=I] [pc=MPa] [of=x] [thrust=kN] [limit1=K]
 //       [limit2=K] [eta=E] [pump=E] [injector=share] [gg=MPa] [arrangement=I]
 //       one point of FILE (a path, or a name under examples/), as the feed
-//       page gives it.
+//       page gives it; exit status 0 when it balances, 1 when not, 2 when
+//       FILE cannot be read, holds no turbopump cycle or fails before it.
 
 #include "CycleChains.h"
 #include "SizedEngine.h"
+#include "input/ConfigFile.h"
+#include "input/PropellantFeedSystem.h"
+#include "runtime/Exception.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +28,22 @@
 #include <string>
 
 namespace {
+
+// The project must be readable and hold a turbopump feed system before a
+// point is run: the settings a point changes are the cycle's. Says why not
+// (empty: it can be run).
+std::string cannotRun(const std::string& path)
+{
+    thermo::input::ConfigFile project(path.c_str());
+    try {
+        project.read();
+    } catch (const runtime::Exception& e) {
+        return e.what();
+    }
+    if (!project.getPropellantFeedSystem().isTurbopumpFeedSystemSet())
+        return "the project has no turbopump feed system, so no engine cycle to solve";
+    return {};
+}
 
 int point(int argc, char** argv)
 {
@@ -58,7 +78,19 @@ int point(int argc, char** argv)
             return 2;
         }
     }
-    const pagerun::Point p = cycledomain::run(path, s);
+    const std::string why = cannotRun(path);
+    if (!why.empty()) {
+        std::fprintf(stderr, "cycle_sweep: %s: %s\n", path.c_str(), why.c_str());
+        return 2;
+    }
+    pagerun::Point p;
+    try {
+        p = cycledomain::run(path, s);
+    } catch (const runtime::Exception& e) {
+        // A failure before the cycle (the analysis) ends the point.
+        std::fprintf(stderr, "cycle_sweep: %s: %s\n", path.c_str(), e.what());
+        return 2;
+    }
     std::printf("%s\n  %s\n", cycledomain::describe(path, s).c_str(), p.balanced ? "balanced" : p.said.c_str());
     std::printf("  generators %.4f/%.4f MPa at %.3f/%.3f K; gas at the chamber %.5f/%.5f MPa (pc %.5f); turbines "
                 "%.3f kW; residual %.2e\n",
