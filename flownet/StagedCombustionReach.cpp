@@ -382,6 +382,9 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
             } else {
                 // Neither way round is continuous: the best pair of the
                 // first way round, its neighbourhood searched again finely.
+                log("Staged-combustion cycle: the gas jumps past the chamber pressure both ways round; the first "
+                    "way's best pair is searched again finely.%s",
+                    EOL);
                 found = refine(0, found, true);
             }
         }

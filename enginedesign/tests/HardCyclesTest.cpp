@@ -356,6 +356,46 @@ TEST(StagedRefusal, ParallelTurbinesNameTheSameSubsystemOnAnyCores)
     }
 }
 
+// A full-flow cycle whose search over the preburner pressures jumps past the
+// chamber pressure whichever preburner is searched inside the other (turbine
+// efficiencies 0.3804 and 0.36: the first preburner's gas reaches the
+// chamber only where the second's is beyond it, and the other way round).
+// The search then takes the first way's best pair and searches its
+// neighbourhood again finely; the balance it finds keeps the books: each
+// gas meets the chamber, each turbine gives what its pumps take, each
+// preburner burns at its limit, and the lines bring the chamber what it
+// burns.
+TEST(StagedCeiling, FullFlowSearchJumpingBothWaysRoundKeepsTheBooks)
+{
+    sizedengine::loadDatabases();
+    const std::string path = ZORVAN_SOURCE_DIR "/examples/lox-ch4-ffsc.cfg";
+    auto efficiencies = [](ConfigFile& p) {
+        auto& tp = p.getPropellantFeedSystem().getTurbopumpFeedSystem();
+        tp.getTurbine1().setEta(0.3804);
+        tp.getTurbine2().setEta(0.36);
+    };
+    // The cycle log says which way the search went.
+    auto* log = new util::BufferLogger(1 << 20, true);
+    util::Log::createLog("THERMO")->addLogger(log);
+    ConfigFile project(path.c_str());
+    project.read();
+    efficiencies(project);
+    const pagesizing::Engine sized = pagesizing::sizeOnThePage(project);
+    std::unique_ptr<design::EngineCycle> cycle = enginedesign::cycle::buildAndSolveCycle(project, *sized.nozzle);
+    const std::string printed = log->getInfo();
+    util::Log::finalize();
+    EXPECT_NE(printed.find("the gas jumps past the chamber pressure both ways round"), std::string::npos);
+    ASSERT_TRUE(cycle);
+    EXPECT_TRUE(cycle->isConverged()) << cycle->getFailure();
+
+    const pagerun::Point p = pagerun::runPoint(path, efficiencies);
+    ASSERT_TRUE(p.balanced) << p.said;
+    ASSERT_EQ(p.powerSystems, 2u);
+    ASSERT_EQ(p.generators, 2u);
+    EXPECT_EQ(cyclechains::openBooks(p), "");
+    EXPECT_GT(p.turbinePower, 0);
+}
+
 // A booster's text in a fixture, the same text with a setting left out, and
 // with that setting given at the value the settings reference documents for
 // it.
