@@ -107,7 +107,7 @@ void StagedCombustionCycle::solveFullFlow()
         driveBoostPump(*w.p2, "turbo_out", *w.fuel, fuelBoost.get(), FUEL_TURBINE, FUEL_BOOSTER, w.fuelBoosterFlow);
         w.startPower();
         sideBySide([&] { solveTurbines(*w.p1, {OX_TURBINE}, &w.oxBoosterFlow, nullptr); },
-                         [&] { solveTurbines(*w.p2, {FUEL_TURBINE}, nullptr, &w.fuelBoosterFlow); });
+                   [&] { solveTurbines(*w.p2, {FUEL_TURBINE}, nullptr, &w.fuelBoosterFlow); });
         printPower(w);
     };
     reach.outlet = [&](unsigned i) { return outletPressure(i == 0 ? *w.p1 : *w.p2); };
@@ -193,7 +193,7 @@ void StagedCombustionCycle::solveSingle(bool oxRich)
             driveBoostPump(*w.p2, "turbo_out", *w.fuel, fuelBoost.get(), FUEL_TURBINE, FUEL_BOOSTER, w.fuelBoosterFlow);
             w.startPower();
             sideBySide([&] { solveTurbines(*w.p1, {OX_TURBINE}, &w.oxBoosterFlow, nullptr); },
-                             [&] { solveTurbines(*w.p2, {FUEL_TURBINE}, nullptr, &w.fuelBoosterFlow); });
+                       [&] { solveTurbines(*w.p2, {FUEL_TURBINE}, nullptr, &w.fuelBoosterFlow); });
         } else {
             std::unique_ptr<PowerSystem>& s = oxRich ? w.p1 : w.p2;
             const char* last = "turbo";
