@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace performance {
@@ -71,6 +72,27 @@ StreamResults streamResults(double p, double rho, double w, double a, double cst
         r.Kp = w / cstar;
     }
     return r;
+}
+
+// The derivatives of the state e holds without a solve of its own (its
+// settled small gases and the traces they give the other gases); null where
+// they have no result, their messages then kept as debug notes: the caller
+// solves instead.
+std::unique_ptr<Derivatives> settledDerivatives(Equilibrium& e)
+{
+    std::unique_ptr<Derivatives> d;
+    std::vector<util::Log::Recording::Entry> held;
+    try {
+        util::Log::holding(held, [&] {
+            d = std::make_unique<Derivatives>(&e);
+            d->solve(false);
+        });
+    } catch (const std::exception&) {
+        util::Log::replayAsDebug(held);
+        return nullptr;
+    }
+    util::Log::replay(held);
+    return d;
 }
 
 } // namespace
@@ -301,22 +323,41 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
     // Far down from the throat the gases of a few atoms carry all but
     // traces: they settle first on their own, the start held where they
     // do not.
+    bool settled = false;
     if (supersonic) {
         reaction->setPS(std::exp(lnP), S);
-        reaction->settleSmallGases();
+        settled = reaction->settleSmallGases();
     }
     for (int i = 0; i < 150; ++i) {
         P = std::exp(lnP);
         derivatives.reset();
-        reaction->setPS(P, S);
-        derivatives.reset(Combustor::solveReaction(reaction.get(), relTol, solverFlag, false));
-        W = flow::velocity(hInj, reaction->getHspec());
+        // Settled, the gases stand as near the whole set's solution at the
+        // first pressure as the traces they leave out (the whole set's first
+        // step there mostly only confirms them): their own derivatives aim
+        // the first correction about as well, and the whole set is first
+        // solved at the pressure it brings. They are never the answer, so
+        // never a bound of the bracket either; where their derivatives or
+        // the step have no result, the whole set is solved here after all.
+        if (settled && i == 0) derivatives = settledDerivatives(*reaction);
+        const bool estimate = derivatives != nullptr;
+        if (!estimate) {
+            reaction->setPS(P, S);
+            derivatives.reset(Combustor::solveReaction(reaction.get(), relTol, solverFlag, false));
+        }
+        W = flow::velocity(hInj, estimate ? reaction->products().getHspec() : reaction->getHspec());
         const double f = W > 0 ? flow::areaRatio(throatFlux, derivatives->getRho(), W)
                                : std::numeric_limits<double>::infinity();
         const double residual = std::log(f / Fr);
         const double M = W / derivatives->getA();
         const double slope = (1.0 - M * M) / (derivatives->getK() * M * M);
         double next = lnP - residual / slope;
+        if (estimate) {
+            next = std::isfinite(next) ? std::min(std::max(next, lnP - 2.0), std::min(lnP + 2.0, hi)) : lnP;
+            if (!(next < hi)) next = lnP;
+            if (!flow::moveStartOnIsentrope(*reaction, *derivatives, std::exp(next))) next = lnP;
+            lnP = next;
+            continue;
+        }
         // Converged when the pressure would move by less than the tolerance
         // (near the throat, where the area hardly changes with the
         // pressure, an area test alone would leave the pressure loose) at

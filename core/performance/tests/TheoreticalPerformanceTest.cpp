@@ -126,6 +126,48 @@ TEST(TheoreticalPerformance, ExitByAreaRatioPressureAndPressureRatio)
     }
 }
 
+// The exit of the hydrocarbons and of the hydrazine, whose gases of a few
+// atoms settle first on their own below the throat, given by its area ratio
+// is the section solved whole at the pressure found: that area ratio there,
+// and the same state to within the solutions' tolerance. Near the throat,
+// at the examples' exits and far beyond them.
+TEST(TheoreticalPerformance, ExitByAreaRatioIsTheSectionSolvedAtItsPressure)
+{
+    using thermo::input::NozzleSectionConditions;
+    struct Case {
+        const char* file;
+        double area;
+    };
+    const Case cases[] = {
+        {"lox-rp1.cfg", 1.5},         {"lox-rp1.cfg", 40.0},   {"lox-rp1.cfg", 1000.0},
+        {"lox-ch4-ffsc.cfg", 40.0},   {"n2o4-mmh.cfg", 100.0}, {"n2o4-mmh.cfg", 8.0},
+        {"lox-rp1-orsc.cfg", 200.0},
+    };
+    const auto solved = [](const char* file, const std::function<void(NozzleSectionConditions&)>& setExit) {
+        auto project = example(file);
+        setExit(project->getNozzleFlowOptions().getNozzleExitConditions());
+        Result result(run(project.get()));
+        EXPECT_NE(result, nullptr);
+        return result;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.area));
+        Result byArea = solved(c.file, [&c](NozzleSectionConditions& e) { e.setAreaRatio(c.area, true); });
+        ASSERT_NE(byArea, nullptr);
+        const Section& exit = byArea->getNozzleExitSection();
+        const double pe = exit.getP();
+        EXPECT_LT(pe, byArea->getChamber()->getReaction(Chamber::THROAT)->getP());
+        Result byPressure = solved(c.file, [pe](NozzleSectionConditions& e) { e.setPressure(pe, Pressure::Pa, false); });
+        ASSERT_NE(byPressure, nullptr);
+        const Section& again = byPressure->getNozzleExitSection();
+        expectRelative(again.getFr(), c.area, 2e-4, "area ratio at the pressure found");
+        expectRelative(exit.getFr(), c.area, 2e-4, "area ratio");
+        expectRelative(exit.getT(), again.getT(), 1e-6, "exit T");
+        expectRelative(exit.getW(), again.getW(), 1e-6, "velocity");
+        expectRelative(exit.getIs_v(0), again.getIs_v(0), 1e-6, "vacuum impulse");
+    }
+}
+
 // The separation pressure of an ambient pressure pa: the pressure p of the
 // section whose Mach number M gives p = pa (1.88 M - 1)^-0.64 / 1.6,
 // iterated here section by section.
