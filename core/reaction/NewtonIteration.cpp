@@ -880,6 +880,9 @@ void Equilibrium::storeResults()
     Uspec_ = U_ / Mp;
     Gspec_ = G_ / Mp;
     solved_ = true;
+    storedMass_ = mass;
+    storedAmount_ = amount;
+    stored_ = true;
 }
 
 } // namespace reaction
