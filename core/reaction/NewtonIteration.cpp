@@ -456,9 +456,9 @@ bool balanced(const ReactingMixture& m, bool banded, const std::uint32_t* groups
 // chain of additions each: that order is what every other sum of these
 // quantities follows. The terms themselves are independent of one another,
 // and so are formed here first, side by side, for the `count` banded gases
-// from a chunk's first (entry = place): rows of `stride` values, mass,
-// n (G + L), n (S - L), n R T H and n R T (H - 1), L = (ln n_j - a) + b, with
-// the operations of the one-at-a-time loop for each.
+// from a chunk's first (entry = place): five rows of RESULT_CHUNK values,
+// n M, n (G + L), n (S - L), n R T H and n R T (H - 1), L = (ln n_j - a) + b,
+// with the operations of the one-at-a-time loop for each.
 constexpr std::size_t RESULT_CHUNK = 64;
 
 ZORVAN_AVX2_CLONES
