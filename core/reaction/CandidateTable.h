@@ -95,6 +95,8 @@ public:
     // Grams per mole of entry c from the atomic weights of its formula (as a
     // mixture computes molar masses).
     double formulaMass(std::size_t c) const { return s_->formulaMass[c]; }
+    // Those of every entry, by entry.
+    const double* formulaMasses() const { return s_->formulaMass.data(); }
 
     // One temperature interval of NASA's 9-coefficient form, with the
     // coefficients that the integrals divide already divided:

@@ -75,6 +75,7 @@ void Derivatives::init()
     // Condensed products of one formula (phases side by side) become one
     // product holding their summed amount; the later ones leave the set.
     merged.assign(m.size() - first, nullptr);
+    bool merging = false;
     for (std::size_t j = first; j < m.size(); ++j) {
         const thermo::ChemicalFormula& f = t.entry(m.setEntries()[j]).species->getFormula();
         std::unique_ptr<QuasiProduct> q;
@@ -88,6 +89,7 @@ void Derivatives::init()
             m.removeProduct(k);
         }
         if (q) {
+            merging = true;
             m.setN(j, q->getNTotal());
             merged[j - first] = q.get();
             m.placeProduct(j, std::move(q));
@@ -96,7 +98,10 @@ void Derivatives::init()
     }
     merged.resize(m.size() - first);
 
-    Mm = m.getMm();
+    // Unmerged, the snapshot holds the products of the equilibrium's last
+    // solution in its order, whose molar mass that solution summed already.
+    const double stored = equilibrium && !merging ? equilibrium->getStoredMm() : 0.0;
+    Mm = stored > 0 ? stored : m.getMm();
     double condensed = 0;
     for (std::size_t c = 0; c < merged.size(); ++c) condensed += condensedN(c);
     Mm2 = merged.empty() ? Mm : Mm / (1.0 - condensed / n);

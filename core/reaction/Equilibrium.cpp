@@ -224,12 +224,14 @@ void Equilibrium::setRelativeTolerance(double f) { relativeTolerance_ = std::fab
 
 void Equilibrium::removeIons()
 {
+    productsChange();
     mixture_->removeIons();
     warm_ = false;
 }
 
 void Equilibrium::setSpecies(const std::vector<std::string>& included, const std::vector<std::string>& omitted)
 {
+    productsChange();
     mixture_->setSpecies(included, omitted);
     warm_ = false;
 }
@@ -238,6 +240,8 @@ void Equilibrium::setSpecies(const std::vector<std::string>& included, const std
 
 Product* Equilibrium::getCondensedSpecies(std::size_t i)
 {
+    // The caller may change the product it is handed.
+    productsChange();
     const std::size_t first = mixture_->getFirstCondensed();
     if (first + i >= mixture_->size()) return nullptr;
     return mixture_->product(first + i);

@@ -188,7 +188,11 @@ public:
                               const std::vector<const thermo::Species*>* b,
                               std::vector<const thermo::Species*>* out);
     // Total moles of products per mole of reactants.
-    double getResultingMixtureQuantaty() const { return mixture_->getN(); }
+    double getResultingMixtureQuantaty() const { return stored_ ? storedAmount_ : mixture_->getN(); }
+    // The products' molar mass (kg/mol) as the last solution summed it, the
+    // same sum as ReactingMixture::getMm() over the products held; 0 where
+    // the products have changed since.
+    double getStoredMm() const { return stored_ ? storedMass_ / storedAmount_ / 1000.0 : 0.0; }
     // A copy of the products, owned by the caller (deleteReactingMixture
     // across libraries).
     ReactingMixture* copyReactingMixture(bool keepCondensed, bool keepIons) const;
@@ -274,6 +278,8 @@ private:
     // The outer loop's failure handling around one Newton iteration.
     const double* solveCycle(const std::vector<std::string>& condensedBefore);
     void storeResults();
+    // The products change: the sums storeResults() kept no longer hold.
+    void productsChange() { stored_ = false; }
     // At a fixed pressure over the table's banded gases (entry = place):
     // each gas that left the Newton iteration (amount 0) takes the amount the
     // element potentials pi give it at the present temperature; true when
@@ -344,6 +350,12 @@ private:
     bool trial_ = false;
     // See setSmallGasesFirst().
     bool smallGasesFirst_ = false;
+    // The products' mass (g) and amount summed in set order by the last
+    // storeResults(), while the products are those it summed: the amount
+    // and the molar mass are asked for once or twice after every solution,
+    // and summing them again walks the whole set.
+    bool stored_ = false;
+    double storedMass_ = 0, storedAmount_ = 0;
     std::unique_ptr<NewtonWorkspace> work_;
 };
 

@@ -179,6 +179,7 @@ void Equilibrium::reset(bool includeCondensedAtStart)
 
 void Equilibrium::resetSet(bool includeCondensedAtStart)
 {
+    productsChange();
     ReactingMixture& m = *mixture_;
     m.reset();
     if (m.isMultiphase() && (includeCondensedAtStart || T_ < 373)) m.checkNewCondesedPhases(T_, nullptr, 1);
@@ -193,6 +194,7 @@ void Equilibrium::resetSet(bool includeCondensedAtStart)
 
 void Equilibrium::setUniformAmounts()
 {
+    productsChange();
     ReactingMixture& m = *mixture_;
     const std::size_t ng = m.getFirstCondensed();
     const double n0 = ng > 0 ? 0.1 / static_cast<double>(ng) : 0.0, lnN0 = ng > 0 ? std::log(n0) : 0.0;
@@ -204,6 +206,7 @@ void Equilibrium::setUniformAmounts()
 
 void Equilibrium::startFromReactants()
 {
+    productsChange();
     ReactingMixture& m = *mixture_;
     m.reset();
     thermo::Mixture reactants(m.table().reactants());
@@ -226,6 +229,7 @@ void Equilibrium::startFromReactants()
 
 bool Equilibrium::startFrom(const Equilibrium& solved)
 {
+    productsChange();
     if (&solved == this) return warm_;
     if (!solved.warm_ || !mixture_->takeProducts(*solved.mixture_)) return false;
     // The amounts are per mole of reactants: scaled as takeProducts scaled
@@ -240,6 +244,7 @@ bool Equilibrium::startFrom(const Equilibrium& solved)
 
 bool Equilibrium::moveStartAlong(const Equilibrium& upstream, double T)
 {
+    productsChange();
     ReactingMixture& m = *mixture_;
     const ReactingMixture& u = *upstream.mixture_;
     if (&upstream == this || !warm_ || !upstream.warm_ || !m.table().sharesCandidates(u.table()) ||
@@ -291,6 +296,7 @@ bool Equilibrium::moveStartAlong(const Equilibrium& upstream, double T)
 
 bool Equilibrium::moveStartOn(const double* d_lnT, const double* d_lnp, double T, double p)
 {
+    productsChange();
     ReactingMixture& m = *mixture_;
     if (!warm_ || !d_lnT || !d_lnp || !(T > 0) || !(p > 0) || !std::isfinite(T) || !std::isfinite(p) ||
         !(p_ > 0) || m.elSize() > MAX_NEWTON_ELEMENTS) {
@@ -464,6 +470,7 @@ bool Equilibrium::startFromSmallGases(bool includeCondensedAtStart)
 
 bool Equilibrium::settleSmallGases()
 {
+    productsChange();
     ReactingMixture& m = *mixture_;
     if (!warm_) return false;
     if (!solved_) {
@@ -605,6 +612,7 @@ void Equilibrium::aimAtTarget()
 
 void Equilibrium::solve(bool includeCondensedAtStart)
 {
+    productsChange();
     ReactingMixture& m = *mixture_;
     converged_ = false;
     const bool cold = !warm_ || m.size() == 0;
@@ -654,6 +662,7 @@ void Equilibrium::solve(bool includeCondensedAtStart)
     for (;;) {
         aimAtTarget();
         solved_ = false;
+        productsChange();
         const double Tb = T_;
         const double* x = nullptr;
         // While another start remains, the first cycle's messages wait: a
@@ -734,7 +743,7 @@ void Equilibrium::solve(bool includeCondensedAtStart)
             continue;
         }
         if (m.checkPresentCondesedPhases(T_, true, false, 0)) continue;
-        const double Np = m.getN();
+        const double Np = getResultingMixtureQuantaty();
         if (type_ == PH && std::fabs(targetH_ - Np * H_) > 0.01 * std::fabs(targetH_)) continue;
         if ((type_ == PS || type_ == VS) && std::fabs(targetS_ - Np * S_) > 0.01 * std::fabs(targetS_)) continue;
         if (type_ == VU && std::fabs(targetU_ - Np * U_) > 0.01 * std::fabs(targetU_)) continue;

@@ -452,6 +452,36 @@ bool balanced(const ReactingMixture& m, bool banded, const std::uint32_t* groups
     return true;
 }
 
+// The gases' sums of a stored result take their terms in set order, one
+// chain of additions each: that order is what every other sum of these
+// quantities follows. The terms themselves are independent of one another,
+// and so are formed here first, side by side, for the `count` banded gases
+// from a chunk's first (entry = place): five rows of RESULT_CHUNK values,
+// n M, n (G + L), n (S - L), n R T H and n R T (H - 1), L = (ln n_j - a) + b,
+// with the operations of the one-at-a-time loop for each.
+constexpr std::size_t RESULT_CHUNK = 64;
+
+ZORVAN_AVX2_CLONES
+void resultTerms(std::size_t count, const double* N, const double* LNN, const double* G, const double* S,
+                 const double* H, const double* T, const double* formulaMass, double a, double b, double* out)
+{
+    double* __restrict mass = out;
+    double* __restrict g = out + RESULT_CHUNK;
+    double* __restrict s = out + 2 * RESULT_CHUNK;
+    double* __restrict h = out + 3 * RESULT_CHUNK;
+    double* __restrict u = out + 4 * RESULT_CHUNK;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double n = N[k];
+        mass[k] = n * formulaMass[k];
+        const double L = LNN[k] - a + b;
+        g[k] = n * (G[k] + L);
+        s[k] = n * (S[k] - L);
+        const double RTj = R * T[k];
+        h[k] = n * RTj * H[k];
+        u[k] = n * RTj * (H[k] - 1.0);
+    }
+}
+
 } // namespace
 
 // The temperature's history in a Newton iteration, counted from the step
@@ -851,8 +881,30 @@ void Equilibrium::storeResults()
             u += n * RTj * (H[c] - 1.0);
         }
     };
-    if (pressure) gases(std::true_type());
-    else gases(std::false_type());
+    if (m.tableGases()) {
+        // At fixed pressure L = ln n_j - ln n + pi_p; at fixed volume
+        // ln n_j + lambda_v, the subtraction of zero exact.
+        const double a = pressure ? lnn_ : 0.0, b = pressure ? pi_p_ : lambda_v_;
+        const double* formulaMass = t.formulaMasses();
+        double terms[5 * RESULT_CHUNK];
+        for (std::size_t first = 0; first < ng; first += RESULT_CHUNK) {
+            const std::size_t count = std::min(RESULT_CHUNK, ng - first);
+            resultTerms(count, N + first, LNN + first, G + first, S + first, H + first, T + first, formulaMass + first,
+                        a, b, terms);
+            for (std::size_t k = 0; k < count; ++k) {
+                mass += terms[k];
+                amount += N[first + k];
+                g += terms[RESULT_CHUNK + k];
+                s += terms[2 * RESULT_CHUNK + k];
+                h += terms[3 * RESULT_CHUNK + k];
+                u += terms[4 * RESULT_CHUNK + k];
+            }
+        }
+    } else if (pressure) {
+        gases(std::true_type());
+    } else {
+        gases(std::false_type());
+    }
     for (std::size_t j = ng; j < np; ++j) {
         const std::uint32_t c = set[j];
         const double n = N[c];
@@ -880,6 +932,9 @@ void Equilibrium::storeResults()
     Uspec_ = U_ / Mp;
     Gspec_ = G_ / Mp;
     solved_ = true;
+    storedMass_ = mass;
+    storedAmount_ = amount;
+    stored_ = true;
 }
 
 } // namespace reaction

@@ -1,6 +1,7 @@
 #include "reaction/ReactingMixture.h"
 
 #include "math/Lanes.h"
+#include "reaction/ThreadShelf.h"
 #include "thermo/Constants.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
@@ -39,13 +40,21 @@ ReactingMixture::ReactingMixture(thermo::Mixture& m, bool multiphase, bool ions)
     build(m, {}, {});
 }
 
+namespace {
+
+// The value blocks of mixtures that ended on this thread: an analysis makes
+// a mixture for its chamber and copies it for its throat and its exit, each
+// block a few kilobytes (the candidates times the fields), too large for
+// the allocator's quick reuse. Whoever takes one writes every value.
+using StateShelf = ValueShelf<Scratch<double>, 4>;
+
+} // namespace
+
 ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondensed, bool keepIons)
-    : table_(other.table_),
-      multiphase_(other.multiphase_),
-      ions_(other.ions_),
-      stride_(other.stride_),
-      state_(other.state_)
+    : table_(other.table_), multiphase_(other.multiphase_), ions_(other.ions_), stride_(other.stride_)
 {
+    StateShelf::take(state_);
+    state_.assign(other.state_.begin(), other.state_.end());
     if (keepCondensed && keepIons) {
         // The same set: its gases are counted already (every change of a
         // set counts them again), and walking the candidates' entries to
@@ -116,7 +125,13 @@ void ReactingMixture::dropSet()
     table_.reset();
 }
 
-ReactingMixture::~ReactingMixture() = default;
+ReactingMixture::~ReactingMixture()
+{
+    // The products' objects read the block: they go first.
+    objects_.clear();
+    placed_.clear();
+    if (state_.capacity() > 0) StateShelf::keep(std::move(state_));
+}
 
 bool ReactingMixture::takeProducts(const ReactingMixture& other)
 {
@@ -151,6 +166,7 @@ void ReactingMixture::build(const thermo::Mixture& reactants, const std::vector<
 {
     table_ = std::make_shared<const CandidateTable>(reactants, multiphase_, ions_, included, omitted);
     stride_ = table_->entryCount();
+    if (state_.capacity() == 0) StateShelf::take(state_);
     state_.assign(F::COUNT * stride_, 0.0);
     std::fill(field(F::SHARE), field(F::SHARE) + stride_, 0.5);
     objects_.clear();

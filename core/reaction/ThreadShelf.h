@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <utility>
 
 namespace reaction {
 
@@ -54,5 +56,60 @@ template <class T, std::size_t K>
 thread_local bool ThreadShelf<T, K>::closed = false;
 template <class T, std::size_t K>
 thread_local typename ThreadShelf<T, K>::Release ThreadShelf<T, K>::release;
+
+// As ThreadShelf, for values moved in and out whole (storage such as a
+// vector, whose block is what the next one takes over), kept in place on
+// the shelf so that keeping one allocates nothing either.
+template <class T, std::size_t K>
+class ValueShelf {
+public:
+    // A kept value moved into `into`, whose own storage is given up; false,
+    // and `into` unchanged, where none is kept.
+    static bool take(T& into)
+    {
+        if (count == 0) return false;
+        T* kept = slot(--count);
+        into = std::move(*kept);
+        kept->~T();
+        return true;
+    }
+
+    static void keep(T&& value)
+    {
+        if (closed || count == K) return;
+        release.used = true; // made, and its release registered, before the first is kept
+        ::new (static_cast<void*>(slots[count].bytes)) T(std::move(value));
+        ++count;
+    }
+
+private:
+    struct Slot {
+        alignas(T) unsigned char bytes[sizeof(T)];
+    };
+    static T* slot(std::size_t k) { return std::launder(reinterpret_cast<T*>(slots[k].bytes)); }
+
+    struct Release {
+        bool used = false;
+        ~Release()
+        {
+            closed = true;
+            while (count > 0) slot(--count)->~T();
+        }
+    };
+
+    static thread_local Slot slots[K];
+    static thread_local std::size_t count;
+    static thread_local bool closed;
+    static thread_local Release release;
+};
+
+template <class T, std::size_t K>
+thread_local typename ValueShelf<T, K>::Slot ValueShelf<T, K>::slots[K];
+template <class T, std::size_t K>
+thread_local std::size_t ValueShelf<T, K>::count = 0;
+template <class T, std::size_t K>
+thread_local bool ValueShelf<T, K>::closed = false;
+template <class T, std::size_t K>
+thread_local typename ValueShelf<T, K>::Release ValueShelf<T, K>::release;
 
 } // namespace reaction

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -418,6 +419,63 @@ TEST(Derivatives, SolvedStateGivesWhatAWholeCopyGives)
         same(a.getGasMixture()->getMm(), b.getGasMixture()->getMm());
         EXPECT_GT(a.getV(), 0);
         EXPECT_EQ(a.getZ() > 0, c.condensed);
+    }
+}
+
+// A solution's amount and molar mass are the products': after a solve, and
+// after each way of moving a solved station's start on without solving it
+// again, they are what a whole copy of the products held then gives, to
+// the bit.
+TEST(Derivatives, AmountAndMolarMassAreThoseOfTheProductsHeld)
+{
+    loadStandard();
+    auto rp1 = propellant(2.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    auto leaner = propellant(3.2, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    Equilibrium chamber(*rp1, true, false);
+    chamber.setPH(70 * BAR, rp1->H());
+    chamber.solve();
+    const double S = chamber.getS() * chamber.getResultingMixtureQuantaty();
+    Equilibrium other(*leaner, true, false);
+    other.setPH(70 * BAR, leaner->H());
+    other.solve();
+    ASSERT_TRUE(chamber.isConverged() && other.isConverged());
+
+    struct Case {
+        const char* name;
+        // Moves the solved station's start on; false where that did not apply.
+        std::function<bool(Equilibrium&, const Derivatives&)> move;
+    };
+    const std::vector<Case> cases = {
+        {"solved", nullptr},
+        {"moved along the expansion",
+         [&chamber](Equilibrium& e, const Derivatives&) { return e.moveStartAlong(chamber, 0.7 * e.getT()); }},
+        {"moved on its tangent",
+         [](Equilibrium& e, const Derivatives& d) {
+             return e.moveStartOn(d.getPotentials_d_lnT(), d.getPotentials_d_lnp(), 0.9 * e.getT(), 0.5 * e.getP());
+         }},
+        {"started from another mixture ratio's products",
+         [&other](Equilibrium& e, const Derivatives&) { return e.startFrom(other); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Equilibrium station(chamber);
+        station.setPS(10 * BAR, S);
+        station.solve();
+        ASSERT_TRUE(station.isConverged());
+        const double solvedMm = Derivatives(&station).getMm();
+        if (c.move) {
+            Derivatives d(&station);
+            d.solve(false);
+            ASSERT_TRUE(c.move(station, d));
+        }
+        std::unique_ptr<reaction::ReactingMixture> held(station.copyReactingMixture(true, true));
+        const double N = held->getN();
+        Derivatives whole(held.release(), station.getT(), station.getP());
+        EXPECT_EQ(station.getResultingMixtureQuantaty(), N);
+        EXPECT_EQ(Derivatives(&station).getMm(), whole.getMm());
+        if (c.move) {
+            EXPECT_NE(whole.getMm(), solvedMm);
+        }
     }
 }
 
