@@ -434,6 +434,8 @@ bool Equilibrium::otherGasesFromPotentials(const double* x, double maxShare)
         if (!(share <= maxShare * n_)) return false;
     }
     w.storeGases(m, count, others);
+    // The sums kept by the last solve hold only the gases it solved for.
+    productsChange();
     return true;
 }
 
