@@ -461,6 +461,19 @@ bool balanced(const ReactingMixture& m, bool banded, const std::uint32_t* groups
 // with the operations of the one-at-a-time loop for each.
 constexpr std::size_t RESULT_CHUNK = 64;
 
+// One gas's five terms; L = (ln n_j - a) + b.
+struct ResultTerm {
+    double mass, g, s, h, u;
+};
+
+inline ResultTerm resultTerm(double n, double lnn, double G, double S, double H, double T, double formulaMass,
+                             double a, double b)
+{
+    const double L = lnn - a + b;
+    const double RTj = R * T;
+    return {n * formulaMass, n * (G + L), n * (S - L), n * RTj * H, n * RTj * (H - 1.0)};
+}
+
 ZORVAN_AVX2_CLONES
 void resultTerms(std::size_t count, const double* N, const double* LNN, const double* G, const double* S,
                  const double* H, const double* T, const double* formulaMass, double a, double b, double* out)
@@ -471,14 +484,12 @@ void resultTerms(std::size_t count, const double* N, const double* LNN, const do
     double* __restrict h = out + 3 * RESULT_CHUNK;
     double* __restrict u = out + 4 * RESULT_CHUNK;
     for (std::size_t k = 0; k < count; ++k) {
-        const double n = N[k];
-        mass[k] = n * formulaMass[k];
-        const double L = LNN[k] - a + b;
-        g[k] = n * (G[k] + L);
-        s[k] = n * (S[k] - L);
-        const double RTj = R * T[k];
-        h[k] = n * RTj * H[k];
-        u[k] = n * RTj * (H[k] - 1.0);
+        const ResultTerm r = resultTerm(N[k], LNN[k], G[k], S[k], H[k], T[k], formulaMass[k], a, b);
+        mass[k] = r.mass;
+        g[k] = r.g;
+        s[k] = r.s;
+        h[k] = r.h;
+        u[k] = r.u;
     }
 }
 
@@ -864,27 +875,11 @@ void Equilibrium::storeResults()
     const CandidateTable& t = m.table();
     double total = n_, g = 0, s = 0, h = 0, u = 0, mass = 0, amount = 0;
     // The gases first, then the condensed products, each loop free of the
-    // other's terms: the same sums in the same order.
-    const auto gases = [&](auto logPressure) {
-        for (std::size_t j = 0; j < ng; ++j) {
-            const std::uint32_t c = set[j];
-            const double n = N[c];
-            mass += n * t.formulaMass(c);
-            amount += n;
-            // ln n_j - ln n + pi_p at fixed pressure, ln n_j + lambda_v at
-            // fixed volume, in the order the terms are added elsewhere.
-            const double L = decltype(logPressure)::value ? LNN[c] - lnn_ + pi_p_ : LNN[c] + lambda_v_;
-            g += n * (G[c] + L);
-            s += n * (S[c] - L);
-            const double RTj = R * T[c];
-            h += n * RTj * H[c];
-            u += n * RTj * (H[c] - 1.0);
-        }
-    };
+    // other's terms: the same sums in the same order. At fixed pressure
+    // L = ln n_j - ln n + pi_p; at fixed volume ln n_j + lambda_v, the
+    // subtraction of zero exact.
+    const double a = pressure ? lnn_ : 0.0, b = pressure ? pi_p_ : lambda_v_;
     if (m.tableGases()) {
-        // At fixed pressure L = ln n_j - ln n + pi_p; at fixed volume
-        // ln n_j + lambda_v, the subtraction of zero exact.
-        const double a = pressure ? lnn_ : 0.0, b = pressure ? pi_p_ : lambda_v_;
         const double* formulaMass = t.formulaMasses();
         double terms[5 * RESULT_CHUNK];
         for (std::size_t first = 0; first < ng; first += RESULT_CHUNK) {
@@ -900,10 +895,17 @@ void Equilibrium::storeResults()
                 u += terms[4 * RESULT_CHUNK + k];
             }
         }
-    } else if (pressure) {
-        gases(std::true_type());
     } else {
-        gases(std::false_type());
+        for (std::size_t j = 0; j < ng; ++j) {
+            const std::uint32_t c = set[j];
+            const ResultTerm r = resultTerm(N[c], LNN[c], G[c], S[c], H[c], T[c], t.formulaMass(c), a, b);
+            mass += r.mass;
+            amount += N[c];
+            g += r.g;
+            s += r.s;
+            h += r.h;
+            u += r.u;
+        }
     }
     for (std::size_t j = ng; j < np; ++j) {
         const std::uint32_t c = set[j];
