@@ -56,7 +56,12 @@ double n_eff(double a, double b, double c, double d, double e, double f)
 
 double Q_Function::at(double lambda)
 {
-    return gf_q(lambda, k) - target;
+    // gf_q's own operations in its order, so the same bits.
+    if (!(factorK_ == k)) {
+        factor_ = std::pow((k + 1.0) / 2.0, 1.0 / (k - 1.0));
+        factorK_ = k;
+    }
+    return factor_ * lambda * gf_eps(lambda, k) - target;
 }
 
 double PI_Function::at(double lambda)

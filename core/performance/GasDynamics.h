@@ -2,6 +2,8 @@
 
 #include "math/equation/Function.h"
 
+#include <limits>
+
 // One-dimensional isentropic flow of a perfect gas in terms of the velocity
 // coefficient lambda (velocity over the critical speed of sound) and the ratio
 // of specific heats k. Arguments outside the physical range (tau <= 0, k = 1)
@@ -49,6 +51,13 @@ public:
 
     double target;
     double k;
+
+private:
+    // q's leading factor ((k + 1) / 2)^(1 / (k - 1)) of the k it was last
+    // worked out for: a root search evaluates q some twenty times at one k,
+    // and the power is half of each evaluation's cost.
+    double factorK_ = std::numeric_limits<double>::quiet_NaN();
+    double factor_ = 0.0;
 };
 
 // Residual pi(lambda) - target.
