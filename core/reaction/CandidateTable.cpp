@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <numeric>
@@ -288,6 +289,92 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
 }
 
 CandidateTable::~CandidateTable() = default;
+
+namespace {
+
+std::uint64_t bitsOf(double v)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// Everything of a reactant mixture that its table is made from, as words
+// compared bit for bit: the database's revision and the options, then per
+// component its species (the object, and the formula the elements and the
+// balance come from, so that another species made where a deleted one lived
+// is not taken for it), its two fractions, temperature, pressure and
+// density. A table's own copy of the mixture must be the copy it would make
+// of this one: the kind of the fractions and whether the other kind is
+// derived go in too.
+void describe(const thermo::Mixture& m, unsigned long revision, bool multiphase, bool ions,
+              std::vector<std::uint64_t>& words)
+{
+    words.clear();
+    words.push_back(revision);
+    words.push_back((multiphase ? 1u : 0u) | (ions ? 2u : 0u) | (m.isMassBased() ? 4u : 0u) |
+                    (m.fractionsChecked() ? 8u : 0u));
+    words.push_back(m.size());
+    for (unsigned i = 0; i < m.size(); ++i) {
+        const thermo::_Species& c = m._getSpecies(static_cast<int>(i));
+        words.push_back(reinterpret_cast<std::uintptr_t>(c.getSpecies()));
+        for (double v : {c.getG(), c.getR(), c.getT(), c.getP(), c.getRho()}) words.push_back(bitsOf(v));
+        const ChemicalFormula& f = c.getSpecies()->getFormula();
+        words.push_back(f.size());
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            words.push_back(static_cast<std::uint64_t>(f[k].getType()));
+            words.push_back(bitsOf(f[k].getNumber()));
+        }
+    }
+}
+
+// The tables this thread made last, each with the words of its mixture:
+// the analyses of a batch, an optimum search's trial ratios and a pair of
+// projects run in turn each find theirs. A table is never changed once
+// built, so any number of reacting mixtures on any threads may share it.
+struct RecentTables {
+    static constexpr std::size_t CAPACITY = 8;
+    struct Slot {
+        std::vector<std::uint64_t> words;
+        std::vector<std::string> included;
+        std::vector<std::string> omitted;
+        std::shared_ptr<const CandidateTable> table;
+    };
+    Slot slots[CAPACITY];
+    std::size_t next = 0;
+    std::vector<std::uint64_t> probe;
+};
+
+thread_local RecentTables recentTables;
+
+} // namespace
+
+std::shared_ptr<const CandidateTable> CandidateTable::of(const thermo::Mixture& reactants, bool multiphase, bool ions,
+                                                         const std::vector<std::string>& included,
+                                                         const std::vector<std::string>& omitted)
+{
+    RecentTables& recent = recentTables;
+    const unsigned long revision = thermo::Database::getRevision();
+    describe(reactants, revision, multiphase, ions, recent.probe);
+    for (RecentTables::Slot& slot : recent.slots) {
+        if (slot.table && slot.words == recent.probe && slot.included == included && slot.omitted == omitted)
+            return slot.table;
+    }
+    auto table = std::make_shared<const CandidateTable>(reactants, multiphase, ions, included, omitted);
+    // A table of an older database is never found again: its place is freed.
+    for (RecentTables::Slot& slot : recent.slots) {
+        if (slot.table && slot.words[0] != revision) slot.table.reset();
+    }
+    // The database changed while the table was built: it is this mixture's only.
+    if (thermo::Database::getRevision() != revision) return table;
+    RecentTables::Slot& slot = recent.slots[recent.next];
+    recent.next = (recent.next + 1) % RecentTables::CAPACITY;
+    slot.words.swap(recent.probe);
+    slot.included = included;
+    slot.omitted = omitted;
+    slot.table = table;
+    return table;
+}
 
 bool CandidateTable::admits(const Species& s, const std::uint64_t* relevant, bool& needsElectron) const
 {

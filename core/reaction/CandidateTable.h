@@ -76,6 +76,14 @@ public:
     // become candidates.
     CandidateTable(const thermo::Mixture& reactants, bool multiphase, bool ions,
                    const std::vector<std::string>& included, const std::vector<std::string>& omitted);
+    // The table of these reactants and options: one built before on this
+    // thread from a mixture of the same species, formulas, fractions,
+    // temperatures, pressures and densities, with the same options and
+    // lists, while the database stands (every analysis of a batch builds the
+    // same one); else a new table. Failures as the constructor.
+    static std::shared_ptr<const CandidateTable> of(const thermo::Mixture& reactants, bool multiphase, bool ions,
+                                                    const std::vector<std::string>& included,
+                                                    const std::vector<std::string>& omitted);
     CandidateTable(const CandidateTable&) = delete;
     CandidateTable& operator=(const CandidateTable&) = delete;
     ~CandidateTable();

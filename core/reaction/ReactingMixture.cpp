@@ -164,7 +164,7 @@ void deleteReactingMixture(ReactingMixture* r) { delete r; }
 void ReactingMixture::build(const thermo::Mixture& reactants, const std::vector<std::string>& included,
                             const std::vector<std::string>& omitted)
 {
-    table_ = std::make_shared<const CandidateTable>(reactants, multiphase_, ions_, included, omitted);
+    table_ = CandidateTable::of(reactants, multiphase_, ions_, included, omitted);
     stride_ = table_->entryCount();
     if (state_.capacity() == 0) StateShelf::take(state_);
     state_.assign(F::COUNT * stride_, 0.0);

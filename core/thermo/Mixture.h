@@ -96,6 +96,11 @@ public:
     virtual double getRho();
 
     unsigned size() const { return static_cast<unsigned>(components_.size()); }
+    // The kind the fractions are entered in, and whether those of the other
+    // kind are derived already (checkFractions has run since the
+    // composition last changed).
+    bool isMassBased() const { return massBased_; }
+    bool fractionsChecked() const { return consistent_; }
     // Code 4 for an index outside the list.
     const Species* getSpecies(int i) const;
     const _Species& _getSpecies(int i) const;

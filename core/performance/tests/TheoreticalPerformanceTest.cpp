@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -258,6 +260,60 @@ TEST(TheoreticalPerformance, SeparatedFlowKeptUntilTheNextSolve)
         EXPECT_EQ(c, separated(copy, fresh));
         EXPECT_NE(c, before);
         before = c;
+    }
+}
+
+// Projects of other reactants and options run in turn on one thread (as a
+// batch or a page that is edited between runs does) each give the answers,
+// to the bit, that they give run alone on a thread of their own: nothing one
+// analysis sets up is taken by the next for reactants or options it does
+// not share.
+TEST(TheoreticalPerformance, ProjectsRunInTurnGiveTheirOwnAnswers)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(ConfigFile&)> change;
+    };
+    const auto none = [](ConfigFile&) {};
+    const std::vector<Case> cases = {
+        {"lox-rp1", "lox-rp1.cfg", none},
+        {"n2o4-mmh", "n2o4-mmh.cfg", none},
+        {"lox-rp1 with ions", "lox-rp1.cfg", [](ConfigFile& p) { p.getGeneralOptions().setIons(true); }},
+        {"lox-rp1 gases only", "lox-rp1.cfg", [](ConfigFile& p) { p.getGeneralOptions().setMultiphase(false); }},
+        {"lox-rp1 at O/F 2.2", "lox-rp1.cfg",
+         [](ConfigFile& p) { p.getPropellant().setRatio(2.2, thermo::input::Ratio::OF); }},
+        {"n2o4-mmh at O/F 1.65", "n2o4-mmh.cfg",
+         [](ConfigFile& p) { p.getPropellant().setRatio(1.65, thermo::input::Ratio::OF); }},
+        {"lox-lh2 with ions", "lox-lh2.cfg", [](ConfigFile& p) { p.getGeneralOptions().setIons(true); }},
+    };
+    using Answers = std::vector<double>;
+    const auto answers = [&cases](std::size_t k) {
+        auto project = example(cases[k].file);
+        cases[k].change(*project);
+        Result result(run(project.get()));
+        if (!result) return Answers{};
+        const Chamber& chamber = *result->getChamber();
+        const Section& exit = result->getNozzleExitSection();
+        return Answers{chamber.getReaction(Chamber::CHAMBER_END)->getT(),
+                       chamber.getCstar(0),
+                       exit.getT(),
+                       exit.getP(),
+                       exit.getMm(),
+                       exit.getIs_v(0),
+                       result->getPaCrit()};
+    };
+    std::vector<Answers> alone(cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        std::thread([&, k] { alone[k] = answers(k); }).join();
+        ASSERT_FALSE(alone[k].empty()) << cases[k].name;
+    }
+    // Each case after every other one, and again after itself.
+    const std::size_t order[] = {0, 1, 2, 0, 3, 4, 1, 5, 0, 2, 6, 3, 5, 4, 6, 2, 2, 1, 0};
+    for (std::size_t k : order) {
+        const Answers a = answers(k);
+        ASSERT_EQ(a.size(), alone[k].size()) << cases[k].name;
+        for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], alone[k][i]) << cases[k].name << ", answer " << i;
     }
 }
 
