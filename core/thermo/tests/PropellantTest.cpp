@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -132,6 +133,36 @@ TEST(Propellant, CachedValuesFollowTheRatio)
         std::unique_ptr<thermo::ChemicalFormula> f(p.getFormula());
         EXPECT_TRUE(*f == p.formula());
         EXPECT_EQ(p.getM(), p.formula().getM());
+    }
+}
+
+// The molar mass is that of the exploded formula to the bit, whatever the
+// sides hold: elements shared by several components and by both sides, a
+// side of one component, and ratios far from the stoichiometric one.
+TEST(Propellant, MolarMassIsThatOfTheExplodedFormula)
+{
+    loadStandard();
+    struct Side {
+        const char* name;
+        double fraction;
+    };
+    struct Case {
+        std::vector<Side> oxidizer, fuel;
+        double Km;
+    };
+    const std::vector<Case> cases = {
+        {{{"O2(L)", 1.0}}, {{"RP-1", 1.0}}, 2.6},
+        {{{"N2O4(L)", 1.0}}, {{"CH6N2(L)", 1.0}}, 2.0},
+        {{{"O2(L)", 0.7}, {"N2O4(L)", 0.3}}, {{"RP-1", 0.5}, {"CH4(L)", 0.3}, {"H2(L)", 0.2}}, 3.1},
+        {{{"N2O4(L)", 0.9}, {"O2(L)", 0.1}}, {{"N2H4(L)", 0.6}, {"CH6N2(L)", 0.4}}, 0.05},
+        {{{"O2(L)", 1.0}}, {{"H2(L)", 0.999}, {"CH4(L)", 0.001}}, 40.0},
+    };
+    for (const Case& c : cases) {
+        Propellant p(c.Km);
+        for (const Side& s : c.oxidizer) p.addComponent(Propellant::OXIDIZER, s.name, 0, 101325.0, s.fraction);
+        for (const Side& s : c.fuel) p.addComponent(Propellant::FUEL, s.name, 0, 101325.0, s.fraction);
+        Propellant q(p);
+        EXPECT_EQ(p.getM(), q.formula().getM()) << c.oxidizer[0].name << "/" << c.fuel[0].name << " " << c.Km;
     }
 }
 
