@@ -345,7 +345,14 @@ struct RecentTables {
     std::vector<std::uint64_t> probe;
 };
 
-thread_local RecentTables recentTables;
+// This thread's tables. Reached through a call that is never inlined: the
+// compiler would otherwise look the thread's block up again at each use
+// rather than keep its address.
+__attribute__((noinline)) RecentTables& recentTables()
+{
+    thread_local RecentTables tables;
+    return tables;
+}
 
 } // namespace
 
@@ -353,7 +360,7 @@ std::shared_ptr<const CandidateTable> CandidateTable::of(const thermo::Mixture& 
                                                          const std::vector<std::string>& included,
                                                          const std::vector<std::string>& omitted)
 {
-    RecentTables& recent = recentTables;
+    RecentTables& recent = recentTables();
     const unsigned long revision = thermo::Database::getRevision();
     describe(reactants, revision, multiphase, ions, recent.probe);
     for (RecentTables::Slot& slot : recent.slots) {
