@@ -14,46 +14,55 @@ namespace reaction {
 // plain thread-local data without a destructor, so that it may be reached
 // from any destructor; the release at thread exit empties it and closes it,
 // after which an object handed back is freed. Each T has a shelf of its own,
-// holding K at the most.
+// holding K at the most. The shelf's books are one thread-local block, so
+// that taking or keeping looks the thread's storage up once.
 template <class T, std::size_t K>
 class ThreadShelf {
 public:
     // One kept object, or none.
     static std::unique_ptr<T> take()
     {
-        if (count == 0) return nullptr;
-        return std::unique_ptr<T>(kept[--count]);
+        Books& b = books;
+        if (b.count == 0) return nullptr;
+        return std::unique_ptr<T>(b.kept[--b.count]);
     }
 
     static void keep(std::unique_ptr<T> object)
     {
-        if (!object || closed || count == K) return;
-        release.used = true; // made, and its release registered, before the first is kept
-        kept[count++] = object.release();
+        Books& b = books;
+        if (!object || b.closed || b.count == K) return;
+        if (!b.registered) {
+            // The release is made, and registered to run at thread exit,
+            // before the first object is kept.
+            release.used = true;
+            b.registered = true;
+        }
+        b.kept[b.count++] = object.release();
     }
 
 private:
+    struct Books {
+        T* kept[K];
+        std::size_t count;
+        bool closed;
+        bool registered;
+    };
     struct Release {
         bool used = false;
         ~Release()
         {
-            closed = true;
-            while (count > 0) delete kept[--count];
+            Books& b = books;
+            b.closed = true;
+            while (b.count > 0) delete b.kept[--b.count];
         }
     };
 
-    static thread_local T* kept[K];
-    static thread_local std::size_t count;
-    static thread_local bool closed;
+    static thread_local Books books;
     static thread_local Release release;
 };
 
 template <class T, std::size_t K>
-thread_local T* ThreadShelf<T, K>::kept[K] = {};
-template <class T, std::size_t K>
-thread_local std::size_t ThreadShelf<T, K>::count = 0;
-template <class T, std::size_t K>
-thread_local bool ThreadShelf<T, K>::closed = false;
+thread_local typename ThreadShelf<T, K>::Books ThreadShelf<T, K>::books = {};
 template <class T, std::size_t K>
 thread_local typename ThreadShelf<T, K>::Release ThreadShelf<T, K>::release;
 
@@ -67,8 +76,9 @@ public:
     // and `into` unchanged, where none is kept.
     static bool take(T& into)
     {
-        if (count == 0) return false;
-        T* kept = slot(--count);
+        Books& b = books;
+        if (b.count == 0) return false;
+        T* kept = slot(b, --b.count);
         into = std::move(*kept);
         kept->~T();
         return true;
@@ -76,39 +86,46 @@ public:
 
     static void keep(T&& value)
     {
-        if (closed || count == K) return;
-        release.used = true; // made, and its release registered, before the first is kept
-        ::new (static_cast<void*>(slots[count].bytes)) T(std::move(value));
-        ++count;
+        Books& b = books;
+        if (b.closed || b.count == K) return;
+        if (!b.registered) {
+            // The release is made, and registered to run at thread exit,
+            // before the first value is kept.
+            release.used = true;
+            b.registered = true;
+        }
+        ::new (static_cast<void*>(b.slots[b.count].bytes)) T(std::move(value));
+        ++b.count;
     }
 
 private:
     struct Slot {
         alignas(T) unsigned char bytes[sizeof(T)];
     };
-    static T* slot(std::size_t k) { return std::launder(reinterpret_cast<T*>(slots[k].bytes)); }
+    struct Books {
+        Slot slots[K];
+        std::size_t count;
+        bool closed;
+        bool registered;
+    };
+    static T* slot(Books& b, std::size_t k) { return std::launder(reinterpret_cast<T*>(b.slots[k].bytes)); }
 
     struct Release {
         bool used = false;
         ~Release()
         {
-            closed = true;
-            while (count > 0) slot(--count)->~T();
+            Books& b = books;
+            b.closed = true;
+            while (b.count > 0) slot(b, --b.count)->~T();
         }
     };
 
-    static thread_local Slot slots[K];
-    static thread_local std::size_t count;
-    static thread_local bool closed;
+    static thread_local Books books;
     static thread_local Release release;
 };
 
 template <class T, std::size_t K>
-thread_local typename ValueShelf<T, K>::Slot ValueShelf<T, K>::slots[K];
-template <class T, std::size_t K>
-thread_local std::size_t ValueShelf<T, K>::count = 0;
-template <class T, std::size_t K>
-thread_local bool ValueShelf<T, K>::closed = false;
+thread_local typename ValueShelf<T, K>::Books ValueShelf<T, K>::books = {};
 template <class T, std::size_t K>
 thread_local typename ValueShelf<T, K>::Release ValueShelf<T, K>::release;
 
