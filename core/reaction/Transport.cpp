@@ -139,15 +139,13 @@ ZORVAN_ALWAYS_INLINE void componentCoefficients(const Lanes<N>* a, std::size_t E
 
 // The coefficients of the m reactions forming species s from the nc
 // components, R nu = Q^T a_s (q, r the Gram-Schmidt factors, E values a
-// row), with the values below 1e-12 set to zero, and the reaction
-// enthalpies dH = sum_d nu_d H~_d - H~_s (formed: the atoms and H~ of each
-// formed species; componentH the components' H~). Four reactions at a
-// time, each lane with the operations of one reaction in order; a last
-// group of fewer than four repeats its last reaction.
+// row; atoms: the atoms of each formed species), with the values below
+// 1e-12 set to zero. Four reactions at a time, each lane with the
+// operations of one reaction in order; a last group of fewer than four
+// repeats its last reaction.
 ZORVAN_AVX2_CLONES
 void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const double* q, const double* r,
-                          const double* const* atoms, const double* formedH, const double* componentH, double* nu,
-                          double* dH)
+                          const double* const* atoms, double* nu)
 {
     if (E > MAX_NEWTON_ELEMENTS) throw math::matrix::Exception(3);
     for (std::size_t i = 0; i < m; i += 4) {
@@ -157,14 +155,9 @@ void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const do
         for (std::size_t e = 0; e < E; ++e)
             a[e] = Lanes<4>{atoms[at[0]][e], atoms[at[1]][e], atoms[at[2]][e], atoms[at[3]][e]};
         componentCoefficients(a, E, nc, q, r, v);
-        Lanes<4> h = -Lanes<4>{formedH[at[0]], formedH[at[1]], formedH[at[2]], formedH[at[3]]};
-        for (std::size_t d = 0; d < nc; ++d) {
-            v[d] = select((v[d] > -1e-12) & (v[d] < 1e-12), Lanes<4>(0.0), v[d]);
-            h += v[d] * componentH[d];
-        }
+        for (std::size_t d = 0; d < nc; ++d) v[d] = select((v[d] > -1e-12) & (v[d] < 1e-12), Lanes<4>(0.0), v[d]);
         for (std::size_t k = 0; k < 4 && i + k < m; ++k) {
             for (std::size_t d = 0; d < nc; ++d) nu[(i + k) * nc + d] = v[d][static_cast<int>(k)];
-            dH[i + k] = h[static_cast<int>(k)];
         }
     }
 }
@@ -823,67 +816,126 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     P.resize(np);
 
     // Gram-Schmidt over the formula vectors: q the orthonormal directions,
-    // r the components in them (upper triangular).
-    w.q.assign(E * E, 0.0);
-    w.r.assign(E * E, 0.0);
-    w.v.resize(E);
+    // r the components in them (upper triangular); a basis the thread found
+    // before where it examined the same entries.
+    const std::uint64_t identity = table.transport().identity();
     w.isComponent.assign(n, 0);
     w.components.clear();
     w.components.reserve(E);
-    double* q = w.q.data();
-    double* r = w.r.data();
-    double* v = w.v.data();
-    for (std::size_t i : P) {
-        const std::size_t rank = w.components.size();
-        if (rank == E) break;
-        const double* a = table.coefficients(w.species[i]);
-        double norm0 = 0;
-        for (std::size_t e = 0; e < E; ++e) norm0 += a[e] * a[e];
-        if (norm0 == 0) continue;
-        std::copy(a, a + E, v);
-        for (int pass = 0; pass < 2; ++pass) {
-            for (std::size_t d = 0; d < rank; ++d) {
-                double dot = 0;
-                for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * v[e];
-                for (std::size_t e = 0; e < E; ++e) v[e] -= dot * q[d * E + e];
-            }
+    TransportWork::Basis* basis = nullptr;
+    for (TransportWork::Basis& b : w.bases) {
+        bool same = b.table == identity && b.elements == E &&
+                    (b.fullRank ? np >= b.examined.size() : np == b.examined.size());
+        for (std::size_t a = 0; same && a < b.examined.size(); ++a) same = w.species[P[a]] == b.examined[a];
+        if (same) {
+            basis = &b;
+            break;
         }
-        double norm = 0;
-        for (std::size_t e = 0; e < E; ++e) norm += v[e] * v[e];
-        if (!(norm > 1e-18 * norm0)) continue;
-        norm = std::sqrt(norm);
-        for (std::size_t e = 0; e < E; ++e) q[rank * E + e] = v[e] / norm;
-        for (std::size_t d = 0; d <= rank; ++d) {
-            double dot = 0;
-            for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
-            r[d * E + rank] = dot;
-        }
-        w.components.push_back(i);
-        w.isComponent[i] = 1;
     }
+    if (basis) {
+        for (std::size_t a = 0; a < basis->examined.size(); ++a) {
+            if (!basis->accepted[a]) continue;
+            w.components.push_back(P[a]);
+            w.isComponent[P[a]] = 1;
+        }
+    } else {
+        basis = std::min_element(std::begin(w.bases), std::end(w.bases),
+                                 [](const TransportWork::Basis& x, const TransportWork::Basis& y) {
+                                     return x.used < y.used;
+                                 });
+        TransportWork::Basis& b = *basis;
+        // Nothing of the basis it replaces counts, however this ends.
+        b.table = 0;
+        b.examined.clear();
+        b.accepted.clear();
+        b.q.assign(E * E, 0.0);
+        b.r.assign(E * E, 0.0);
+        w.v.resize(E);
+        double* q = b.q.data();
+        double* r = b.r.data();
+        double* v = w.v.data();
+        for (std::size_t i : P) {
+            const std::size_t rank = w.components.size();
+            if (rank == E) break;
+            b.examined.push_back(w.species[i]);
+            b.accepted.push_back(0);
+            const double* a = table.coefficients(w.species[i]);
+            double norm0 = 0;
+            for (std::size_t e = 0; e < E; ++e) norm0 += a[e] * a[e];
+            if (norm0 == 0) continue;
+            std::copy(a, a + E, v);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (std::size_t d = 0; d < rank; ++d) {
+                    double dot = 0;
+                    for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * v[e];
+                    for (std::size_t e = 0; e < E; ++e) v[e] -= dot * q[d * E + e];
+                }
+            }
+            double norm = 0;
+            for (std::size_t e = 0; e < E; ++e) norm += v[e] * v[e];
+            if (!(norm > 1e-18 * norm0)) continue;
+            norm = std::sqrt(norm);
+            for (std::size_t e = 0; e < E; ++e) q[rank * E + e] = v[e] / norm;
+            for (std::size_t d = 0; d <= rank; ++d) {
+                double dot = 0;
+                for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
+                r[d * E + rank] = dot;
+            }
+            w.components.push_back(i);
+            w.isComponent[i] = 1;
+            b.accepted.back() = 1;
+        }
+        b.fullRank = w.components.size() == E;
+        b.known.assign(table.entryCount(), 0);
+        b.nuOf.resize(table.entryCount() * w.components.size());
+        b.elements = E;
+        b.table = identity;
+    }
+    basis->used = ++w.clock;
     const std::size_t nc = w.components.size();
     const std::size_t* comp = w.components.data();
 
-    // Each other participant s = sum of nu_sc component c, from R nu = Q^T a_s;
-    // its reaction enthalpy (products minus s, over R T).
+    // Each other participant s = sum of nu_sc component c, from R nu = Q^T a_s,
+    // found once per entry and basis; its reaction enthalpy (products minus
+    // s, over R T) at this temperature.
     w.formed.clear();
     for (std::size_t s : P) {
         if (!w.isComponent[s]) w.formed.push_back(s);
     }
     const std::size_t m = w.formed.size();
+    w.missing.clear();
+    w.missingAtoms.clear();
+    for (std::size_t i = 0; i < m; ++i) {
+        const std::uint32_t c = w.species[w.formed[i]];
+        if (basis->known[c]) continue;
+        w.missing.push_back(c);
+        w.missingAtoms.push_back(table.coefficients(c));
+    }
+    if (!w.missing.empty()) {
+        w.missingNu.resize(w.missing.size() * nc);
+        reactionCoefficients(w.missing.size(), E, nc, basis->q.data(), basis->r.data(), w.missingAtoms.data(),
+                             w.missingNu.data());
+        for (std::size_t k = 0; k < w.missing.size(); ++k) {
+            const std::uint32_t c = static_cast<std::uint32_t>(w.missing[k]);
+            std::copy_n(&w.missingNu[k * nc], nc, &basis->nuOf[c * nc]);
+            basis->known[c] = 1;
+        }
+    }
     // Padded for the reads of unitResistanceSum.
     w.nu.resize(m * nc + 7);
     w.dH.resize(m);
-    w.formedAtoms.resize(m);
-    w.formedH.resize(m);
     w.componentH.resize(nc);
-    for (std::size_t i = 0; i < m; ++i) {
-        w.formedAtoms[i] = table.coefficients(w.species[w.formed[i]]);
-        w.formedH[i] = w.H[w.formed[i]];
-    }
     for (std::size_t d = 0; d < nc; ++d) w.componentH[d] = w.H[comp[d]];
-    reactionCoefficients(m, E, nc, q, r, w.formedAtoms.data(), w.formedH.data(), w.componentH.data(), w.nu.data(),
-                         w.dH.data());
+    const double* componentH = w.componentH.data();
+    for (std::size_t i = 0; i < m; ++i) {
+        const double* nuI = &basis->nuOf[w.species[w.formed[i]] * nc];
+        double h = -w.H[w.formed[i]];
+        for (std::size_t d = 0; d < nc; ++d) {
+            w.nu[i * nc + d] = nuI[d];
+            h += nuI[d] * componentH[d];
+        }
+        w.dH[i] = h;
+    }
     if (m == 0) return true;
 
     // From here on participants are numbered by their place in P: the

@@ -5,6 +5,7 @@
 #include "thermo/Species.h"
 #include "thermo/properties/TransportProperties.h"
 
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -59,9 +60,13 @@ TransportTable::Fits conductivitySets(const TransportProperties& p, std::vector<
         p.sizeC(), [&p](std::size_t k) -> const TransportPropertiesCoefficients& { return p.getCSet(k); }, fits);
 }
 
+// The identities handed out so far; 0 is never one.
+std::atomic<std::uint64_t> lastIdentity{0};
+
 } // namespace
 
-TransportTable::TransportTable(const CandidateTable& table) : gases_(table.entryCount())
+TransportTable::TransportTable(const CandidateTable& table)
+    : identity_(lastIdentity.fetch_add(1, std::memory_order_relaxed) + 1), gases_(table.entryCount())
 {
     std::unordered_map<std::string, std::uint32_t> byName;
     for (std::size_t c = 0; c < table.candidateCount(); ++c) {

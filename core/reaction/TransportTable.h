@@ -56,7 +56,13 @@ public:
     double viscosity(Fits f, double T, double lnT) const;
     double conductivity(Fits f, double T, double lnT) const;
 
+    // A number no other table of this process has had, so that a thread's
+    // calculations can tell whether what they kept from the last one (by
+    // candidate entry) came from this table.
+    std::uint64_t identity() const { return identity_; }
+
 private:
+    std::uint64_t identity_;
     std::vector<Gas> gases_;
     std::vector<Pair> pairs_;
     // Every set of the gases and pairs, copied side by side from the
