@@ -49,13 +49,22 @@ const double CHAPMAN_ENSKOG = std::sqrt(7.29764695189136e-43) * 3.125e22;
 using thermo::constants::pi;
 const double LN_50 = std::log(50.0);
 
-// Sizes v for n values and the PAD after them, and sets the padding to 1
+// Makes room for n values. The thread's storage only grows: a calculation
+// writes every value it reads, so one after a smaller calculation need not
+// have the values past the smaller one's set to zero first.
+template <class T>
+void room(std::vector<T>& v, std::size_t n)
+{
+    if (v.size() < n) v.resize(n);
+}
+
+// Makes room for n values and the PAD after them, and sets the padding to 1
 // (finite and positive, as the kernels need it); the n values are the
 // caller's to write.
 void padded(std::vector<double>& v, std::size_t n)
 {
-    v.resize(n + PAD);
-    std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.end(), 1.0);
+    room(v, n + PAD);
+    std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.begin() + static_cast<std::ptrdiff_t>(n + PAD), 1.0);
 }
 
 // Conductivity of a gas from its viscosity (modified Eucken), W/(m K).
@@ -232,9 +241,9 @@ void rowSums(std::size_t n, const double* D, const double* x, double* sums)
 // in order; the entries left of i in its group and the padding after m up
 // to the stride are zero. The reads run up to the stride: Kf, tcs, tc and
 // tf need three values (tf three rows) after their last.
-ZORVAN_AVX2_CLONES
-void assembleRow(std::size_t i, std::size_t m, std::size_t stride, std::size_t nc, const double* nu, const double* Kf,
-                 const double* tcs, const double* tf, const double* tc, double* row)
+ZORVAN_ALWAYS_INLINE void assembleRow(std::size_t i, std::size_t m, std::size_t stride, std::size_t nc, const double* nu,
+                                      const double* Kf, const double* tcs, const double* tf, const double* tc,
+                                      double* row)
 {
     const Lanes<4> first = static_cast<double>(i), end = static_cast<double>(m);
     for (std::size_t j = i & ~std::size_t(3); j < stride; j += 4) {
@@ -246,6 +255,17 @@ void assembleRow(std::size_t i, std::size_t m, std::size_t stride, std::size_t n
         const LaneMask<4> outside = (place < first) | (place >= end);
         select(small | outside, Lanes<4>(0.0), sum).store(row + j);
     }
+}
+
+// Every row of the reaction matrix A (m rows of `stride` values) in one
+// call: nu by rows of nc, K (np x np) and tc as the rows read them.
+ZORVAN_AVX2_CLONES
+void assembleRows(std::size_t m, std::size_t stride, std::size_t nc, std::size_t np, const double* nu, const double* K,
+                  const double* tc, double* A)
+{
+    for (std::size_t i = 0; i < m; ++i)
+        assembleRow(i, m, stride, nc, nu + i * nc, K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
+                    A + i * stride);
 }
 
 // The rows of unitResistanceSum's work: nc + 1 values rounded up to four;
@@ -619,9 +639,9 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
         if (tt.gas(c).electron) w.nElectron = N[c];
     }
     // Zeros after the last: the padding of the mixing sums.
-    w.x.resize(n + PAD);
+    room(w.x, n + PAD);
     for (std::size_t i = 0; i < n; ++i) w.x[i] = N[w.species[i]] / w.nSum;
-    std::fill(w.x.begin() + static_cast<std::ptrdiff_t>(n), w.x.end(), 0.0);
+    std::fill(w.x.begin() + static_cast<std::ptrdiff_t>(n), w.x.begin() + static_cast<std::ptrdiff_t>(n + PAD), 0.0);
     w.xElectron = std::max(w.nElectron / w.nSum, 1e-10);
 }
 
@@ -643,12 +663,12 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     // value of eta's n x n: the own viscosities, then every pair) is
     // written below before it is read, so only the padding is set here.
     padded(w.eta, n * n);
-    w.lambda.resize(n);
+    room(w.lambda, n);
     padded(w.M, n);
-    w.Cp.resize(n);
-    w.H.resize(n);
-    w.ion.resize(n);
-    w.electron.resize(n);
+    room(w.Cp, n);
+    room(w.H, n);
+    room(w.ion, n);
+    room(w.electron, n);
     w.pairData.clear();
     if (w.position.size() < table.entryCount()) w.position.assign(table.entryCount(), -1);
     for (std::size_t i = 0; i < n; ++i) w.position[w.species[i]] = static_cast<int>(i);
@@ -747,7 +767,7 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
         w.up[i] = rootEta / rootM;
         w.down[i] = rootM / rootEta;
     }
-    w.wilke.resize(n + PAD);
+    room(w.wilke, n + PAD);
     double* eta = w.eta.data();
     wilkeRows(n, eta, w.up.data(), w.down.data(), w.M.data(), w.wilke.data());
     if (charged) {
@@ -770,8 +790,8 @@ void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
     const double* x = w.x.data();
     padded(w.ownEta, n);
     for (std::size_t k = 0; k < n; ++k) w.ownEta[k] = eta[k * n + k];
-    w.phi.resize(n + PAD);
-    w.psi.resize(n + PAD);
+    room(w.phi, n + PAD);
+    room(w.psi, n + PAD);
     mixingSums(n, x, Mv, eta, w.ownEta.data(), w.phi.data(), w.psi.data());
     double v = 0, lambda = 0, cp = 0, mass = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -922,9 +942,9 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
         }
     }
     // Padded for the reads of unitResistanceSum.
-    w.nu.resize(m * nc + 7);
-    w.dH.resize(m);
-    w.componentH.resize(nc);
+    room(w.nu, m * nc + 7);
+    room(w.dH, m);
+    room(w.componentH, nc);
     for (std::size_t d = 0; d < nc; ++d) w.componentH[d] = w.H[comp[d]];
     const double* componentH = w.componentH.data();
     for (std::size_t i = 0; i < m; ++i) {
@@ -940,14 +960,14 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
 
     // From here on participants are numbered by their place in P: the
     // components first (the most abundant ones), the formed species after.
-    w.place.assign(n, 0);
+    room(w.place, n);
     {
         std::size_t at = 0;
         for (std::size_t d = 0; d < nc; ++d) w.place[comp[d]] = at++;
         for (std::size_t s : w.formed) w.place[s] = at++;
     }
-    w.xp.resize(np);
-    w.Mp.resize(np);
+    room(w.xp, np);
+    room(w.Mp, np);
     for (std::size_t k : P) {
         w.xp[w.place[k]] = x[k];
         w.Mp[w.place[k]] = w.M[k];
@@ -960,11 +980,11 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // The reads of the rows of the reaction matrix run three values past K's
     // last.
     const double* eta = w.eta.data();
-    if (w.K.size() < np * np + 3) w.K.resize(np * np + 3);
+    room(w.K, np * np + 3);
     double* K = w.K.data();
-    w.byPlace.resize(np);
+    room(w.byPlace, np);
     for (std::size_t k : P) w.byPlace[w.place[k]] = k;
-    if (w.D.size() < np * np) w.D.resize(np * np);
+    room(w.D, np * np);
     double* Dkl = w.D.data();
     pairCoefficients(np, n, w.byPlace.data(), Mp, eta, Dkl, K);
     // The diagonal sums take their terms in the order of P, the partners of
@@ -1010,29 +1030,26 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // t is kept by columns: tc[l m + j] = t_j[l], so that a row of A runs
     // along contiguous values; three rows of zeros after the last for the
     // reads of the rows' padding.
-    if (w.tc.size() < (np + 3) * m + 3) w.tc.resize((np + 3) * m + 3);
+    room(w.tc, (np + 3) * m + 3);
     double* tc = w.tc.data();
     std::fill(tc + np * m, tc + (np + 3) * m + 3, 0.0);
     reactionColumns(m, np, nc, w.nu.data(), K, tc);
     // Only the upper triangle of A is read by the solution; its rows are
     // padded to a multiple of four.
     const std::size_t stride = (m + 3) & ~std::size_t(3);
-    w.A.resize(m * stride);
+    room(w.A, m * stride);
     double* A = w.A.data();
-    for (std::size_t i = 0; i < m; ++i) {
-        assembleRow(i, m, stride, nc, &w.nu[i * nc], K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
-                    A + i * stride);
-    }
+    assembleRows(m, stride, nc, np, w.nu.data(), K, tc, A);
 
     // A = L D L^T is symmetric positive definite: dH^T A^-1 dH = y^T D^-1 y
     // with L y = dH, a sum of positive terms.
     w.y.assign(stride, 0.0);
-    std::copy(w.dH.begin(), w.dH.end(), w.y.begin());
+    std::copy_n(w.dH.begin(), m, w.y.begin());
     const double cr = ldlForward(A, w.y.data(), m, stride);
     if (cr < 0) return false;
     // The heat capacity's system, of unit resistances, by its structure.
     double cpr = 0;
-    if (w.small.size() < unitResistanceWork(nc)) w.small.resize(unitResistanceWork(nc));
+    room(w.small, unitResistanceWork(nc));
     if (!unitResistanceSum(m, nc, w.nu.data(), xp, xSum, w.dH.data(), w.small.data(), cpr)) return false;
     double mass = 0;
     for (std::size_t i = 0; i < n; ++i) mass += x[i] * w.M[i];
