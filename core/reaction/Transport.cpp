@@ -250,10 +250,13 @@ ZORVAN_ALWAYS_INLINE void assembleRow(std::size_t i, std::size_t m, std::size_t 
         Lanes<4> sum = Lanes<4>::load(Kf + j) - Lanes<4>::load(tcs + j);
         sum -= Lanes<4>{tf[j * m], tf[(j + 1) * m], tf[(j + 2) * m], tf[(j + 3) * m]};
         for (std::size_t d = 0; d < nc; ++d) sum += Lanes<4>::load(tc + d * m + j) * nu[d];
-        const Lanes<4> place = placesFrom(j);
-        const LaneMask<4> small = (sum > -1e-6) & (sum < 1e-6);
-        const LaneMask<4> outside = (place < first) | (place >= end);
-        select(small | outside, Lanes<4>(0.0), sum).store(row + j);
+        LaneMask<4> zero = (sum > -1e-6) & (sum < 1e-6);
+        // Only the first group and the last can hold places outside i to m.
+        if (j < i || j + 4 > m) {
+            const Lanes<4> place = placesFrom(j);
+            zero = zero | (place < first) | (place >= end);
+        }
+        select(zero, Lanes<4>(0.0), sum).store(row + j);
     }
 }
 
