@@ -940,7 +940,7 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
                              w.missingNu.data());
         for (std::size_t k = 0; k < w.missing.size(); ++k) {
             const std::uint32_t c = static_cast<std::uint32_t>(w.missing[k]);
-            std::copy_n(&w.missingNu[k * nc], nc, &basis->nuOf[c * nc]);
+            std::copy_n(w.missingNu.data() + k * nc, nc, basis->nuOf.data() + c * nc);
             basis->known[c] = 1;
         }
     }
@@ -951,7 +951,7 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     for (std::size_t d = 0; d < nc; ++d) w.componentH[d] = w.H[comp[d]];
     const double* componentH = w.componentH.data();
     for (std::size_t i = 0; i < m; ++i) {
-        const double* nuI = &basis->nuOf[w.species[w.formed[i]] * nc];
+        const double* nuI = basis->nuOf.data() + w.species[w.formed[i]] * nc;
         double h = -w.H[w.formed[i]];
         for (std::size_t d = 0; d < nc; ++d) {
             w.nu[i * nc + d] = nuI[d];
