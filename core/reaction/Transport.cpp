@@ -49,13 +49,22 @@ const double CHAPMAN_ENSKOG = std::sqrt(7.29764695189136e-43) * 3.125e22;
 using thermo::constants::pi;
 const double LN_50 = std::log(50.0);
 
-// Sizes v for n values and the PAD after them, and sets the padding to 1
+// Makes room for n values. The thread's storage only grows: a calculation
+// writes every value it reads, so one after a smaller calculation need not
+// have the values past the smaller one's set to zero first.
+template <class T>
+void room(std::vector<T>& v, std::size_t n)
+{
+    if (v.size() < n) v.resize(n);
+}
+
+// Makes room for n values and the PAD after them, and sets the padding to 1
 // (finite and positive, as the kernels need it); the n values are the
 // caller's to write.
 void padded(std::vector<double>& v, std::size_t n)
 {
-    v.resize(n + PAD);
-    std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.end(), 1.0);
+    room(v, n + PAD);
+    std::fill(v.begin() + static_cast<std::ptrdiff_t>(n), v.begin() + static_cast<std::ptrdiff_t>(n + PAD), 1.0);
 }
 
 // Conductivity of a gas from its viscosity (modified Eucken), W/(m K).
@@ -139,15 +148,13 @@ ZORVAN_ALWAYS_INLINE void componentCoefficients(const Lanes<N>* a, std::size_t E
 
 // The coefficients of the m reactions forming species s from the nc
 // components, R nu = Q^T a_s (q, r the Gram-Schmidt factors, E values a
-// row), with the values below 1e-12 set to zero, and the reaction
-// enthalpies dH = sum_d nu_d H~_d - H~_s (formed: the atoms and H~ of each
-// formed species; componentH the components' H~). Four reactions at a
-// time, each lane with the operations of one reaction in order; a last
-// group of fewer than four repeats its last reaction.
+// row; atoms: the atoms of each formed species), with the values below
+// 1e-12 set to zero. Four reactions at a time, each lane with the
+// operations of one reaction in order; a last group of fewer than four
+// repeats its last reaction.
 ZORVAN_AVX2_CLONES
 void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const double* q, const double* r,
-                          const double* const* atoms, const double* formedH, const double* componentH, double* nu,
-                          double* dH)
+                          const double* const* atoms, double* nu)
 {
     if (E > MAX_NEWTON_ELEMENTS) throw math::matrix::Exception(3);
     for (std::size_t i = 0; i < m; i += 4) {
@@ -157,14 +164,9 @@ void reactionCoefficients(std::size_t m, std::size_t E, std::size_t nc, const do
         for (std::size_t e = 0; e < E; ++e)
             a[e] = Lanes<4>{atoms[at[0]][e], atoms[at[1]][e], atoms[at[2]][e], atoms[at[3]][e]};
         componentCoefficients(a, E, nc, q, r, v);
-        Lanes<4> h = -Lanes<4>{formedH[at[0]], formedH[at[1]], formedH[at[2]], formedH[at[3]]};
-        for (std::size_t d = 0; d < nc; ++d) {
-            v[d] = select((v[d] > -1e-12) & (v[d] < 1e-12), Lanes<4>(0.0), v[d]);
-            h += v[d] * componentH[d];
-        }
+        for (std::size_t d = 0; d < nc; ++d) v[d] = select((v[d] > -1e-12) & (v[d] < 1e-12), Lanes<4>(0.0), v[d]);
         for (std::size_t k = 0; k < 4 && i + k < m; ++k) {
             for (std::size_t d = 0; d < nc; ++d) nu[(i + k) * nc + d] = v[d][static_cast<int>(k)];
-            dH[i + k] = h[static_cast<int>(k)];
         }
     }
 }
@@ -239,20 +241,34 @@ void rowSums(std::size_t n, const double* D, const double* x, double* sums)
 // in order; the entries left of i in its group and the padding after m up
 // to the stride are zero. The reads run up to the stride: Kf, tcs, tc and
 // tf need three values (tf three rows) after their last.
-ZORVAN_AVX2_CLONES
-void assembleRow(std::size_t i, std::size_t m, std::size_t stride, std::size_t nc, const double* nu, const double* Kf,
-                 const double* tcs, const double* tf, const double* tc, double* row)
+ZORVAN_ALWAYS_INLINE void assembleRow(std::size_t i, std::size_t m, std::size_t stride, std::size_t nc, const double* nu,
+                                      const double* Kf, const double* tcs, const double* tf, const double* tc,
+                                      double* row)
 {
     const Lanes<4> first = static_cast<double>(i), end = static_cast<double>(m);
     for (std::size_t j = i & ~std::size_t(3); j < stride; j += 4) {
         Lanes<4> sum = Lanes<4>::load(Kf + j) - Lanes<4>::load(tcs + j);
         sum -= Lanes<4>{tf[j * m], tf[(j + 1) * m], tf[(j + 2) * m], tf[(j + 3) * m]};
         for (std::size_t d = 0; d < nc; ++d) sum += Lanes<4>::load(tc + d * m + j) * nu[d];
-        const Lanes<4> place = placesFrom(j);
-        const LaneMask<4> small = (sum > -1e-6) & (sum < 1e-6);
-        const LaneMask<4> outside = (place < first) | (place >= end);
-        select(small | outside, Lanes<4>(0.0), sum).store(row + j);
+        LaneMask<4> zero = (sum > -1e-6) & (sum < 1e-6);
+        // Only the first group and the last can hold places outside i to m.
+        if (j < i || j + 4 > m) {
+            const Lanes<4> place = placesFrom(j);
+            zero = zero | (place < first) | (place >= end);
+        }
+        select(zero, Lanes<4>(0.0), sum).store(row + j);
     }
+}
+
+// Every row of the reaction matrix A (m rows of `stride` values) in one
+// call: nu by rows of nc, K (np x np) and tc as the rows read them.
+ZORVAN_AVX2_CLONES
+void assembleRows(std::size_t m, std::size_t stride, std::size_t nc, std::size_t np, const double* nu, const double* K,
+                  const double* tc, double* A)
+{
+    for (std::size_t i = 0; i < m; ++i)
+        assembleRow(i, m, stride, nc, nu + i * nc, K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
+                    A + i * stride);
 }
 
 // The rows of unitResistanceSum's work: nc + 1 values rounded up to four;
@@ -626,9 +642,9 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
         if (tt.gas(c).electron) w.nElectron = N[c];
     }
     // Zeros after the last: the padding of the mixing sums.
-    w.x.resize(n + PAD);
+    room(w.x, n + PAD);
     for (std::size_t i = 0; i < n; ++i) w.x[i] = N[w.species[i]] / w.nSum;
-    std::fill(w.x.begin() + static_cast<std::ptrdiff_t>(n), w.x.end(), 0.0);
+    std::fill(w.x.begin() + static_cast<std::ptrdiff_t>(n), w.x.begin() + static_cast<std::ptrdiff_t>(n + PAD), 0.0);
     w.xElectron = std::max(w.nElectron / w.nSum, 1e-10);
 }
 
@@ -650,12 +666,12 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     // value of eta's n x n: the own viscosities, then every pair) is
     // written below before it is read, so only the padding is set here.
     padded(w.eta, n * n);
-    w.lambda.resize(n);
+    room(w.lambda, n);
     padded(w.M, n);
-    w.Cp.resize(n);
-    w.H.resize(n);
-    w.ion.resize(n);
-    w.electron.resize(n);
+    room(w.Cp, n);
+    room(w.H, n);
+    room(w.ion, n);
+    room(w.electron, n);
     w.pairData.clear();
     if (w.position.size() < table.entryCount()) w.position.assign(table.entryCount(), -1);
     for (std::size_t i = 0; i < n; ++i) w.position[w.species[i]] = static_cast<int>(i);
@@ -754,7 +770,7 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
         w.up[i] = rootEta / rootM;
         w.down[i] = rootM / rootEta;
     }
-    w.wilke.resize(n + PAD);
+    room(w.wilke, n + PAD);
     double* eta = w.eta.data();
     wilkeRows(n, eta, w.up.data(), w.down.data(), w.M.data(), w.wilke.data());
     if (charged) {
@@ -777,8 +793,8 @@ void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
     const double* x = w.x.data();
     padded(w.ownEta, n);
     for (std::size_t k = 0; k < n; ++k) w.ownEta[k] = eta[k * n + k];
-    w.phi.resize(n + PAD);
-    w.psi.resize(n + PAD);
+    room(w.phi, n + PAD);
+    room(w.psi, n + PAD);
     mixingSums(n, x, Mv, eta, w.ownEta.data(), w.phi.data(), w.psi.data());
     double v = 0, lambda = 0, cp = 0, mass = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -823,79 +839,138 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     P.resize(np);
 
     // Gram-Schmidt over the formula vectors: q the orthonormal directions,
-    // r the components in them (upper triangular).
-    w.q.assign(E * E, 0.0);
-    w.r.assign(E * E, 0.0);
-    w.v.resize(E);
+    // r the components in them (upper triangular); a basis the thread found
+    // before where it examined the same entries.
+    const std::uint64_t identity = table.transport().identity();
     w.isComponent.assign(n, 0);
     w.components.clear();
     w.components.reserve(E);
-    double* q = w.q.data();
-    double* r = w.r.data();
-    double* v = w.v.data();
-    for (std::size_t i : P) {
-        const std::size_t rank = w.components.size();
-        if (rank == E) break;
-        const double* a = table.coefficients(w.species[i]);
-        double norm0 = 0;
-        for (std::size_t e = 0; e < E; ++e) norm0 += a[e] * a[e];
-        if (norm0 == 0) continue;
-        std::copy(a, a + E, v);
-        for (int pass = 0; pass < 2; ++pass) {
-            for (std::size_t d = 0; d < rank; ++d) {
-                double dot = 0;
-                for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * v[e];
-                for (std::size_t e = 0; e < E; ++e) v[e] -= dot * q[d * E + e];
-            }
+    TransportWork::Basis* basis = nullptr;
+    for (TransportWork::Basis& b : w.bases) {
+        bool same = b.table == identity && b.elements == E &&
+                    (b.fullRank ? np >= b.examined.size() : np == b.examined.size());
+        for (std::size_t a = 0; same && a < b.examined.size(); ++a) same = w.species[P[a]] == b.examined[a];
+        if (same) {
+            basis = &b;
+            break;
         }
-        double norm = 0;
-        for (std::size_t e = 0; e < E; ++e) norm += v[e] * v[e];
-        if (!(norm > 1e-18 * norm0)) continue;
-        norm = std::sqrt(norm);
-        for (std::size_t e = 0; e < E; ++e) q[rank * E + e] = v[e] / norm;
-        for (std::size_t d = 0; d <= rank; ++d) {
-            double dot = 0;
-            for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
-            r[d * E + rank] = dot;
-        }
-        w.components.push_back(i);
-        w.isComponent[i] = 1;
     }
+    if (basis) {
+        for (std::size_t a = 0; a < basis->examined.size(); ++a) {
+            if (!basis->accepted[a]) continue;
+            w.components.push_back(P[a]);
+            w.isComponent[P[a]] = 1;
+        }
+    } else {
+        basis = std::min_element(std::begin(w.bases), std::end(w.bases),
+                                 [](const TransportWork::Basis& x, const TransportWork::Basis& y) {
+                                     return x.used < y.used;
+                                 });
+        TransportWork::Basis& b = *basis;
+        // Nothing of the basis it replaces counts, however this ends.
+        b.table = 0;
+        b.examined.clear();
+        b.accepted.clear();
+        b.q.assign(E * E, 0.0);
+        b.r.assign(E * E, 0.0);
+        w.v.resize(E);
+        double* q = b.q.data();
+        double* r = b.r.data();
+        double* v = w.v.data();
+        for (std::size_t i : P) {
+            const std::size_t rank = w.components.size();
+            if (rank == E) break;
+            b.examined.push_back(w.species[i]);
+            b.accepted.push_back(0);
+            const double* a = table.coefficients(w.species[i]);
+            double norm0 = 0;
+            for (std::size_t e = 0; e < E; ++e) norm0 += a[e] * a[e];
+            if (norm0 == 0) continue;
+            std::copy(a, a + E, v);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (std::size_t d = 0; d < rank; ++d) {
+                    double dot = 0;
+                    for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * v[e];
+                    for (std::size_t e = 0; e < E; ++e) v[e] -= dot * q[d * E + e];
+                }
+            }
+            double norm = 0;
+            for (std::size_t e = 0; e < E; ++e) norm += v[e] * v[e];
+            if (!(norm > 1e-18 * norm0)) continue;
+            norm = std::sqrt(norm);
+            for (std::size_t e = 0; e < E; ++e) q[rank * E + e] = v[e] / norm;
+            for (std::size_t d = 0; d <= rank; ++d) {
+                double dot = 0;
+                for (std::size_t e = 0; e < E; ++e) dot += q[d * E + e] * a[e];
+                r[d * E + rank] = dot;
+            }
+            w.components.push_back(i);
+            w.isComponent[i] = 1;
+            b.accepted.back() = 1;
+        }
+        b.fullRank = w.components.size() == E;
+        b.known.assign(table.entryCount(), 0);
+        b.nuOf.resize(table.entryCount() * w.components.size());
+        b.elements = E;
+        b.table = identity;
+    }
+    basis->used = ++w.clock;
     const std::size_t nc = w.components.size();
     const std::size_t* comp = w.components.data();
 
-    // Each other participant s = sum of nu_sc component c, from R nu = Q^T a_s;
-    // its reaction enthalpy (products minus s, over R T).
+    // Each other participant s = sum of nu_sc component c, from R nu = Q^T a_s,
+    // found once per entry and basis; its reaction enthalpy (products minus
+    // s, over R T) at this temperature.
     w.formed.clear();
     for (std::size_t s : P) {
         if (!w.isComponent[s]) w.formed.push_back(s);
     }
     const std::size_t m = w.formed.size();
-    // Padded for the reads of unitResistanceSum.
-    w.nu.resize(m * nc + 7);
-    w.dH.resize(m);
-    w.formedAtoms.resize(m);
-    w.formedH.resize(m);
-    w.componentH.resize(nc);
+    w.missing.clear();
+    w.missingAtoms.clear();
     for (std::size_t i = 0; i < m; ++i) {
-        w.formedAtoms[i] = table.coefficients(w.species[w.formed[i]]);
-        w.formedH[i] = w.H[w.formed[i]];
+        const std::uint32_t c = w.species[w.formed[i]];
+        if (basis->known[c]) continue;
+        w.missing.push_back(c);
+        w.missingAtoms.push_back(table.coefficients(c));
     }
+    if (!w.missing.empty()) {
+        w.missingNu.resize(w.missing.size() * nc);
+        reactionCoefficients(w.missing.size(), E, nc, basis->q.data(), basis->r.data(), w.missingAtoms.data(),
+                             w.missingNu.data());
+        for (std::size_t k = 0; k < w.missing.size(); ++k) {
+            const std::uint32_t c = static_cast<std::uint32_t>(w.missing[k]);
+            std::copy_n(w.missingNu.data() + k * nc, nc, basis->nuOf.data() + c * nc);
+            basis->known[c] = 1;
+        }
+    }
+    // Padded for the reads of unitResistanceSum.
+    room(w.nu, m * nc + 7);
+    room(w.dH, m);
+    room(w.componentH, nc);
     for (std::size_t d = 0; d < nc; ++d) w.componentH[d] = w.H[comp[d]];
-    reactionCoefficients(m, E, nc, q, r, w.formedAtoms.data(), w.formedH.data(), w.componentH.data(), w.nu.data(),
-                         w.dH.data());
+    const double* componentH = w.componentH.data();
+    for (std::size_t i = 0; i < m; ++i) {
+        const double* nuI = basis->nuOf.data() + w.species[w.formed[i]] * nc;
+        double h = -w.H[w.formed[i]];
+        for (std::size_t d = 0; d < nc; ++d) {
+            w.nu[i * nc + d] = nuI[d];
+            h += nuI[d] * componentH[d];
+        }
+        w.dH[i] = h;
+    }
     if (m == 0) return true;
 
     // From here on participants are numbered by their place in P: the
     // components first (the most abundant ones), the formed species after.
-    w.place.assign(n, 0);
+    room(w.place, n);
     {
         std::size_t at = 0;
         for (std::size_t d = 0; d < nc; ++d) w.place[comp[d]] = at++;
         for (std::size_t s : w.formed) w.place[s] = at++;
     }
-    w.xp.resize(np);
-    w.Mp.resize(np);
+    room(w.xp, np);
+    room(w.Mp, np);
     for (std::size_t k : P) {
         w.xp[w.place[k]] = x[k];
         w.Mp[w.place[k]] = w.M[k];
@@ -908,11 +983,11 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // The reads of the rows of the reaction matrix run three values past K's
     // last.
     const double* eta = w.eta.data();
-    if (w.K.size() < np * np + 3) w.K.resize(np * np + 3);
+    room(w.K, np * np + 3);
     double* K = w.K.data();
-    w.byPlace.resize(np);
+    room(w.byPlace, np);
     for (std::size_t k : P) w.byPlace[w.place[k]] = k;
-    if (w.D.size() < np * np) w.D.resize(np * np);
+    room(w.D, np * np);
     double* Dkl = w.D.data();
     pairCoefficients(np, n, w.byPlace.data(), Mp, eta, Dkl, K);
     // The diagonal sums take their terms in the order of P, the partners of
@@ -958,29 +1033,26 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // t is kept by columns: tc[l m + j] = t_j[l], so that a row of A runs
     // along contiguous values; three rows of zeros after the last for the
     // reads of the rows' padding.
-    if (w.tc.size() < (np + 3) * m + 3) w.tc.resize((np + 3) * m + 3);
+    room(w.tc, (np + 3) * m + 3);
     double* tc = w.tc.data();
     std::fill(tc + np * m, tc + (np + 3) * m + 3, 0.0);
     reactionColumns(m, np, nc, w.nu.data(), K, tc);
     // Only the upper triangle of A is read by the solution; its rows are
     // padded to a multiple of four.
     const std::size_t stride = (m + 3) & ~std::size_t(3);
-    w.A.resize(m * stride);
+    room(w.A, m * stride);
     double* A = w.A.data();
-    for (std::size_t i = 0; i < m; ++i) {
-        assembleRow(i, m, stride, nc, &w.nu[i * nc], K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
-                    A + i * stride);
-    }
+    assembleRows(m, stride, nc, np, w.nu.data(), K, tc, A);
 
     // A = L D L^T is symmetric positive definite: dH^T A^-1 dH = y^T D^-1 y
     // with L y = dH, a sum of positive terms.
     w.y.assign(stride, 0.0);
-    std::copy(w.dH.begin(), w.dH.end(), w.y.begin());
+    std::copy_n(w.dH.begin(), m, w.y.begin());
     const double cr = ldlForward(A, w.y.data(), m, stride);
     if (cr < 0) return false;
     // The heat capacity's system, of unit resistances, by its structure.
     double cpr = 0;
-    if (w.small.size() < unitResistanceWork(nc)) w.small.resize(unitResistanceWork(nc));
+    room(w.small, unitResistanceWork(nc));
     if (!unitResistanceSum(m, nc, w.nu.data(), xp, xSum, w.dH.data(), w.small.data(), cpr)) return false;
     double mass = 0;
     for (std::size_t i = 0; i < n; ++i) mass += x[i] * w.M[i];

@@ -5,6 +5,7 @@
 #include "thermo/Species.h"
 #include "thermo/properties/TransportProperties.h"
 
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -15,23 +16,6 @@ namespace {
 
 using thermo::properties::TransportProperties;
 using thermo::properties::TransportPropertiesCoefficients;
-
-// NASA gives viscosity in micropoise and conductivity in microwatts per cm and K.
-constexpr double VISCOSITY_TO_SI = 1e-7;
-constexpr double CONDUCTIVITY_TO_SI = 1e-4;
-
-// ln(value) = A ln T + B/T + C/T^2 + D of the set that holds T; below the
-// first set the first one, past a set's end the next one, past the last
-// the last one.
-double evaluate(const TransportTable::Fit* set, std::size_t count, double T, double lnT)
-{
-    if (count == 0) return 0;
-    std::size_t k = 0;
-    while (k + 1 < count && T > set[k].T2) ++k;
-    const TransportTable::Fit& c = set[k];
-    const double invT = 1.0 / T;
-    return std::exp(c.A * lnT + (c.B + c.C * invT) * invT + c.D);
-}
 
 // Appends the sets of one property to the table's.
 template <class Get>
@@ -59,9 +43,13 @@ TransportTable::Fits conductivitySets(const TransportProperties& p, std::vector<
         p.sizeC(), [&p](std::size_t k) -> const TransportPropertiesCoefficients& { return p.getCSet(k); }, fits);
 }
 
+// The identities handed out so far; 0 is never one.
+std::atomic<std::uint64_t> lastIdentity{0};
+
 } // namespace
 
-TransportTable::TransportTable(const CandidateTable& table) : gases_(table.entryCount())
+TransportTable::TransportTable(const CandidateTable& table)
+    : identity_(lastIdentity.fetch_add(1, std::memory_order_relaxed) + 1), gases_(table.entryCount())
 {
     std::unordered_map<std::string, std::uint32_t> byName;
     for (std::size_t c = 0; c < table.candidateCount(); ++c) {
@@ -94,16 +82,6 @@ TransportTable::TransportTable(const CandidateTable& table) : gases_(table.entry
         }
         g.pairCount = static_cast<std::uint32_t>(pairs_.size()) - g.firstPair;
     }
-}
-
-double TransportTable::viscosity(Fits f, double T, double lnT) const
-{
-    return VISCOSITY_TO_SI * evaluate(fits_.data() + f.first, f.count, T, lnT);
-}
-
-double TransportTable::conductivity(Fits f, double T, double lnT) const
-{
-    return CONDUCTIVITY_TO_SI * evaluate(fits_.data() + f.first, f.count, T, lnT);
 }
 
 } // namespace reaction

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -52,11 +53,32 @@ public:
 
     // Viscosity (Pa s) and conductivity (W/(m K)) from their sets at T: the
     // set that holds T, else the nearest one, extrapolated as NASA's program
-    // does; 0 without a set.
-    double viscosity(Fits f, double T, double lnT) const;
-    double conductivity(Fits f, double T, double lnT) const;
+    // does; 0 without a set. Inline: a transport calculation takes some
+    // fifty of them.
+    double viscosity(Fits f, double T, double lnT) const { return 1e-7 * evaluate(f, T, lnT); }
+    double conductivity(Fits f, double T, double lnT) const { return 1e-4 * evaluate(f, T, lnT); }
+
+    // A number no other table of this process has had, so that a thread's
+    // calculations can tell whether what they kept from the last one (by
+    // candidate entry) came from this table.
+    std::uint64_t identity() const { return identity_; }
 
 private:
+    // ln(value) = A ln T + B/T + C/T^2 + D of the set that holds T; below the
+    // first set the first one, past a set's end the next one, past the last
+    // the last one. NASA's units: micropoise, microwatts per cm and K.
+    double evaluate(Fits f, double T, double lnT) const
+    {
+        if (f.count == 0) return 0;
+        const Fit* set = fits_.data() + f.first;
+        std::size_t k = 0;
+        while (k + 1 < f.count && T > set[k].T2) ++k;
+        const Fit& c = set[k];
+        const double invT = 1.0 / T;
+        return std::exp(c.A * lnT + (c.B + c.C * invT) * invT + c.D);
+    }
+
+    std::uint64_t identity_;
     std::vector<Gas> gases_;
     std::vector<Pair> pairs_;
     // Every set of the gases and pairs, copied side by side from the

@@ -50,18 +50,51 @@ struct TransportWork {
 
     // The reaction part: participants (by decreasing mole fraction), the
     // components among them with the Gram-Schmidt factors of their formula
-    // vectors (q, r), the species each reaction forms, its coefficients of
-    // the components and its enthalpy.
+    // vectors (kept with the basis below), the species each reaction forms,
+    // its coefficients of the components and its enthalpy.
     std::vector<std::size_t> participants;
     std::vector<std::size_t> components;
     std::vector<unsigned char> isComponent;
-    std::vector<double> q, r, v;
+    std::vector<double> v;
     std::vector<std::size_t> formed;
     std::vector<double> nu;
     std::vector<double> dH;
-    // The atoms and H~ of each formed species, and the components' H~.
-    std::vector<const double*> formedAtoms;
-    std::vector<double> formedH, componentH;
+    // The components' H~.
+    std::vector<double> componentH;
+
+    // A basis depends on the formulas of the participants alone, not on the
+    // temperature: a calculation takes a basis the thread found before
+    // where it would examine the same candidate entries of the same table in
+    // the same order. An analysis's stations often lead to different bases
+    // (the exit's most abundant gases are not the chamber's), so the thread
+    // keeps a few, the least recently used giving way to a new one.
+    struct Basis {
+        // The table (its identity, 0 for none) and its number of elements,
+        // the entries examined and which of them became components, and
+        // whether they reached the full rank (else every participant was
+        // examined).
+        std::uint64_t table = 0;
+        std::size_t elements = 0;
+        std::vector<std::uint32_t> examined;
+        std::vector<unsigned char> accepted;
+        bool fullRank = false;
+        // The Gram-Schmidt factors.
+        std::vector<double> q, r;
+        // The coefficients of the reaction forming each candidate entry from
+        // the components (nc values an entry), where `known` is set.
+        std::vector<double> nuOf;
+        std::vector<unsigned char> known;
+        // When it was last taken (of the thread's calculations).
+        std::uint64_t used = 0;
+    };
+    static constexpr std::size_t BASES = 4;
+    Basis bases[BASES];
+    std::uint64_t clock = 0;
+    // The formed species whose coefficients are still to be found (candidate
+    // entries), their atoms and their coefficients.
+    std::vector<std::size_t> missing;
+    std::vector<const double*> missingAtoms;
+    std::vector<double> missingNu;
     // Place of an involved species among the participants (components
     // first) and the species at each place, their mole fractions and molar
     // masses by place; the diffusion resistances of the pairs by place (K),
