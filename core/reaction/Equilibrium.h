@@ -286,6 +286,11 @@ private:
     // one of them is no trace then (it is back in the iteration). Without
     // pi, each takes the amount of the ln n it holds, and false.
     bool returnLeftGases(const double* pi);
+    // The phase check of a solve's start (checkPresentCondesedPhases at the
+    // present temperature); from a warm start, the gases that leave the
+    // first step taken out first and, where most of them leave, left
+    // unevaluated.
+    void checkPhasesAtStart(bool warm);
     // Sum of n_j mu_j over the set (mu over R T).
     double sumNMu() const;
     // A temperature that keeps returning to earlier values, steps after

@@ -354,6 +354,13 @@ bool returnGasesLostInRange(ReactingMixture& m, double T, double lnTrace, const 
     return true;
 }
 
+// Whether gases leave the iteration of this set (see LN_LEFT): at a fixed
+// pressure, over enough of the table's banded gases.
+bool gasesLeave(const ReactingMixture& m, bool pressure)
+{
+    return pressure && m.tableGases() && m.table().gasAtoms() && m.getFirstCondensed() >= LEAVING_GASES;
+}
+
 // The lowest temperatures a Newton iteration may go to (0: none).
 struct TemperatureFloors {
     double gas = 0, condensed = 0;
@@ -566,6 +573,9 @@ double Equilibrium::sumNMu() const
 void Equilibrium::recover(std::size_t& limit)
 {
     ReactingMixture& m = *mixture_;
+    // The gases that left were not evaluated at every step; those raised
+    // below take part in the systems again, at this temperature.
+    m.evaluateGases(T_);
     limit = 2 * (std::max<std::size_t>(50, maxCycles_) + 2 * m.size());
     const std::size_t ng = m.getFirstCondensed();
     for (std::size_t j = 0; j < ng; ++j) {
@@ -629,8 +639,7 @@ const double* Equilibrium::_solve()
     // Gases leave the iteration at a fixed pressure, over enough of the
     // table's banded gases; a start's gases below the limit have left before
     // the first step.
-    const bool leave =
-        pressure && m.tableGases() && m.table().gasAtoms() && m.getFirstCondensed() >= LEAVING_GASES;
+    const bool leave = gasesLeave(m, pressure);
     if (leave) leaveBelow(m.getFirstCondensed(), lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N));
     for (std::size_t i = 0;; ++i) {
         if (m.size() == 0) throw thermo::Exception(0, "Invalid state");
@@ -843,6 +852,32 @@ const double* Equilibrium::_solve()
     }
     storeResults();
     return w.x.data();
+}
+
+void Equilibrium::checkPhasesAtStart(bool warm)
+{
+    ReactingMixture& m = *mixture_;
+    // A warm start's gases below the trace size leave at the first step, and
+    // nothing reads their values until the stop evaluates every gas at its
+    // own temperature. Where most groups of four leave (a hydrocarbon's
+    // throat or exit, started from the chamber's products), only the groups
+    // that keep a gas are evaluated here, as the steps evaluate them; the
+    // gases leave now rather than at the first step, the same amounts. A
+    // cold start holds no gas below the trace size, or has just evaluated
+    // every gas.
+    if (warm && gasesLeave(m, isPressureProblem()) && m.table().gasBands().find(T_)) {
+        const std::size_t ng = m.getFirstCondensed(), whole = ng & ~std::size_t(3);
+        leaveBelow(ng, lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N));
+        NewtonWorkspace& w = workspace();
+        w.reserve(0, m.elSize(), m.getCandidateCount());
+        std::uint32_t* groups = w.iterated.data();
+        const std::size_t count = iteratedGroups(whole, m.field(F::N), groups);
+        if (8 * count < whole) {
+            m.checkPresentCondesedPhases(T_, true, false, 0, groups, count);
+            return;
+        }
+    }
+    m.checkPresentCondesedPhases(T_, true, false, 0);
 }
 
 bool Equilibrium::returnLeftGases(const double* pi)
