@@ -220,6 +220,23 @@ void leaveBelow(std::size_t ng, double lnLeft, const double* LNN, double* N)
     for (; j < ng; ++j) N[j] = LNN[j] < lnLeft ? 0.0 : N[j];
 }
 
+// leaveBelow() and then iteratedGroups() over the groups [0, whole), in one
+// pass.
+ZORVAN_AVX2_CLONES
+std::size_t leaveBelowByGroups(std::size_t ng, double lnLeft, const double* LNN, double* N, std::uint32_t* groups)
+{
+    const Lanes<4> left = lnLeft, zero = 0.0;
+    std::size_t count = 0, j = 0;
+    for (; j + 4 <= ng; j += 4) {
+        const Lanes<4> n = select(Lanes<4>::load(LNN + j) < left, zero, Lanes<4>::load(N + j));
+        n.store(N + j);
+        groups[count] = static_cast<std::uint32_t>(j);
+        count += !all(n == zero);
+    }
+    for (; j < ng; ++j) N[j] = LNN[j] < lnLeft ? 0.0 : N[j];
+    return count;
+}
+
 // Whether any of N gases changes its amount by more than the tolerance of
 // the total.
 template <int N>
@@ -867,11 +884,10 @@ void Equilibrium::checkPhasesAtStart(bool warm)
     // every gas.
     if (warm && gasesLeave(m, isPressureProblem()) && m.table().gasBands().find(T_)) {
         const std::size_t ng = m.getFirstCondensed(), whole = ng & ~std::size_t(3);
-        leaveBelow(ng, lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N));
         NewtonWorkspace& w = workspace();
         w.reserve(0, m.elSize(), m.getCandidateCount());
         std::uint32_t* groups = w.iterated.data();
-        const std::size_t count = iteratedGroups(whole, m.field(F::N), groups);
+        const std::size_t count = leaveBelowByGroups(ng, lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N), groups);
         if (8 * count < whole) {
             m.checkPresentCondesedPhases(T_, true, false, 0, groups, count);
             return;
