@@ -353,6 +353,9 @@ private:
     bool warm_ = false;
     // A solution tried only to start another: its failure is not logged.
     bool trial_ = false;
+    // checkPhasesAtStart() took the gases below the trace size out already,
+    // for the first Newton cycle after it.
+    bool leftAtStart_ = false;
     // See setSmallGasesFirst().
     bool smallGasesFirst_ = false;
     // The products' mass (g) and amount summed in set order by the last

@@ -657,7 +657,9 @@ const double* Equilibrium::_solve()
     // table's banded gases; a start's gases below the limit have left before
     // the first step.
     const bool leave = gasesLeave(m, pressure);
-    if (leave) leaveBelow(m.getFirstCondensed(), lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N));
+    const bool leftAlready = leftAtStart_;
+    leftAtStart_ = false;
+    if (leave && !leftAlready) leaveBelow(m.getFirstCondensed(), lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N));
     for (std::size_t i = 0;; ++i) {
         if (m.size() == 0) throw thermo::Exception(0, "Invalid state");
         const double* x;
@@ -874,6 +876,7 @@ const double* Equilibrium::_solve()
 void Equilibrium::checkPhasesAtStart(bool warm)
 {
     ReactingMixture& m = *mixture_;
+    leftAtStart_ = false;
     // A warm start's gases below the trace size leave at the first step, and
     // nothing reads their values until the stop evaluates every gas at its
     // own temperature. Where most groups of four leave (a hydrocarbon's
@@ -888,6 +891,7 @@ void Equilibrium::checkPhasesAtStart(bool warm)
         w.reserve(0, m.elSize(), m.getCandidateCount());
         std::uint32_t* groups = w.iterated.data();
         const std::size_t count = leaveBelowByGroups(ng, lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N), groups);
+        leftAtStart_ = true;
         if (8 * count < whole) {
             m.checkPresentCondesedPhases(T_, true, false, 0, groups, count);
             return;
