@@ -286,6 +286,11 @@ private:
     // one of them is no trace then (it is back in the iteration). Without
     // pi, each takes the amount of the ln n it holds, and false.
     bool returnLeftGases(const double* pi);
+    // The phase check of a solve's start (checkPresentCondesedPhases at the
+    // present temperature); from a warm start, the gases that leave the
+    // first step taken out first and, where most of them leave, left
+    // unevaluated.
+    void checkPhasesAtStart(bool warm);
     // Sum of n_j mu_j over the set (mu over R T).
     double sumNMu() const;
     // A temperature that keeps returning to earlier values, steps after
@@ -348,6 +353,9 @@ private:
     bool warm_ = false;
     // A solution tried only to start another: its failure is not logged.
     bool trial_ = false;
+    // checkPhasesAtStart() took the gases below the trace size out already,
+    // for the first Newton cycle after it.
+    bool leftAtStart_ = false;
     // See setSmallGasesFirst().
     bool smallGasesFirst_ = false;
     // The products' mass (g) and amount summed in set order by the last

@@ -641,7 +641,7 @@ void Equilibrium::solve(bool includeCondensedAtStart)
     // Each of these starts sets every amount of the set; the others take
     // the uniform amounts.
     if (cold && !smallStart) setUniformAmounts();
-    m.checkPresentCondesedPhases(T_, true, false, 0);
+    checkPhasesAtStart(!cold);
 
     const bool pressure = isPressureProblem();
     const double dT = std::min(relativeTolerance_ * 1e-4, 0.01);

@@ -220,6 +220,23 @@ void leaveBelow(std::size_t ng, double lnLeft, const double* LNN, double* N)
     for (; j < ng; ++j) N[j] = LNN[j] < lnLeft ? 0.0 : N[j];
 }
 
+// leaveBelow() and then iteratedGroups() over the groups [0, whole), in one
+// pass.
+ZORVAN_AVX2_CLONES
+std::size_t leaveBelowByGroups(std::size_t ng, double lnLeft, const double* LNN, double* N, std::uint32_t* groups)
+{
+    const Lanes<4> left = lnLeft, zero = 0.0;
+    std::size_t count = 0, j = 0;
+    for (; j + 4 <= ng; j += 4) {
+        const Lanes<4> n = select(Lanes<4>::load(LNN + j) < left, zero, Lanes<4>::load(N + j));
+        n.store(N + j);
+        groups[count] = static_cast<std::uint32_t>(j);
+        count += !all(n == zero);
+    }
+    for (; j < ng; ++j) N[j] = LNN[j] < lnLeft ? 0.0 : N[j];
+    return count;
+}
+
 // Whether any of N gases changes its amount by more than the tolerance of
 // the total.
 template <int N>
@@ -352,6 +369,13 @@ bool returnGasesLostInRange(ReactingMixture& m, double T, double lnTrace, const 
     for (std::size_t j = 0; j < kept.size(); ++j)
         if (!held[m.setEntries()[j]]) m.setN(j, trace, lnTrace);
     return true;
+}
+
+// Whether gases leave the iteration of this set (see LN_LEFT): at a fixed
+// pressure, over enough of the table's banded gases.
+bool gasesLeave(const ReactingMixture& m, bool pressure)
+{
+    return pressure && m.tableGases() && m.table().gasAtoms() && m.getFirstCondensed() >= LEAVING_GASES;
 }
 
 // The lowest temperatures a Newton iteration may go to (0: none).
@@ -566,6 +590,9 @@ double Equilibrium::sumNMu() const
 void Equilibrium::recover(std::size_t& limit)
 {
     ReactingMixture& m = *mixture_;
+    // The gases that left were not evaluated at every step; those raised
+    // below take part in the systems again, at this temperature.
+    m.evaluateGases(T_);
     limit = 2 * (std::max<std::size_t>(50, maxCycles_) + 2 * m.size());
     const std::size_t ng = m.getFirstCondensed();
     for (std::size_t j = 0; j < ng; ++j) {
@@ -629,9 +656,10 @@ const double* Equilibrium::_solve()
     // Gases leave the iteration at a fixed pressure, over enough of the
     // table's banded gases; a start's gases below the limit have left before
     // the first step.
-    const bool leave =
-        pressure && m.tableGases() && m.table().gasAtoms() && m.getFirstCondensed() >= LEAVING_GASES;
-    if (leave) leaveBelow(m.getFirstCondensed(), lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N));
+    const bool leave = gasesLeave(m, pressure);
+    const bool leftAlready = leftAtStart_;
+    leftAtStart_ = false;
+    if (leave && !leftAlready) leaveBelow(m.getFirstCondensed(), lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N));
     for (std::size_t i = 0;; ++i) {
         if (m.size() == 0) throw thermo::Exception(0, "Invalid state");
         const double* x;
@@ -843,6 +871,33 @@ const double* Equilibrium::_solve()
     }
     storeResults();
     return w.x.data();
+}
+
+void Equilibrium::checkPhasesAtStart(bool warm)
+{
+    ReactingMixture& m = *mixture_;
+    leftAtStart_ = false;
+    // A warm start's gases below the trace size leave at the first step, and
+    // nothing reads their values until the stop evaluates every gas at its
+    // own temperature. Where most groups of four leave (a hydrocarbon's
+    // throat or exit, started from the chamber's products), only the groups
+    // that keep a gas are evaluated here, as the steps evaluate them; the
+    // gases leave now rather than at the first step, the same amounts. A
+    // cold start holds no gas below the trace size, or has just evaluated
+    // every gas.
+    if (warm && gasesLeave(m, isPressureProblem()) && m.table().gasBands().find(T_)) {
+        const std::size_t ng = m.getFirstCondensed(), whole = ng & ~std::size_t(3);
+        NewtonWorkspace& w = workspace();
+        w.reserve(0, m.elSize(), m.getCandidateCount());
+        std::uint32_t* groups = w.iterated.data();
+        const std::size_t count = leaveBelowByGroups(ng, lnn_ + LN_LEFT, m.field(F::LN_N), m.field(F::N), groups);
+        leftAtStart_ = true;
+        if (8 * count < whole) {
+            m.checkPresentCondesedPhases(T_, true, false, 0, groups, count);
+            return;
+        }
+    }
+    m.checkPresentCondesedPhases(T_, true, false, 0);
 }
 
 bool Equilibrium::returnLeftGases(const double* pi)

@@ -471,7 +471,9 @@ bool ReactingMixture::evaluateGasGroups(double T, const std::uint32_t* groups, s
 {
     const GasBands& bands = table_->gasBands();
     const double* band = banded_ && bands.count() == firstCondensed_ ? bands.find(T) : nullptr;
-    if (!band) return evaluateGases(T);
+    // Gases that all hold T already (the whole set evaluated just before a
+    // solve's start) need no evaluation.
+    if (!band || T == gasesAt_) return evaluateGases(T);
     double* temperature = field(F::T);
     const std::size_t whole = firstCondensed_ & ~std::size_t(3);
     for (std::size_t q = 0; q < count; ++q) std::fill(temperature + groups[q], temperature + groups[q] + 4, T);
