@@ -276,17 +276,19 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
 {
     const double tol = std::min(tolerance, pressureTolerance);
     const double lo = minPressureFactor * p_c, hi = maxPressureFactor * p_c;
-    // One solve at the devices' present pressures. Of two preburners, each
-    // takes its minor propellant's flow from the other side's main flow as
-    // the iteration before left it: one iteration moves the flows only part
-    // of the way to those of its pressures, and the gas it reaches the
-    // chamber with still carries where the solve before it was. The quick
-    // steps move the pressures little and the flows follow; the search
-    // jumps over the whole range, and a gas read so depends on the path by
-    // tens of kPa, far beyond the tolerance: a crossing or a maximum found
-    // on such values holds for that path only, and the verdict on them is
-    // no proof. So the solve is repeated at the same pressures until
-    // neither gas moves by more than a quarter of the tolerance.
+    // One solve at the devices' present pressures. Of two preburners, the
+    // flows of their feed branches are set from the main flows and
+    // mixtures of the pass before (in the full-flow cycle each main flow is
+    // what the other preburner's branch leaves of its line): one solve
+    // moves them only part of the way to those of its pressures, and the
+    // gas it reaches the chamber with still carries where the solve before
+    // it was. The quick steps move the pressures little and the flows
+    // follow; the search jumps over the whole range, and a gas so read
+    // depends on the path by tens of kPa, far beyond the tolerance: a
+    // crossing or a maximum found on such values holds for that path only,
+    // and a verdict on them is no proof. So the solve is repeated at the
+    // same pressures until neither gas moves by more than a quarter of the
+    // tolerance.
     const double settled = 0.25 * tol * p_c;
     constexpr int settleRepeats = 8;
     auto solveAt = [&]() {
