@@ -393,9 +393,9 @@ TEST(StagedCeiling, FullFlowBalanceFoundByTheSearchKeepsTheBooks)
 }
 
 // Full flow near the edge of what turbine #1 can do (efficiency 0.38), with
-// turbine #2 at 0.34 to 0.36, and turbine #1 at 0.3804 beside it. The first preburner's gas reaches the
-// chamber the higher the second preburner's pressure (below the first's):
-// a better turbine #2 meets the chamber at a lower pressure of its
+// turbine #2 at 0.34 to 0.36, and turbine #1 at 0.3804 beside it. The
+// first preburner's gas reaches the chamber the higher the second
+// preburner's pressure (below the first's): a better turbine #2 meets the chamber at a lower pressure of its
 // preburner and so leaves the first's gas lower. Each point is either
 // balanced with its books closed, or refused where no balance exists: the
 // pair kept for the report has the second gas at the chamber pressure and
@@ -404,7 +404,8 @@ TEST(StagedCeiling, FullFlowBalanceFoundByTheSearchKeepsTheBooks)
 // read each gas one solve after a jump of the preburner pressures, before
 // the preburners' feed flows had followed; so read, 0.3800/0.355 was
 // "balanced" with preburner #1 0.1 K above its limit between two refusals,
-// and the refusals named pairs whose second gas was 4 % above the chamber.)
+// and the refusal at 0.3800/0.35 named a pair whose second gas was 4 %
+// above the chamber.)
 TEST(StagedCeiling, FullFlowVerdictsAgreeWithTheirNeighbours)
 {
     sizedengine::loadDatabases();
