@@ -276,9 +276,33 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
 {
     const double tol = std::min(tolerance, pressureTolerance);
     const double lo = minPressureFactor * p_c, hi = maxPressureFactor * p_c;
-    // One solve at the devices' present pressures.
+    // One solve at the devices' present pressures. Of two preburners, the
+    // flows of their feed branches are set from the main flows and
+    // mixtures of the pass before (in the full-flow cycle each main flow is
+    // what the other preburner's branch leaves of its line): one solve
+    // moves them only part of the way to those of its pressures, and the
+    // gas it reaches the chamber with still carries where the solve before
+    // it was. The quick steps move the pressures little and the flows
+    // follow; the search jumps over the whole range, and a gas so read
+    // depends on the path by tens of kPa, far beyond the tolerance: a
+    // crossing or a maximum found on such values holds for that path only,
+    // and a verdict on them is no proof. So the solve is repeated at the
+    // same pressures until neither gas moves by more than a quarter of the
+    // tolerance.
+    const double settled = 0.25 * tol * p_c;
+    constexpr int settleRepeats = 8;
+    auto solveAt = [&]() {
+        if (!attempt(r, w, iteration + 1, true)) return false;
+        for (int j = 0; r.n == 2 && j < settleRepeats; ++j) {
+            const double before[2] = {r.outlet(0), r.outlet(1)};
+            if (!attempt(r, w, iteration + 1, true)) return false;
+            if (std::fabs(r.outlet(0) - before[0]) <= settled && std::fabs(r.outlet(1) - before[1]) <= settled)
+                break;
+        }
+        return true;
+    };
     auto solveHere = [&](Sample& s, unsigned i) {
-        if (attempt(r, w, iteration + 1, true)) {
+        if (solveAt()) {
             s.out = r.outlet(i);
             if (r.n == 2) s.other = r.outlet(1 - i);
             if (r.n == 2)

@@ -356,16 +356,12 @@ TEST(StagedRefusal, ParallelTurbinesNameTheSameSubsystemOnAnyCores)
     }
 }
 
-// A full-flow cycle whose search over the preburner pressures jumps past the
-// chamber pressure whichever preburner is searched inside the other (turbine
-// efficiencies 0.3804 and 0.36: the first preburner's gas reaches the
-// chamber only where the second's is beyond it, and the other way round).
-// The search then takes the first way's best pair and searches its
-// neighbourhood again finely; the balance it finds keeps the books: each
-// gas meets the chamber, each turbine gives what its pumps take, each
-// preburner burns at its limit, and the lines bring the chamber what it
-// burns.
-TEST(StagedCeiling, FullFlowSearchJumpingBothWaysRoundKeepsTheBooks)
+// A full-flow cycle the quick steps do not balance (turbine efficiencies
+// 0.3804 and 0.36): the bracketed search over the preburner pressures finds
+// the balance, and it keeps the books: each gas meets the chamber, each
+// turbine gives what its pumps take, each preburner burns at its limit, and
+// the lines bring the chamber what it burns.
+TEST(StagedCeiling, FullFlowBalanceFoundByTheSearchKeepsTheBooks)
 {
     sizedengine::loadDatabases();
     const std::string path = ZORVAN_SOURCE_DIR "/examples/lox-ch4-ffsc.cfg";
@@ -374,7 +370,7 @@ TEST(StagedCeiling, FullFlowSearchJumpingBothWaysRoundKeepsTheBooks)
         tp.getTurbine1().setEta(0.3804);
         tp.getTurbine2().setEta(0.36);
     };
-    // The cycle log says which way the search went.
+    // The cycle log says the search took over.
     auto* log = new util::BufferLogger(1 << 20, true);
     util::Log::createLog("THERMO")->addLogger(log);
     ConfigFile project(path.c_str());
@@ -384,7 +380,7 @@ TEST(StagedCeiling, FullFlowSearchJumpingBothWaysRoundKeepsTheBooks)
     std::unique_ptr<design::EngineCycle> cycle = enginedesign::cycle::buildAndSolveCycle(project, *sized.nozzle);
     const std::string printed = log->getInfo();
     util::Log::finalize();
-    EXPECT_NE(printed.find("the gas jumps past the chamber pressure both ways round"), std::string::npos);
+    EXPECT_NE(printed.find("the quick steps did not balance the cycle; a bracketed search"), std::string::npos);
     ASSERT_TRUE(cycle);
     EXPECT_TRUE(cycle->isConverged()) << cycle->getFailure();
 
@@ -394,6 +390,56 @@ TEST(StagedCeiling, FullFlowSearchJumpingBothWaysRoundKeepsTheBooks)
     ASSERT_EQ(p.generators, 2u);
     EXPECT_EQ(cyclechains::openBooks(p), "");
     EXPECT_GT(p.turbinePower, 0);
+}
+
+// Full flow near the edge of what turbine #1 can do (efficiency 0.38), with
+// turbine #2 at 0.34 to 0.36, and turbine #1 at 0.3804 beside it. The
+// first preburner's gas reaches the chamber the higher the second
+// preburner's pressure (below the first's): a better turbine #2 meets the chamber at a lower pressure of its
+// preburner and so leaves the first's gas lower. Each point is either
+// balanced with its books closed, or refused where no balance exists: the
+// pair kept for the report has the second gas at the chamber pressure and
+// both preburners at their limits, the first gas short by what the refusal
+// names, and the shortfall grows with turbine #2's efficiency. (The search
+// read each gas one solve after a jump of the preburner pressures, before
+// the preburners' feed flows had followed; so read, 0.3800/0.355 was
+// "balanced" with preburner #1 0.1 K above its limit between two refusals,
+// and the refusal at 0.3800/0.35 named a pair whose second gas was 4 %
+// above the chamber.)
+TEST(StagedCeiling, FullFlowVerdictsAgreeWithTheirNeighbours)
+{
+    sizedengine::loadDatabases();
+    const struct {
+        double eta1, eta2;
+        bool balanced;
+    } table[] = {{0.38, 0.34, true},   {0.38, 0.35, false},    {0.38, 0.355, false},
+                 {0.38, 0.36, false},  {0.3804, 0.36, true}};
+    double shortBefore = 0; // the last refusal's first gas below the chamber, Pa
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::to_string(row.eta1) + "/" + std::to_string(row.eta2));
+        const pagerun::Point p =
+            pagerun::runPoint(ZORVAN_SOURCE_DIR "/examples/lox-ch4-ffsc.cfg", [&row](ConfigFile& c) {
+                auto& tp = c.getPropellantFeedSystem().getTurbopumpFeedSystem();
+                tp.getTurbine1().setEta(row.eta1);
+                tp.getTurbine2().setEta(row.eta2);
+            });
+        ASSERT_EQ(p.balanced, row.balanced) << p.said;
+        ASSERT_EQ(p.generators, 2u);
+        if (row.balanced) {
+            EXPECT_EQ(cyclechains::openBooks(p), "");
+            continue;
+        }
+        ASSERT_TRUE(p.cannotDrive) << p.said;
+        ASSERT_NE(p.said.find("the gas of the preburner #1 reaches at most "), std::string::npos) << p.said;
+        for (unsigned i = 0; i < 2; ++i) EXPECT_NEAR(p.generatorT[i], p.generatorLimit[i], 0.1) << i;
+        EXPECT_NEAR(p.injectorOutlet[1], p.pc, 2e-5 * p.pc);
+        EXPECT_LT(p.injectorOutlet[0], p.pc * (1 - 1e-5));
+        // The refusal names the first gas of that pair (to the kPa it prints).
+        EXPECT_NEAR(cyclechains::ceilingOf(p), p.injectorOutlet[0], 600);
+        const double shortfall = p.pc - p.injectorOutlet[0];
+        EXPECT_GT(shortfall, shortBefore);
+        shortBefore = shortfall;
+    }
 }
 
 // A booster's text in a fixture, the same text with a setting left out, and
