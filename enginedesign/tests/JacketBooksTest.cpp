@@ -1906,6 +1906,9 @@ TEST(JacketBooks, PassesThatComeNoCloserStopNamingWhere)
         {691, true, false,
          "ethanol jacket of a 419 kN chamber split at 0.953 m, chained, under a water film at 0.143 m: "
          "its chamber's wall wanders by 1 to 3 % from pass to pass"},
+        {6516, true, false,
+         "methane channels of a 532 kN chamber on 25 stations under a hydrazine film at 0.152 m: its wall "
+         "just past the film's slot changes by about 0.9 % from pass to pass"},
     };
     for (const Case& c : cases) {
         const GridPair g = onBothGrids(c.seed);
