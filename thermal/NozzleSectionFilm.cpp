@@ -315,7 +315,15 @@ void NozzleSection::calcFilmEvaporation(RELATIONS_TYPE type)
             double T1 = Tf + N * q0, prev = 0;
             for (int n = 0; !saturated && n < MAX_FILM_ITERATIONS && std::fabs(T1 - prev) / T1 > 0.01; ++n) {
                 prev = T1;
-                const double cpMean = (heatCapacity(*liquid, T1, p0, Context::FILM) + cpf) / 2.0;
+                // The liquid heats no further than its saturation
+                // temperature: its heat capacity beyond that (up to a near-
+                // critical peak) is no state of the film, and taking it
+                // there threw the heating from one side of the boiling point
+                // to the other from one iteration to the next, so that the
+                // film's end, and the wall's heat past it, swung from pass
+                // to pass.
+                const double Tcp = Ts > 0 ? std::min(T1, Ts) : T1;
+                const double cpMean = (heatCapacity(*liquid, Tcp, p0, Context::FILM) + cpf) / 2.0;
                 N = A / (K * mf * cpMean);
                 T1 = Tf + N * q0;
             }

@@ -1852,6 +1852,38 @@ TEST(JacketBooks, AFilmRunningOutBetweenStationsSettlesOnBothGrids)
     for (unsigned seed : {22u, 120u}) solvesWithItsBooksOnBothGrids(seed);
 }
 
+// A liquid film heated towards its boiling point next to its critical
+// point settles on both grids: over a stretch it heats with the mean of its
+// heat capacity where it enters and where its heating ends, and that end is
+// its boiling point at the most. Taking the heat capacity at the
+// temperature the film would reach without evaporating, above its boiling
+// point and on the near-critical peak there, threw the film's temperature
+// from one side of its boiling point to the other from one refinement to
+// the next; where the film began to evaporate then moved from pass to pass,
+// and the solve on one grid stopped with "comes no closer to a steady
+// state" where the other grid solved.
+TEST(JacketBooks, AFilmHeatedTowardsItsBoilingPointNearItsCriticalPointSettlesOnBothGrids)
+{
+    struct Case {
+        unsigned seed; // of the wide sweep
+        const char* what;
+    };
+    const Case cases[] = {
+        {4370, "ethanol jacket of a 195 kN chamber split at 0.177 m, chained, under an ethanol film at 0.148 m "
+               "(flow 0.0225) at 5.92 MPa"},
+        {7128, "RP-1 channels of a 65 kN chamber at 5.77 MPa under an ethanol film at 0.021 m (flow 0.0318)"},
+    };
+    for (const Case& c : cases) {
+        const GridPair g = onBothGrids(c.seed);
+        SCOPED_TRACE(std::string(c.what) + ": " + g.drawn.name);
+        ASSERT_EQ(g.coarse.failure, "");
+        ASSERT_EQ(g.fine.failure, "");
+        checkBooks(g.coarse);
+        checkBooks(g.fine);
+        expectJacketsAgree(g);
+    }
+}
+
 // A solve whose passes fall into a cycle, or wander without coming closer
 // to a steady state, stops once they come no closer, long before the pass
 // cap, naming the segment and the station where the wall still moves. The
@@ -1874,9 +1906,9 @@ TEST(JacketBooks, PassesThatComeNoCloserStopNamingWhere)
         {691, true, false,
          "ethanol jacket of a 419 kN chamber split at 0.953 m, chained, under a water film at 0.143 m: "
          "its chamber's wall wanders by 1 to 3 % from pass to pass"},
-        {4370, false, true,
-         "ethanol jacket of a 195 kN chamber split at 0.177 m, chained, under an ethanol film at 0.148 m: "
-         "its chamber's wall cycles by 0.12 % from pass to pass"},
+        {6516, true, false,
+         "methane channels of a 532 kN chamber on 25 stations under a hydrazine film at 0.152 m: its wall "
+         "just past the film's slot changes by about 0.9 % from pass to pass"},
     };
     for (const Case& c : cases) {
         const GridPair g = onBothGrids(c.seed);
