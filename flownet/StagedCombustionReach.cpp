@@ -288,12 +288,18 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
     // crossing or a maximum found on such values holds for that path only,
     // and a verdict on them is no proof. So the solve is repeated at the
     // same pressures until neither gas moves by more than a quarter of the
-    // tolerance.
+    // tolerance. Only a gas near the chamber pressure can decide a crossing
+    // or a verdict: one further from it than the path can move it (a few
+    // tenths of a per cent) is taken from one solve, as before.
     const double settled = 0.25 * tol * p_c;
+    const double near = 0.02 * p_c;
     constexpr int settleRepeats = 8;
+    auto decides = [&]() {
+        return std::fabs(r.outlet(0) - p_c) <= near || std::fabs(r.outlet(1) - p_c) <= near;
+    };
     auto solveAt = [&]() {
         if (!attempt(r, w, iteration + 1, true)) return false;
-        for (int j = 0; r.n == 2 && j < settleRepeats; ++j) {
+        for (int j = 0; r.n == 2 && j < settleRepeats && decides(); ++j) {
             const double before[2] = {r.outlet(0), r.outlet(1)};
             if (!attempt(r, w, iteration + 1, true)) return false;
             if (std::fabs(r.outlet(0) - before[0]) <= settled && std::fabs(r.outlet(1) - before[1]) <= settled)
