@@ -83,7 +83,9 @@ function(zorvan_add_test name)
     # Most of a test source's compile time goes to the headers it shares with
     # the other sources of its program (GoogleTest, the library's own): the
     # sources are compiled in batches, each batch one translation unit, which
-    # roughly halves the tests' compile time on a cold build. Names a test
+    # takes about 30 % off the tests' compile time on a cold build (the
+    # sources set apart with SKIP_UNITY_BUILD_INCLUSION are compiled alone,
+    # as before). Names a test
     # source keeps to itself (its anonymous namespace, its static helpers)
     # must therefore differ from those of the other sources of its program.
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
