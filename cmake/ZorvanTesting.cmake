@@ -85,10 +85,18 @@ function(zorvan_add_test name)
     # sources are compiled in batches, each batch one translation unit, which
     # takes about 30 % off the tests' compile time on a cold build (the
     # sources set apart with SKIP_UNITY_BUILD_INCLUSION are compiled alone,
-    # as before). Names a test
-    # source keeps to itself (its anonymous namespace, its static helpers)
-    # must therefore differ from those of the other sources of its program.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # as before). Names a test source keeps to itself (its anonymous
+    # namespace, its static helpers) must therefore differ from those of the
+    # other sources of its program. A program of one source gains nothing
+    # and is left as it is: a source included into a batch counts as a
+    # header to GCC, which then warns of its fixtures in an anonymous
+    # namespace.
+    set(batched ${ARG_UNPARSED_ARGUMENTS})
+    list(FILTER batched INCLUDE REGEX "\\.cpp$")
+    list(LENGTH batched batchedCount)
+    if(batchedCount GREATER 1)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
     if(TARGET zorvan_test_pch)
         target_compile_options(${name} PRIVATE -fPIC)
         target_precompile_headers(${name} REUSE_FROM zorvan_test_pch)
