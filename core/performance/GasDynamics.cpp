@@ -33,10 +33,9 @@ double gf_eps(double lambda, double k)
     return std::pow(gf_tau(lambda, k), 1.0 / (k - 1.0));
 }
 
-double gf_q(double lambda, double k)
-{
-    return std::pow((k + 1.0) / 2.0, 1.0 / (k - 1.0)) * lambda * gf_eps(lambda, k);
-}
+double gf_qFactor(double k) { return std::pow((k + 1.0) / 2.0, 1.0 / (k - 1.0)); }
+
+double gf_q(double lambda, double k) { return gf_qFactor(k) * lambda * gf_eps(lambda, k); }
 
 double gf_f(double lambda, double k)
 {
@@ -56,9 +55,9 @@ double n_eff(double a, double b, double c, double d, double e, double f)
 
 double Q_Function::at(double lambda)
 {
-    // gf_q's own operations in its order, so the same bits.
+    // gf_q with its factor kept for the k it was worked out for.
     if (!(factorK_ == k)) {
-        factor_ = std::pow((k + 1.0) / 2.0, 1.0 / (k - 1.0));
+        factor_ = gf_qFactor(k);
         factorK_ = k;
     }
     return factor_ * lambda * gf_eps(lambda, k) - target;

@@ -22,6 +22,8 @@ double gf_pi(double lambda, double k);
 double gf_eps(double lambda, double k);
 // Reduced mass flux, 1 at lambda = 1.
 double gf_q(double lambda, double k);
+// gf_q's leading factor ((k + 1) / 2)^(1 / (k - 1)), its one power.
+double gf_qFactor(double k);
 // Impulse function ratio.
 double gf_f(double lambda, double k);
 // Mass-flow coefficient (2/(k+1))^((k+1)/(2(k-1))) * sqrt(k).

@@ -231,75 +231,10 @@ const ChemicalFormula& Propellant::formula()
     return *cache_.formula;
 }
 
-namespace {
-
-// The elements of a formula as ChemicalFormula::add gathers them: each atom
-// type once, in order of first appearance, its number summed; room for a
-// fixed few.
-struct Gathered {
-    static constexpr std::size_t CAPACITY = 24;
-    Atom::TYPE type[CAPACITY];
-    double weight[CAPACITY];
-    double number[CAPACITY];
-    std::size_t size = 0;
-
-    // False when there is no room left.
-    bool add(Atom::TYPE t, double w, double n)
-    {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (type[i] == t) {
-                number[i] += n;
-                return true;
-            }
-        }
-        if (size == CAPACITY) return false;
-        type[size] = t;
-        weight[size] = w;
-        number[size++] = n;
-        return true;
-    }
-    // Another formula's elements, times factor.
-    bool add(const Gathered& other, double factor)
-    {
-        for (std::size_t i = 0; i < other.size; ++i) {
-            if (!add(other.type[i], other.weight[i], other.number[i] * factor)) return false;
-        }
-        return true;
-    }
-};
-
-// One side's formula per mole of it, as Mixture::copyFormula sums it.
-bool gatherSide(Mixture& side, Gathered& out)
-{
-    side.checkFractions(false);
-    for (unsigned c = 0; c < side.size(); ++c) {
-        const _Species& component = side._getSpecies(static_cast<int>(c));
-        const ChemicalFormula& f = component.getSpecies()->getFormula();
-        for (std::size_t e = 0; e < f.size(); ++e) {
-            if (!out.add(f[e].getType(), f[e].am(), f[e].getNumber() * component.getR())) return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 double Propellant::getM()
 {
     if (!mValid_) {
-        // formula()'s molar mass without building it and its sides' formulas
-        // (every analysis asks for it): the same sums and products in the
-        // same order, so the same bits.
-        const double nOx = getNOx(), nFuel = getNFuel();
-        Gathered ox, fuel, both;
-        if (!cache_.formula && gatherSide(oxidizer_, ox) && gatherSide(fuel_, fuel) && both.add(ox, nOx) &&
-            both.add(fuel, nFuel)) {
-            double m = 0;
-            for (std::size_t i = 0; i < both.size; ++i) m += both.weight[i] * both.number[i];
-            M_ = m;
-        } else {
-            M_ = formula().getM();
-        }
+        M_ = formula().getM();
         mValid_ = true;
     }
     return M_;
