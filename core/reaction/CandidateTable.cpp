@@ -684,8 +684,12 @@ bool CandidateTable::evaluateSpecies(std::size_t c, const thermo::TemperaturePow
 
 const TransportTable& CandidateTable::transport() const
 {
+    if (const TransportTable* built = s_->transportBuilt.load(std::memory_order_acquire)) return *built;
     // Built from this table, but it reads only the shared entries.
-    std::call_once(s_->transportOnce, [this] { s_->transport = std::make_unique<const TransportTable>(*this); });
+    std::call_once(s_->transportOnce, [this] {
+        s_->transport = std::make_unique<const TransportTable>(*this);
+        s_->transportBuilt.store(s_->transport.get(), std::memory_order_release);
+    });
     return *s_->transport;
 }
 

@@ -4,6 +4,7 @@
 #include "thermo/ChemicalElement.h"
 #include "thermo/StandardState.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -237,6 +238,10 @@ private:
         std::size_t traceWidth = 4;
         mutable std::once_flag transportOnce;
         mutable std::unique_ptr<const TransportTable> transport;
+        // The table once built: an analysis asks for it at every station,
+        // and a load is all a later asking costs (the once flag's own test
+        // looks the thread's storage up).
+        mutable std::atomic<const TransportTable*> transportBuilt{nullptr};
     };
     struct SharedKey;
     class SharedCache;

@@ -48,6 +48,9 @@ namespace {
 // the allocator's quick reuse. Whoever takes one writes every value.
 using StateShelf = ValueShelf<Scratch<double>, 4>;
 
+// The fields a snapshot holds of its gases.
+constexpr std::size_t SNAPSHOT_GAS_FIELDS[] = {F::N, F::T, F::H_TILDE, F::CP_TILDE};
+
 } // namespace
 
 ReactingMixture::ReactingMixture(const ReactingMixture& other, bool keepCondensed, bool keepIons)
@@ -91,14 +94,15 @@ void ReactingMixture::retakeSet(const ReactingMixture& other)
     placed_.clear();
     forgetGases();
     gasesAll_ = false;
-    // The products of the set and the phases of its transition products
-    // (their objects read them). The entries run up to the last of these,
-    // the gases' first (entry = place): the arrays are as long as the set
-    // reaches, not as the candidates. The gases of a banded set are the
-    // entries 0, 1, ... in order: one block a field.
+    // The entries run up to the last the snapshot holds, the gases' first
+    // (entry = place): the arrays are as long as the set reaches, not as
+    // the candidates. The gases of a banded set are the entries 0, 1, ...
+    // in order: one block a field.
     const std::size_t block = banded_ ? firstCondensed_ : 0;
-    const auto eachTaken = [this, block](auto&& take) {
-        for (std::size_t j = block; j < set_.size(); ++j) {
+    // The condensed products whole, and the phases of their transition
+    // products (their objects read them).
+    const auto eachCondensed = [this](auto&& take) {
+        for (std::size_t j = firstCondensed_; j < set_.size(); ++j) {
             const std::uint32_t c = set_[j];
             take(c);
             const Entry& e = table_->entry(c);
@@ -108,11 +112,17 @@ void ReactingMixture::retakeSet(const ReactingMixture& other)
         }
     };
     std::size_t reach = block;
-    eachTaken([&reach](std::uint32_t c) { reach = std::max<std::size_t>(reach, c + 1); });
+    for (std::size_t j = block; j < firstCondensed_; ++j) reach = std::max<std::size_t>(reach, set_[j] + 1);
+    eachCondensed([&reach](std::uint32_t c) { reach = std::max<std::size_t>(reach, c + 1); });
     stride_ = reach;
     state_.resize(F::COUNT * stride_);
-    for (std::size_t f = 0; f < F::COUNT; ++f) std::copy(other.field(f), other.field(f) + block, field(f));
-    eachTaken([&](std::uint32_t c) {
+    // Of the gases, the fields the derivatives and the transport properties
+    // read; copying the others would cost as much again.
+    for (std::size_t f : SNAPSHOT_GAS_FIELDS) {
+        std::copy(other.field(f), other.field(f) + block, field(f));
+        for (std::size_t j = block; j < firstCondensed_; ++j) state(f, set_[j]) = other.state(f, set_[j]);
+    }
+    eachCondensed([&](std::uint32_t c) {
         for (std::size_t f = 0; f < F::COUNT; ++f) state_[f * stride_ + c] = other.state(f, c);
     });
 }

@@ -46,9 +46,10 @@ public:
     // product set without its condensed products or ions when asked.
     ReactingMixture(const ReactingMixture& other, bool keepCondensed = true, bool keepIons = true);
     // A snapshot of other's product set for reading it (the derivatives of
-    // a solved state): the set with the amounts, temperatures and cached
-    // values of its products (and of the phases of its transition
-    // products). The values of the other candidates are left unset and its
+    // a solved state): the set with the amounts, temperatures, H0~ and Cp0~
+    // of its gases and every value of its condensed products (and of the
+    // phases of its transition products). The gases' other values and the
+    // values of the other candidates are left unset and its
     // arrays end after the last entry it holds, so that the copy costs the
     // set and not the candidates: a snapshot reads and merges its set and
     // never takes a candidate into it (nor gives its products to another

@@ -130,7 +130,10 @@ double ChemicalElement::M(Atom::TYPE type, double n) { return atomList[type]->ge
 
 bool ChemicalElement::isMetal(Atom::TYPE type)
 {
-    return std::find(metals.begin(), metals.end(), type) != metals.end();
+    // The list is the table's metal flags, once initAtoms() has made it:
+    // the flag is read in place of a search of the list.
+    const int kinds = static_cast<int>(sizeof(table) / sizeof(table[0]));
+    return !metals.empty() && type >= 0 && type < kinds && table[type].metal;
 }
 
 std::size_t ChemicalElement::getAtomCount() { return atomList.size(); }
