@@ -295,13 +295,24 @@ TEST(TheoreticalPerformance, ProjectsRunInTurnGiveTheirOwnAnswers)
         if (!result) return Answers{};
         const Chamber& chamber = *result->getChamber();
         const Section& exit = result->getNozzleExitSection();
+        // The derivatives and transport properties read a snapshot of their
+        // products kept on the thread between analyses.
+        const reaction::Derivatives& throat = *chamber.getDerivatives(Chamber::THROAT);
+        const reaction::Derivatives& exitD = *exit.getDerivatives();
         return Answers{chamber.getReaction(Chamber::CHAMBER_END)->getT(),
                        chamber.getCstar(0),
                        exit.getT(),
                        exit.getP(),
                        exit.getMm(),
                        exit.getIs_v(0),
-                       result->getPaCrit()};
+                       result->getPaCrit(),
+                       throat.getCp(),
+                       throat.getV(),
+                       throat.getCeql(),
+                       throat.getPreql(),
+                       exitD.getK(),
+                       exitD.getV(),
+                       exitD.getCeql()};
     };
     std::vector<Answers> alone(cases.size());
     for (std::size_t k = 0; k < cases.size(); ++k) {
