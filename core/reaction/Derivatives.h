@@ -131,7 +131,9 @@ public:
     double getPreql() const { return Preql; }
 
     // The owned products (merged) and the gas phase as an ideal-gas
-    // mixture in mole fractions (made on the first request), borrowed.
+    // mixture in mole fractions (made on the first request), borrowed. Of
+    // an equilibrium's derivatives the products are its snapshot: of their
+    // gases it holds the amounts, temperatures, H0~ and Cp0~ alone.
     ReactingMixture* getReactingMixture() const { return reactingMixture.get(); }
     thermo::GasMixture* getGasMixture() const;
 
