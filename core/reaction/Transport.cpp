@@ -87,42 +87,44 @@ ZORVAN_ALWAYS_INLINE Lanes<4> placesFrom(std::size_t first) { return Lanes<4>{0.
 // positive terms); a negative value when S is not positive definite. No
 // square roots and one division a row: the rows of U keep their scale, and
 // the pivot's reciprocal turns the entries of row k into the multipliers
-// of the rows below as they are needed. The factorisation runs column by
-// column to the right: once a row of U is done, it is taken off every
-// entry to its lower right at once, the updates of a row independent of one
-// another and in vector lanes, four entries at places of a row that are
-// multiples of four, up to the stride: the entries left of the diagonal in
-// its group and the padding after m are updated too (the solution never
-// reads them), and every store is a whole group, so that every load meets
-// the whole of an earlier store. L y = b runs alongside: y_k is known as
-// soon as row k of U is, and is taken off the entries of b below it at
-// once, in groups of four as the rows.
+// of the rows below. Row by row from the top: row j of U is its row of S
+// less, for each k < j in turn, f_kj times row k of U (f_kj = U_kj / d_k),
+// the entry of every update of the row at once in vector lanes, four
+// entries at places that are multiples of four, up to the stride, and kept
+// in registers over the rows k; the entries left of the diagonal in its
+// group and the padding after m are made too (the solution never reads
+// them). Every entry takes the same operations in the same order as when
+// each finished row is taken off all the rows below it at once, so the
+// values are those. y_j is b_j less U_kj (y_k / d_k) for each k < j in turn.
+// work holds 3 m values: the pivots' reciprocals, y_k / d_k and the
+// multipliers of the row.
 ZORVAN_AVX2_CLONES
-double ldlForward(double* S, double* b, std::size_t m, std::size_t stride)
+double ldlForward(double* S, double* b, std::size_t m, std::size_t stride, double* work)
 {
+    double* __restrict inverses = work;
+    double* __restrict gs = work + m;
+    double* __restrict f = work + 2 * m;
     double sum = 0;
-    for (std::size_t k = 0; k < m; ++k) {
-        const double* __restrict rk = S + k * stride;
-        const double d = rk[k];
+    for (std::size_t j = 0; j < m; ++j) {
+        double* __restrict rj = S + j * stride;
+        double y = b[j];
+        for (std::size_t k = 0; k < j; ++k) {
+            const double ukj = S[k * stride + j];
+            f[k] = ukj * inverses[k];
+            y = y - ukj * gs[k];
+        }
+        for (std::size_t q = j & ~std::size_t(3); q < stride; q += 4) {
+            Lanes<4> r = Lanes<4>::load(rj + q);
+            for (std::size_t k = 0; k < j; ++k) r = r - Lanes<4>(f[k]) * Lanes<4>::load(S + k * stride + q);
+            r.store(rj + q);
+        }
+        b[j] = y;
+        const double d = rj[j];
         if (!(d > 0)) return -1.0;
         const double inverse = 1.0 / d;
-        const double y = b[k];
         sum += y * (y * inverse);
-        // b_l -= (U_kl / d) y for the places l after k.
-        const Lanes<4> g = y * inverse;
-        std::size_t l = (k + 1) & ~std::size_t(3);
-        if (l <= k) {
-            const Lanes<4> bl = Lanes<4>::load(b + l);
-            select(placesFrom(l) > static_cast<double>(k), bl - Lanes<4>::load(rk + l) * g, bl).store(b + l);
-            l += 4;
-        }
-        for (; l < stride; l += 4) (Lanes<4>::load(b + l) - Lanes<4>::load(rk + l) * g).store(b + l);
-        for (std::size_t j = k + 1; j < m; ++j) {
-            double* __restrict rj = S + j * stride;
-            const Lanes<4> f = rk[j] * inverse;
-            for (std::size_t q = j & ~std::size_t(3); q < stride; q += 4)
-                (Lanes<4>::load(rj + q) - f * Lanes<4>::load(rk + q)).store(rj + q);
-        }
+        inverses[j] = inverse;
+        gs[j] = y * inverse;
     }
     return sum;
 }
@@ -250,7 +252,8 @@ ZORVAN_ALWAYS_INLINE void assembleRow(std::size_t i, std::size_t m, std::size_t 
         Lanes<4> sum = Lanes<4>::load(Kf + j) - Lanes<4>::load(tcs + j);
         sum -= Lanes<4>{tf[j * m], tf[(j + 1) * m], tf[(j + 2) * m], tf[(j + 3) * m]};
         for (std::size_t d = 0; d < nc; ++d) sum += Lanes<4>::load(tc + d * m + j) * nu[d];
-        LaneMask<4> zero = (sum > -1e-6) & (sum < 1e-6);
+        // |sum| < 1e-6 is -1e-6 < sum < 1e-6 (NaN neither), in one comparison.
+        LaneMask<4> zero = abs(sum) < 1e-6;
         // Only the first group and the last can hold places outside i to m.
         if (j < i || j + 4 > m) {
             const Lanes<4> place = placesFrom(j);
@@ -1048,7 +1051,8 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // with L y = dH, a sum of positive terms.
     w.y.assign(stride, 0.0);
     std::copy_n(w.dH.begin(), m, w.y.begin());
-    const double cr = ldlForward(A, w.y.data(), m, stride);
+    room(w.pivots, 3 * m);
+    const double cr = ldlForward(A, w.y.data(), m, stride, w.pivots.data());
     if (cr < 0) return false;
     // The heat capacity's system, of unit resistances, by its structure.
     double cpr = 0;
