@@ -89,15 +89,14 @@ ZORVAN_ALWAYS_INLINE Lanes<4> placesFrom(std::size_t first) { return Lanes<4>{0.
 // the pivot's reciprocal turns the entries of row k into the multipliers
 // of the rows below. Row by row from the top: row j of U is its row of S
 // less, for each k < j in turn, f_kj times row k of U (f_kj = U_kj / d_k),
-// the entry of every update of the row at once in vector lanes, four
-// entries at places that are multiples of four, up to the stride, and kept
-// in registers over the rows k; the entries left of the diagonal in its
-// group and the padding after m are made too (the solution never reads
-// them). Every entry takes the same operations in the same order as when
-// each finished row is taken off all the rows below it at once, so the
-// values are those. y_j is b_j less U_kj (y_k / d_k) for each k < j in turn.
-// work holds 3 m values: the pivots' reciprocals, y_k / d_k and the
-// multipliers of the row.
+// four entries at a time in vector lanes at places that are multiples of
+// four, up to the stride, two groups side by side kept in registers over
+// the rows k; the entries left of the diagonal in its group and the padding
+// after m are made too (the solution never reads them). Every entry takes
+// the same operations in the same order as when each finished row is taken
+// off all the rows below it at once, so the values are those. y_j is b_j
+// less U_kj (y_k / d_k) for each k < j in turn. work holds 3 m values: the
+// pivots' reciprocals, y_k / d_k and the multipliers of the row.
 ZORVAN_AVX2_CLONES
 double ldlForward(double* S, double* b, std::size_t m, std::size_t stride, double* work)
 {
@@ -113,9 +112,23 @@ double ldlForward(double* S, double* b, std::size_t m, std::size_t stride, doubl
             f[k] = ukj * inverses[k];
             y = y - ukj * gs[k];
         }
-        for (std::size_t q = j & ~std::size_t(3); q < stride; q += 4) {
+        // Two groups of the row at a time over the rows above, then a last one.
+        std::size_t q = j & ~std::size_t(3);
+        for (; q + 8 <= stride; q += 8) {
+            Lanes<4> r0 = Lanes<4>::load(rj + q), r1 = Lanes<4>::load(rj + q + 4);
+            const double* u = S + q;
+            for (std::size_t k = 0; k < j; ++k, u += stride) {
+                const Lanes<4> fk = f[k];
+                r0 = r0 - fk * Lanes<4>::load(u);
+                r1 = r1 - fk * Lanes<4>::load(u + 4);
+            }
+            r0.store(rj + q);
+            r1.store(rj + q + 4);
+        }
+        if (q < stride) {
             Lanes<4> r = Lanes<4>::load(rj + q);
-            for (std::size_t k = 0; k < j; ++k) r = r - Lanes<4>(f[k]) * Lanes<4>::load(S + k * stride + q);
+            const double* u = S + q;
+            for (std::size_t k = 0; k < j; ++k, u += stride) r = r - Lanes<4>(f[k]) * Lanes<4>::load(u);
             r.store(rj + q);
         }
         b[j] = y;
