@@ -256,15 +256,24 @@ void rowSums(std::size_t n, const double* D, const double* x, double* sums)
 // in order; the entries left of i in its group and the padding after m up
 // to the stride are zero. The reads run up to the stride: Kf, tcs, tc and
 // tf need three values (tf three rows) after their last.
+// NC, where not 0, is nc known in advance (the loop over the components
+// then unrolled, its coefficients taken into lanes once a row).
+template <std::size_t NC>
 ZORVAN_ALWAYS_INLINE void assembleRow(std::size_t i, std::size_t m, std::size_t stride, std::size_t nc, const double* nu,
                                       const double* Kf, const double* tcs, const double* tf, const double* tc,
                                       double* row)
 {
     const Lanes<4> first = static_cast<double>(i), end = static_cast<double>(m);
+    Lanes<4> nuLanes[NC > 0 ? NC : 1];
+    for (std::size_t d = 0; d < NC; ++d) nuLanes[d] = nu[d];
     for (std::size_t j = i & ~std::size_t(3); j < stride; j += 4) {
         Lanes<4> sum = Lanes<4>::load(Kf + j) - Lanes<4>::load(tcs + j);
         sum -= Lanes<4>{tf[j * m], tf[(j + 1) * m], tf[(j + 2) * m], tf[(j + 3) * m]};
-        for (std::size_t d = 0; d < nc; ++d) sum += Lanes<4>::load(tc + d * m + j) * nu[d];
+        if constexpr (NC > 0) {
+            for (std::size_t d = 0; d < NC; ++d) sum += Lanes<4>::load(tc + d * m + j) * nuLanes[d];
+        } else {
+            for (std::size_t d = 0; d < nc; ++d) sum += Lanes<4>::load(tc + d * m + j) * nu[d];
+        }
         // |sum| < 1e-6 is -1e-6 < sum < 1e-6 (NaN neither), in one comparison.
         LaneMask<4> zero = abs(sum) < 1e-6;
         // Only the first group and the last can hold places outside i to m.
@@ -276,15 +285,25 @@ ZORVAN_ALWAYS_INLINE void assembleRow(std::size_t i, std::size_t m, std::size_t 
     }
 }
 
+template <std::size_t NC>
+ZORVAN_ALWAYS_INLINE void assembleRowsOf(std::size_t m, std::size_t stride, std::size_t nc, std::size_t np,
+                                         const double* nu, const double* K, const double* tc, double* A)
+{
+    for (std::size_t i = 0; i < m; ++i)
+        assembleRow<NC>(i, m, stride, nc, nu + i * nc, K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
+                        A + i * stride);
+}
+
 // Every row of the reaction matrix A (m rows of `stride` values) in one
 // call: nu by rows of nc, K (np x np) and tc as the rows read them.
 ZORVAN_AVX2_CLONES
 void assembleRows(std::size_t m, std::size_t stride, std::size_t nc, std::size_t np, const double* nu, const double* K,
                   const double* tc, double* A)
 {
-    for (std::size_t i = 0; i < m; ++i)
-        assembleRow(i, m, stride, nc, nu + i * nc, K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
-                    A + i * stride);
+    // Three and four components: the elements of most propellants.
+    if (nc == 3) assembleRowsOf<3>(m, stride, nc, np, nu, K, tc, A);
+    else if (nc == 4) assembleRowsOf<4>(m, stride, nc, np, nu, K, tc, A);
+    else assembleRowsOf<0>(m, stride, nc, np, nu, K, tc, A);
 }
 
 // The rows of unitResistanceSum's work: nc + 1 values rounded up to four;
