@@ -87,42 +87,57 @@ ZORVAN_ALWAYS_INLINE Lanes<4> placesFrom(std::size_t first) { return Lanes<4>{0.
 // positive terms); a negative value when S is not positive definite. No
 // square roots and one division a row: the rows of U keep their scale, and
 // the pivot's reciprocal turns the entries of row k into the multipliers
-// of the rows below as they are needed. The factorisation runs column by
-// column to the right: once a row of U is done, it is taken off every
-// entry to its lower right at once, the updates of a row independent of one
-// another and in vector lanes, four entries at places of a row that are
-// multiples of four, up to the stride: the entries left of the diagonal in
-// its group and the padding after m are updated too (the solution never
-// reads them), and every store is a whole group, so that every load meets
-// the whole of an earlier store. L y = b runs alongside: y_k is known as
-// soon as row k of U is, and is taken off the entries of b below it at
-// once, in groups of four as the rows.
+// of the rows below. Row by row from the top: row j of U is its row of S
+// less, for each k < j in turn, f_kj times row k of U (f_kj = U_kj / d_k),
+// four entries at a time in vector lanes at places that are multiples of
+// four, up to the stride, two groups side by side kept in registers over
+// the rows k; the entries left of the diagonal in its group and the padding
+// after m are made too (the solution never reads them). Every entry takes
+// the same operations in the same order as when each finished row is taken
+// off all the rows below it at once, so the values are those. y_j is b_j
+// less U_kj (y_k / d_k) for each k < j in turn. work holds 3 m values: the
+// pivots' reciprocals, y_k / d_k and the multipliers of the row.
 ZORVAN_AVX2_CLONES
-double ldlForward(double* S, double* b, std::size_t m, std::size_t stride)
+double ldlForward(double* S, double* b, std::size_t m, std::size_t stride, double* work)
 {
+    double* __restrict inverses = work;
+    double* __restrict gs = work + m;
+    double* __restrict f = work + 2 * m;
     double sum = 0;
-    for (std::size_t k = 0; k < m; ++k) {
-        const double* __restrict rk = S + k * stride;
-        const double d = rk[k];
+    for (std::size_t j = 0; j < m; ++j) {
+        double* __restrict rj = S + j * stride;
+        double y = b[j];
+        for (std::size_t k = 0; k < j; ++k) {
+            const double ukj = S[k * stride + j];
+            f[k] = ukj * inverses[k];
+            y = y - ukj * gs[k];
+        }
+        // Two groups of the row at a time over the rows above, then a last one.
+        std::size_t q = j & ~std::size_t(3);
+        for (; q + 8 <= stride; q += 8) {
+            Lanes<4> r0 = Lanes<4>::load(rj + q), r1 = Lanes<4>::load(rj + q + 4);
+            const double* u = S + q;
+            for (std::size_t k = 0; k < j; ++k, u += stride) {
+                const Lanes<4> fk = f[k];
+                r0 = r0 - fk * Lanes<4>::load(u);
+                r1 = r1 - fk * Lanes<4>::load(u + 4);
+            }
+            r0.store(rj + q);
+            r1.store(rj + q + 4);
+        }
+        if (q < stride) {
+            Lanes<4> r = Lanes<4>::load(rj + q);
+            const double* u = S + q;
+            for (std::size_t k = 0; k < j; ++k, u += stride) r = r - Lanes<4>(f[k]) * Lanes<4>::load(u);
+            r.store(rj + q);
+        }
+        b[j] = y;
+        const double d = rj[j];
         if (!(d > 0)) return -1.0;
         const double inverse = 1.0 / d;
-        const double y = b[k];
         sum += y * (y * inverse);
-        // b_l -= (U_kl / d) y for the places l after k.
-        const Lanes<4> g = y * inverse;
-        std::size_t l = (k + 1) & ~std::size_t(3);
-        if (l <= k) {
-            const Lanes<4> bl = Lanes<4>::load(b + l);
-            select(placesFrom(l) > static_cast<double>(k), bl - Lanes<4>::load(rk + l) * g, bl).store(b + l);
-            l += 4;
-        }
-        for (; l < stride; l += 4) (Lanes<4>::load(b + l) - Lanes<4>::load(rk + l) * g).store(b + l);
-        for (std::size_t j = k + 1; j < m; ++j) {
-            double* __restrict rj = S + j * stride;
-            const Lanes<4> f = rk[j] * inverse;
-            for (std::size_t q = j & ~std::size_t(3); q < stride; q += 4)
-                (Lanes<4>::load(rj + q) - f * Lanes<4>::load(rk + q)).store(rj + q);
-        }
+        inverses[j] = inverse;
+        gs[j] = y * inverse;
     }
     return sum;
 }
@@ -241,16 +256,26 @@ void rowSums(std::size_t n, const double* D, const double* x, double* sums)
 // in order; the entries left of i in its group and the padding after m up
 // to the stride are zero. The reads run up to the stride: Kf, tcs, tc and
 // tf need three values (tf three rows) after their last.
+// NC, where not 0, is nc known in advance (the loop over the components
+// then unrolled, its coefficients taken into lanes once a row).
+template <std::size_t NC>
 ZORVAN_ALWAYS_INLINE void assembleRow(std::size_t i, std::size_t m, std::size_t stride, std::size_t nc, const double* nu,
                                       const double* Kf, const double* tcs, const double* tf, const double* tc,
                                       double* row)
 {
     const Lanes<4> first = static_cast<double>(i), end = static_cast<double>(m);
+    Lanes<4> nuLanes[NC > 0 ? NC : 1];
+    for (std::size_t d = 0; d < NC; ++d) nuLanes[d] = nu[d];
     for (std::size_t j = i & ~std::size_t(3); j < stride; j += 4) {
         Lanes<4> sum = Lanes<4>::load(Kf + j) - Lanes<4>::load(tcs + j);
         sum -= Lanes<4>{tf[j * m], tf[(j + 1) * m], tf[(j + 2) * m], tf[(j + 3) * m]};
-        for (std::size_t d = 0; d < nc; ++d) sum += Lanes<4>::load(tc + d * m + j) * nu[d];
-        LaneMask<4> zero = (sum > -1e-6) & (sum < 1e-6);
+        if constexpr (NC > 0) {
+            for (std::size_t d = 0; d < NC; ++d) sum += Lanes<4>::load(tc + d * m + j) * nuLanes[d];
+        } else {
+            for (std::size_t d = 0; d < nc; ++d) sum += Lanes<4>::load(tc + d * m + j) * nu[d];
+        }
+        // |sum| < 1e-6 is -1e-6 < sum < 1e-6 (NaN neither), in one comparison.
+        LaneMask<4> zero = abs(sum) < 1e-6;
         // Only the first group and the last can hold places outside i to m.
         if (j < i || j + 4 > m) {
             const Lanes<4> place = placesFrom(j);
@@ -260,15 +285,25 @@ ZORVAN_ALWAYS_INLINE void assembleRow(std::size_t i, std::size_t m, std::size_t 
     }
 }
 
+template <std::size_t NC>
+ZORVAN_ALWAYS_INLINE void assembleRowsOf(std::size_t m, std::size_t stride, std::size_t nc, std::size_t np,
+                                         const double* nu, const double* K, const double* tc, double* A)
+{
+    for (std::size_t i = 0; i < m; ++i)
+        assembleRow<NC>(i, m, stride, nc, nu + i * nc, K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
+                        A + i * stride);
+}
+
 // Every row of the reaction matrix A (m rows of `stride` values) in one
 // call: nu by rows of nc, K (np x np) and tc as the rows read them.
 ZORVAN_AVX2_CLONES
 void assembleRows(std::size_t m, std::size_t stride, std::size_t nc, std::size_t np, const double* nu, const double* K,
                   const double* tc, double* A)
 {
-    for (std::size_t i = 0; i < m; ++i)
-        assembleRow(i, m, stride, nc, nu + i * nc, K + (nc + i) * np + nc, tc + (nc + i) * m, tc + nc * m + i, tc,
-                    A + i * stride);
+    // Three and four components: the elements of most propellants.
+    if (nc == 3) assembleRowsOf<3>(m, stride, nc, np, nu, K, tc, A);
+    else if (nc == 4) assembleRowsOf<4>(m, stride, nc, np, nu, K, tc, A);
+    else assembleRowsOf<0>(m, stride, nc, np, nu, K, tc, A);
 }
 
 // The rows of unitResistanceSum's work: nc + 1 values rounded up to four;
@@ -1048,7 +1083,8 @@ bool Derivatives::calculateTransportPropertiesR(TransportWork& w, double)
     // with L y = dH, a sum of positive terms.
     w.y.assign(stride, 0.0);
     std::copy_n(w.dH.begin(), m, w.y.begin());
-    const double cr = ldlForward(A, w.y.data(), m, stride);
+    room(w.pivots, 3 * m);
+    const double cr = ldlForward(A, w.y.data(), m, stride, w.pivots.data());
     if (cr < 0) return false;
     // The heat capacity's system, of unit resistances, by its structure.
     double cpr = 0;

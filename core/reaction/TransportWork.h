@@ -104,6 +104,9 @@ struct TransportWork {
     std::vector<double> xp, Mp;
     // The products t = nu K of the reactions are kept by columns (tc).
     std::vector<double> K, tc, A, y;
+    // The factorisation's work: the pivots' reciprocals, y_k / d_k and the
+    // multipliers of a row.
+    std::vector<double> pivots;
     // The small system of the heat capacity's reaction part.
     std::vector<double> small;
     // The diffusion coefficient of each pair of places k < l, np x np, and
