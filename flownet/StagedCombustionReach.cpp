@@ -530,6 +530,10 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
     if (r.n == 1) r.device[0]->p = found.at.p;
     Sample best;
     solveHere(best, 0);
+    // A solve repeated from the converged state of the same pressures can
+    // fail where the turbine's search finds no step to take; its turbines
+    // then start afresh, and a second solve keeps the cycle for the report.
+    if (!best.ok()) solveHere(best, 0);
     double reachOut = found.at.out;
     const char* which = "";
     if (r.n == 2) {
