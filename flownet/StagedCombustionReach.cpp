@@ -11,7 +11,9 @@
 // Brent's method then narrows. Two preburners: the first's pressure
 // is solved for at each pressure of the second, and the second is searched
 // so on; where the second's gas is beyond the chamber already where the
-// first's first reaches it, the other way round.
+// first's first reaches it, the other way round. Where no pair balances,
+// the lower of the two gases is climbed from the best pair found to the
+// highest it reaches, which the verdict names.
 #include "flownet/StagedCombustion.h"
 
 #include "flownet/Exception.h"
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace design {
@@ -48,6 +51,17 @@ constexpr double innerMaximumWidth = 1.5e-2;
 constexpr double fineMaximumWidth = 3e-4;
 // Steps of a maximum's search; it narrows its bracket in far fewer.
 constexpr int maximumSteps = 60;
+// The climb of the lower of two preburners' gases: its first steps along
+// the ridge of the pairs and across it, in ln p (across, a wide one from
+// the pair found, where the gas may be flat on one side far out; a short
+// one from where the ridge lay at the step before), and the widths to which
+// each maximum is narrowed: across the ridge, where the gas falls steeply
+// on one side, to 0.02 %; along it, where it is flat, to 0.8 %.
+constexpr double alongStep = 2e-2;
+constexpr double alongWidth = 8e-3;
+constexpr double acrossStep = 2e-2;
+constexpr double acrossNextStep = 5e-3;
+constexpr double acrossWidth = 2e-4;
 
 // One solve: the preburner pressure searched, the pressure its gas reaches
 // the chamber with, and (of two preburners) the other's. out is not a
@@ -80,6 +94,39 @@ void maximise(Eval& eval, double a, double b, const Sample& start, double width,
         const double u = search.next();
         search.take(u, value(eval(std::exp(u))));
     }
+}
+
+// The highest value of f(t) near t (f(t) = ft), by steps of h growing by
+// the golden ratio until one falls off on each side, then Brent's method to
+// the width given; a point that cannot be solved counts as lower than any.
+// Stops early once stop() holds. Returns t at the best and the value there.
+template <typename F, typename Stop>
+std::pair<double, double> climb(F& f, double t, double ft, double h, double width, Stop stop)
+{
+    constexpr double grow = 1.618034;
+    constexpr int expansions = 12;
+    auto lower = [](double value) { return std::isfinite(value) ? -value : HUGE_VAL; };
+    double a = t - h, fa = f(a), c = t + h, fc = stop() ? none : f(c);
+    for (int k = 0; k < expansions && !stop(); ++k) {
+        if (lower(fc) < lower(ft) && lower(fc) <= lower(fa)) {
+            a = t, fa = ft, t = c, ft = fc;
+            c = t + grow * (t - a);
+            fc = f(c);
+        } else if (lower(fa) < lower(ft)) {
+            c = t, fc = ft, t = a, ft = fa;
+            a = t - grow * (c - t);
+            fa = f(a);
+        } else {
+            break;
+        }
+    }
+    math::equation::BrentMinimum search(a, c, t, lower(ft), 0.25 * width, false);
+    search.takeEnds(lower(fa), lower(fc));
+    for (int i = 0; i < maximumSteps && !stop() && search.b - search.a > width; ++i) {
+        const double u = search.next();
+        search.take(u, lower(f(u)));
+    }
+    return {search.x, std::isfinite(search.fx) ? -search.fx : none};
 }
 
 // The search over one preburner pressure p in [lo, hi]: f(p) solves the
@@ -423,6 +470,55 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
             // best pair found.
             r.device[innerOf]->p = found.at.other;
             r.device[1 - innerOf]->p = found.at.p;
+            // Both gases must reach the chamber: where no pair of pressures
+            // brings both there, what the verdict claims is the highest the
+            // lower of the two reaches, and the search above, which holds the
+            // one preburner's gas at the chamber, or at its own highest, need
+            // not find it. The lower gas peaks on a ridge of the pairs (at
+            // a preburner's pressure past the other's, its gas falls
+            // steeply), so it is climbed along the ridge from the pair found,
+            // the ridge's highest point sought across it at each step. A pair
+            // found with both gases at the chamber or beyond ends the climb:
+            // the lower gas then decides nothing, and the pair found stands.
+            const double xlo = std::log(lo), xhi = std::log(hi);
+            const double from[2] = {std::log(r.device[0]->p), std::log(r.device[1]->p)};
+            double bestLow = none, bestX[2] = {from[0], from[1]};
+            bool reaches = false;
+            auto lowerAt = [&](double x0, double x1) {
+                if (!(x0 >= xlo && x0 <= xhi && x1 >= xlo && x1 <= xhi)) return none;
+                r.device[0]->p = std::exp(x0);
+                r.device[1]->p = std::exp(x1);
+                if (!solveAt()) return none;
+                record({r.device[0]->p, r.device[1]->p}, {r.outlet(0), r.outlet(1)});
+                const double low = std::min(r.outlet(0), r.outlet(1));
+                if (low >= p_c) reaches = true;
+                if (!(low <= bestLow)) {
+                    bestLow = low;
+                    bestX[0] = x0;
+                    bestX[1] = x1;
+                }
+                return low;
+            };
+            const double atFound = lowerAt(from[0], from[1]);
+            if (std::isfinite(atFound) && !reaches) {
+                auto climbed = [&] { return reaches; };
+                double across = from[0] - from[1]; // ln(p1/p2) where the ridge was last found
+                double step = acrossStep;
+                auto ridge = [&](double u) {
+                    auto pairAt = [&](double v) { return lowerAt(u + 0.5 * v, u - 0.5 * v); };
+                    const auto top = climb(pairAt, across, pairAt(across), step, acrossWidth, climbed);
+                    if (std::isfinite(top.second)) {
+                        across = top.first;
+                        step = acrossNextStep;
+                    }
+                    return top.second;
+                };
+                const double u = 0.5 * (from[0] + from[1]);
+                climb(ridge, u, ridge(u), alongStep, alongWidth, climbed);
+            }
+            const bool better = !reaches && bestLow > atFound;
+            r.device[0]->p = std::exp(better ? bestX[0] : from[0]);
+            r.device[1]->p = std::exp(better ? bestX[1] : from[1]);
         }
     }
     if (found.met) return true;
@@ -434,6 +530,10 @@ bool StagedCombustionCycle::settle(const Reach& r, Work& w)
     if (r.n == 1) r.device[0]->p = found.at.p;
     Sample best;
     solveHere(best, 0);
+    // A solve repeated from the converged state of the same pressures can
+    // fail where the turbine's search finds no step to take; its turbines
+    // then start afresh, and a second solve keeps the cycle for the report.
+    if (!best.ok()) solveHere(best, 0);
     double reachOut = found.at.out;
     const char* which = "";
     if (r.n == 2) {

@@ -442,6 +442,60 @@ TEST(StagedCeiling, FullFlowVerdictsAgreeWithTheirNeighbours)
     }
 }
 
+// Full flow with turbine #1 at 0.38 and turbine #2 at 0.29 to 0.31: neither
+// gas meets the chamber at any pair of preburner pressures, and what the
+// refusal claims is the highest the lower of the two reaches, the second's.
+// Its figure is checked against the best lower gas of a grid of settled
+// solves over pairs 0.25 MPa apart around its peak (at both preburners
+// near 39.4, 40.25 and 41.5 MPa), and it moves with turbine #2's
+// efficiency as smoothly as the gas does (0.50 MPa a step, no bend beyond
+// a few kPa), named where the report's pair keeps it. (The search held the
+// first gas at the chamber and named the second's highest there: up to
+// 120 kPa short of the best, the shortfall shrinking along the row, the
+// named preburner pressure stuck near 43.7 MPa.)
+TEST(StagedCeiling, FullFlowRefusalNamesTheBestLowerGasOfAnyPair)
+{
+    sizedengine::loadDatabases();
+    const struct {
+        double eta2;
+        double gridBest; // MPa
+    } row[] = {{0.29, 12.6589}, {0.30, 13.1603}, {0.31, 13.6600}};
+    double named[3], at[3];
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(row[k].eta2);
+        const pagerun::Point p =
+            pagerun::runPoint(ZORVAN_SOURCE_DIR "/examples/lox-ch4-ffsc.cfg", [&](ConfigFile& c) {
+                auto& tp = c.getPropellantFeedSystem().getTurbopumpFeedSystem();
+                tp.getTurbine1().setEta(0.38);
+                tp.getTurbine2().setEta(row[k].eta2);
+            });
+        ASSERT_FALSE(p.balanced);
+        ASSERT_TRUE(p.cannotDrive) << p.said;
+        ASSERT_EQ(p.generators, 2u);
+        const std::string key = "the gas of the preburner #2 reaches at most ";
+        ASSERT_NE(p.said.find(key), std::string::npos) << p.said;
+        named[k] = cyclechains::ceilingOf(p);
+        EXPECT_NEAR(named[k], row[k].gridBest * 1e6, 2e3) << p.said;
+        // The report's pair is where the figure lies: the second gas the
+        // lower, the first short of the chamber or at it, both preburners at
+        // their limits.
+        EXPECT_NEAR(p.injectorOutlet[1], named[k], 600) << p.said;
+        EXPECT_GT(p.injectorOutlet[0], p.injectorOutlet[1]);
+        EXPECT_LT(p.injectorOutlet[0], p.pc * (1 + 1e-3));
+        for (unsigned i = 0; i < 2; ++i) EXPECT_NEAR(p.generatorT[i], p.generatorLimit[i], 0.1) << i;
+        const std::string with = "with the preburner at ";
+        const std::size_t w = p.said.find(with);
+        ASSERT_NE(w, std::string::npos) << p.said;
+        at[k] = std::atof(p.said.c_str() + w + with.size());
+        EXPECT_NEAR(at[k] * 1e6, p.generatorP[1], 0.01e6) << p.said;
+    }
+    for (int k = 1; k < 3; ++k) {
+        EXPECT_NEAR(named[k] - named[k - 1], 0.50e6, 0.02e6) << k;
+        EXPECT_GT(at[k], at[k - 1]) << k;
+    }
+    EXPECT_NEAR(named[2] - 2 * named[1] + named[0], 0, 5e3);
+}
+
 // A booster's text in a fixture, the same text with a setting left out, and
 // with that setting given at the value the settings reference documents for
 // it.
