@@ -10,6 +10,7 @@
 #include "PageRun.h"
 #include "SizedEngine.h"
 #include "SweepChecks.h"
+#include "SweepSize.h"
 #include "input/CombustionChamberConditions.h"
 #include "input/ConfigFile.h"
 #include "input/GasGeneratorParameters.h"
@@ -170,7 +171,24 @@ TEST_P(CycleSweep, HasNoJumpsNoSilentZerosAndNoContradictingVerdicts)
     expectSmooth(pts, "dry mass", &Point::mass, 0.03);
 }
 
-INSTANTIATE_TEST_SUITE_P(ExampleAndPublishedCycles, CycleSweep, testing::ValuesIn(sweeps),
+// The sanitizer builds run the chamber-pressure sweep of each example and
+// of the F-1-like engine, every kind of cycle over its whole range; the
+// release build runs every sweep. (The RS-25-like engine's sweeps, a
+// minute each under the sanitizers, take the two-preburner road of the
+// example's, and its verdicts below still run there.)
+std::vector<Sweep> sweepsOfThisBuild()
+{
+    std::vector<Sweep> chosen;
+    for (const Sweep& s : sweeps) {
+        const std::string name = s.name;
+        if (!sweepsize::sanitized ||
+            (name.find("ChamberPressure") != std::string::npos && name.rfind("RS25", 0) != 0))
+            chosen.push_back(s);
+    }
+    return chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleAndPublishedCycles, CycleSweep, testing::ValuesIn(sweepsOfThisBuild()),
                          [](const testing::TestParamInfo<Sweep>& info) { return std::string(info.param.name); });
 
 } // namespace
