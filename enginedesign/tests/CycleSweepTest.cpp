@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,7 +253,16 @@ TEST_P(RS25Verdict, IsGivenOnlyWhenTheCycleCannotBalance)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoPreburners, RS25Verdict, testing::ValuesIn(verdicts),
+// The sanitizer builds judge the first three, a balance and two refusals;
+// the efficiency's edge at 25 MPa is a matter of the numbers, which the
+// release build judges.
+std::vector<Verdict> verdictsOfThisBuild()
+{
+    const std::size_t count = sweepsize::sanitized ? 3 : std::size(verdicts);
+    return std::vector<Verdict>(verdicts, verdicts + count);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPreburners, RS25Verdict, testing::ValuesIn(verdictsOfThisBuild()),
                          [](const testing::TestParamInfo<Verdict>& info) { return std::string(info.param.name); });
 
 } // namespace
