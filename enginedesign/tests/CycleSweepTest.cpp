@@ -29,7 +29,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -253,13 +252,16 @@ TEST_P(RS25Verdict, IsGivenOnlyWhenTheCycleCannotBalance)
     }
 }
 
-// The sanitizer builds judge the first three, a balance and two refusals;
-// the efficiency's edge at 25 MPa is a matter of the numbers, which the
-// release build judges.
+// The sanitizer builds judge a balance and the quickest refusal; the edges
+// in chamber pressure and in efficiency at 25 MPa are a matter of the
+// numbers, which the release build judges.
 std::vector<Verdict> verdictsOfThisBuild()
 {
-    const std::size_t count = sweepsize::sanitized ? 3 : std::size(verdicts);
-    return std::vector<Verdict>(verdicts, verdicts + count);
+    std::vector<Verdict> chosen;
+    for (const Verdict& v : verdicts)
+        if (!sweepsize::sanitized || std::string(v.name) == "At25MPa" || std::string(v.name) == "Efficiency0_7At900K")
+            chosen.push_back(v);
+    return chosen;
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoPreburners, RS25Verdict, testing::ValuesIn(verdictsOfThisBuild()),
