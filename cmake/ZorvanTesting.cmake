@@ -74,8 +74,13 @@ function(zorvan_add_test name)
     target_compile_definitions(${name} PRIVATE
         ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZORVAN_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
-    # ValidationRecord.h: the comparisons the manual's validation tables show.
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools/manual)
+    # ValidationRecord.h: the comparisons the manual's validation tables show;
+    # SweepSize.h: how many cases a long sweep runs in this build.
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools/manual
+                               ${PROJECT_SOURCE_DIR}/support/testing)
+    if(ZORVAN_SANITIZE OR ZORVAN_TSAN)
+        target_compile_definitions(${name} PRIVATE ZORVAN_SANITIZED_TESTS)
+    endif()
     # The test sources are much of a build's compile time and little of its
     # run time (the libraries they call keep their optimisation): unoptimised,
     # GCC compiles them in about 75 % and Clang in about 60 % of the time.

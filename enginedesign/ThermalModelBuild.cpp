@@ -2,6 +2,7 @@
 // cooling objects, coolants into mixtures, chains, gaps, film slots, the
 // solve and the design write-back.
 #include "enginedesign/ThermalModelBuild.h"
+#include "thermo/LogChannel.h"
 
 #include "input/ChamberCooling.h"
 #include "input/ChannelJacketDesign.h"
@@ -40,8 +41,6 @@ namespace th = design::thermal;
 
 namespace {
 
-const char* const CHANNEL = "THERMO";
-
 // Radiation cooling over the wall no section covers: a thin uncooled metal
 // wall radiating to space. No measurement stands behind the three values;
 // they are laid down by the model as a typical wall of that kind.
@@ -55,14 +54,14 @@ constexpr double locationMatch = 1e-4;
 
 [[noreturn]] void fail(const std::string& message)
 {
-    util::Log::errorf(CHANNEL, "%s%s", message.c_str(), util::EOL);
+    util::Log::errorf(thermo::LOG_CHANNEL, "%s%s", message.c_str(), util::EOL);
     throw thermo::Exception(0, message);
 }
 
 // The logged text differs from the thrown one.
 [[noreturn]] void fail(const std::string& logged, const std::string& message)
 {
-    util::Log::error(CHANNEL, logged);
+    util::Log::error(thermo::LOG_CHANNEL, logged);
     throw thermo::Exception(0, message);
 }
 
@@ -148,7 +147,7 @@ void setWallOf(th::WallCooling& s, const CoolingSection& section)
     if (section.isLambdaSet()) {
         s.setLambda(section.getLambda(true));
     } else {
-        util::Log::warnf(CHANNEL, "Unknown wall thermal conductivity. Using default value %g W/(m K).%s",
+        util::Log::warnf(thermo::LOG_CHANNEL, "Unknown wall thermal conductivity. Using default value %g W/(m K).%s",
                          defaultWallConductivity, util::EOL);
         s.setLambda(defaultWallConductivity);
     }

@@ -1,4 +1,5 @@
 #include "PerformanceTables.h"
+#include "thermo/LogChannel.h"
 
 #include "input/ConfigFile.h"
 #include "input/Length.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-const char* const CHANNEL = "THERMO";
 const char* const EOL = util::EOL;
 
 const char* const RULE = "---------------------------------------------------------------------------------------------------%s";
@@ -82,15 +82,15 @@ std::string cell(bool shown, double value, int width, int precision)
 void printFixedTable(const char* title, const performance::FixedConditionPerformance& table, bool separation,
                      bool separationSolved, const Units& units)
 {
-    util::Log::printf(CHANNEL, "%s %s%s", EOL, title, EOL);
-    util::Log::printf(CHANNEL, RULE, EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%s %s%s", EOL, title, EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, RULE, EOL);
     if (separation)
-        util::Log::printf(CHANNEL, "%-30s %10s %10s %10s %10s %10s%s", "Parameter", "Sea Level", "Flow Sep",
+        util::Log::printf(thermo::LOG_CHANNEL, "%-30s %10s %10s %10s %10s %10s%s", "Parameter", "Sea Level", "Flow Sep",
                           "Opt Expans", "Vacuum", "Unit", EOL);
     else
-        util::Log::printf(CHANNEL, "%-30s %10s %10s %10s %10s%s", "Parameter", "Sea Level", "Opt Expans", "Vacuum",
-                          "Unit", EOL);
-    util::Log::printf(CHANNEL, RULE, EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "%-30s %10s %10s %10s %10s%s", "Parameter", "Sea Level", "Opt Expans",
+                          "Vacuum", "Unit", EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, RULE, EOL);
 
     const char* const labels[5] = {"Characteristic velocity", "Effective exhaust velocity",
                                    "Specific impulse (by mass)", "Specific impulse (by weight)",
@@ -113,7 +113,7 @@ void printFixedTable(const char* title, const performance::FixedConditionPerform
             }
             line += ' ';
         }
-        util::Log::printf(CHANNEL, "%-30s %s%10s%s", labels[r], line.c_str(), unitNames[r], EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "%-30s %s%10s%s", labels[r], line.c_str(), unitNames[r], EOL);
     }
 }
 
@@ -125,14 +125,15 @@ void printFixedTableNotes(const performance::EnginePerformance& engine)
         return !engine.ideal.at[col].isThrust() || !engine.delivered.at[col].isThrust();
     };
     if (noThrust(performance::SEA_LEVEL_COLUMN))
-        util::Log::printf(CHANNEL,
+        util::Log::printf(thermo::LOG_CHANNEL,
                           "%s under Sea Level: the nozzle makes no thrust at sea-level ambient pressure (its "
                           "impulse comes out negative).%s",
                           NO_VALUE, EOL);
     if (engine.separatesAtSeaLevel && !separationSolved)
-        util::Log::printf(CHANNEL, "%s under Flow Sep: %s.%s", NO_VALUE, engine.separatedMissing.c_str(), EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "%s under Flow Sep: %s.%s", NO_VALUE, engine.separatedMissing.c_str(),
+                          EOL);
     else if (engine.separatesAtSeaLevel && noThrust(performance::SEPARATED_COLUMN))
-        util::Log::printf(CHANNEL,
+        util::Log::printf(thermo::LOG_CHANNEL,
                           "%s under Flow Sep: the separated nozzle makes no thrust at sea-level ambient pressure "
                           "(its impulse comes out negative).%s",
                           NO_VALUE, EOL);
@@ -151,15 +152,16 @@ void printTheoreticalPerformance(const thermo::input::ConfigFile& project,
                     units);
     printFixedTable("Estimated delivered performance", engine.delivered, engine.separatesAtSeaLevel,
                     separationSolved, units);
-    util::Log::printf(CHANNEL, RULE, EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, RULE, EOL);
     printFixedTableNotes(engine);
 
     if (engine.separatesAtSeaLevel) {
-        util::Log::printf(CHANNEL, "Nozzle flow separation at altitude H=%3.2f %s, ambient pressure pa=%3.2f %s %s",
+        util::Log::printf(thermo::LOG_CHANNEL,
+                          "Nozzle flow separation at altitude H=%3.2f %s, ambient pressure pa=%3.2f %s %s",
                           units.altitude(engine.separationAltitude), units.altitudeUnit(),
                           units.pressure(engine.criticalAmbientPressure), units.pressureUnit(), EOL);
-        util::Log::printf(CHANNEL, "Sea Level: the nozzle flowing full; Flow Sep: the flow separated in the nozzle.%s",
-                          EOL);
+        util::Log::printf(thermo::LOG_CHANNEL,
+                          "Sea Level: the nozzle flowing full; Flow Sep: the flow separated in the nozzle.%s", EOL);
     }
 }
 
@@ -173,19 +175,19 @@ void printAltitudePerformance(const thermo::input::ConfigFile& project,
     const performance::AltitudePerformance table =
         performance::getAltitudePerformance(project, performance, rows, flowSeparation);
 
-    util::Log::printf(CHANNEL, "%s Altitude performance%s", EOL, EOL);
-    util::Log::printf(CHANNEL, WIDE_RULE, EOL);
-    util::Log::printf(CHANNEL, "%6s  %6s | %35s%11s | %39s%s", "", "", "Ideal performance", " ",
+    util::Log::printf(thermo::LOG_CHANNEL, "%s Altitude performance%s", EOL, EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, WIDE_RULE, EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%6s  %6s | %35s%11s | %39s%s", "", "", "Ideal performance", " ",
                       "Delivered performance", EOL);
-    util::Log::printf(CHANNEL, "%6s  %6s | %10s  %10s  %10s  %10s | %10s  %10s  %10s  %10s%s", "H", "pa", "c*", "Is",
-                      "Is", "Cf", "c*", "Is", "Is", "Cf", EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%6s  %6s | %10s  %10s  %10s  %10s | %10s  %10s  %10s  %10s%s", "H", "pa",
+                      "c*", "Is", "Is", "Cf", "c*", "Is", "Is", "Cf", EOL);
     if (si)
-        util::Log::printf(CHANNEL, "%6s  %6s | %10s  %10s  %10s  %10s | %10s %10s %10s %10s%s", "km", "atm", "m/s",
-                          "N-s/kg", "s", "", "m/s", "N-s/kg", "s", "", EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "%6s  %6s | %10s  %10s  %10s  %10s | %10s %10s %10s %10s%s", "km", "atm",
+                          "m/s", "N-s/kg", "s", "", "m/s", "N-s/kg", "s", "", EOL);
     else
-        util::Log::printf(CHANNEL, "%6s  %6s | %10s  %10s  %10s  %10s | %10s  %10s  %10s  %10s%s", "mi", "psi", "ft/s",
-                          "lbf-s/lbm", "s", "", "ft/s", "lbf-s/lbm", "s", "", EOL);
-    util::Log::printf(CHANNEL, WIDE_RULE, EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "%6s  %6s | %10s  %10s  %10s  %10s | %10s  %10s  %10s  %10s%s", "mi",
+                          "psi", "ft/s", "lbf-s/lbm", "s", "", "ft/s", "lbf-s/lbm", "s", "", EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, WIDE_RULE, EOL);
 
     const double cstar = units.velocity(table.cstar);
     const double cstarDelivered = units.velocity(table.cstarDelivered);
@@ -200,28 +202,30 @@ void printAltitudePerformance(const thermo::input::ConfigFile& project,
             const double c = units.velocity(p.c);
             return cell(shown, c, 10, 4) + "  " + cell(shown, p.Is, 10, 4) + "  " + cell(shown, c / cstarShown, 10, 4);
         };
-        util::Log::printf(CHANNEL, "%6.2f  %6.3f | %10.4f  %s | %10.4f  %s%s%s", units.altitude(row.altitude),
-                          units.pressure(row.ambientPressure), cstar, impulse(row.ideal, cstar).c_str(),
-                          cstarDelivered, impulse(row.delivered, cstarDelivered).c_str(), separationMark(row).c_str(), EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "%6.2f  %6.3f | %10.4f  %s | %10.4f  %s%s%s",
+                          units.altitude(row.altitude), units.pressure(row.ambientPressure), cstar,
+                          impulse(row.ideal, cstar).c_str(), cstarDelivered,
+                          impulse(row.delivered, cstarDelivered).c_str(), separationMark(row).c_str(), EOL);
     }
-    util::Log::printf(CHANNEL, WIDE_RULE, EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, WIDE_RULE, EOL);
     if (noThrust)
-        util::Log::printf(CHANNEL, "%s: the nozzle makes no thrust at that ambient pressure (its impulse comes out "
+        util::Log::printf(thermo::LOG_CHANNEL,
+                          "%s: the nozzle makes no thrust at that ambient pressure (its impulse comes out "
                           "negative).%s",
                           NO_VALUE, EOL);
     if (separates && table.separationEstimated)
-        util::Log::printf(CHANNEL,
+        util::Log::printf(thermo::LOG_CHANNEL,
                           "%s: the flow separates in the nozzle at that ambient pressure (above %.2f %s); the row "
                           "gives the separated flow.%s",
                           SEPARATED, units.pressure(table.criticalAmbientPressure), units.pressureUnit(), EOL);
     else if (separates)
-        util::Log::printf(CHANNEL,
+        util::Log::printf(thermo::LOG_CHANNEL,
                           "%s: the flow separates in the nozzle at that ambient pressure (above %.2f %s), but the "
                           "project does not estimate the loss due to flow separation (flowSeparation = false): the "
                           "row gives the nozzle flowing full.%s",
                           NOT_ESTIMATED, units.pressure(table.criticalAmbientPressure), units.pressureUnit(), EOL);
     if (!table.separatedMissing.empty())
-        util::Log::printf(CHANNEL, "Rows where the flow separates show the full-flowing nozzle: %s.%s",
+        util::Log::printf(thermo::LOG_CHANNEL, "Rows where the flow separates show the full-flowing nozzle: %s.%s",
                           table.separatedMissing.c_str(), EOL);
 }
 
@@ -232,15 +236,15 @@ void printPerformanceTables(const thermo::input::ConfigFile& project, performanc
     // pressure: no impulse to tabulate.
     const performance::equilibrium::NozzleSectionConditions* exit = performance.getExitSection();
     if (!exit || !performance.getChamber()) {
-        util::Log::printf(CHANNEL, "%sNo performance tables: the project does not calculate the nozzle flow.%s", EOL,
-                          EOL);
+        util::Log::printf(thermo::LOG_CHANNEL,
+                          "%sNo performance tables: the project does not calculate the nozzle flow.%s", EOL, EOL);
         return;
     }
     const Units units{si};
     printTheoreticalPerformance(project, performance, flowSeparation, si);
     printAltitudePerformance(project, performance, rows, flowSeparation, si);
     const double pe = exit->getP();
-    util::Log::printf(CHANNEL, "Ambient condition for optimum expansion: H=%3.2f %s, pa=%3.2f %s%s",
+    util::Log::printf(thermo::LOG_CHANNEL, "Ambient condition for optimum expansion: H=%3.2f %s, pa=%3.2f %s%s",
                       units.altitude(StandardAtmosphere::getAltitudeForPressure(pe)), units.altitudeUnit(),
                       units.pressure(pe), units.pressureUnit(), EOL);
 }

@@ -1,4 +1,5 @@
 #include "performance/AmbientPerformance.h"
+#include "thermo/LogChannel.h"
 
 #include "input/AmbientConditions.h"
 #include "input/ConfigFile.h"
@@ -24,8 +25,6 @@
 namespace performance {
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 using thermo::constants::g0;
 // Share of the pressure difference between ambient and separation pressure
@@ -65,7 +64,7 @@ const Section& exitSection(const TheoreticalPerformance& performance)
 {
     const Section* exit = performance.getExitSection();
     if (!exit || !performance.getChamber()) {
-        util::Log::errorf(CHANNEL, "No nozzle exit section: the performance tables need the nozzle flow.%s",
+        util::Log::errorf(thermo::LOG_CHANNEL, "No nozzle exit section: the performance tables need the nozzle flow.%s",
                           util::EOL);
         throw thermo::Exception(0);
     }
@@ -93,7 +92,7 @@ public:
         const thermo::input::NozzleFlowOptions& nozzle = project.getNozzleFlowOptions();
         if (!getExitCondition(nozzle.getNozzleExitConditions(), value_, type_)) {
             // The solve refuses such a project before it gets here.
-            util::Log::errorf(CHANNEL, "Unknown nozzle exit condition.%s", util::EOL);
+            util::Log::errorf(thermo::LOG_CHANNEL, "Unknown nozzle exit condition.%s", util::EOL);
             throw thermo::Exception(0);
         }
         frozen_ = nozzle.isFreezingConditionsSet() && nozzle.getFreezingConditions().isCalculate();

@@ -8,6 +8,7 @@
 // copies. Points that fail count as no impulse; failing range ends are
 // stepped inwards.
 #include "performance/TheoreticalPerformance.h"
+#include "thermo/LogChannel.h"
 
 #include "input/ConfigFile.h"
 #include "input/Ratio.h"
@@ -24,8 +25,6 @@
 namespace performance {
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 // Range ends that fail move inwards by this share of the range.
 constexpr double END_STEPS = 20.0;
@@ -48,10 +47,10 @@ double TheoreticalPerformance::optimizeForSpecificImpulse(double a, double b, do
 {
     thermo::input::Propellant& record = project->getPropellant();
     if (mixture || record.getSpeciesListSize() > 0) {
-        util::Log::errorf(CHANNEL, "Could not set oxidizer excess for mixture!%s", util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "Could not set oxidizer excess for mixture!%s", util::EOL);
         if (!mixture && record.getRatioType() == thermo::input::Ratio::optimal) {
             // Solving would only ask for the search again.
-            util::Log::errorf(CHANNEL,
+            util::Log::errorf(thermo::LOG_CHANNEL,
                               "Could not solve theoretical performance problem: invalid propellant definition.%s",
                               util::EOL);
             throw thermo::Exception(14);
@@ -91,7 +90,7 @@ double TheoreticalPerformance::optimizeForSpecificImpulse(double a, double b, do
         if (s <= 0 && Ilo > Ihi) {
             // Falling from the lower end on: the optimum lies there or
             // below. The end kept is the one known to solve.
-            util::Log::warnf(CHANNEL,
+            util::Log::warnf(thermo::LOG_CHANNEL,
                              "The optimum oxidizer excess coefficient is probably located outside of specified range "
                              "%6.4f-%6.4f. Using local optimum %6.4f instead.%s",
                              a, b, lo, util::EOL);
@@ -100,7 +99,8 @@ double TheoreticalPerformance::optimizeForSpecificImpulse(double a, double b, do
 
         for (int n = 1; 2.0 * std::fabs(hi - lo) / (hi + lo) > tolerance; ++n) {
             if (n > MAX_STEPS) {
-                util::Log::errorf(CHANNEL, "Could not find optimum oxidizer excess coefficient after %d  cycles.%s", n,
+                util::Log::errorf(thermo::LOG_CHANNEL,
+                                  "Could not find optimum oxidizer excess coefficient after %d  cycles.%s", n,
                                   util::EOL);
                 break;
             }

@@ -2,6 +2,7 @@
 // propellant record, then the chamber (or the stand-alone equilibrium) and
 // the nozzle exit.
 #include "performance/TheoreticalPerformance.h"
+#include "thermo/LogChannel.h"
 
 #include "input/ConfigFile.h"
 #include "performance/equilibrium/Chamber.h"
@@ -25,13 +26,11 @@ namespace performance {
 
 namespace {
 
-const char* const CHANNEL = "THERMO";
-
 using thermo::input::Ratio;
 
 void skip(const thermo::input::Component& c)
 {
-    util::Log::printf(CHANNEL, "Skipping %s with mass fraction r=0%s", c.getName().c_str(), util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "Skipping %s with mass fraction r=0%s", c.getName().c_str(), util::EOL);
 }
 
 bool hasMetal(const thermo::Mixture& m)
@@ -187,7 +186,7 @@ void TheoreticalPerformance::refuseTemperature(const thermo::Exception& e, int l
     const std::string place = project->temperaturePlace(list, i);
     if (place.empty()) throw e;
     const std::string text = "Could not use " + place + e.what();
-    util::Log::errorf(CHANNEL, "%s%s", text.c_str(), util::EOL);
+    util::Log::errorf(thermo::LOG_CHANNEL, "%s%s", text.c_str(), util::EOL);
     throw thermo::Exception(1, text);
 }
 
@@ -254,7 +253,8 @@ void TheoreticalPerformance::solve(bool transport)
             optimizeForSpecificImpulse(0.2, 1.8, 0.001);
             return;
         }
-        util::Log::errorf(CHANNEL, "Could not solve theoretical performance problem: invalid propellant definition.%s",
+        util::Log::errorf(thermo::LOG_CHANNEL,
+                          "Could not solve theoretical performance problem: invalid propellant definition.%s",
                           util::EOL);
         throw thermo::Exception(14);
     }
@@ -264,7 +264,7 @@ void TheoreticalPerformance::solve(bool transport)
     const std::string missing = notGiven(*project, nozzleExitEnabled);
     if (!missing.empty()) {
         const std::string text = std::string(thermo::Exception(14).what()) + ": " + missing;
-        util::Log::errorf(CHANNEL, "%s%s", text.c_str(), util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "%s%s", text.c_str(), util::EOL);
         invalid = true;
         throw thermo::Exception(14, text);
     }

@@ -2,6 +2,7 @@
 // critical ambient pressure of flow separation and the separated section,
 // and single sections in shifting equilibrium or frozen flow.
 #include "performance/TheoreticalPerformance.h"
+#include "thermo/LogChannel.h"
 
 #include "input/NozzleFlowOptions.h"
 #include "performance/GasDynamics.h"
@@ -17,8 +18,6 @@
 namespace performance {
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 using Section = equilibrium::NozzleSectionConditions;
 
@@ -67,7 +66,7 @@ void TheoreticalPerformance::solveNozzleExit(thermo::input::NozzleFlowOptions& o
     double value = -1;
     Section::CONDITION_TYPE type = Section::AREA_RATIO;
     if (!getExitCondition(options.getNozzleExitConditions(), value, type) || !(value > 0)) {
-        util::Log::errorf(CHANNEL, "Unknown nozzle exit condition.%s", util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "Unknown nozzle exit condition.%s", util::EOL);
         throw thermo::Exception(0);
     }
     const bool frozen = options.isFreezingConditionsSet() && options.getFreezingConditions().isCalculate();
@@ -124,7 +123,7 @@ std::unique_ptr<Section> TheoreticalPerformance::section(double value, Section::
         s = std::make_unique<Section>(c, value, type, supersonic, false, transport, -1);
     } catch (const std::exception&) {
         if (!frozenChamber) {
-            util::Log::errorf(CHANNEL,
+            util::Log::errorf(thermo::LOG_CHANNEL,
                               "Could not solve shifting equilibrium for nozzle section %s=%.2f.%sPlease set up the "
                               "reasonable frozen equilibrium model.%s",
                               label(type), value, util::EOL, util::EOL);
@@ -140,7 +139,7 @@ std::unique_ptr<Section> TheoreticalPerformance::section(double value, Section::
         try {
             s = std::make_unique<frozen::NozzleSectionConditions>(frozenChamber, value, type, transport);
         } catch (const std::exception&) {
-            util::Log::errorf(CHANNEL,
+            util::Log::errorf(thermo::LOG_CHANNEL,
                               "Could not solve frozen equilibrium for nozzle section %s=%.2f.%sPlease correct the "
                               "frozen equilibrium model, moving freezing section upstream of the nozzle.%s",
                               label(type), value, util::EOL, util::EOL);
@@ -166,14 +165,15 @@ std::unique_ptr<Section> TheoreticalPerformance::separated(std::unique_ptr<Secti
             if (std::fabs(next - ps) / ps < 0.001) break;
             if (made == SEPARATION_CANDIDATES) {
                 candidate.reset();
-                util::Log::warnf(CHANNEL, "Could not find nozzle overexpansion condition within %d iterations.%s",
+                util::Log::warnf(thermo::LOG_CHANNEL,
+                                 "Could not find nozzle overexpansion condition within %d iterations.%s",
                                  SEPARATION_CANDIDATES, util::EOL);
                 return s;
             }
             ps = next;
         }
     } catch (const thermo::Exception&) {
-        util::Log::errorf(CHANNEL, "Could not find nozzle overexpansion condition.%s", util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "Could not find nozzle overexpansion condition.%s", util::EOL);
         throw;
     }
     return candidate ? std::move(candidate) : std::move(s);

@@ -1,6 +1,7 @@
 // The report of a performance problem: the case name, the reactants, the
 // chamber stations and the nozzle sections.
 #include "performance/TheoreticalPerformance.h"
+#include "thermo/LogChannel.h"
 
 #include "input/ConfigFile.h"
 #include "input/NozzleFlowOptions.h"
@@ -26,7 +27,6 @@ namespace {
 
 using reaction::report::line;
 
-const char* const CHANNEL = "THERMO";
 // Width of the field that centres the case name.
 constexpr std::size_t NAME_FIELD = 41;
 
@@ -60,17 +60,18 @@ void TheoreticalPerformance::printHeader()
     const std::size_t length = std::min(std::strlen(name), NAME_FIELD);
     std::string field(NAME_FIELD, ' ');
     field.replace((NAME_FIELD - length) / 2, length, name, length);
-    util::Log::printf(CHANNEL, "%sCase name:%s%s", util::EOL, field.c_str(), util::EOL);
-    util::Log::printf(CHANNEL, "%s***************************************************%s", util::EOL, util::EOL);
-    util::Log::printf(CHANNEL, "                 Initial data%s", util::EOL);
-    util::Log::printf(CHANNEL, "***************************************************%s", util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%sCase name:%s%s", util::EOL, field.c_str(), util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%s***************************************************%s", util::EOL,
+                      util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "                 Initial data%s", util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "***************************************************%s", util::EOL);
 }
 
 void TheoreticalPerformance::printResults(unsigned flags)
 {
     printHeader();
     if (mixture) {
-        util::Log::printf(CHANNEL, "%sPropellant:%s", util::EOL, util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "%sPropellant:%s", util::EOL, util::EOL);
         mixture->print("Species", flags | 2);
     }
     if (propellant) propellant->print(flags);

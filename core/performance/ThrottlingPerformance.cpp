@@ -1,5 +1,6 @@
 // A throttled operating point of a solved engine.
 #include "performance/ThrottlingPerformance.h"
+#include "thermo/LogChannel.h"
 
 #include "input/ConfigFile.h"
 #include "input/Pressure.h"
@@ -14,8 +15,6 @@
 namespace performance {
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 constexpr double MIN_RATIO = 1e-6;
 constexpr double MAX_RATIO = 2.0;
@@ -61,7 +60,8 @@ void ThrottlingPerformance::throttle(double r, bool transport)
     if (isNominal()) return;
     if (!(r >= MIN_RATIO && r <= MAX_RATIO)) {
         invalid = true;
-        util::Log::errorf(CHANNEL, "Could not find the throttling characteristics: invalid throttling ratio %5.3f%s", r,
+        util::Log::errorf(thermo::LOG_CHANNEL,
+                          "Could not find the throttling characteristics: invalid throttling ratio %5.3f%s", r,
                           util::EOL);
         throw thermo::Exception(0);
     }
@@ -94,8 +94,9 @@ void ThrottlingPerformance::throttleFiniteArea(bool transport)
             const double r = chamber->getMr() / target;
             if (std::fabs(1.0 - r) < relativeTolerance * MASS_FLUX_TOLERANCE) break;
             if (solves == MAX_SOLVES) {
-                util::Log::errorf(CHANNEL, "Could not find the throttling characteristics within %d iterations!%s",
-                                  MAX_SOLVES, util::EOL);
+                util::Log::errorf(thermo::LOG_CHANNEL,
+                                  "Could not find the throttling characteristics within %d iterations!%s", MAX_SOLVES,
+                                  util::EOL);
                 throw thermo::Exception(0);
             }
             // The mass flux grows about as the pressure does.

@@ -1,5 +1,6 @@
 // The report of the derivatives and transport properties, in SI or U.S. units.
 #include "reaction/Derivatives.h"
+#include "thermo/LogChannel.h"
 
 #include "input/Pressure.h"
 #include "input/Velocity.h"
@@ -17,7 +18,6 @@ using report::bare;
 using report::line;
 using report::second;
 
-const char* const CHANNEL = "THERMO";
 // Btu/(hr ft R) in W/(m K), lb/(ft s) in Pa s.
 constexpr double W_MK_PER_BTU_HR_FT_R = 1.7307346663713912;
 constexpr double PA_S_PER_LB_FT_S = 1.4881639435695537;
@@ -58,7 +58,7 @@ void Derivatives::printResults(unsigned flags)
     bare("d_lnV_d_lnT", d_lnV_d_lnT);
     bare("d_lnV_d_lnp", d_lnV_d_lnp);
     bare("Molecular weight, M", M);
-    util::Log::printf(CHANNEL, "%19s:\t %10.7f\t %s", "Molecular weight, MW", Mm * 1000.0, util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%19s:\t %10.7f\t %s", "Molecular weight, MW", Mm * 1000.0, util::EOL);
 
     heatCapacity("Cp (eq)", Cp, Mm, us);
     heatCapacity("Cv (eq)", Cv, Mm, us);
@@ -90,16 +90,18 @@ void Derivatives::printResults(unsigned flags)
     line("C-phase", Z, "Condensed phase mass fraction", 7);
 
     if (flags & 0x100) {
-        util::Log::printf(CHANNEL, "-------------------------------------------------------------%s", util::EOL);
-        util::Log::printf(CHANNEL, "Thermal transport properties%s", util::EOL);
-        util::Log::printf(CHANNEL, "-------------------------------------------------------------%s", util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "-------------------------------------------------------------%s",
+                          util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "Thermal transport properties%s", util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "-------------------------------------------------------------%s",
+                          util::EOL);
         if (us) line("Viscosity", V * 10000.0 / PA_S_PER_LB_FT_S, "x10^-4 lb/(ft s)", 7);
         else line("Viscosity", V * 10000.0, "x10^-4 kg/(m s)", 7);
-        util::Log::printf(CHANNEL, "Frozen parameters:%s", util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "Frozen parameters:%s", util::EOL);
         transportBlock(Cfr, Cpfr, Prfr, us);
-        util::Log::printf(CHANNEL, "Effective parameters with equilibrium:%s", util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "Effective parameters with equilibrium:%s", util::EOL);
         transportBlock(Ceql, Cpeql, Preql, us);
-        util::Log::printf(CHANNEL, "---------------------------------------------------%s", util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "---------------------------------------------------%s", util::EOL);
     }
 }
 

@@ -1,5 +1,6 @@
 // The report of an equilibrium result, in SI or U.S. units.
 #include "reaction/Equilibrium.h"
+#include "thermo/LogChannel.h"
 
 #include "input/Pressure.h"
 #include "input/Temperature.h"
@@ -18,8 +19,6 @@ namespace {
 using report::energy;
 using report::line;
 using report::second;
-
-const char* const CHANNEL = "THERMO";
 
 const char* processName(Equilibrium::PROCESS_TYPE type)
 {
@@ -42,14 +41,15 @@ void Equilibrium::printResults(unsigned flags)
     using thermo::input::Temperature;
     const bool us = (flags & 0x80) != 0;
 
-    util::Log::printf(CHANNEL, "%sProcess type: %s%s", util::EOL, processName(type_), util::EOL);
-    util::Log::printf(CHANNEL, "%sCombustion composition:%s", util::EOL, util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%sProcess type: %s%s", util::EOL, processName(type_), util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%sCombustion composition:%s", util::EOL, util::EOL);
     {
         std::unique_ptr<thermo::Mixture> products(mixture_->copyResultingMixture());
         products->print("Product", flags);
     }
-    util::Log::printf(CHANNEL, "Combustion parameters:%s", util::EOL);
-    util::Log::printf(CHANNEL, "-------------------------------------------------------------%s", util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "Combustion parameters:%s", util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "-------------------------------------------------------------%s",
+                      util::EOL);
 
     if (us) {
         line("Temperature", Temperature::convert(T_, Temperature::K, Temperature::R), "R");

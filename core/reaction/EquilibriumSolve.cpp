@@ -2,6 +2,7 @@
 // condensed phases are admitted and dropped, until the phases settle and the
 // energy balance of the result holds.
 #include "reaction/Equilibrium.h"
+#include "thermo/LogChannel.h"
 
 #include "math/Lanes.h"
 #include "math/matrix/Exception.h"
@@ -28,8 +29,6 @@ namespace reaction {
 using thermo::constants::R;
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 // The largest share of all the gas that the gases other than the small ones
 // may hold at a start settled on the small gases alone.
@@ -585,16 +584,17 @@ const double* Equilibrium::solveCycle(const std::vector<std::string>& condensedB
         return _solve();
     } catch (const math::matrix::Exception& e) {
         if (e.getType() == 3) {
-            util::Log::errorf(CHANNEL, "Singularity!%s", util::EOL);
+            util::Log::errorf(thermo::LOG_CHANNEL, "Singularity!%s", util::EOL);
             const ReactingMixture& m = *mixture_;
             for (std::size_t j = m.getFirstCondensed(); j < m.size(); ++j) {
                 const std::string& name = m.getName(j);
                 if (std::find(condensedBefore.begin(), condensedBefore.end(), name) != condensedBefore.end()) continue;
-                util::Log::errorf(CHANNEL, "List of condensed species so far:%s", util::EOL);
-                for (const std::string& s : condensedBefore) util::Log::errorf(CHANNEL, "\t%s%s", s.c_str(), util::EOL);
-                util::Log::errorf(CHANNEL, "New species added: %s%s", name.c_str(), util::EOL);
-                util::Log::errorf(CHANNEL, "Consider to add %s into the list of omitted products%s", name.c_str(),
-                                  util::EOL);
+                util::Log::errorf(thermo::LOG_CHANNEL, "List of condensed species so far:%s", util::EOL);
+                for (const std::string &s : condensedBefore)
+                    util::Log::errorf(thermo::LOG_CHANNEL, "\t%s%s", s.c_str(), util::EOL);
+                util::Log::errorf(thermo::LOG_CHANNEL, "New species added: %s%s", name.c_str(), util::EOL);
+                util::Log::errorf(thermo::LOG_CHANNEL, "Consider to add %s into the list of omitted products%s",
+                                  name.c_str(), util::EOL);
                 throw thermo::Exception(thermo::SINGULAR_AFTER_CONDENSED, name);
             }
         }
@@ -756,8 +756,7 @@ void Equilibrium::solve(bool includeCondensedAtStart)
     converged_ = settled;
     warm_ = settled;
     if (!settled) {
-        util::Log::warnf(CHANNEL, "Equilibrium not converged at T=%f K (%s).%s", T_, why,
-                         util::EOL);
+        util::Log::warnf(thermo::LOG_CHANNEL, "Equilibrium not converged at T=%f K (%s).%s", T_, why, util::EOL);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "thermo/Propellant.h"
+#include "thermo/LogChannel.h"
 
 #include "runtime/Exception.h"
 #include "thermo/ComponentState.h"
@@ -16,8 +17,6 @@
 namespace thermo {
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 // The temperature a component takes when none is given: the record
 // temperature of a condensed species known at one temperature, else the
@@ -37,7 +36,7 @@ double valence(Mixture& m, const char* side)
 {
     const double v = m.getValence();
     if (std::fabs(v) < 1e-10) {
-        util::Log::errorf(CHANNEL,
+        util::Log::errorf(thermo::LOG_CHANNEL,
                           "Could not obtain stoichiometric mixture ratio: sum of %s valences is equal to 0.%s", side,
                           util::EOL);
         throw Exception(0, std::string("Could not obtain stoichiometric mixture ratio: sum of ") + side +
@@ -70,7 +69,7 @@ double reactantT(const Species* s, double T)
         }
         std::snprintf(text, sizeof text, "Temperature T=%.2f K lies outside the data of species \"", T);
         const std::string why = text + s->getName() + "\" (" + range + ")";
-        util::Log::errorf(CHANNEL, "%s%s", why.c_str(), util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "%s%s", why.c_str(), util::EOL);
         throw Exception(1, why);
     }
 }
@@ -307,30 +306,31 @@ double Propellant::getRho()
 
 void Propellant::print(unsigned flags)
 {
-    util::Log::printf(CHANNEL, "%sPropellant:%s", util::EOL, util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%sPropellant:%s", util::EOL, util::EOL);
     {
         std::unique_ptr<Mixture> m(getMixture());
         m->print("Component", flags | 2);
     }
-    util::Log::printf(CHANNEL, "%19s: ", "Propellant exploded formula");
+    util::Log::printf(thermo::LOG_CHANNEL, "%19s: ", "Propellant exploded formula");
     {
         std::unique_ptr<ChemicalFormula> f(getFormula());
         for (std::size_t i = 0; i < f->size(); ++i) {
-            util::Log::printf(CHANNEL, "(%s)%8.6f ", ChemicalElement::getName((*f)[i].getType()).c_str(),
+            util::Log::printf(thermo::LOG_CHANNEL, "(%s)%8.6f ", ChemicalElement::getName((*f)[i].getType()).c_str(),
                               (*f)[i].getNumber());
         }
     }
-    util::Log::printf(CHANNEL, "%s", util::EOL);
-    util::Log::printf(CHANNEL, "%19s:\t %10.7f (oxidizer excess coefficient)%s", "alpha", getAlpha(), util::EOL);
-    util::Log::printf(CHANNEL, "%19s:\t %10.7f%s", "O/F", getKm(), util::EOL);
-    util::Log::printf(CHANNEL, "%19s:\t %10.7f (stoichiometric)%s", "O/F 0", getKm0(), util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%s", util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%19s:\t %10.7f (oxidizer excess coefficient)%s", "alpha", getAlpha(),
+                      util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%19s:\t %10.7f%s", "O/F", getKm(), util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%19s:\t %10.7f (stoichiometric)%s", "O/F 0", getKm0(), util::EOL);
     try {
         const double rho = getRho();
         const bool usUnits = (flags & 0x80) != 0;
-        util::Log::printf(CHANNEL, "%19s:\t %10.5f\t %10s%s", "rho", usUnits ? rho / us::KG_M3_PER_LBM_FT3 : rho,
-                          usUnits ? "lbm/ft^3" : "kg/m^3", util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "%19s:\t %10.5f\t %10s%s", "rho",
+                          usUnits ? rho / us::KG_M3_PER_LBM_FT3 : rho, usUnits ? "lbm/ft^3" : "kg/m^3", util::EOL);
     } catch (const runtime::Exception&) {
-        util::Log::printf(CHANNEL, "%19s:\t %10s%s", "rho", "unknown", util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "%19s:\t %10s%s", "rho", "unknown", util::EOL);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cycledesign/cycle/GasGeneratorCycle.h"
+#include "thermo/LogChannel.h"
 
 #include "cycledesign/cycle/Density.h"
 #include "thermo/Exception.h"
@@ -16,7 +17,6 @@ namespace cycle {
 
 namespace {
 
-const char* const CHANNEL = "THERMO";
 // Every pump draws from 3 atm.
 constexpr double PUMP_INLET_PRESSURE = 303975;
 constexpr int MAX_TRIES = 100;
@@ -222,7 +222,8 @@ bool GasGeneratorCycle::matchTemperature(GasGenerator& g, double T, unsigned tur
         if (!(next > 0)) next = km / 2;
         km = next;
     }
-    util::Log::warnf(CHANNEL, "Cycle: the gas generator of turbopump %u did not reach %.1f K in %d tries (%.1f K).%s",
+    util::Log::warnf(thermo::LOG_CHANNEL,
+                     "Cycle: the gas generator of turbopump %u did not reach %.1f K in %d tries (%.1f K).%s",
                      turbopump + 1, T, MAX_TRIES, g.getT(), util::EOL);
     return false;
 }
@@ -306,7 +307,8 @@ void GasGeneratorCycle::balancePowers(unsigned i, const std::function<bool(doubl
         if (!adjust(r)) break;
     }
     converged = false;
-    util::Log::warnf(CHANNEL, "Cycle: turbopump %u did not balance (pump to turbine power %g).%s", i + 1, r, util::EOL);
+    util::Log::warnf(thermo::LOG_CHANNEL, "Cycle: turbopump %u did not balance (pump to turbine power %g).%s", i + 1, r,
+                     util::EOL);
 }
 
 void GasGeneratorCycle::printResults()

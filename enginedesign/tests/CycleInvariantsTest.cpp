@@ -10,6 +10,7 @@
 #include "CycleDomain.h"
 #include "PageRun.h"
 #include "SizedEngine.h"
+#include "SweepSize.h"
 #include "input/CombustionChamberConditions.h"
 #include "input/ConfigFile.h"
 #include "input/GasGeneratorParameters.h"
@@ -220,7 +221,8 @@ TEST(CycleInvariants, RandomSweepKeepsTheBooksOfEveryExampleCycle)
     std::printf("cycle sweep seed %u (set ZORVAN_SWEEP_SEED to repeat another)\n", seed);
     std::mt19937 random(seed);
     auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
-    constexpr int pointsPerExample = 4;
+    // Two in the sanitizer builds: every example cycle still runs.
+    const int pointsPerExample = sweepsize::cases(4, 2);
     for (const Example& e : examples) {
         const std::string path =
             e.fixture ? std::string(ZORVAN_SOURCE_DIR "/enginedesign/testing/projects/") + e.file : example(e.file);
@@ -477,7 +479,8 @@ TEST_P(DomainChains, KeepTheirBooksAndRefuseOnlyWithAProof)
     std::printf("%s: chains from seed %u (set ZORVAN_SWEEP_SEED to repeat another)\n", e.file, seed);
     std::mt19937 random(seed);
     cyclechains::Tally tally;
-    constexpr int chains = 2, steps = 3;
+    // One chain in the sanitizer builds: every example cycle still runs.
+    const int chains = sweepsize::cases(2, 1), steps = 3;
     for (int k = 0; k < chains; ++k) {
         const cyclechains::Chain c = cyclechains::draw(random, e);
         cyclechains::runChain(c, steps, "seed " + std::to_string(seed) + " chain " + std::to_string(k), tally,

@@ -10,6 +10,7 @@
 #include "PageRun.h"
 #include "SizedEngine.h"
 #include "SweepChecks.h"
+#include "SweepSize.h"
 #include "input/CombustionChamberConditions.h"
 #include "input/ConfigFile.h"
 #include "input/GasGeneratorParameters.h"
@@ -170,7 +171,24 @@ TEST_P(CycleSweep, HasNoJumpsNoSilentZerosAndNoContradictingVerdicts)
     expectSmooth(pts, "dry mass", &Point::mass, 0.03);
 }
 
-INSTANTIATE_TEST_SUITE_P(ExampleAndPublishedCycles, CycleSweep, testing::ValuesIn(sweeps),
+// The sanitizer builds run the chamber-pressure sweep of each example and
+// of the F-1-like engine, every kind of cycle over its whole range; the
+// release build runs every sweep. (The RS-25-like engine's sweeps, a
+// minute each under the sanitizers, take the two-preburner road of the
+// example's, and its verdicts below still run there.)
+std::vector<Sweep> sweepsOfThisBuild()
+{
+    std::vector<Sweep> chosen;
+    for (const Sweep& s : sweeps) {
+        const std::string name = s.name;
+        if (!sweepsize::sanitized ||
+            (name.find("ChamberPressure") != std::string::npos && name.rfind("RS25", 0) != 0))
+            chosen.push_back(s);
+    }
+    return chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleAndPublishedCycles, CycleSweep, testing::ValuesIn(sweepsOfThisBuild()),
                          [](const testing::TestParamInfo<Sweep>& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -234,7 +252,19 @@ TEST_P(RS25Verdict, IsGivenOnlyWhenTheCycleCannotBalance)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoPreburners, RS25Verdict, testing::ValuesIn(verdicts),
+// The sanitizer builds judge a balance and the quickest refusal; the edges
+// in chamber pressure and in efficiency at 25 MPa are a matter of the
+// numbers, which the release build judges.
+std::vector<Verdict> verdictsOfThisBuild()
+{
+    std::vector<Verdict> chosen;
+    for (const Verdict& v : verdicts)
+        if (!sweepsize::sanitized || std::string(v.name) == "At25MPa" || std::string(v.name) == "Efficiency0_7At900K")
+            chosen.push_back(v);
+    return chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPreburners, RS25Verdict, testing::ValuesIn(verdictsOfThisBuild()),
                          [](const testing::TestParamInfo<Verdict>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "PageRun.h"
 #include "SizedEngine.h"
 #include "SizedOnThePage.h"
+#include "SweepSize.h"
 #include "cycledesign/MassEstimation.h"
 #include "design/Chamber.h"
 #include "design/Nozzle.h"
@@ -231,7 +232,12 @@ TEST(StagedCeiling, NamedChamberPressureIsTheHighestThatBalances)
                  // two preburners of one kind, a richer mixture taking the
                  // first's gas just below the chamber (x1.09 balances)
                  {"rs25-like-sc-tuned.cfg", 0.725, 0, 1.095, true}};
-    for (const auto& row : table) {
+    // The sanitizer builds leave out the RS-25-like engine, whose ceiling
+    // search takes minutes there; its refusals of the same road are judged
+    // by the next test in every build.
+    const std::size_t rows = sweepsize::cases(int(std::size(table)), 2);
+    for (std::size_t k = 0; k < rows; ++k) {
+        const auto& row = table[k];
         SCOPED_TRACE(row.project);
         const std::string path = std::string(ZORVAN_SOURCE_DIR) +
                                  (row.fixture ? "/enginedesign/testing/projects/" : "/examples/") + row.project;
@@ -282,7 +288,10 @@ TEST(StagedCeiling, TwoPreburnersNameThePressureWhereTheirGasPeaks)
     const pagerun::Point balanced = run(1.093);
     ASSERT_TRUE(balanced.balanced) << balanced.said;
     const double p1 = balanced.generatorP[0];
-    for (double f : {1.094, 1.096, 1.097}) {
+    // The sanitizer builds judge the nearest of the refused mixtures.
+    const std::vector<double> refusedFactors =
+        sweepsize::sanitized ? std::vector<double>{1.094} : std::vector<double>{1.094, 1.096, 1.097};
+    for (double f : refusedFactors) {
         SCOPED_TRACE(f);
         const pagerun::Point refused = run(f);
         ASSERT_FALSE(refused.balanced);

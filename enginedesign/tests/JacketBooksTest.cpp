@@ -9,6 +9,7 @@
 #include "LogCapture.h"
 #include "SizedEngine.h"
 #include "SizedOnThePage.h"
+#include "SweepSize.h"
 #include "enginedesign/ThermalModelBuild.h"
 #include "input/ChamberCooling.h"
 #include "input/ConfigFile.h"
@@ -965,12 +966,14 @@ bool withinTheGridOf(const Outcome& passed, const std::string& stop)
 // at every station, and the same case on twice the stations gives the same
 // pressure drop within 2 % and the same verdict (unless the one that passes
 // came within its grid's resolution of the other's stop). A failing case prints its
-// seed: ZORVAN_JACKET_SEED=<seed> runs the sweep from it.
+// seed: ZORVAN_JACKET_SEED=<seed> runs the sweep from it. The sanitizer
+// builds run the first third, which draws the example's channels, a
+// mixture, the RL10A-3-3A's tubes and a split jacket, solving and stopping.
 TEST(JacketBooks, SeededSweepKeepsTheBooks)
 {
     unsigned first = 20261214u;
     if (const char* given = std::getenv("ZORVAN_JACKET_SEED")) first = unsigned(std::stoul(given));
-    constexpr int CASES = 24;
+    const int CASES = sweepsize::cases(24, 8);
     int solved = 0;
     for (int k = 0; k < CASES; ++k) {
         const unsigned seed = first + unsigned(k);
@@ -1205,12 +1208,13 @@ void checkWide(const Outcome& r, double critical)
 // solve, their exit temperatures and pressure drops agree within 2 %. A
 // failing case prints its seed: ZORVAN_JACKET_SEED=<seed> runs the sweep
 // from it, ZORVAN_JACKET_CASES=<count> runs that many (tools/jacket_sweep.py
-// runs thousands).
+// runs thousands). The sanitizer builds run the first 14, which draw each
+// layout, with and without a film, solving and stopping.
 TEST(JacketBooks, WideSweepOverEveryCoolantAndLayout)
 {
     unsigned first = 20261215u;
     if (const char* given = std::getenv("ZORVAN_JACKET_SEED")) first = unsigned(std::stoul(given));
-    int cases = 40;
+    int cases = sweepsize::cases(40, 14);
     if (const char* given = std::getenv("ZORVAN_JACKET_CASES")) cases = std::stoi(given);
     int solved = 0, stopped = 0;
     for (int k = 0; k < cases; ++k) {
@@ -1268,7 +1272,7 @@ std::string exactCoolant(const char* name, double T, double p)
 // so does methane entering anywhere at 3 to 9 MPa and 100 to 150 K, and
 // hydrogen entering at 1.4 to 4 MPa and 24 to 30 K passes its own critical
 // point. A failing case prints its seed: ZORVAN_JACKET_SEED=<seed> runs the
-// sweep from it.
+// sweep from it. The sanitizer builds draw half as many inlets in each band.
 TEST(JacketBooks, NeighbouringInletsGiveOneVerdict)
 {
     struct Band {
@@ -1288,7 +1292,7 @@ TEST(JacketBooks, NeighbouringInletsGiveOneVerdict)
     if (const char* given = std::getenv("ZORVAN_JACKET_SEED")) first = unsigned(std::stoul(given));
     unsigned seed = first;
     for (const Band& b : bands) {
-        for (int k = 0; k < b.draws; ++k, ++seed) {
+        for (int k = 0; k < sweepsize::cases(b.draws, b.draws / 2); ++k, ++seed) {
             std::mt19937 rng(seed);
             std::uniform_real_distribution<double> unit(0.0, 1.0), near(-1e-9, 1e-9);
             const double p = b.pLow + (b.pHigh - b.pLow) * unit(rng), T = b.TLow + (b.THigh - b.TLow) * unit(rng);
@@ -1969,8 +1973,12 @@ TEST(JacketBooks, AFilmShieldsTheWallAlikeOnAnyGrid)
         // forming over many stations.
         {"a heavy water film at the injector", {{0.02, "H2O(L)", 300.0, 12.0, 0.06}}},
     };
+    // The sanitizer builds leave out the two finest grids, which take most
+    // of the time and no other road.
+    const std::vector<int> grids =
+        sweepsize::sanitized ? std::vector<int>{20, 27, 40} : std::vector<int>{20, 27, 40, 60, 120};
     for (const Layout& l : layouts) {
-        for (int n : {20, 27, 40, 60, 120}) {
+        for (int n : grids) {
             const Outcome coarse = runText(withFilm(l.slots, n)), fine = runText(withFilm(l.slots, 2 * n));
             SCOPED_TRACE(std::string(l.name) + ", " + std::to_string(n) + " and " + std::to_string(2 * n) +
                          " stations");

@@ -3,6 +3,7 @@
 // tables; the nozzle page's two "Apply" buttons recompute one table each.
 // Everything runs on the GUI thread under a wait cursor.
 #include "MainWindow.h"
+#include "thermo/LogChannel.h"
 
 #include "AnalysisPlan.h"
 #include "LibInterface.h"
@@ -50,7 +51,6 @@ using thermo::input::AmbientConditions;
 using thermo::input::NozzleFlowOptions;
 using Section = performance::equilibrium::NozzleSectionConditions;
 
-const char* const CHANNEL = "THERMO";
 using util::EOL;
 using thermo::constants::p0;
 
@@ -102,7 +102,7 @@ unsigned reportFlags(bool SI)
 
 void logRule()
 {
-    util::Log::printf(CHANNEL, "%s***************************************************%s", EOL, EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%s***************************************************%s", EOL, EOL);
 }
 
 // The design exit of the nozzle as solveNozzleSection takes it.
@@ -187,8 +187,8 @@ void MainWindow::runThermodynamicAnalysis()
         trace("ThermoPerformance::clearResults");
         chamberPerformance->clearResults();
         logRule();
-        util::Log::printf(CHANNEL, "***************************************************%s", EOL);
-        util::Log::printf(CHANNEL, "Run %s%s",
+        util::Log::printf(thermo::LOG_CHANNEL, "***************************************************%s", EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "Run %s%s",
                           QDateTime::currentDateTime().toString(Qt::TextDate).toUtf8().constData(), EOL);
         statusBar()->showMessage(tr("Running performance analysis..."));
 
@@ -371,7 +371,7 @@ void MainWindow::runThrottlingPerformance(design::Chamber* chamber)
 
     statusBar()->showMessage(tr("Running throttling performance analysis..."));
     logRule();
-    util::Log::printf(CHANNEL, "************** Throttling performance *************%s", EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "************** Throttling performance *************%s", EOL);
     SeaLevelAmbient seaLevel(options);
     const thermo::input::ThrottlingConditions& throttling = options.getThrottlingConditions();
 
@@ -413,9 +413,9 @@ void MainWindow::runThrottlingPerformance(design::Chamber* chamber)
             new ThrottlingPerformance(point.ratio, result.release(), true, point.separationPoint));
         logRule();
         if (point.separationPoint)
-            util::Log::printf(CHANNEL, "Throttling R=%5.3f (flow separation point)%s", point.ratio, EOL);
+            util::Log::printf(thermo::LOG_CHANNEL, "Throttling R=%5.3f (flow separation point)%s", point.ratio, EOL);
         else
-            util::Log::printf(CHANNEL, "Throttling R=%5.3f%s", point.ratio, EOL);
+            util::Log::printf(thermo::LOG_CHANNEL, "Throttling R=%5.3f%s", point.ratio, EOL);
         shown->printResults(flags);
     }
 

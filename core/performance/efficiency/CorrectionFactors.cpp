@@ -1,6 +1,7 @@
 // The delivered-performance correction factors: given by the project, or
 // estimated from the loss tables and the solved chamber and exit section.
 #include "performance/efficiency/CorrectionFactors.h"
+#include "thermo/LogChannel.h"
 
 #include "input/ConfigFile.h"
 #include "math/interpolation/Interpolation2D.h"
@@ -27,8 +28,6 @@ namespace performance {
 namespace efficiency {
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 using Table = math::interpolation::Interpolation2D;
 
@@ -82,8 +81,8 @@ bool nozzleEfficiencyGiven(const TheoreticalPerformance& p)
 
 [[noreturn]] void notCalculated()
 {
-    util::Log::errorf(CHANNEL, "Could not estimate efficiency factors: the nozzle flow was not calculated.%s",
-                      util::EOL);
+    util::Log::errorf(thermo::LOG_CHANNEL,
+                      "Could not estimate efficiency factors: the nozzle flow was not calculated.%s", util::EOL);
     throw thermo::Exception(0);
 }
 
@@ -249,7 +248,7 @@ double CorrectionFactors::getMultiphaseEfficiency() const
     const double thermalLag = Z * cz * (Ttop - Te * (1.0 + std::log(Ttop / Te))) / (We * We);
     const double factor = 0.5 * (1.58 * (1.0 - thermalLag) + 0.42 * (1.0 - Z / 2.0));
     if (!(factor > 0 && factor <= 1)) {
-        util::Log::errorf(CHANNEL,
+        util::Log::errorf(thermo::LOG_CHANNEL,
                           "Could not estimate the two-phase efficiency: a condensed mass fraction of %.4f at %.1f K "
                           "gives %g, outside (0, 1]. Give the nozzle efficiency in the efficiency factors.%s",
                           Z, reference->getT(), factor, util::EOL);

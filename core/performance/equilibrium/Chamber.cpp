@@ -1,5 +1,6 @@
 // The stations of the core flow: injector, chamber end and throat.
 #include "performance/equilibrium/Chamber.h"
+#include "thermo/LogChannel.h"
 
 #include "math/equation/Exception.h"
 #include "math/interpolation/Interpolation.h"
@@ -18,8 +19,6 @@ namespace performance {
 namespace equilibrium {
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 using reaction::Derivatives;
 using reaction::Equilibrium;
@@ -140,7 +139,8 @@ void Chamber::solve(bool finite, bool flag, bool transport)
     } catch (const runtime::Exception& e) {
         releaseStations();
         derivatives.reset();
-        util::Log::errorf(CHANNEL, "Shifting Equilibrium Combustor: could not solve the problem.%s", util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "Shifting Equilibrium Combustor: could not solve the problem.%s",
+                          util::EOL);
         // The station that failed stays in the message.
         throw thermo::Exception(14, std::string(thermo::Exception(14).what()) + " (combustion chamber: " +
                                         e.what() + ")");
@@ -221,7 +221,7 @@ void Chamber::throat(bool flag, bool again)
 void Chamber::combustion_end_and_throat(bool flag)
 {
     if (Fcr == 0 && Mr == 0) {
-        util::Log::printf(CHANNEL,
+        util::Log::printf(thermo::LOG_CHANNEL,
                           "Shifting Equilibrium Combustor: invalid state. Neither contraction area ratio nor mass "
                           "flux is defined.%s",
                           util::EOL);

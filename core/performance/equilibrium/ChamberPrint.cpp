@@ -1,5 +1,6 @@
 // The report of a chamber's stations.
 #include "performance/equilibrium/Chamber.h"
+#include "thermo/LogChannel.h"
 
 #include "reaction/Derivatives.h"
 #include "reaction/Equilibrium.h"
@@ -11,13 +12,12 @@ namespace equilibrium {
 
 namespace {
 
-const char* const CHANNEL = "THERMO";
-
 void printStation(const char* title, reaction::Equilibrium* e, reaction::Derivatives* d, unsigned flags)
 {
-    util::Log::printf(CHANNEL, "%s***************************************************%s", util::EOL, util::EOL);
-    util::Log::printf(CHANNEL, "%s%s", title, util::EOL);
-    util::Log::printf(CHANNEL, "***************************************************%s", util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%s***************************************************%s", util::EOL,
+                      util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%s%s", title, util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "***************************************************%s", util::EOL);
     if (e) e->printResults(flags);
     if (d) d->printResults(flags);
 }

@@ -1,4 +1,5 @@
 #include "performance/equilibrium/Combustor.h"
+#include "thermo/LogChannel.h"
 
 #include "math/equation/RootFinder.h"
 #include "reaction/Derivatives.h"
@@ -17,8 +18,6 @@ namespace performance {
 namespace equilibrium {
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 using reaction::Equilibrium;
 
@@ -134,7 +133,8 @@ void Combustor::solve(bool flag, bool transport)
         derivatives.reset(solveReaction(equilibrium.get(), relativeTolerance, flag, transport));
     } catch (const thermo::Exception&) {
         derivatives.reset();
-        util::Log::errorf(CHANNEL, "Shifting Equilibrium Combustor: could not solve the problem.%s", util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "Shifting Equilibrium Combustor: could not solve the problem.%s",
+                          util::EOL);
         throw;
     }
 }
@@ -182,8 +182,8 @@ reaction::Derivatives* Combustor::solveReaction(Equilibrium* e, double relTol, b
         util::Log::replay(first);
     }
     if (!e->isConverged()) {
-        util::Log::errorf(CHANNEL, "Equilibrium not converged at p=%g Pa, T=%g K: no result.%s", e->getP(), e->getT(),
-                          util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "Equilibrium not converged at p=%g Pa, T=%g K: no result.%s", e->getP(),
+                          e->getT(), util::EOL);
         throw thermo::Exception(thermo::NO_EQUILIBRIUM);
     }
     auto d = std::make_unique<reaction::Derivatives>(e);
@@ -197,8 +197,8 @@ reaction::Derivatives* Combustor::solveReactionByIteration(Equilibrium* e, doubl
     e->setRelativeTolerance(relTol);
     const Equilibrium::PROCESS_TYPE type = e->getProcessType();
     if (type == Equilibrium::PT || type == Equilibrium::VT) {
-        util::Log::errorf(CHANNEL, "Shifting Equilibrium Combustor: could not solve the problem by iteration.%s",
-                          util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL,
+                          "Shifting Equilibrium Combustor: could not solve the problem by iteration.%s", util::EOL);
         throw thermo::Exception(14);
     }
     try {

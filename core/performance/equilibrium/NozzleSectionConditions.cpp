@@ -2,6 +2,7 @@
 // (a table, a given pressure, the throat, or the area-ratio iteration), the
 // core state there and the section's gas-dynamic results.
 #include "performance/equilibrium/NozzleSectionConditions.h"
+#include "thermo/LogChannel.h"
 
 #include "math/interpolation/Exception.h"
 #include "math/interpolation/Interpolation.h"
@@ -25,14 +26,12 @@ namespace equilibrium {
 
 namespace {
 
-const char* const CHANNEL = "THERMO";
-
 using reaction::Derivatives;
 using reaction::Equilibrium;
 
 [[noreturn]] void fail(const char* format, double a, double b)
 {
-    util::Log::errorf(CHANNEL, format, a, b, util::EOL);
+    util::Log::errorf(thermo::LOG_CHANNEL, format, a, b, util::EOL);
     throw thermo::Exception(11);
 }
 
@@ -396,7 +395,7 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
         if (i == 50) tolerance *= 2.0;
         if (i == 75) tolerance *= 1.5;
     }
-    util::Log::errorf(CHANNEL,
+    util::Log::errorf(thermo::LOG_CHANNEL,
                       "Could not find nozzle section shifting equilibrium condition: maximum number of iterations is "
                       "exceeded.%s",
                       util::EOL);

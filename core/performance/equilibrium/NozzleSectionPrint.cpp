@@ -1,5 +1,6 @@
 // The report of a nozzle section.
 #include "performance/equilibrium/NozzleSectionConditions.h"
+#include "thermo/LogChannel.h"
 
 #include "input/Velocity.h"
 #include "reaction/Derivatives.h"
@@ -16,16 +17,18 @@ namespace {
 using reaction::report::line;
 using thermo::input::Velocity;
 
-const char* const CHANNEL = "THERMO";
-
-void rule() { util::Log::printf(CHANNEL, "***************************************************%s", util::EOL); }
+void rule()
+{
+    util::Log::printf(thermo::LOG_CHANNEL, "***************************************************%s", util::EOL);
+}
 
 } // namespace
 
 void NozzleSectionConditions::printHeader(unsigned)
 {
-    util::Log::printf(CHANNEL, "%s***************************************************%s", util::EOL, util::EOL);
-    util::Log::printf(CHANNEL, "      Nozzle section e= %6.3f (equilibrium)%s", Fr, util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%s***************************************************%s", util::EOL,
+                      util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "      Nozzle section e= %6.3f (equilibrium)%s", Fr, util::EOL);
     rule();
 }
 
@@ -53,9 +56,10 @@ void NozzleSectionConditions::printResults(unsigned flags)
 
 void NozzleSectionConditions::printOverexpansionPerformanceHeader(unsigned)
 {
-    util::Log::printf(CHANNEL, "%s***************************************************%s", util::EOL, util::EOL);
-    util::Log::printf(CHANNEL, "     Sea level performance with respect to%s", util::EOL);
-    util::Log::printf(CHANNEL, "     flow separation at e= %6.3f%s", Fr, util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%s***************************************************%s", util::EOL,
+                      util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "     Sea level performance with respect to%s", util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "     flow separation at e= %6.3f%s", Fr, util::EOL);
     rule();
 }
 

@@ -1,5 +1,6 @@
 // The heat of explosion by the exact and the inert-diluent methods.
 #include "performance/explosion/HeatOfExplosion.h"
+#include "thermo/LogChannel.h"
 
 #include "performance/equilibrium/Combustor.h"
 #include "reaction/Derivatives.h"
@@ -20,8 +21,6 @@ namespace explosion {
 
 namespace {
 
-const char* const CHANNEL = "THERMO";
-
 // The products of the exact method are compared at the reference state.
 constexpr double REFERENCE_T = 298.15;
 // The inert-diluent mixture: a trace of reactants in argon.
@@ -41,7 +40,7 @@ bool contains(const thermo::Mixture& m, const std::string& name)
 // The last iterate of an equilibrium that did not converge is no result.
 [[noreturn]] void notConverged(const char* method)
 {
-    util::Log::errorf(CHANNEL, "%s: Could not find heat of explosion.%s", method, util::EOL);
+    util::Log::errorf(thermo::LOG_CHANNEL, "%s: Could not find heat of explosion.%s", method, util::EOL);
     throw thermo::Exception(8);
 }
 
@@ -103,15 +102,16 @@ double HeatOfExplosion::runExactMethod(double rho, double T, const std::map<std:
         std::map<std::string, std::string> rename = replacements;
         if (rename.find("H2O") == rename.end()) {
             rename["H2O"] = "H2O(L)";
-            util::Log::warnf(CHANNEL, "HEX Exact Method: Automatically added replacement H2O -> H2O(L)!%s", util::EOL);
+            util::Log::warnf(thermo::LOG_CHANNEL, "HEX Exact Method: Automatically added replacement H2O -> H2O(L)!%s",
+                             util::EOL);
         }
         for (const auto& r : rename) {
             try {
                 if (!contains(*products, r.first)) throw thermo::Exception(4);
                 products->replaceSpecies(r.first, r.second);
             } catch (const std::exception&) {
-                util::Log::warnf(CHANNEL, "HEX Exact Method: Could not replace %s with %s!%s", r.first.c_str(),
-                                 r.second.c_str(), util::EOL);
+                util::Log::warnf(thermo::LOG_CHANNEL, "HEX Exact Method: Could not replace %s with %s!%s",
+                                 r.first.c_str(), r.second.c_str(), util::EOL);
             }
         }
         products->checkFractions(true);
@@ -120,7 +120,7 @@ double HeatOfExplosion::runExactMethod(double rho, double T, const std::map<std:
     } catch (const thermo::Exception&) {
         throw;
     } catch (const std::exception&) {
-        util::Log::errorf(CHANNEL, "HEX Exact Method: Could not find heat of explosion.%s", util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "HEX Exact Method: Could not find heat of explosion.%s", util::EOL);
         throw thermo::Exception(0);
     }
 }
@@ -146,13 +146,13 @@ double HeatOfExplosion::runInertDiluentMethod(double rho, double T, const std::v
         reaction->setVU(1.0 / rho, diluted.getU());
 
         if (included.empty() && omitted.empty()) {
-            util::Log::warnf(CHANNEL, "HEX Inert Diluent Method: Included or omitted species are not defined.%s",
-                             util::EOL);
+            util::Log::warnf(thermo::LOG_CHANNEL,
+                             "HEX Inert Diluent Method: Included or omitted species are not defined.%s", util::EOL);
         } else {
             std::vector<std::string> in = included, out = omitted;
             if (!in.empty() && std::find(in.begin(), in.end(), DILUENT) == in.end()) {
                 in.push_back(DILUENT);
-                util::Log::warnf(CHANNEL,
+                util::Log::warnf(thermo::LOG_CHANNEL,
                                  "HEX Inert Diluent Method: \"Ar\" automatically added into the list of included "
                                  "species!%s",
                                  util::EOL);
@@ -160,7 +160,7 @@ double HeatOfExplosion::runInertDiluentMethod(double rho, double T, const std::v
             const auto ar = std::remove(out.begin(), out.end(), DILUENT);
             if (ar != out.end()) {
                 out.erase(ar, out.end());
-                util::Log::warnf(CHANNEL,
+                util::Log::warnf(thermo::LOG_CHANNEL,
                                  "HEX Inert Diluent Method: \"Ar\" automatically removed into the list of omitted "
                                  "species!%s",
                                  util::EOL);
@@ -178,7 +178,8 @@ double HeatOfExplosion::runInertDiluentMethod(double rho, double T, const std::v
     } catch (const thermo::Exception&) {
         throw;
     } catch (const std::exception&) {
-        util::Log::errorf(CHANNEL, "HEX Inert Diluent Method: Could not find heat of explosion.%s", util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "HEX Inert Diluent Method: Could not find heat of explosion.%s",
+                          util::EOL);
         throw thermo::Exception(0);
     }
 }

@@ -1,6 +1,7 @@
 // The chamber of frozen nozzle flow: the equilibrium stations and the
 // section at which the flow freezes.
 #include "performance/frozen/Chamber.h"
+#include "thermo/LogChannel.h"
 
 #include "reaction/Equilibrium.h"
 #include "thermo/Exception.h"
@@ -13,8 +14,6 @@ namespace performance {
 namespace frozen {
 
 namespace {
-
-const char* const CHANNEL = "THERMO";
 
 // Freezing closer to the throat than this leaves no room for the frozen
 // expansion to find its area ratio.
@@ -85,7 +84,8 @@ void Chamber::setFrozenPressure(double p) { freezingPressure = p; }
 equilibrium::NozzleSectionConditions* Chamber::getEquilibriumSection() const
 {
     if (!freezingSection) {
-        util::Log::errorf(CHANNEL, "Frozen Equilibrium Chamber: equilibrium section not solved%s", util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "Frozen Equilibrium Chamber: equilibrium section not solved%s",
+                          util::EOL);
         throw thermo::Exception(0, "Not solved");
     }
     return freezingSection.get();
@@ -113,7 +113,7 @@ void Chamber::solve(bool finiteArea, bool solverFlag, bool transport)
         }
     } catch (const std::exception&) {
         freezingSection.reset();
-        util::Log::errorf(CHANNEL, "Frozen Equilibrium Chamber: could not solve the problem.%s", util::EOL);
+        util::Log::errorf(thermo::LOG_CHANNEL, "Frozen Equilibrium Chamber: could not solve the problem.%s", util::EOL);
         throw thermo::Exception(14);
     }
 }

@@ -1,6 +1,7 @@
 // A nozzle section in frozen flow: the composition of the freezing section
 // expanded isentropically to the section's pressure or area ratio.
 #include "performance/frozen/NozzleSectionConditions.h"
+#include "thermo/LogChannel.h"
 
 #include "math/equation/Exception.h"
 #include "performance/GasDynamics.h"
@@ -26,7 +27,6 @@ namespace frozen {
 
 namespace {
 
-const char* const CHANNEL = "THERMO";
 constexpr double R = thermo::constants::R;
 // Start temperatures of the isentrope are kept above this.
 constexpr double MIN_START_T = 400.0;
@@ -38,7 +38,8 @@ using reaction::ReactingMixture;
 
 [[noreturn]] void notFound(const char* reason)
 {
-    util::Log::errorf(CHANNEL, "Could not solve frozen equilibrium for nozzle section: %s.%s", reason, util::EOL);
+    util::Log::errorf(thermo::LOG_CHANNEL, "Could not solve frozen equilibrium for nozzle section: %s.%s", reason,
+                      util::EOL);
     throw thermo::Exception(13);
 }
 
@@ -67,22 +68,21 @@ double productT(const Product& p, double T, bool report)
     const double bound = low ? Tmin : Tmax;
     if (!p.isCondensed()) {
         if (report) {
-            util::Log::warnf(CHANNEL,
+            util::Log::warnf(thermo::LOG_CHANNEL,
                              "Frozen equilibrium solver: the temperature %7.3f is %s than %s=%7.3f for species %s. "
                              "Its data are extrapolated.%s",
-                             T, low ? "lower" : "higher", low ? "Tmin" : "Tmax", bound, p.getName().c_str(),
-                             util::EOL);
+                             T, low ? "lower" : "higher", low ? "Tmin" : "Tmax", bound, p.getName().c_str(), util::EOL);
         }
         return T;
     }
     if (report) {
         if (low) {
-            util::Log::warnf(CHANNEL,
+            util::Log::warnf(thermo::LOG_CHANNEL,
                              "Frozen equilibrium solver: the temperature %7.3f is lower than Tmin=%7.3f for "
                              "species %s. The temperature for the species is frozen as well. %s",
                              T, Tmin, p.getName().c_str(), util::EOL);
         } else {
-            util::Log::warnf(CHANNEL,
+            util::Log::warnf(thermo::LOG_CHANNEL,
                              "Frozen equilibrium solver: The temperature %7.3f is higher than Tmax=%7.3f for "
                              "species %s. The temperature for the species is frozen as well.%s",
                              T, Tmax, p.getName().c_str(), util::EOL);

@@ -1,5 +1,6 @@
 // The report of a frozen nozzle section, in SI or U.S. units.
 #include "performance/frozen/NozzleSectionConditions.h"
+#include "thermo/LogChannel.h"
 
 #include "input/Pressure.h"
 #include "input/Temperature.h"
@@ -21,13 +22,15 @@ using reaction::report::line;
 using reaction::report::second;
 using thermo::input::Velocity;
 
-const char* const CHANNEL = "THERMO";
 // Btu/(hr ft R) in W/(m K), lb/(ft s) in Pa s.
 constexpr double W_MK_PER_BTU_HR_FT_R = 1.7307346663713912;
 constexpr double PA_S_PER_LB_FT_S = 1.4881639435695537;
 using thermo::us::KG_PER_LBM;
 
-void rule() { util::Log::printf(CHANNEL, "---------------------------------------------------%s", util::EOL); }
+void rule()
+{
+    util::Log::printf(thermo::LOG_CHANNEL, "---------------------------------------------------%s", util::EOL);
+}
 
 // An entropy or heat capacity per mole and per kg, fine with five decimals.
 void perKelvin(const char* label, double perMole, double perKg, bool us, bool fine)
@@ -46,9 +49,10 @@ void perKelvin(const char* label, double perMole, double perKg, bool us, bool fi
 
 void NozzleSectionConditions::printHeader(unsigned)
 {
-    util::Log::printf(CHANNEL, "%s***************************************************%s", util::EOL, util::EOL);
-    util::Log::printf(CHANNEL, "      Nozzle section e= %6.3f (frozen)%s", Fr, util::EOL);
-    util::Log::printf(CHANNEL, "***************************************************%s", util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%s***************************************************%s", util::EOL,
+                      util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "      Nozzle section e= %6.3f (frozen)%s", Fr, util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "***************************************************%s", util::EOL);
 }
 
 void NozzleSectionConditions::printConditions(unsigned flags)
@@ -57,9 +61,9 @@ void NozzleSectionConditions::printConditions(unsigned flags)
     using thermo::input::Temperature;
     const bool us = (flags & 0x80) != 0;
 
-    util::Log::printf(CHANNEL, "%sCombustion composition:%s", util::EOL, util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "%sCombustion composition:%s", util::EOL, util::EOL);
     if (core.mixture) core.mixture->print("Product", flags | 4);
-    util::Log::printf(CHANNEL, "Combustion parameters:%s", util::EOL);
+    util::Log::printf(thermo::LOG_CHANNEL, "Combustion parameters:%s", util::EOL);
     rule();
     if (us) {
         line("Temperature", Temperature::convert(core.T, Temperature::K, Temperature::R), "R");
@@ -92,7 +96,7 @@ void NozzleSectionConditions::printConditions(unsigned flags)
 
     if (flags & 0x100) {
         rule();
-        util::Log::printf(CHANNEL, "Thermal transport properties%s", util::EOL);
+        util::Log::printf(thermo::LOG_CHANNEL, "Thermal transport properties%s", util::EOL);
         rule();
         if (us) {
             line("Viscosity", core.V * 1e4 / PA_S_PER_LB_FT_S, "x10^-4 lb/(ft s)", 7);
