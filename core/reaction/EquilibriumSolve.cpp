@@ -590,7 +590,7 @@ const double* Equilibrium::solveCycle(const std::vector<std::string>& condensedB
                 const std::string& name = m.getName(j);
                 if (std::find(condensedBefore.begin(), condensedBefore.end(), name) != condensedBefore.end()) continue;
                 util::Log::errorf(thermo::LOG_CHANNEL, "List of condensed species so far:%s", util::EOL);
-                for (const std::string &s : condensedBefore)
+                for (const std::string& s : condensedBefore)
                     util::Log::errorf(thermo::LOG_CHANNEL, "\t%s%s", s.c_str(), util::EOL);
                 util::Log::errorf(thermo::LOG_CHANNEL, "New species added: %s%s", name.c_str(), util::EOL);
                 util::Log::errorf(thermo::LOG_CHANNEL, "Consider to add %s into the list of omitted products%s",
