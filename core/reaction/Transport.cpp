@@ -549,6 +549,19 @@ void wilkeRows(std::size_t n, double* eta, const double* up, const double* down,
     }
 }
 
+// sqrt(eta_i) / M_i^(1/4) and its inverse for Wilke's rule, from the own
+// viscosities and the fourth roots of the molar masses of n species, four
+// at a time: all of them hold PAD values of 1 after their last.
+ZORVAN_AVX2_CLONES
+void wilkeFactors(std::size_t n, const double* own, const double* rootM, double* up, double* down)
+{
+    for (std::size_t i = 0; i < n; i += 4) {
+        const Lanes<4> rootEta = sqrt(Lanes<4>::load(own + i)), r = Lanes<4>::load(rootM + i);
+        (rootEta / r).store(up + i);
+        (r / rootEta).store(down + i);
+    }
+}
+
 // Viscosity of the pair from a collision integral, Pa s.
 double collisionViscosity(double T, double Mi, double Mj, double omega)
 {
@@ -627,6 +640,7 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
     // electron) in place, the other gases that are no traces aside, and the
     // total.
     const double* trace = m.table().traceLimits();
+    const unsigned char* kinds = tt.kinds();
     w.species.resize(gases);
     w.aside.resize(gases);
     w.band.resize(gases);
@@ -638,8 +652,7 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
         const std::uint32_t c = set[j];
         const bool traceGas = N[c] < trace[c];
         if (!traceGas) total += N[c];
-        const TransportTable::Gas& g = tt.gas(c);
-        if (g.monatomic || g.electron) {
+        if (kinds[c] & TransportTable::BASIS) {
             species[basis++] = c;
             continue;
         }
@@ -674,7 +687,7 @@ void Derivatives::getInvolvedSpecies(TransportWork& w, const double* limits, int
     w.nElectron = 0;
     for (std::uint32_t c : w.species) {
         w.nSum += N[c];
-        if (tt.gas(c).electron) w.nElectron = N[c];
+        if (kinds[c] & TransportTable::ELECTRON) w.nElectron = N[c];
     }
     // Zeros after the last: the padding of the mixing sums.
     room(w.x, n + PAD);
@@ -703,6 +716,7 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     padded(w.eta, n * n);
     room(w.lambda, n);
     padded(w.M, n);
+    padded(w.rootM, n);
     room(w.Cp, n);
     room(w.H, n);
     room(w.ion, n);
@@ -726,6 +740,7 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
         const std::uint32_t c = w.species[i];
         const TransportTable::Gas& g = tt.gas(c);
         w.M[i] = g.M;
+        w.rootM[i] = g.rootM;
         w.ion[i] = g.ion;
         w.electron[i] = g.electron;
         charged = charged || g.ion;
@@ -748,7 +763,13 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
             const int j = w.position[pair[q].partner];
             if (j >= 0 && static_cast<std::size_t>(j) != i) {
                 const double eta = tt.viscosity(pair[q].viscosity, T_, lnT);
-                if (eta != 0) w.pairData.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), eta});
+                if (eta == 0) continue;
+                // Field by field: a whole value made on the stack and
+                // copied in would be read back before its halves are.
+                TransportWork::PairValue& d = w.pairData.emplace_back();
+                d.i = static_cast<std::uint32_t>(i);
+                d.j = static_cast<std::uint32_t>(j);
+                d.eta = eta;
             }
         }
     }
@@ -799,12 +820,9 @@ void Derivatives::prepareData(TransportWork& w, double T_) const
     // for both sides, each side its own where both have data).
     padded(w.up, n);
     padded(w.down, n);
-    for (std::size_t i = 0; i < n; ++i) {
-        // sqrt(eta) / M^(1/4) and its inverse, for Wilke's rule.
-        const double rootEta = std::sqrt(w.eta[i * n + i]), rootM = tt.gas(w.species[i]).rootM;
-        w.up[i] = rootEta / rootM;
-        w.down[i] = rootM / rootEta;
-    }
+    padded(w.ownEta, n);
+    for (std::size_t i = 0; i < n; ++i) w.ownEta[i] = w.eta[i * n + i];
+    wilkeFactors(n, w.ownEta.data(), w.rootM.data(), w.up.data(), w.down.data());
     room(w.wilke, n + PAD);
     double* eta = w.eta.data();
     wilkeRows(n, eta, w.up.data(), w.down.data(), w.M.data(), w.wilke.data());
@@ -826,8 +844,6 @@ void Derivatives::calculateTransportPropertiesFr(TransportWork& w, double)
     const double* eta = w.eta.data();
     const double* Mv = w.M.data();
     const double* x = w.x.data();
-    padded(w.ownEta, n);
-    for (std::size_t k = 0; k < n; ++k) w.ownEta[k] = eta[k * n + k];
     room(w.phi, n + PAD);
     room(w.psi, n + PAD);
     mixingSums(n, x, Mv, eta, w.ownEta.data(), w.phi.data(), w.psi.data());

@@ -49,7 +49,8 @@ std::atomic<std::uint64_t> lastIdentity{0};
 } // namespace
 
 TransportTable::TransportTable(const CandidateTable& table)
-    : identity_(lastIdentity.fetch_add(1, std::memory_order_relaxed) + 1), gases_(table.entryCount())
+    : identity_(lastIdentity.fetch_add(1, std::memory_order_relaxed) + 1), gases_(table.entryCount()),
+      kinds_(table.entryCount(), 0)
 {
     std::unordered_map<std::string, std::uint32_t> byName;
     for (std::size_t c = 0; c < table.candidateCount(); ++c) {
@@ -68,6 +69,7 @@ TransportTable::TransportTable(const CandidateTable& table)
         g.ion = e.ion;
         g.electron = e.ion && e.M < 1.0;
         g.monatomic = f.size() == 1 && f[0].getNumber() == 1;
+        kinds_[c] = static_cast<unsigned char>((g.monatomic || g.electron ? BASIS : 0) | (g.electron ? ELECTRON : 0));
         if (const TransportProperties* pure = s.getTransportProperties()) {
             g.viscosity = viscositySets(*pure, fits_);
             g.conductivity = conductivitySets(*pure, fits_);

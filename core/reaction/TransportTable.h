@@ -51,6 +51,13 @@ public:
     const Gas& gas(std::size_t c) const { return gases_[c]; }
     const Pair* pairs(const Gas& g) const { return pairs_.data() + g.firstPair; }
 
+    // By candidate entry, one byte each: whether the gas is of the basis of
+    // a transport calculation (monatomic or the electron), and whether it is
+    // the electron. A calculation reads these for every gas of the set,
+    // packed closer together than the gases' whole records.
+    static constexpr unsigned char BASIS = 1, ELECTRON = 2;
+    const unsigned char* kinds() const { return kinds_.data(); }
+
     // Viscosity (Pa s) and conductivity (W/(m K)) from their sets at T: the
     // set that holds T, else the nearest one, extrapolated as NASA's program
     // does; 0 without a set. Inline: a transport calculation takes some
@@ -80,6 +87,7 @@ private:
 
     std::uint64_t identity_;
     std::vector<Gas> gases_;
+    std::vector<unsigned char> kinds_;
     std::vector<Pair> pairs_;
     // Every set of the gases and pairs, copied side by side from the
     // database so that the sets of a calculation lie close together.

@@ -30,14 +30,15 @@ struct TransportWork {
     // Viscosities, row-major n x n: own on the diagonal, pairs off it (Pa s).
     std::vector<double> eta;
     // The mixing sums of viscosity and conductivity per species, and the
-    // own viscosities they are made from (the diagonal of eta).
+    // own viscosities they and Wilke's rule are made from (the diagonal of
+    // eta).
     std::vector<double> phi, psi, ownEta;
     // Place of a candidate entry among the involved species, or -1.
     std::vector<int> position;
 
-    // Per involved species for Wilke's rule: the square root of the own
-    // viscosity over the fourth root of the molar mass, and its inverse.
-    std::vector<double> up, down;
+    // Per involved species for Wilke's rule: the fourth root of the molar
+    // mass, the square root of the own viscosity over it, and its inverse.
+    std::vector<double> rootM, up, down;
     // Wilke's rule for the last group of a row of pairs, by partner.
     std::vector<double> wilke;
     // The pair viscosities of the transport data among the involved
