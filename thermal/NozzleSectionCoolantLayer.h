@@ -38,10 +38,13 @@ struct NozzleSectionCoolantLayer {
     // fraction (0, nothing changed, when either input is empty). The flows
     // are conserved. step is the distance the wall-side layer has run since
     // it was last mixed (negative: since it formed): the exchange is the
-    // part of the mixing law that falls on that stretch.
+    // part of the mixing law that falls on that stretch. A wall-side layer
+    // whose flow is below `carrying` (the boundary layer's heat-carrying
+    // flow; 0: none) mixes with a slice of the core-side layer in proportion
+    // to the share of that flow it fills, not with all of it.
     static double mixWithSublayer(NozzleSectionCoolantLayer* out1, NozzleSectionCoolantLayer* out2,
                                   NozzleSectionCoolantLayer* in1, NozzleSectionCoolantLayer* in2, double ds,
-                                  double delta, double c, double step = -1);
+                                  double delta, double c, double step = -1, double carrying = 0);
 
     std::unique_ptr<thermo::Mixture> mixture;
     double flow = 0;

@@ -1999,3 +1999,131 @@ TEST(JacketBooks, AFilmShieldsTheWallAlikeOnAnyGrid)
 
 } // namespace
 
+
+
+namespace {
+
+// The example's channels made one width and depth from end to end (1.5 by
+// 10 mm, 360 of them), whole (split 0) or split at x = split (m) into two
+// chained parts, the chamber's fed by the nozzle's.
+std::string uniformChannels(double split)
+{
+    std::string t = exampleText();
+    const std::size_t a = find(t, "    {\n      channelJacketDesign :");
+    const std::size_t b = find(t, "    {\n      radiationCooling :");
+    std::string nozzle = t.substr(a, b - a);
+    replace(nozzle, "value = 6.0;", "value = 10.0;");
+    replace(nozzle, "value = 7.0;", "value = 10.0;");
+    replace(nozzle, "value = 6.0;", "value = 10.0;");
+    replace(nozzle, "value = 2.5;", "value = 1.5;");
+    replace(nozzle, "value = 5.0;", "value = 1.5;");
+    if (!(split > 0)) {
+        t.replace(a, b - a, nozzle);
+        return t;
+    }
+    std::string chamber = nozzle;
+    replace(nozzle, "id = \"channels\";", "id = \"nozzle\";");
+    char at[40];
+    std::snprintf(at, sizeof at, "value = %.4f;", split);
+    replace(nozzle, "location :\n        {\n          value = 0.0;", std::string("location :\n        {\n          ") + at);
+    replace(chamber, "id = \"channels\";", "id = \"chamber\";");
+    const std::size_t c = find(chamber, "coolant = (");
+    const std::size_t d = find(chamber, ");", c);
+    chamber.replace(c, d + 2 - c, "coolantFrom = \"nozzle\";");
+    t.replace(a, b - a, chamber + nozzle);
+    return t;
+}
+
+// A liquid film's inlet temperature moves the jacket under it smoothly. A
+// water film of 1 % of the chamber's flow at the example's slot begins to
+// boil two stations past the slot; as its inlet temperature rises, the
+// first of its vapour crosses a station. That first wisp (a few millionths
+// of the flow) took in half the near-wall gas as it mixed and the vapour
+// formed downstream joined it, where one station later the film's first
+// vapour formed a layer of its own: the jacket's exit temperature jumped by
+// 1.9 K (and its pressure drop by 6.8 kPa) between the film inlet
+// temperatures 320 and 324 K, against 0.05 K between other neighbours. A thin
+// layer now mixes with as much of the gas beside it as its share of the
+// boundary layer's heat-carrying flow, and the wall sees it by that share,
+// so neighbouring inlets give neighbouring jackets: where the first vapour
+// crosses the station the exit temperature now moves by 0.23 K.
+TEST(JacketBooks, AFilmsInletTemperatureMovesTheJacketWithoutAJump)
+{
+    // The sanitizer builds scan the stretch where the first vapour crosses
+    // the station.
+    const double from = sweepsize::sanitized ? 312.0 : 300.0, to = sweepsize::sanitized ? 332.0 : 376.0;
+    double lastT = 0, lastOut = 0, lastDrop = 0;
+    for (double T = from; T <= to; T += 4.0) {
+        const Outcome r = runText(withFilm({{0.02, "H2O(L)", T, 12.0, 0.01}}, 120));
+        SCOPED_TRACE("water film in at " + std::to_string(T) + " K");
+        ASSERT_EQ(r.failure, "");
+        ASSERT_EQ(r.jackets.size(), 1u);
+        const Segment& s = r.jackets[0];
+        const double drop = s.inP - s.outP;
+        std::printf("water film in at %.0f K: %s out %.3f K, drop %.2f kPa\n", T, s.id.c_str(), s.outT, drop / 1e3);
+        if (lastT > 0) {
+            EXPECT_NEAR(s.outT, lastOut, 0.5) << "from " << lastT << " K";
+            EXPECT_NEAR(drop, lastDrop, 3e3) << "from " << lastT << " K";
+        }
+        lastT = T;
+        lastOut = s.outT;
+        lastDrop = drop;
+    }
+}
+
+// A jacket split into two chained parts of one cross-section ends as the
+// whole jacket does, wherever the split lies under a film that evaporates
+// across it. The station where one segment ends and the next begins lies
+// at the same place as its neighbour and forms no vapour over its stretch
+// of none; it counted as a station without vapour, so the next station
+// pushed all of the film's vapour into the gas beside it and left the wall
+// only its own: split inside the film's evaporation, the example's uniform
+// channels under a water film ended 2.2 K hotter, and lost 19 kPa more,
+// than whole.
+TEST(JacketBooks, AJacketSplitUnderAnEvaporatingFilmEndsAsTheWholeJacketDoes)
+{
+    struct Case {
+        double split; // m
+        int stations;
+    };
+    // The water film of 1 % from the slot at 0.02 m evaporates from about
+    // 0.045 to 0.09 m.
+    const Case cases[] = {{0.06, 120}, {0.07, 120}, {0.06, 60}};
+    for (const Case& c : cases) {
+        std::string whole = uniformChannels(0), split = uniformChannels(c.split);
+        for (std::string* t : {&whole, &split}) {
+            withSlots(*t, {{0.02, "H2O(L)", 300.0, 12.0, 0.01}});
+            replace(*t, "numberOfStations = 120;", "numberOfStations = " + std::to_string(c.stations) + ";");
+        }
+        const Outcome a = runText(whole), b = runText(split);
+        SCOPED_TRACE("split at " + std::to_string(c.split) + " m, " + std::to_string(c.stations) + " stations");
+        ASSERT_EQ(a.failure, "");
+        ASSERT_EQ(b.failure, "");
+        ASSERT_EQ(a.jackets.size(), 1u);
+        ASSERT_EQ(b.jackets.size(), 2u);
+        // The chamber's part, fed by the nozzle's, is the coolant's last.
+        const Segment &w = a.jackets[0], &last = b.jackets[0], &first = b.jackets[1];
+        ASSERT_EQ(last.id, "chamber");
+        const double dropWhole = w.inP - w.outP, dropSplit = first.inP - last.outP;
+        std::printf("split at %.2f m, %d stations: out %.3f / %.3f K, drop %.2f / %.2f kPa\n", c.split, c.stations,
+                    w.outT, last.outT, dropWhole / 1e3, dropSplit / 1e3);
+        EXPECT_NEAR(last.outT, w.outT, 0.3);
+        EXPECT_NEAR(dropSplit, dropWhole, 0.002 * dropWhole);
+    }
+}
+
+// Films that begin to boil near a station solve alike on both grids: where
+// the first of the film's vapour crossed a station from pass to pass, the
+// wall under it swung between a shield of half the near-wall gas and one of
+// the vapour alone, and these cases stopped with "comes no closer to a
+// steady state" on one grid or both.
+TEST(JacketBooks, FilmsThatBeginToBoilNearAStationSolveAlikeOnBothGrids)
+{
+    // Seeds of the wide sweep: an MMH film over hydrazine channels (137);
+    // water films over ethanol (691), methane (2866) and nitrogen (5019,
+    // a 2245 kN chamber) jackets; a hydrazine film over methane channels
+    // on 25 stations (6516).
+    for (unsigned seed : {137u, 691u, 2866u, 5019u, 6516u}) agreesOnBothGrids(seed);
+}
+
+} // namespace
