@@ -41,6 +41,7 @@ void NozzleSectionCoolantLayer::copy(NozzleSectionCoolantLayer* o)
     carriedFlow = o->carriedFlow;
     distance = o->distance;
     mixingCoefficient = o->mixingCoefficient;
+    liquidVapour = o->liquidVapour;
 }
 
 void NozzleSectionCoolantLayer::take(NozzleSectionCoolantLayer& o)

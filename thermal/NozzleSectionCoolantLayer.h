@@ -51,6 +51,10 @@ struct NozzleSectionCoolantLayer {
     double carriedFlow = 0;
     double distance = -1;
     double mixingCoefficient;
+    // Whether the layer is the vapour of a liquid film, which grows from
+    // nothing where the film begins to boil (a gas film's layer leaves its
+    // slot whole). Kept by take(), copied by copy().
+    bool liquidVapour = false;
 };
 
 } // namespace thermal

@@ -149,7 +149,7 @@ void NozzleSection::updateStagnationParameters(int index)
 {
     if (index >= int(layers.size())) return;
     const NozzleSectionCoolantLayer& wall = *layers.back();
-    const double share = layers.size() >= 2 ? wallLayerShare() : 1.0;
+    const double share = layers.size() >= 2 && wall.liquidVapour ? wallLayerShare() : 1.0;
     if (share >= 1.0) {
         wallLayerSp = sp0->getLayerParameters(*wall.mixture);
         return;
@@ -171,7 +171,15 @@ void NozzleSection::updateStagnationParameters(int index)
     seen.addMixture(*wall.mixture, share, true);
     seen.addMixture(*beside.mixture, 1.0 - share, true);
     seen.checkFractions(false);
-    wallLayerSp = sp0->getLayerParameters(seen);
+    try {
+        wallLayerSp = sp0->getLayerParameters(seen);
+    } catch (const thermo::Exception&) {
+        // A blend whose state the equilibrium cannot give (a cold vapour
+        // that the layer's share of the gas does not warm) leaves the wall to
+        // the gas beside the layer, which the layer fills too little of to
+        // shield the wall by itself.
+        wallLayerSp = sp0->getLayerParameters(*beside.mixture);
+    }
 }
 
 double NozzleSection::carryingFlow()
@@ -227,7 +235,8 @@ void NozzleSection::calcFilmLayerMix()
     for (std::size_t p = layers.size() - 1; p >= 1; --p) {
         NozzleSectionCoolantLayer fresh1(0.001), fresh2(0.001);
         NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
-                                                   wallLayerThickness, c, x - upstream->x, carryingFlow());
+                                                   wallLayerThickness, c, x - upstream->x,
+                                                   layers[p]->liquidVapour ? carryingFlow() : 0.0);
         if (fresh1.isEmpty() || fresh2.isEmpty()) continue;
         layers[p - 1]->take(fresh1);
         layers[p]->take(fresh2);
@@ -489,6 +498,7 @@ void NozzleSection::addFilmVapour(const std::vector<FilmVapour>& vapour, std::si
         G += v.flow;
     }
     V->flow = V->carriedFlow = G;
+    V->liquidVapour = fromLiquid > 0;
     V->distance = G > 0 ? Gd / G : x - U->x;
     V->checkFractions(true);
     filmVapour = true;
@@ -510,6 +520,7 @@ void NozzleSection::addFilmVapour(const std::vector<FilmVapour>& vapour, std::si
         last.mixture = std::move(merged);
         last.distance = (std::max(last.distance, 0.0) * last.flow + V->distance * G) / total;
         last.flow = last.carriedFlow = total;
+        last.liquidVapour = last.liquidVapour || V->liquidVapour;
         return;
     }
     if (layers.size() > 1) {
@@ -534,7 +545,8 @@ void NozzleSection::addFilmVapour(const std::vector<FilmVapour>& vapour, std::si
         const std::size_t p = layers.size() - 1;
         NozzleSectionCoolantLayer fresh1(0.001), fresh2(0.001);
         NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
-                                                   wallLayerThickness, c, -1, carryingFlow());
+                                                   wallLayerThickness, c, -1,
+                                                   layers[p]->liquidVapour ? carryingFlow() : 0.0);
         if (!fresh1.isEmpty() && !fresh2.isEmpty()) {
             layers[p - 1]->take(fresh1);
             layers[p]->take(fresh2);
