@@ -303,12 +303,6 @@ private:
     // wall-side layer (mean over the passes); with shear, each pass's wall
     // shear under that gas is kept as well.
     double wallLayerFlux(double Tw, RELATIONS_TYPE type, bool shear);
-    // The share of the boundary layer's heat-carrying flow that the
-    // wall-side layer's flow fills, at most 1.
-    double wallLayerShare();
-    // The boundary layer's heat-carrying flow as a share of the chamber's
-    // flow (0 where the boundary layer gives none).
-    double carryingFlow();
     // The factors of the hot-gas relations that the station's gas and the
     // core stagnation state fix, worked out on the first pass that needs
     // them: only the wall temperature and the integral change between passes.

@@ -41,7 +41,6 @@ void NozzleSectionCoolantLayer::copy(NozzleSectionCoolantLayer* o)
     carriedFlow = o->carriedFlow;
     distance = o->distance;
     mixingCoefficient = o->mixingCoefficient;
-    liquidVapour = o->liquidVapour;
 }
 
 void NozzleSectionCoolantLayer::take(NozzleSectionCoolantLayer& o)
@@ -59,24 +58,12 @@ bool NozzleSectionCoolantLayer::isEmpty() const { return !mixture || mixture->si
 
 double NozzleSectionCoolantLayer::mixWithSublayer(NozzleSectionCoolantLayer* out1, NozzleSectionCoolantLayer* out2,
                                                   NozzleSectionCoolantLayer* in1, NozzleSectionCoolantLayer* in2,
-                                                  double ds, double delta, double c, double step,
-                                                  double carrying)
+                                                  double ds, double delta, double c, double step)
 {
     if (in1->isEmpty() || in2->isEmpty()) return 0;
     if (in1->distance >= 0) out1->distance = in1->distance + ds;
     if (in2->distance >= 0) out2->distance = in2->distance + ds;
-    const double G2 = in2->carriedFlow;
-    // A wall-side layer thinner than the boundary layer's heat-carrying flow
-    // meets only the slice of the gas beside it that lies next to it: the
-    // share of that flow it fills. Mixed with all of that gas, the first
-    // wisp of a film's vapour (a few millionths of the flow) took in half
-    // the near-wall gas and became a layer of it, which the vapour formed
-    // downstream then joined; one station later the film's first vapour
-    // formed a layer of its own. The gas beside the wall that a thin layer
-    // takes in now vanishes with the layer.
-    const bool slice = carrying > 0 && G2 < carrying;
-    const double G1 = slice ? in1->carriedFlow * (G2 / carrying) : in1->carriedFlow;
-    const double rest1 = in1->carriedFlow - G1;
+    const double G1 = in1->carriedFlow, G2 = in2->carriedFlow;
     double f = 1.0;
     if (out2->distance >= 0) {
         if (c == 0) c = in2->mixingCoefficient;
@@ -90,13 +77,13 @@ double NozzleSectionCoolantLayer::mixWithSublayer(NozzleSectionCoolantLayer* out
         f = 1.0 - std::exp(-c * (G1 / G2) * (s2 - s1) * (s2 + s1) / (delta * delta));
     }
     const double h = f / 2.0, l = 1.0 - h;
-    const double g1 = slice ? rest1 + l * G1 + h * G2 : l * G1 + h * G2, g2 = h * G1 + l * G2;
+    const double g1 = l * G1 + h * G2, g2 = h * G1 + l * G2;
     out1->flow = out1->carriedFlow = g1;
     out2->flow = out2->carriedFlow = g2;
     if (!out1->mixture) out1->mixture = std::make_unique<thermo::Mixture>();
     if (!out2->mixture) out2->mixture = std::make_unique<thermo::Mixture>();
     if (g1 > 0) {
-        out1->mixture->addMixture(*in1->mixture, slice ? (rest1 + l * G1) / g1 : l * G1 / g1, true);
+        out1->mixture->addMixture(*in1->mixture, l * G1 / g1, true);
         out1->mixture->addMixture(*in2->mixture, h * G2 / g1, true);
     }
     if (g2 > 0) {

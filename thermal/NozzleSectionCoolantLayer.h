@@ -38,23 +38,16 @@ struct NozzleSectionCoolantLayer {
     // fraction (0, nothing changed, when either input is empty). The flows
     // are conserved. step is the distance the wall-side layer has run since
     // it was last mixed (negative: since it formed): the exchange is the
-    // part of the mixing law that falls on that stretch. A wall-side layer
-    // whose flow is below `carrying` (the boundary layer's heat-carrying
-    // flow; 0: none) mixes with a slice of the core-side layer in proportion
-    // to the share of that flow it fills, not with all of it.
+    // part of the mixing law that falls on that stretch.
     static double mixWithSublayer(NozzleSectionCoolantLayer* out1, NozzleSectionCoolantLayer* out2,
                                   NozzleSectionCoolantLayer* in1, NozzleSectionCoolantLayer* in2, double ds,
-                                  double delta, double c, double step = -1, double carrying = 0);
+                                  double delta, double c, double step = -1);
 
     std::unique_ptr<thermo::Mixture> mixture;
     double flow = 0;
     double carriedFlow = 0;
     double distance = -1;
     double mixingCoefficient;
-    // Whether the layer is the vapour of a liquid film, which grows from
-    // nothing where the film begins to boil (a gas film's layer leaves its
-    // slot whole). Kept by take(), copied by copy().
-    bool liquidVapour = false;
 };
 
 } // namespace thermal

@@ -148,60 +148,7 @@ double NozzleSection::getTurbulenceCoefficient() const
 void NozzleSection::updateStagnationParameters(int index)
 {
     if (index >= int(layers.size())) return;
-    const NozzleSectionCoolantLayer& wall = *layers.back();
-    const double share = layers.size() >= 2 && wall.liquidVapour ? wallLayerShare() : 1.0;
-    if (share >= 1.0) {
-        wallLayerSp = sp0->getLayerParameters(*wall.mixture);
-        return;
-    }
-    // A wall-side layer thinner than the boundary layer's heat-carrying
-    // flow leaves the wall in part to the gas beside it: the wall sees the
-    // two by the share of that flow the layer fills. Taking the layer's gas
-    // alone however thin it is let the first wisp of a film's vapour (of a
-    // few ten-thousandths of the flow) shield the wall and cool the film's
-    // next stretch as fully as all of its vapour would, a jump in the wall's
-    // and the film's heat where the film begins to boil, which moved from
-    // one side of a station to the other from pass to pass.
-    const NozzleSectionCoolantLayer& beside = *layers[layers.size() - 2];
-    if (share <= 0) {
-        wallLayerSp = sp0->getLayerParameters(*beside.mixture);
-        return;
-    }
-    thermo::Mixture seen;
-    seen.addMixture(*wall.mixture, share, true);
-    seen.addMixture(*beside.mixture, 1.0 - share, true);
-    seen.checkFractions(false);
-    try {
-        wallLayerSp = sp0->getLayerParameters(seen);
-    } catch (const thermo::Exception&) {
-        // A blend whose state the equilibrium cannot give (a cold vapour
-        // that the layer's share of the gas does not warm) leaves the wall to
-        // the gas beside the layer, which the layer fills too little of to
-        // shield the wall by itself.
-        wallLayerSp = sp0->getLayerParameters(*beside.mixture);
-    }
-}
-
-double NozzleSection::carryingFlow()
-{
-    // The flow that passes through the boundary layer's energy-loss
-    // thickness, the gas whose enthalpy the wall's heat is drawn from: per
-    // unit of circumference the mass flux times that thickness, the mean
-    // over the passes, as a share of the chamber's flow.
-    const GasFactors& g = integralFactors();
-    double perLength = 0;
-    for (const Pass& s : passState) perLength += g.gFactor * s.rhoRatio / g.gRoot * s.deltaDstarT;
-    perLength /= passes;
-    const double mdot = contour->getChamber()->getMdot() * sp0->getThrottleValue();
-    const double carrying = 2.0 * pi * r * perLength / mdot;
-    return carrying > 0 && std::isfinite(carrying) ? carrying : 0.0;
-}
-
-double NozzleSection::wallLayerShare()
-{
-    const double carrying = carryingFlow();
-    if (!(carrying > 0)) return 1.0;
-    return std::min(1.0, layers.back()->flow / carrying);
+    wallLayerSp = sp0->getLayerParameters(*layers.back()->mixture);
 }
 
 double NozzleSection::recalcHeatFlux(double Tw, RELATIONS_TYPE type) { return wallLayerFlux(Tw, type, true); }
@@ -235,8 +182,7 @@ void NozzleSection::calcFilmLayerMix()
     for (std::size_t p = layers.size() - 1; p >= 1; --p) {
         NozzleSectionCoolantLayer fresh1(0.001), fresh2(0.001);
         NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
-                                                   wallLayerThickness, c, x - upstream->x,
-                                                   layers[p]->liquidVapour ? carryingFlow() : 0.0);
+                                                   wallLayerThickness, c, x - upstream->x);
         if (fresh1.isEmpty() || fresh2.isEmpty()) continue;
         layers[p - 1]->take(fresh1);
         layers[p]->take(fresh2);
@@ -498,7 +444,6 @@ void NozzleSection::addFilmVapour(const std::vector<FilmVapour>& vapour, std::si
         G += v.flow;
     }
     V->flow = V->carriedFlow = G;
-    V->liquidVapour = fromLiquid > 0;
     V->distance = G > 0 ? Gd / G : x - U->x;
     V->checkFractions(true);
     filmVapour = true;
@@ -520,7 +465,6 @@ void NozzleSection::addFilmVapour(const std::vector<FilmVapour>& vapour, std::si
         last.mixture = std::move(merged);
         last.distance = (std::max(last.distance, 0.0) * last.flow + V->distance * G) / total;
         last.flow = last.carriedFlow = total;
-        last.liquidVapour = last.liquidVapour || V->liquidVapour;
         return;
     }
     if (layers.size() > 1) {
@@ -545,8 +489,7 @@ void NozzleSection::addFilmVapour(const std::vector<FilmVapour>& vapour, std::si
         const std::size_t p = layers.size() - 1;
         NozzleSectionCoolantLayer fresh1(0.001), fresh2(0.001);
         NozzleSectionCoolantLayer::mixWithSublayer(&fresh1, &fresh2, layers[p - 1].get(), layers[p].get(), 0,
-                                                   wallLayerThickness, c, -1,
-                                                   layers[p]->liquidVapour ? carryingFlow() : 0.0);
+                                                   wallLayerThickness, c);
         if (!fresh1.isEmpty() && !fresh2.isEmpty()) {
             layers[p - 1]->take(fresh1);
             layers[p]->take(fresh2);
@@ -572,15 +515,6 @@ void NozzleSection::applyFilmCooling(RELATIONS_TYPE type)
     }
     calcFilmLayerMix();
     calcFilmEvaporation(type);
-    // A station at the same place as its upstream neighbour (where one wall
-    // segment ends and the next begins) has no stretch to form vapour over:
-    // the vapour its neighbour formed lies against the wall here as well, and
-    // the film's vapour downstream joins it. Counting the station as one
-    // that formed none pushed all of the film's vapour into the gas beside
-    // it at the next station, and left the wall there only that station's
-    // vapour, so that the wall's shield past a segment's end depended on
-    // the grid's spacing there.
-    if (!filmVapour && !filmSlot && x == upstream->x) filmVapour = upstream->filmVapour;
     const bool liquid = film && film->size() > 0 && getMassFraction(film.get(), true) > 1e-6;
     // The gas's flux at this station, through the layers that reach it, to
     // a wall at Tw.
