@@ -515,6 +515,13 @@ void NozzleSection::applyFilmCooling(RELATIONS_TYPE type)
     }
     calcFilmLayerMix();
     calcFilmEvaporation(type);
+    // A station at the same place as its upstream neighbour (where one wall
+    // segment ends and the next begins) has no stretch to form vapour over:
+    // the vapour its neighbour formed lies against the wall here as well, and
+    // the film's vapour downstream joins it. Counting the station as one
+    // that formed none pushed all of the film's vapour into the gas beside
+    // it at the next station and left the wall only that station's vapour.
+    if (!filmVapour && !filmSlot && x == upstream->x) filmVapour = upstream->filmVapour;
     const bool liquid = film && film->size() > 0 && getMassFraction(film.get(), true) > 1e-6;
     // The gas's flux at this station, through the layers that reach it, to
     // a wall at Tw.

@@ -1999,3 +1999,78 @@ TEST(JacketBooks, AFilmShieldsTheWallAlikeOnAnyGrid)
 
 } // namespace
 
+namespace {
+
+// The example's channels made one width and depth from end to end (1.5 by
+// 10 mm, 360 of them), whole (split 0) or split at x = split (m) into two
+// chained parts, the chamber's fed by the nozzle's.
+std::string uniformChannels(double split)
+{
+    std::string t = exampleText();
+    const std::size_t a = find(t, "    {\n      channelJacketDesign :");
+    const std::size_t b = find(t, "    {\n      radiationCooling :");
+    std::string nozzle = t.substr(a, b - a);
+    replace(nozzle, "value = 6.0;", "value = 10.0;");
+    replace(nozzle, "value = 7.0;", "value = 10.0;");
+    replace(nozzle, "value = 6.0;", "value = 10.0;");
+    replace(nozzle, "value = 2.5;", "value = 1.5;");
+    replace(nozzle, "value = 5.0;", "value = 1.5;");
+    if (!(split > 0)) {
+        t.replace(a, b - a, nozzle);
+        return t;
+    }
+    std::string chamber = nozzle;
+    replace(nozzle, "id = \"channels\";", "id = \"nozzle\";");
+    char at[40];
+    std::snprintf(at, sizeof at, "value = %.4f;", split);
+    replace(nozzle, "location :\n        {\n          value = 0.0;", std::string("location :\n        {\n          ") + at);
+    replace(chamber, "id = \"channels\";", "id = \"chamber\";");
+    const std::size_t c = find(chamber, "coolant = (");
+    const std::size_t d = find(chamber, ");", c);
+    chamber.replace(c, d + 2 - c, "coolantFrom = \"nozzle\";");
+    t.replace(a, b - a, chamber + nozzle);
+    return t;
+}
+
+// A jacket split into two chained parts of one cross-section ends as the
+// whole jacket does, wherever the split lies under a film that evaporates
+// across it. The station where one segment ends and the next begins lies
+// at the same place as its neighbour and forms no vapour over its stretch
+// of none; it counted as a station without vapour, so the next station
+// pushed all of the film's vapour into the gas beside it and left the wall
+// only its own: split inside the film's evaporation, the example's uniform
+// channels under a water film ended 2.1 to 3.5 K hotter, and lost 18 to
+// 30 kPa more, than whole.
+TEST(JacketBooks, AJacketSplitUnderAnEvaporatingFilmEndsAsTheWholeJacketDoes)
+{
+    struct Case {
+        double split; // m
+        int stations;
+    };
+    // The water film of 1 % from the slot at 0.02 m evaporates from about
+    // 0.045 to 0.09 m.
+    const Case cases[] = {{0.06, 120}, {0.07, 120}, {0.06, 60}};
+    for (const Case& c : cases) {
+        std::string whole = uniformChannels(0), split = uniformChannels(c.split);
+        for (std::string* t : {&whole, &split}) {
+            withSlots(*t, {{0.02, "H2O(L)", 300.0, 12.0, 0.01}});
+            replace(*t, "numberOfStations = 120;", "numberOfStations = " + std::to_string(c.stations) + ";");
+        }
+        const Outcome a = runText(whole), b = runText(split);
+        SCOPED_TRACE("split at " + std::to_string(c.split) + " m, " + std::to_string(c.stations) + " stations");
+        ASSERT_EQ(a.failure, "");
+        ASSERT_EQ(b.failure, "");
+        ASSERT_EQ(a.jackets.size(), 1u);
+        ASSERT_EQ(b.jackets.size(), 2u);
+        // The chamber's part, fed by the nozzle's, is the coolant's last.
+        const Segment &w = a.jackets[0], &last = b.jackets[0], &first = b.jackets[1];
+        ASSERT_EQ(last.id, "chamber");
+        const double dropWhole = w.inP - w.outP, dropSplit = first.inP - last.outP;
+        std::printf("split at %.2f m, %d stations: out %.3f / %.3f K, drop %.2f / %.2f kPa\n", c.split, c.stations,
+                    w.outT, last.outT, dropWhole / 1e3, dropSplit / 1e3);
+        EXPECT_NEAR(last.outT, w.outT, 0.3);
+        EXPECT_NEAR(dropSplit, dropWhole, 0.002 * dropWhole);
+    }
+}
+
+} // namespace
