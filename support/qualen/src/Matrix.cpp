@@ -143,6 +143,9 @@ ZORVAN_ALWAYS_INLINE void reduceColumn(double (&a)[M][M], double (&r)[M], double
 // substitutePartial<M>, so the same bits; but the work stays in local values
 // of known size and place, the multipliers are used where they are made and
 // never stored, and a pivot row swaps only the columns still to be reduced.
+// Not vectorised: pairs of values just stored one at a time, loaded as one,
+// wait for both stores to leave the store buffer, which cost more here than
+// the pairs save.
 template <std::size_t M>
 __attribute__((optimize("no-tree-slp-vectorize", "no-tree-loop-vectorize"))) void solvePartialSmall(const double* values, std::size_t n, const double* b, double* x, double threshold)
 {
