@@ -94,14 +94,6 @@ void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, dou
     }
 }
 
-// The small systems' partial-pivot solve in one pass: the factor above with
-// the right-hand side carried along its rows, each of whose entries takes the
-// products of its row's multipliers in the order the forward substitution
-// below subtracts them (a zero multiplier too), then the back substitution.
-// The same operations in the same order as factorPartialBlock<M> followed by
-// substitutePartial<M>, so the same bits; but the work stays in local arrays
-// of known size and shape, the multipliers are used where they are made and
-// never stored, and a pivot row swaps only the columns still to be reduced.
 // One column K of solvePartialSmall: the pivot search, the swap, the
 // reduction of the rows below with their right-hand sides; every index is
 // known when it compiles, so the arrays need not live in memory.
@@ -147,7 +139,8 @@ ZORVAN_ALWAYS_INLINE void reduceColumn(double (&a)[M][M], double (&r)[M], double
 // wait for both stores to leave the store buffer, which cost more here than
 // the pairs save.
 template <std::size_t M>
-__attribute__((optimize("no-tree-slp-vectorize", "no-tree-loop-vectorize"))) void solvePartialSmall(const double* values, std::size_t n, const double* b, double* x, double threshold)
+__attribute__((optimize("no-tree-slp-vectorize", "no-tree-loop-vectorize"))) void
+solvePartialSmall(const double* values, std::size_t n, const double* b, double* x, double threshold)
 {
     double a[M][M], r[M], scale[M], inverse[M];
     for (std::size_t i = 0; i < M; ++i) {
