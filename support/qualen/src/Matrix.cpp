@@ -166,10 +166,13 @@ solvePartialSmall(const double* values, std::size_t n, const double* b, double* 
 // Forward and back substitution with an LU factor of size m (M as above):
 // b is read in the pivot order, times its row's scale where SCALED; the
 // forward pass leaves its values in y, the back substitution writes out
-// (which may be y itself).
+// (which may be y itself). Not vectorised: each sum is taken in order in
+// any case, and a pair of the values just written, loaded as one, would wait
+// for both stores (as in solvePartialSmall).
 template <std::size_t M, bool SCALED>
-void substituteLU(const double* lu, const std::size_t* rowOrder, const double* rowScale, std::size_t m_,
-                  const double* b, double* y, double* out)
+__attribute__((optimize("no-tree-slp-vectorize", "no-tree-loop-vectorize"))) void
+substituteLU(const double* lu, const std::size_t* rowOrder, const double* rowScale, std::size_t m_, const double* b,
+             double* y, double* out)
 {
     const std::size_t m = M ? M : m_;
     for (std::size_t k = 0; k < m; ++k) {
