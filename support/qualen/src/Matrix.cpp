@@ -24,6 +24,15 @@ LinearSystem::LinearSystem(std::size_t n)
 
 namespace {
 
+// The small kernels below load values they have just stored one at a time;
+// GCC's vectoriser would load them in pairs, and a pair waits until both of
+// its stores leave the store buffer. Clang keeps its own choices.
+#if defined(__GNUC__) && !defined(__clang__)
+#define ZORVAN_NOT_VECTORISED __attribute__((optimize("no-tree-slp-vectorize", "no-tree-loop-vectorize")))
+#else
+#define ZORVAN_NOT_VECTORISED
+#endif
+
 // Partial-pivot LU of the leading m x m block of the n x n values into lu
 // (row-major m x m), for m = M fixed at compile time (the small systems of
 // the equilibrium iteration, unrolled) or any m with M = 0. The pivot rows
@@ -135,11 +144,8 @@ ZORVAN_ALWAYS_INLINE void reduceColumn(double (&a)[M][M], double (&r)[M], double
 // substitutePartial<M>, so the same bits; but the work stays in local values
 // of known size and place, the multipliers are used where they are made and
 // never stored, and a pivot row swaps only the columns still to be reduced.
-// Not vectorised: pairs of values just stored one at a time, loaded as one,
-// wait for both stores to leave the store buffer, which cost more here than
-// the pairs save.
 template <std::size_t M>
-__attribute__((optimize("no-tree-slp-vectorize", "no-tree-loop-vectorize"))) void
+ZORVAN_NOT_VECTORISED void
 solvePartialSmall(const double* values, std::size_t n, const double* b, double* x, double threshold)
 {
     double a[M][M], r[M], scale[M], inverse[M];
@@ -167,10 +173,9 @@ solvePartialSmall(const double* values, std::size_t n, const double* b, double* 
 // b is read in the pivot order, times its row's scale where SCALED; the
 // forward pass leaves its values in y, the back substitution writes out
 // (which may be y itself). Not vectorised: each sum is taken in order in
-// any case, and a pair of the values just written, loaded as one, would wait
-// for both stores (as in solvePartialSmall).
+// any case.
 template <std::size_t M, bool SCALED>
-__attribute__((optimize("no-tree-slp-vectorize", "no-tree-loop-vectorize"))) void
+ZORVAN_NOT_VECTORISED void
 substituteLU(const double* lu, const std::size_t* rowOrder, const double* rowScale, std::size_t m_, const double* b,
              double* y, double* out)
 {
