@@ -227,14 +227,15 @@ void factorFullBlock(const double* values, std::size_t n_, double* lu, double* r
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t pr = k, pc = k;
         double best = -1.0;
+        // Selects, not branches: where the largest lies changes from one
+        // system to the next, and branches on it cost more than the selects.
         for (std::size_t i = k; i < n; ++i)
             for (std::size_t j = k; j < n; ++j) {
                 const double v = std::fabs(lu[i * n + j]);
-                if (v > best) {
-                    best = v;
-                    pr = i;
-                    pc = j;
-                }
+                const bool larger = v > best;
+                best = larger ? v : best;
+                pr = larger ? i : pr;
+                pc = larger ? j : pc;
             }
         if (!(best > threshold)) throw Exception(3);
         if (pr != k) {
