@@ -361,8 +361,9 @@ namespace {
 // into `mass`. Kept out of line so that the sum stays in a register: inlined
 // into the long derivative computation the compiler kept it in memory, and
 // each gas waited on the store of the gas before it.
-__attribute__((noinline)) std::size_t aboveTraceSize(const CandidateTable& t, const std::uint32_t* all, std::size_t gases, const double* N,
-                           double least, std::uint32_t* chosen, double& mass)
+__attribute__((noinline)) std::size_t aboveTraceSize(const CandidateTable& t, const std::uint32_t* all,
+                                                     std::size_t gases, const double* N, double least,
+                                                     std::uint32_t* chosen, double& mass)
 {
     const double* trace = t.traceLimits();
     double sum = 0;

@@ -105,7 +105,8 @@ void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, dou
 
 // One column K of solvePartialSmall: the pivot search, the swap, the
 // reduction of the rows below with their right-hand sides; every index is
-// known when it compiles, so the arrays need not live in memory.
+// known when it compiles (the swap tests each row below for the pivot's),
+// so every loop unrolls.
 template <std::size_t M, std::size_t K>
 ZORVAN_ALWAYS_INLINE void reduceColumn(double (&a)[M][M], double (&r)[M], double (&scale)[M], double (&inverse)[M],
                                        double threshold)
@@ -366,6 +367,7 @@ void LinearSystem::substitute(const double* b, double* x, std::size_t m, bool fu
 void LinearSystem::solveInto(const double* b, double* x, std::size_t m)
 {
     if (m == 0 || m > rows_) m = rows_;
+    // The equilibrium iteration's systems: one pass, and no factor kept.
     const double threshold = pivotThreshold;
     switch (m) {
     case 4: return solvePartialSmall<4>(values_.data(), rows_, b, x, threshold);
