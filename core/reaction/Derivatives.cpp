@@ -356,6 +356,31 @@ bool Derivatives::solveFactored(LinearSystem& A, const double* b, double* y)
 
 namespace {
 
+// The gases of the set at or above the trace size `least` into `chosen`, in
+// set order, with the mass of every gas that is no trace summed in set order
+// into `mass`. Kept out of line so that the sum stays in a register: inlined
+// into the long derivative computation the compiler kept it in memory, and
+// each gas waited on the store of the gas before it.
+__attribute__((noinline)) std::size_t aboveTraceSize(const CandidateTable& t, const std::uint32_t* all,
+                                                     std::size_t gases, const double* N, double least,
+                                                     std::uint32_t* chosen, double& mass)
+{
+    const double* trace = t.traceLimits();
+    double sum = 0;
+    std::size_t active = 0;
+    for (std::size_t j = 0; j < gases; ++j) {
+        const std::uint32_t c = all[j];
+        const double nj = N[c];
+        // A NaN amount stays in, as in the sums of every gas.
+        if (nj < trace[c]) continue;
+        sum += t.entry(c).M * nj;
+        chosen[active] = c;
+        active += nj < least ? 0 : 1;
+    }
+    mass = sum;
+    return active;
+}
+
 [[noreturn]] void fail()
 {
     util::Log::errorf("THERMO", "Could not obtain thermodynamic derivatives.%s", util::EOL);
@@ -412,18 +437,8 @@ void Derivatives::solve(bool transport)
     bool withoutTraceSize = false;
     double gasMass = 0;
     if (!isVolumeProblem() && gases >= TRACE_SIZE_GASES) {
-        const double* trace = t.traceLimits();
         const std::uint32_t* all = m.setEntries();
-        const double least = ng * std::exp(LN_TRACE_SIZE);
-        for (std::size_t j = 0; j < gases; ++j) {
-            const std::uint32_t c = all[j];
-            const double nj = N[c];
-            // A NaN amount stays in, as in the sums of every gas.
-            if (nj < trace[c]) continue;
-            gasMass += t.entry(c).M * nj;
-            set[active] = c;
-            active += nj < least ? 0 : 1;
-        }
+        active = aboveTraceSize(t, all, gases, N, ng * std::exp(LN_TRACE_SIZE), set, gasMass);
         // An element all of whose products lie below the trace size (the
         // charge of a cold gas's ions, say) would leave its row of the
         // systems empty: there every gas that is no trace stays in.

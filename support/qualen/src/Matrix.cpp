@@ -1,6 +1,7 @@
 #include "math/matrix/LinearSystem.h"
 
 #include "math/matrix/Exception.h"
+#include "util/VectorClones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,15 @@ LinearSystem::LinearSystem(std::size_t n)
 }
 
 namespace {
+
+// The small kernels below load values they have just stored one at a time;
+// GCC's vectoriser would load them in pairs, and a pair waits until both of
+// its stores leave the store buffer. Clang keeps its own choices.
+#if defined(__GNUC__) && !defined(__clang__)
+#define ZORVAN_NOT_VECTORISED __attribute__((optimize("no-tree-slp-vectorize", "no-tree-loop-vectorize")))
+#else
+#define ZORVAN_NOT_VECTORISED
+#endif
 
 // Partial-pivot LU of the leading m x m block of the n x n values into lu
 // (row-major m x m), for m = M fixed at compile time (the small systems of
@@ -93,13 +103,82 @@ void factorPartialBlock(const double* values, std::size_t n, std::size_t m_, dou
     }
 }
 
+// One column K of solvePartialSmall: the pivot search, the swap, the
+// reduction of the rows below with their right-hand sides; every index is
+// known when it compiles (the swap tests each row below for the pivot's),
+// so every loop unrolls.
+template <std::size_t M, std::size_t K>
+ZORVAN_ALWAYS_INLINE void reduceColumn(double (&a)[M][M], double (&r)[M], double (&scale)[M], double (&inverse)[M],
+                                       double threshold)
+{
+    std::size_t best = K;
+    double bestMeasure = -1.0;
+    for (std::size_t i = K; i < M; ++i) {
+        const double measure = std::fabs(a[i][K]) * scale[i];
+        if (measure > bestMeasure) {
+            bestMeasure = measure;
+            best = i;
+        }
+    }
+    if (!(bestMeasure > threshold)) throw Exception(3);
+    for (std::size_t i = K + 1; i < M; ++i) {
+        if (best != i) continue;
+        for (std::size_t j = K; j < M; ++j) std::swap(a[K][j], a[i][j]);
+        std::swap(r[K], r[i]);
+        scale[i] = scale[K];
+    }
+    inverse[K] = 1.0 / a[K][K];
+    for (std::size_t i = K + 1; i < M; ++i) {
+        const double factor = a[i][K] * inverse[K];
+        r[i] -= factor * r[K];
+        if (factor == 0.0) continue;
+        for (std::size_t j = K + 1; j < M; ++j) a[i][j] -= factor * a[K][j];
+    }
+    if constexpr (K + 1 < M) reduceColumn<M, K + 1>(a, r, scale, inverse, threshold);
+}
+
+// The small systems' partial-pivot solve in one pass: the factor above with
+// the right-hand side carried along its rows, each of whose entries takes the
+// products of its row's multipliers in the order the forward substitution
+// below subtracts them (a zero multiplier too), then the back substitution.
+// The same operations in the same order as factorPartialBlock<M> followed by
+// substitutePartial<M>, so the same bits; but the work stays in local values
+// of known size and place, the multipliers are used where they are made and
+// never stored, and a pivot row swaps only the columns still to be reduced.
+template <std::size_t M>
+ZORVAN_NOT_VECTORISED void
+solvePartialSmall(const double* values, std::size_t n, const double* b, double* x, double threshold)
+{
+    double a[M][M], r[M], scale[M], inverse[M];
+    for (std::size_t i = 0; i < M; ++i) {
+        for (std::size_t j = 0; j < M; ++j) a[i][j] = values[i * n + j];
+        r[i] = b[i];
+    }
+    for (std::size_t i = 0; i < M; ++i) {
+        double largest = 0.0;
+        for (std::size_t j = 0; j < M; ++j) largest = std::max(largest, std::fabs(a[i][j]));
+        if (!(largest > 0.0)) throw Exception(3); // a zero (or NaN) row
+        scale[i] = 1.0 / largest;
+    }
+    reduceColumn<M, 0>(a, r, scale, inverse, threshold);
+    double out[M];
+    for (std::size_t k = M; k-- > 0;) {
+        double sum = r[k];
+        for (std::size_t j = k + 1; j < M; ++j) sum -= a[k][j] * out[j];
+        out[k] = sum * inverse[k];
+        x[k] = out[k];
+    }
+}
+
 // Forward and back substitution with an LU factor of size m (M as above):
 // b is read in the pivot order, times its row's scale where SCALED; the
 // forward pass leaves its values in y, the back substitution writes out
-// (which may be y itself).
+// (which may be y itself). Not vectorised: each sum is taken in order in
+// any case.
 template <std::size_t M, bool SCALED>
-void substituteLU(const double* lu, const std::size_t* rowOrder, const double* rowScale, std::size_t m_,
-                  const double* b, double* y, double* out)
+ZORVAN_NOT_VECTORISED void
+substituteLU(const double* lu, const std::size_t* rowOrder, const double* rowScale, std::size_t m_, const double* b,
+             double* y, double* out)
 {
     const std::size_t m = M ? M : m_;
     for (std::size_t k = 0; k < m; ++k) {
@@ -149,14 +228,15 @@ void factorFullBlock(const double* values, std::size_t n_, double* lu, double* r
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t pr = k, pc = k;
         double best = -1.0;
+        // Selects, not branches: where the largest lies changes from one
+        // system to the next, and branches on it cost more than the selects.
         for (std::size_t i = k; i < n; ++i)
             for (std::size_t j = k; j < n; ++j) {
                 const double v = std::fabs(lu[i * n + j]);
-                if (v > best) {
-                    best = v;
-                    pr = i;
-                    pc = j;
-                }
+                const bool larger = v > best;
+                best = larger ? v : best;
+                pr = larger ? i : pr;
+                pc = larger ? j : pc;
             }
         if (!(best > threshold)) throw Exception(3);
         if (pr != k) {
@@ -287,6 +367,15 @@ void LinearSystem::substitute(const double* b, double* x, std::size_t m, bool fu
 void LinearSystem::solveInto(const double* b, double* x, std::size_t m)
 {
     if (m == 0 || m > rows_) m = rows_;
+    // The equilibrium iteration's systems: one pass, and no factor kept.
+    const double threshold = pivotThreshold;
+    switch (m) {
+    case 4: return solvePartialSmall<4>(values_.data(), rows_, b, x, threshold);
+    case 5: return solvePartialSmall<5>(values_.data(), rows_, b, x, threshold);
+    case 6: return solvePartialSmall<6>(values_.data(), rows_, b, x, threshold);
+    case 7: return solvePartialSmall<7>(values_.data(), rows_, b, x, threshold);
+    default: break;
+    }
     factorPartial(m);
     // b may alias x: the forward pass reads b completely before x is written.
     substitute(b, x, m, false);

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -102,6 +105,63 @@ TEST(LinearSystem, EverySizeSolvesAKnownSystem)
         in = b;
         larger.solveInto(in.data(), in.data(), n);
         near(in.data(), "leading block");
+    }
+}
+
+std::uint64_t solutionBits(double v)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// The equilibrium iteration's solveInto() and the factor-then-substitute of
+// solveLU() are one algorithm: on any system they give the same bits, or
+// both find it singular. Rows spread over sixteen orders of magnitude move
+// the pivots; zero coefficients give zero multipliers, and right-hand sides
+// of -0.0 keep the sign of a zero that a skipped multiplier would change.
+TEST(LinearSystem, SolveIntoGivesTheFactoredSolutionToTheBit)
+{
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0), exponent(-8.0, 8.0);
+    std::uniform_int_distribution<int> kind(0, 7);
+    for (std::size_t n = 2; n <= 9; ++n) {
+        for (int trial = 0; trial < 300; ++trial) {
+            LinearSystem a(n), larger(n + 1);
+            ColumnVector rhs(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const double scale = std::pow(10.0, exponent(random));
+                for (std::size_t j = 0; j < n; ++j) {
+                    const double v = kind(random) < 3 ? 0.0 : scale * unit(random);
+                    a.set(i, j, v);
+                    larger.set(i, j, v);
+                }
+                const int k = kind(random);
+                rhs.set(i, k == 0 ? -0.0 : k == 1 ? 0.0 : unit(random));
+            }
+            for (std::size_t i = 0; i <= n; ++i) {
+                larger.set(i, n, 3.0);
+                larger.set(n, i, 3.0);
+            }
+            std::unique_ptr<ColumnVector> expected;
+            try {
+                expected.reset(a.solveLU(&rhs, false));
+            } catch (const math::matrix::Exception& e) {
+                ASSERT_EQ(e.getType(), 3u);
+            }
+            std::vector<double> x(rhs.data(), rhs.data() + n), block(x);
+            if (!expected) {
+                EXPECT_THROW(a.solveInto(x.data(), x.data()), math::matrix::Exception) << "n = " << n;
+                EXPECT_THROW(larger.solveInto(block.data(), block.data(), n), math::matrix::Exception);
+                continue;
+            }
+            a.solveInto(x.data(), x.data());
+            larger.solveInto(block.data(), block.data(), n);
+            for (std::size_t j = 0; j < n; ++j) {
+                EXPECT_EQ(solutionBits(x[j]), solutionBits(expected->at(j))) << "n = " << n << ", trial " << trial << ", x" << j;
+                EXPECT_EQ(solutionBits(block[j]), solutionBits(expected->at(j))) << "leading block, n = " << n;
+            }
+        }
     }
 }
 
