@@ -25,6 +25,7 @@ function(zorvan_add_gui_test name)
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} zorvan_gui_testing)
+    zorvan_link_test_program(${name})
     # Unoptimised like the other test programs (see zorvan_add_test).
     target_compile_options(${name} PRIVATE -O0)
     target_compile_definitions(${name} PRIVATE

@@ -59,6 +59,27 @@ if(ZORVAN_BUILD_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT TARGET 
         <memory> <sstream> <string> <vector>)
 endif()
 
+# The release build's test programs are linked by gold where the toolchain
+# has it (Debian's binutils, which build-essential brings, does): a test
+# program over the desktop program's static libraries links in about a
+# quarter of the CPU time the default linker takes, and the release suite
+# links about seventy of them. What is shipped (the libraries, the console,
+# the desktop program) keeps the default linker and its options, and so do
+# the benchmarks, whose figures are compared with earlier ones. The
+# sanitizer builds keep it too: their runtimes are made for it, and gold
+# warns at every link of a symbol AddressSanitizer's runtime exports.
+if(NOT ZORVAN_SANITIZE AND NOT ZORVAN_TSAN)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-fuse-ld=gold" ZORVAN_TEST_LINKER_GOLD)
+endif()
+
+# zorvan_link_test_program(<target>)
+function(zorvan_link_test_program target)
+    if(ZORVAN_TEST_LINKER_GOLD)
+        target_link_options(${target} PRIVATE -fuse-ld=gold)
+    endif()
+endfunction()
+
 # zorvan_add_test(<name> <sources>... LIBS <libraries>... [THREADS] [SHARDS <n>])
 # One test executable per library; every GoogleTest case becomes its own CTest
 # test so that ctest -j spreads them over the cores. THREADS: its tests start
@@ -71,6 +92,7 @@ function(zorvan_add_test name)
     cmake_parse_arguments(ARG "THREADS" "SHARDS" "LIBS" ${ARGN})
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    zorvan_link_test_program(${name})
     target_compile_definitions(${name} PRIVATE
         ZORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZORVAN_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")

@@ -225,19 +225,23 @@ TEST(StagedCeiling, NamedChamberPressureIsTheHighestThatBalances)
         double pcMPa; // 0: the project's own
         double ofFactor;
         bool fixture; // a published engine's project of the tests, not an example
+        bool underSanitizers;
     } table[] = {// two preburners, their gas just short of the chamber
-                 {"lox-ch4-ffsc.cfg", 0.38, 0, 1, false},
+                 {"lox-ch4-ffsc.cfg", 0.38, 0, 1, false, false},
                  // one, its gas far short: the ceiling lies well above it
-                 {"lox-rp1-orsc.cfg", 0.3, 0, 1, false},
+                 {"lox-rp1-orsc.cfg", 0.3, 0, 1, false, true},
                  // two preburners of one kind, a richer mixture taking the
                  // first's gas just below the chamber (x1.09 balances)
-                 {"rs25-like-sc-tuned.cfg", 0.725, 0, 1.095, true}};
-    // The sanitizer builds leave out the RS-25-like engine, whose ceiling
-    // search takes minutes there; its refusals of the same road are judged
-    // by the next test in every build.
-    const std::size_t rows = sweepsize::cases(int(std::size(table)), 2);
-    for (std::size_t k = 0; k < rows; ++k) {
-        const auto& row = table[k];
+                 {"rs25-like-sc-tuned.cfg", 0.725, 0, 1.095, true, false}};
+    // The sanitizer builds run the one-preburner engine alone: its search
+    // takes every road of the ceiling's (balanced trials, refused ones that
+    // name the gas they reached, the secant between them) in a second or
+    // two, where each two-preburner engine's refusals take minutes there.
+    // The full-flow refusal at these settings is judged in every build by
+    // FullFlowRefusalNamesTheShortGasWhereTheOtherMeetsTheChamber, the
+    // RS-25-like engine's by TwoPreburnersNameThePressureWhereTheirGasPeaks.
+    for (const auto& row : table) {
+        if (sweepsize::sanitized && !row.underSanitizers) continue;
         SCOPED_TRACE(row.project);
         const std::string path = std::string(ZORVAN_SOURCE_DIR) +
                                  (row.fixture ? "/enginedesign/testing/projects/" : "/examples/") + row.project;
@@ -418,13 +422,20 @@ TEST(StagedCeiling, FullFlowBalanceFoundByTheSearchKeepsTheBooks)
 TEST(StagedCeiling, FullFlowVerdictsAgreeWithTheirNeighbours)
 {
     sizedengine::loadDatabases();
+    // A refusal's search takes over a minute under the sanitizers: those
+    // builds run the rows marked, a balance found by the quick steps, one
+    // found by the bracketed search and one refusal, which take every road
+    // of the verdict; the shortfall's growth along the refusals is judged
+    // where they all run.
     const struct {
         double eta1, eta2;
         bool balanced;
-    } table[] = {{0.38, 0.34, true},   {0.38, 0.35, false},    {0.38, 0.355, false},
-                 {0.38, 0.36, false},  {0.3804, 0.36, true}};
+        bool underSanitizers;
+    } table[] = {{0.38, 0.34, true, true},    {0.38, 0.35, false, true},    {0.38, 0.355, false, false},
+                 {0.38, 0.36, false, false},  {0.3804, 0.36, true, true}};
     double shortBefore = 0; // the last refusal's first gas below the chamber, Pa
     for (const auto& row : table) {
+        if (sweepsize::sanitized && !row.underSanitizers) continue;
         SCOPED_TRACE(std::to_string(row.eta1) + "/" + std::to_string(row.eta2));
         const pagerun::Point p =
             pagerun::runPoint(ZORVAN_SOURCE_DIR "/examples/lox-ch4-ffsc.cfg", [&row](ConfigFile& c) {
@@ -469,8 +480,12 @@ TEST(StagedCeiling, FullFlowRefusalNamesTheBestLowerGasOfAnyPair)
         double eta2;
         double gridBest; // MPa
     } row[] = {{0.29, 12.6589}, {0.30, 13.1603}, {0.31, 13.6600}};
+    // Each row is a refusal's search of over a minute under the sanitizers:
+    // they judge the middle row's refusal; the steps between the rows are
+    // judged where all three run.
+    const int first = sweepsize::sanitized ? 1 : 0, last = sweepsize::sanitized ? 1 : 2;
     double named[3], at[3];
-    for (int k = 0; k < 3; ++k) {
+    for (int k = first; k <= last; ++k) {
         SCOPED_TRACE(row[k].eta2);
         const pagerun::Point p =
             pagerun::runPoint(ZORVAN_SOURCE_DIR "/examples/lox-ch4-ffsc.cfg", [&](ConfigFile& c) {
@@ -498,6 +513,7 @@ TEST(StagedCeiling, FullFlowRefusalNamesTheBestLowerGasOfAnyPair)
         at[k] = std::atof(p.said.c_str() + w + with.size());
         EXPECT_NEAR(at[k] * 1e6, p.generatorP[1], 0.01e6) << p.said;
     }
+    if (first > 0 || last < 2) return;
     for (int k = 1; k < 3; ++k) {
         EXPECT_NEAR(named[k] - named[k - 1], 0.50e6, 0.02e6) << k;
         EXPECT_GT(at[k], at[k - 1]) << k;
