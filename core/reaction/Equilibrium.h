@@ -162,11 +162,12 @@ public:
     // A problem that holds a start far from its answer (a station's solution
     // moved on toward a much cooler one), asked after its target is set:
     // the gases of at most three atoms settle first on their own at that
-    // target, from the amounts held, and every other gas follows from the
-    // element potentials they give, no gas above all the gas. Far down an
-    // expansion the small gases carry all but traces of the answer, and
-    // their small system takes the damped steps of the long way down for
-    // a fraction of the whole set's cost. The iteration then runs to the
+    // target, from their gases of least Gibbs energy at the present
+    // temperature (else from the amounts held), and every other gas follows
+    // from the element potentials they give, no gas above all the gas. Far
+    // down an expansion the small gases carry all but traces of the answer,
+    // and their small system takes the damped steps of the long way down
+    // for a fraction of the whole set's cost. The iteration then runs to the
     // same tests. False, with the start held as it was, where the small
     // gases do not hold every element or are most of the gases, a
     // condensed product is present, or they do not settle, or leave the

@@ -315,17 +315,21 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
     double lnP = std::min(std::max(std::log(P), lo), hi);
 
     double tolerance = relTol * 1e-4;
-    // Far below the throat: the way down from the chamber end through the
-    // throat points to the composition there.
-    if (supersonic) reaction->moveStartAlong(end, T);
-    reaction->setT(T);
     // Far down from the throat the gases of a few atoms carry all but
-    // traces: they settle first on their own, the start held where they
-    // do not.
+    // traces: they settle first on their own. Where they do not, the way
+    // down from the chamber end through the throat points to the
+    // composition there (a line drawn from the throat's temperature).
+    const double Tstart = reaction->getT();
+    reaction->setT(T);
     bool settled = false;
     if (supersonic) {
         reaction->setPS(std::exp(lnP), S);
         settled = reaction->settleSmallGases();
+        if (!settled) {
+            reaction->setT(Tstart);
+            reaction->moveStartAlong(end, T);
+            reaction->setT(T);
+        }
     }
     for (int i = 0; i < 150; ++i) {
         P = std::exp(lnP);
