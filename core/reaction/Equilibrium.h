@@ -330,7 +330,8 @@ private:
     // The amounts of the set's gases (no condensed product, fixed pressure)
     // at the present temperature: the gases of least Gibbs energy that hold
     // the atoms (LeastGibbs.h) at their amounts, every gas from the element
-    // potentials those give. False, nothing changed, where it does not apply.
+    // potentials those give, all scaled to the total of the first. False,
+    // nothing changed, where it does not apply.
     bool startFromLeastGibbs();
 
     std::size_t maxCycles_ = 50;

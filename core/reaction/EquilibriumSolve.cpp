@@ -586,15 +586,17 @@ bool Equilibrium::startFromLeastGibbs()
     // start holds half as much gas again as the basis, and the first steps
     // go to taking it back. Scaled to the basis' total, the fractions sum to
     // one and the start is a mixture of that total.
-    const double sum = w.setGases(m, ng, set);
+    double* x = w.nScratch.data();
+    expBatch(ng, lnX, x);
+    double sum = 0;
+    for (std::size_t j = 0; j < ng; ++j) sum += x[j];
     if (!(sum > 0) || !std::isfinite(sum)) return false;
     const double scale = total / sum, lnScale = std::log(scale);
-    double* N = m.field(ProductField::N);
-    double* LNN = m.field(ProductField::LN_N);
     for (std::size_t j = 0; j < ng; ++j) {
-        N[set[j]] *= scale;
-        LNN[set[j]] += lnScale;
+        x[j] *= scale;
+        lnX[j] += lnScale;
     }
+    w.storeGases(m, ng, set);
     n_ = total;
     lnn_ = std::log(total);
     return true;
