@@ -162,11 +162,12 @@ public:
     // A problem that holds a start far from its answer (a station's solution
     // moved on toward a much cooler one), asked after its target is set:
     // the gases of at most three atoms settle first on their own at that
-    // target, from the amounts held, and every other gas follows from the
-    // element potentials they give, no gas above all the gas. Far down an
-    // expansion the small gases carry all but traces of the answer, and
-    // their small system takes the damped steps of the long way down for
-    // a fraction of the whole set's cost. The iteration then runs to the
+    // target, from their gases of least Gibbs energy at the present
+    // temperature (else from the amounts held), and every other gas follows
+    // from the element potentials they give, no gas above all the gas. Far
+    // down an expansion the small gases carry all but traces of the answer,
+    // and their small system takes the damped steps of the long way down
+    // for a fraction of the whole set's cost. The iteration then runs to the
     // same tests. False, with the start held as it was, where the small
     // gases do not hold every element or are most of the gases, a
     // condensed product is present, or they do not settle, or leave the
@@ -329,7 +330,8 @@ private:
     // The amounts of the set's gases (no condensed product, fixed pressure)
     // at the present temperature: the gases of least Gibbs energy that hold
     // the atoms (LeastGibbs.h) at their amounts, every gas from the element
-    // potentials those give. False, nothing changed, where it does not apply.
+    // potentials those give, all scaled to the total of the first. False,
+    // nothing changed, where it does not apply.
     bool startFromLeastGibbs();
 
     std::size_t maxCycles_ = 50;

@@ -488,6 +488,20 @@ bool Equilibrium::settleSmallGases()
     w.heldLnN.resize(smallCount);
     for (std::size_t k = 0; k < smallCount; ++k) w.heldLnN[k] = LNN[small[k]];
     const double T0 = T_, n0 = n_, lnn0 = lnn_;
+    const auto restoreHeld = [&] {
+        w.reserve(0, m.elSize(), m.getCandidateCount());
+        std::copy(w.heldLnN.begin(), w.heldLnN.end(), w.lnScratch.data());
+        w.setGases(m, smallCount, small.data());
+        setT(T0);
+        n_ = n0;
+        lnn_ = lnn0;
+    };
+    // The small gases start from those of least Gibbs energy at the present
+    // temperature: a state held from far up the expansion (a throat some
+    // 1500 K hotter) leaves the water-gas balance and the oxygen-bearing
+    // radicals far from where they settle, and its damped steps cost more
+    // than that start. Where there is none, from the amounts held.
+    if (!startFromLeastGibbs()) restoreHeld();
     // Where the other gases come to more than traces, the small gases alone
     // were no answer: a fuel-rich exit cool enough for methane and soot
     // (carbon then kept in the small gases only) ends far off, its start
@@ -496,12 +510,7 @@ bool Equilibrium::settleSmallGases()
     const bool settled = x && otherGasesFromPotentials(x, TRACE_SHARE);
     if (!settled) {
         m.keepGases(w.wholeSet);
-        w.reserve(0, m.elSize(), m.getCandidateCount());
-        std::copy(w.heldLnN.begin(), w.heldLnN.end(), w.lnScratch.data());
-        w.setGases(m, smallCount, small.data());
-        setT(T0);
-        n_ = n0;
-        lnn_ = lnn0;
+        restoreHeld();
     }
     // The next solve aims at the target, not at the trial's results.
     aimAtTarget();
@@ -563,18 +572,33 @@ bool Equilibrium::startFromLeastGibbs()
         for (std::size_t k = c + 1; k < E; ++k) v -= A[c][k] * pi[k];
         pi[c] = v / A[c][c];
     }
-    // Every gas from the potentials, no more than all the gas there is.
-    const double lnTotal = std::log(total);
-    double* lnN = w.lnScratch.data();
+    // Every gas's mole fraction from the potentials, no more than 1.
+    double* lnX = w.lnScratch.data();
     for (std::size_t j = 0; j < ng; ++j) {
         const double* a = atoms.data() + j * E;
         const double l = lnNFromPotentials<1>(
             g[j], pi_p_, E, [a](std::size_t i) { return Lanes<1>(a[i]); },
             [&pi](std::size_t i) { return Lanes<1>(pi[i]); })[0];
-        lnN[j] = std::min(l, 0.0) + lnTotal;
+        lnX[j] = std::min(l, 0.0);
     }
-    n_ = w.setGases(m, ng, set);
-    lnn_ = std::log(n_);
+    // Beside the basis gases, the others the potentials give (the radicals
+    // of a hot chamber) come to a good share more: taken as they stand, the
+    // start holds half as much gas again as the basis, and the first steps
+    // go to taking it back. Scaled to the basis' total, the fractions sum to
+    // one and the start is a mixture of that total.
+    double* x = w.nScratch.data();
+    expBatch(ng, lnX, x);
+    double sum = 0;
+    for (std::size_t j = 0; j < ng; ++j) sum += x[j];
+    if (!(sum > 0) || !std::isfinite(sum)) return false;
+    const double scale = total / sum, lnScale = std::log(scale);
+    for (std::size_t j = 0; j < ng; ++j) {
+        x[j] *= scale;
+        lnX[j] += lnScale;
+    }
+    w.storeGases(m, ng, set);
+    n_ = total;
+    lnn_ = std::log(total);
     return true;
 }
 

@@ -298,13 +298,14 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
         }
     } catch (const math::equation::Exception&) {
     }
-    // Below the throat the temperature follows the reacting gas's own
-    // isentrope from the throat, d ln T / d ln p = R / Cp d ln V / d ln T,
-    // nearer the answer than the perfect gas's.
-    if (supersonic && P < pThroat) {
-        const double Ts = flow::isentropeTemperature(throat, throatD, P);
-        if (std::isfinite(Ts) && Ts > 0) T = Ts;
-    }
+    // Below the throat this stands nearer the answer than the throat's own
+    // tangent, d ln T / d ln p = R / Cp d ln V / d ln T, carried down: that
+    // is the slope of the hot gas, whose recombination holds its temperature
+    // up, and points hundreds of kelvin too high at the exit (at the first
+    // pressure of an O2/RP-1 nozzle of area ratio 40 the answer is 1814 K,
+    // the perfect gas 1829 K, the tangent 2115 K; O2/H2 1495, 1677 and
+    // 1877 K; N2O4/MMH at 100 1070, 1381 and 1607 K). The small gases'
+    // first state is drawn at this temperature.
     T = std::max(T, 700.0);
     startFrom(chamber, supersonic);
 
@@ -315,17 +316,21 @@ void NozzleSectionConditions::solveForAreaRatio(const Chamber& chamber, bool sup
     double lnP = std::min(std::max(std::log(P), lo), hi);
 
     double tolerance = relTol * 1e-4;
-    // Far below the throat: the way down from the chamber end through the
-    // throat points to the composition there.
-    if (supersonic) reaction->moveStartAlong(end, T);
-    reaction->setT(T);
     // Far down from the throat the gases of a few atoms carry all but
-    // traces: they settle first on their own, the start held where they
-    // do not.
+    // traces: they settle first on their own. Where they do not, the way
+    // down from the chamber end through the throat points to the
+    // composition there (a line drawn from the throat's temperature).
+    const double Tstart = reaction->getT();
+    reaction->setT(T);
     bool settled = false;
     if (supersonic) {
         reaction->setPS(std::exp(lnP), S);
         settled = reaction->settleSmallGases();
+        if (!settled) {
+            reaction->setT(Tstart);
+            reaction->moveStartAlong(end, T);
+            reaction->setT(T);
+        }
     }
     for (int i = 0; i < 150; ++i) {
         P = std::exp(lnP);

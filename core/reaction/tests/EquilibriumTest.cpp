@@ -586,6 +586,77 @@ TEST(Equilibrium, SmallGasesFirstReachTheSameEquilibrium)
     }
 }
 
+// A solution held far up an expansion (the chamber's) settles its small
+// gases at an exit's target before the whole set is solved there. Where they
+// settle, the whole set ends where the uniform start ends; where they do not
+// (a fuel-rich exit cool enough for methane and soot leaves the other gases
+// more than traces; soot already in the chamber, or hydrogen and oxygen,
+// whose small gases are nearly all of them, take no trial) the held start
+// stays as it was, to the bit, and still leads to that answer.
+TEST(Equilibrium, SmallGasesSettledFromAHeldSolutionReachTheSameEquilibrium)
+{
+    loadStandard();
+    auto mmh = propellant(2.0, {{Propellant::OXIDIZER, "N2O4(L)", 298.15, 1.0},
+                                {Propellant::FUEL, "CH6N2(L)", 298.15, 1.0}});
+    auto rich = propellant(0.35, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    auto rp1 = kerolox();
+    auto h2 = hydrolox();
+    auto sooting = propellant(1.5, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    struct Case {
+        const char* what;
+        thermo::Propellant* p;
+        double chamber, exit; // Pa
+        double T;             // the exit's start temperature, K
+        bool settles;
+    };
+    const Case cases[] = {
+        {"O2/RP-1", rp1.get(), 7e6, 2e4, 1830, true},
+        {"O2/RP-1, start far too hot", rp1.get(), 7e6, 2e4, 2400, true},
+        {"N2O4/MMH", mmh.get(), 1e6, 1e3, 1400, true},
+        {"O2/RP-1 at 1.5, soot at the exit only", sooting.get(), 5e6, 1e4, 900, false},
+        {"fuel-rich O2/RP-1, soot in the chamber", rich.get(), 5e6, 1e4, 1000, false},
+        {"O2/H2", h2.get(), 7e6, 2e4, 1700, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Equilibrium chamber(*c.p);
+        chamber.setPH(c.chamber, c.p->H());
+        chamber.solve();
+        ASSERT_TRUE(chamber.isConverged());
+        const double S = chamber.getS() * chamber.getResultingMixtureQuantaty();
+
+        Equilibrium uniform(*c.p);
+        uniform.setSmallGasesFirst(false);
+        uniform.setPS(c.exit, S);
+        uniform.solve();
+        ASSERT_TRUE(uniform.isConverged());
+
+        Equilibrium e(chamber);
+        e.setPS(c.exit, S);
+        e.setT(c.T);
+        const reaction::ReactingMixture& m = e.products();
+        std::vector<double> n, lnN;
+        for (std::size_t j = 0; j < m.size(); ++j) n.push_back(m.n(j)), lnN.push_back(m.ln_n(j));
+        testing_support::LogCapture log;
+        EXPECT_EQ(e.settleSmallGases(), c.settles);
+        if (!c.settles) {
+            EXPECT_EQ(e.getT(), c.T);
+            ASSERT_EQ(m.size(), n.size());
+            for (std::size_t j = 0; j < m.size(); ++j) {
+                EXPECT_EQ(m.n(j), n[j]) << m.getName(j);
+                EXPECT_EQ(m.ln_n(j), lnN[j]) << m.getName(j);
+            }
+        }
+        e.solve();
+        EXPECT_EQ(log.errors(), "");
+        ASSERT_TRUE(e.isConverged());
+        EXPECT_NEAR(e.getT(), uniform.getT(), 1e-9 * uniform.getT());
+        EXPECT_NEAR(e.getSspec(), uniform.getSspec(), 1e-9 * uniform.getSspec());
+        EXPECT_EQ(e.getNumberOfCondensedSpecies(), uniform.getNumberOfCondensedSpecies());
+        expectSameComposition(uniform, e, 1e-7);
+    }
+}
+
 // One equilibrium solving one problem after another keeps its Newton
 // storage, grown for the largest system it met; a warm copy of it made just
 // before each problem starts from the same products with other storage (the
