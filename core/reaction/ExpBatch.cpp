@@ -63,20 +63,9 @@ __attribute__((target("avx2,fma"))) void expFour(std::size_t n, const double* x,
     const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
     const __m256i low7 = _mm256_set1_epi64x(127);
     const long long* table = reinterpret_cast<const long long*>(&TABLE[0][0]);
-    // The last one to three values take the same path, the lanes after them
-    // held at 1 (any value of the plain range would do): a call for a set
-    // of gases seldom comes in whole fours, and the library's own call for
-    // each of them costs more than a whole pass.
-    alignas(32) double rest[4] = {1.0, 1.0, 1.0, 1.0};
-    for (std::size_t j = 0; j < n; j += 4) {
-        const double* from = x + j;
-        int lanes = 4;
-        if (j + 4 > n) {
-            lanes = static_cast<int>(n - j);
-            for (int k = 0; k < lanes; ++k) rest[k] = x[j + k];
-            from = rest;
-        }
-        const __m256d v = _mm256_loadu_pd(from);
+    std::size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const __m256d v = _mm256_loadu_pd(x + j);
         const __m256d a = _mm256_and_pd(v, magnitude);
         const __m256d plain = _mm256_and_pd(_mm256_cmp_pd(a, smallest, _CMP_GE_OQ), _mm256_cmp_pd(a, largest, _CMP_LT_OQ));
         const __m256d z = _mm256_fmadd_pd(v, invLn2N, shift);
@@ -94,18 +83,20 @@ __attribute__((target("avx2,fma"))) void expFour(std::size_t n, const double* x,
         __m256d tmp = _mm256_fmadd_pd(p1, r2, t1);
         tmp = _mm256_fmadd_pd(_mm256_mul_pd(r2, r2), p2, tmp);
         const __m256d scale = _mm256_castsi256_pd(bits);
-        const __m256d e = _mm256_fmadd_pd(scale, tmp, scale);
         const int mask = _mm256_movemask_pd(plain);
-        if (lanes == 4 && mask == 0xf) {
-            _mm256_storeu_pd(y + j, e);
-            continue;
+        if (mask == 0xf) {
+            _mm256_storeu_pd(y + j, _mm256_fmadd_pd(scale, tmp, scale));
+        } else {
+            // From the values read (y may be x itself).
+            alignas(32) double in[4];
+            _mm256_store_pd(in, v);
+            _mm256_storeu_pd(y + j, _mm256_fmadd_pd(scale, tmp, scale));
+            for (int k = 0; k < 4; ++k) {
+                if (!(mask & (1 << k))) y[j + k] = std::exp(in[k]);
+            }
         }
-        // From the values read (y may be x itself).
-        alignas(32) double in[4], result[4];
-        _mm256_store_pd(in, v);
-        _mm256_store_pd(result, e);
-        for (int k = 0; k < lanes; ++k) y[j + k] = mask & (1 << k) ? result[k] : std::exp(in[k]);
     }
+    for (; j < n; ++j) y[j] = std::exp(x[j]);
 }
 
 // The i-th value of the check below: every table entry at several
