@@ -238,6 +238,7 @@ std::shared_ptr<const CandidateTable::Shared> CandidateTable::makeShared() const
     flatten(s);
     for (const Entry& e : s.entries) {
         s.neutralGas.push_back(!e.condensed && !e.ion ? 1 : 0);
+        if (!e.condensed && e.ion) s.gasesNeutral = false;
         s.condensed.push_back(e.condensed ? 1 : 0);
     }
     s.smallGas.assign(s.entries.size(), 0);

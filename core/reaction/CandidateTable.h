@@ -155,6 +155,8 @@ public:
 
     // A gas that is no ion: the common case, tested without the entry.
     bool isNeutralGas(std::size_t c) const { return s_->neutralGas[c] != 0; }
+    // No gaseous candidate is an ion: every gas of a set is neutral.
+    bool gasesNeutral() const { return s_->gasesNeutral; }
     // The polynomials of the leading entries [0, gasBands().count()) by
     // temperature band: every gaseous candidate when all of them are neutral
     // and of the 9-coefficient form, none otherwise.
@@ -220,6 +222,7 @@ private:
         std::vector<double> formulaMass;
         std::vector<Interval> intervals;
         std::vector<unsigned char> neutralGas;
+        bool gasesNeutral = true;
         std::vector<unsigned char> condensed;
         GasBands bands;
         std::vector<double> gasAtoms;

@@ -34,19 +34,22 @@ public:
     GasBands(std::size_t count, std::vector<double> bounds, const IntervalAt& rows);
 
     std::size_t count() const { return count_; }
-    // The coefficients of the band that holds T strictly inside, ROWS arrays
-    // of stride(); null when T lies on a bound or some gas has no data in the
-    // band (the caller evaluates gas by gas then).
+    // The coefficients of the band that holds T strictly inside; null when T
+    // lies on a bound or some gas has no data in the band (the caller
+    // evaluates gas by gas then). The gases come in groups of four, each
+    // group's ROWS rows of four values one after another (GROUP values a
+    // group, the places after the last gas zero): a pass reads one run of
+    // memory instead of ROWS of them.
     const double* find(double T) const;
-    std::size_t stride() const { return stride_; }
+    static constexpr std::size_t GROUP = 4 * ROWS;
 
     // Cp0/R, H0/(R T), S0/R and G0/(R T) of every gas of the band at T, into
     // arrays of count() values.
     void evaluate(const double* band, const thermo::TemperaturePowers& t, double* G, double* H, double* S,
                   double* Cp) const;
     // The same for the gases of the groups of four that start at
-    // groups[0, count) and the gases [from, count()) after them; the other
-    // places of the arrays keep their values.
+    // groups[0, count) and the gases [from, count()) after them (every start
+    // a multiple of four); the other places of the arrays keep their values.
     void evaluateGroups(const double* band, const thermo::TemperaturePowers& t, const std::uint32_t* groups,
                         std::size_t count, std::size_t from, double* G, double* H, double* S, double* Cp) const;
     // The same, gas k's values into place places[k] of the arrays.
@@ -55,7 +58,6 @@ public:
 
 private:
     std::size_t count_ = 0;
-    std::size_t stride_ = 0;
     // Band k lies between bounds_[k - 1] and bounds_[k] (open at both ends);
     // band 0 below the first bound, band bounds_.size() above the last.
     std::vector<double> bounds_;

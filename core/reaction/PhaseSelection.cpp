@@ -80,8 +80,9 @@ bool ReactingMixture::checkPresentCondesedPhases(double T, bool f1, bool f2, dou
     const CandidateTable& t = *table_;
     const bool allGases = groups ? evaluateGasGroups(T, groups, count) : evaluateGases(T);
     bool changed = false;
-    // Gases that are all neutral and all took T need no look.
-    for (std::size_t pos = allGases && banded_ ? firstCondensed_ : 0; pos < set_.size();) {
+    // Gases that are all neutral and all took T need no look (the small
+    // gases that start a hot equilibrium are no banded set, but as neutral).
+    for (std::size_t pos = allGases && (banded_ || t.gasesNeutral()) ? firstCondensed_ : 0; pos < set_.size();) {
         const std::uint32_t q = set_[pos];
         // Gases were moved to T above; one without data there goes on like a
         // condensed product out of its range.

@@ -596,7 +596,19 @@ double ReactingMixture::getMm() const
     return mass / n / 1000.0;
 }
 
-double ReactingMixture::getHspec() const { return getH() / getMm(); }
+double ReactingMixture::getHspec() const
+{
+    // getH() / getMm() in one walk of the set, each sum in its own order:
+    // the three sums' additions overlap instead of waiting on each other.
+    double nh = 0, n = 0, mass = 0;
+    for (std::uint32_t c : set_) {
+        const double N = state(F::N, c);
+        nh += N * R * state(F::T, c) * state(F::H_TILDE, c);
+        mass += N * table_->formulaMass(c);
+        n += N;
+    }
+    return nh / n / (mass / n / 1000.0);
+}
 
 double ReactingMixture::getSspec(double p) const { return getS(p) / getMm(); }
 

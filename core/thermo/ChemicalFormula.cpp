@@ -33,9 +33,16 @@ void ChemicalFormula::add(const ChemicalElement* e, double n)
 
 void ChemicalFormula::add(const ChemicalFormula& f, double factor)
 {
-    // f may be this formula: take the amounts first.
-    std::vector<ChemicalElement> more = f.elements_;
-    for (const ChemicalElement& x : more) add(&x, x.getNumber() * factor);
+    if (&f == this) {
+        // Adding to itself: take the amounts first.
+        const std::vector<ChemicalElement> more = f.elements_;
+        for (const ChemicalElement& x : more) add(&x, x.getNumber() * factor);
+        return;
+    }
+    // Room for all of f at once where this one starts empty (a formula made
+    // of others'), instead of growing entry by entry.
+    if (elements_.empty()) elements_.reserve(f.elements_.size());
+    for (const ChemicalElement& x : f.elements_) add(&x, x.getNumber() * factor);
 }
 
 bool ChemicalFormula::operator==(const std::vector<ChemicalElement>& v) const

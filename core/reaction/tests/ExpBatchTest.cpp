@@ -13,14 +13,17 @@
 
 namespace {
 
+// The values after the n asked for keep theirs: a short last run of a
+// call is no licence to write a whole four.
 void expectStdExp(const std::vector<double>& x)
 {
-    std::vector<double> y(x.size(), -1.0);
+    std::vector<double> y(x.size() + 4, -1.0);
     reaction::expBatch(x.size(), x.data(), y.data());
     for (std::size_t j = 0; j < x.size(); ++j) {
         const double e = std::exp(x[j]);
         EXPECT_EQ(0, std::memcmp(&e, &y[j], sizeof e)) << "exp(" << x[j] << ") = " << e << ", batch " << y[j];
     }
+    for (std::size_t j = x.size(); j < y.size(); ++j) EXPECT_EQ(-1.0, y[j]) << "written past the end at " << j;
 }
 
 // The checks below hold std::exp's own values whichever path runs; this one
@@ -57,12 +60,15 @@ TEST(ExpBatch, ValuesOutsideThePlainRangeAndShortRuns)
     // Runs shorter than four and not a multiple of four.
     for (std::size_t n = 0; n < 8; ++n) expectStdExp(std::vector<double>(odd.end() - static_cast<long>(n), odd.end()));
 
-    // In place.
-    std::vector<double> y = odd;
-    reaction::expBatch(y.size(), y.data(), y.data());
-    for (std::size_t j = 0; j < odd.size(); ++j) {
-        const double e = std::exp(odd[j]);
-        EXPECT_EQ(0, std::memcmp(&e, &y[j], sizeof e)) << "in place, exp(" << odd[j] << ")";
+    // In place, whole fours and a last run of one to three.
+    for (std::size_t n = odd.size() - 3; n <= odd.size(); ++n) {
+        std::vector<double> y(odd.end() - static_cast<long>(n), odd.end());
+        const std::vector<double> x = y;
+        reaction::expBatch(n, y.data(), y.data());
+        for (std::size_t j = 0; j < n; ++j) {
+            const double e = std::exp(x[j]);
+            EXPECT_EQ(0, std::memcmp(&e, &y[j], sizeof e)) << "in place, " << n << " values, exp(" << x[j] << ")";
+        }
     }
 }
 

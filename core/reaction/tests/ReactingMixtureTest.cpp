@@ -10,10 +10,12 @@
 #include "thermo/Database.h"
 #include "thermo/Exception.h"
 #include "thermo/Mixture.h"
+#include "thermo/StandardState.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -220,6 +222,64 @@ TEST(ReactingMixture, CopyTakesTheStateAndLeavesTheSourceAlone)
     ReactingMixture gases(*source, false, true);
     EXPECT_EQ(gases.size(), source->getFirstCondensed());
     EXPECT_EQ(gases.getFirstCondensed(), gases.size());
+}
+
+// The gases of a set evaluated together, by temperature band, and the small
+// gases of a hot start through their own bands: each gas's values must be
+// those of its own evaluation, to the bit, whichever pass gave them; a pass
+// over some groups of four leaves the other gases their values.
+TEST(ReactingMixture, GasesEvaluatedTogetherTakeTheirOwnValues)
+{
+    loadStandard();
+    thermo::Mixture reactants(thermo::_Species::MOLAR);
+    reactants.addSpecies("CH4", 0.3);
+    reactants.addSpecies("O2", 0.5);
+    reactants.addSpecies("N2", 0.2);
+    ReactingMixture m(reactants, false, false);
+    m.reset();
+    ASSERT_TRUE(m.tableGases());
+    const reaction::CandidateTable& t = m.table();
+    const std::size_t ng = m.getFirstCondensed();
+    // Many groups of four and a last one that is not whole.
+    ASSERT_GT(ng, 40u);
+    ASSERT_NE(0u, ng % 4);
+    using F = reaction::ProductField;
+    const auto expectOwn = [&](std::uint32_t c, double T, const char* pass) {
+        thermo::StandardState own;
+        ASSERT_TRUE(t.evaluate(c, thermo::TemperaturePowers(T), own));
+        const double values[] = {own.G0_tilde, own.H0_tilde, own.S0_tilde, own.Cp0_tilde};
+        const std::size_t fields[] = {F::G_TILDE, F::H_TILDE, F::S_TILDE, F::CP_TILDE};
+        for (int f = 0; f < 4; ++f) {
+            EXPECT_EQ(0, std::memcmp(&values[f], &m.field(fields[f])[c], sizeof(double)))
+                << pass << ": " << t.entry(c).name << " at " << T << " K, field " << fields[f];
+        }
+    };
+    const double temperatures[] = {350.0, 999.5, 1000.5, 2718.3, 3672.37, 5990.0};
+    for (double T : temperatures) {
+        ASSERT_NE(nullptr, t.gasBands().find(T)) << T;
+        ASSERT_TRUE(m.evaluateGases(T));
+        for (std::size_t j = 0; j < ng; ++j) expectOwn(m.setEntries()[j], T, "all gases");
+    }
+
+    // Groups 1 and 3 and the gases after the last whole group move to
+    // 2500 K; the rest stay at 1500 K.
+    ASSERT_TRUE(m.evaluateGases(1500.0));
+    const std::uint32_t groups[] = {4, 12};
+    ASSERT_TRUE(m.evaluateGasGroups(2500.0, groups, 2));
+    const std::size_t whole = ng & ~std::size_t(3);
+    for (std::uint32_t c = 0; c < ng; ++c) {
+        const bool moved = (c >= 4 && c < 8) || (c >= 12 && c < 16) || c >= whole;
+        expectOwn(c, moved ? 2500.0 : 1500.0, "groups");
+    }
+
+    const std::vector<std::uint32_t>& small = t.smallGases();
+    ASSERT_GT(small.size(), 4u);
+    m.keepGases(small);
+    for (double T : temperatures) {
+        ASSERT_NE(nullptr, t.smallGasBands().find(T)) << T;
+        ASSERT_TRUE(m.evaluateGases(T));
+        for (std::uint32_t c : small) expectOwn(c, T, "small gases");
+    }
 }
 
 // Enthalpy of a frozen composition back to its temperature; nitrogen's
