@@ -238,6 +238,25 @@ std::string withCoolant(const std::string& list, double flow)
     return t;
 }
 
+// The jacket text [a, b) of t replaced by `channels` in two chained parts
+// split at x (m): the chamber's up to x fed by the nozzle's from x to the
+// skirt, which take the coolant.
+std::string chained(std::string t, std::size_t a, std::size_t b, std::string channels, double x)
+{
+    std::string chamber = channels;
+    replace(channels, "id = \"channels\";", "id = \"nozzle\";");
+    char at[40];
+    std::snprintf(at, sizeof at, "value = %.4f;", x);
+    replace(channels, "location :\n        {\n          value = 0.0;",
+            std::string("location :\n        {\n          ") + at);
+    replace(chamber, "id = \"channels\";", "id = \"chamber\";");
+    const std::size_t c = find(chamber, "coolant = (");
+    const std::size_t d = find(chamber, ");", c);
+    chamber.replace(c, d + 2 - c, "coolantFrom = \"nozzle\";");
+    t.replace(a, b - a, chamber + channels);
+    return t;
+}
+
 // The example's jacket split at x (m): the chamber's channels up to x fed
 // by the nozzle's from x to the skirt, which take the hydrogen.
 std::string splitAt(double x)
@@ -254,17 +273,7 @@ std::string splitAt(double x)
     replace(nozzle, "n = 360;",
             "b1 : { value = 1.0; unit = \"mm\"; }; bmin : { value = 1.0; unit = \"mm\"; }; b2 : { value = 1.0; unit = "
             "\"mm\"; };");
-    std::string chamber = nozzle;
-    replace(nozzle, "id = \"channels\";", "id = \"nozzle\";");
-    char at[40];
-    std::snprintf(at, sizeof at, "value = %.4f;", x);
-    replace(nozzle, "location :\n        {\n          value = 0.0;", std::string("location :\n        {\n          ") + at);
-    replace(chamber, "id = \"channels\";", "id = \"chamber\";");
-    const std::size_t c = find(chamber, "coolant = (");
-    const std::size_t d = find(chamber, ");", c);
-    chamber.replace(c, d + 2 - c, "coolantFrom = \"nozzle\";");
-    t.replace(a, b - a, chamber + nozzle);
-    return t;
+    return chained(std::move(t), a, b, std::move(nozzle), x);
 }
 
 // The example's channels (300 of them, so that a helix of 30 degrees still
@@ -2019,17 +2028,7 @@ std::string uniformChannels(double split)
         t.replace(a, b - a, nozzle);
         return t;
     }
-    std::string chamber = nozzle;
-    replace(nozzle, "id = \"channels\";", "id = \"nozzle\";");
-    char at[40];
-    std::snprintf(at, sizeof at, "value = %.4f;", split);
-    replace(nozzle, "location :\n        {\n          value = 0.0;", std::string("location :\n        {\n          ") + at);
-    replace(chamber, "id = \"channels\";", "id = \"chamber\";");
-    const std::size_t c = find(chamber, "coolant = (");
-    const std::size_t d = find(chamber, ");", c);
-    chamber.replace(c, d + 2 - c, "coolantFrom = \"nozzle\";");
-    t.replace(a, b - a, chamber + nozzle);
-    return t;
+    return chained(std::move(t), a, b, std::move(nozzle), split);
 }
 
 // A jacket split into two chained parts of one cross-section ends as the

@@ -45,9 +45,15 @@ std::unique_ptr<thermo::Propellant> hydrolox()
     return propellant(6.0, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "H2(L)", 20.27, 1.0}});
 }
 
-std::unique_ptr<thermo::Propellant> kerolox()
+std::unique_ptr<thermo::Propellant> kerolox(double ratio = 2.6)
 {
-    return propellant(2.6, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    return propellant(ratio, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+}
+
+std::unique_ptr<thermo::Propellant> hypergolic()
+{
+    return propellant(2.0, {{Propellant::OXIDIZER, "N2O4(L)", 298.15, 1.0},
+                            {Propellant::FUEL, "CH6N2(L)", 298.15, 1.0}});
 }
 
 // The composition of two solutions agrees to a relative `tolerance` on every
@@ -534,9 +540,8 @@ TEST(Equilibrium, DiluteReactantsInArgonConverge)
 TEST(Equilibrium, SmallGasesFirstReachTheSameEquilibrium)
 {
     loadStandard();
-    auto mmh = propellant(2.0, {{Propellant::OXIDIZER, "N2O4(L)", 298.15, 1.0},
-                                {Propellant::FUEL, "CH6N2(L)", 298.15, 1.0}});
-    auto rich = propellant(0.35, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    auto mmh = hypergolic();
+    auto rich = kerolox(0.35);
     auto rp1 = kerolox();
     auto h2 = hydrolox();
     struct Case {
@@ -596,12 +601,11 @@ TEST(Equilibrium, SmallGasesFirstReachTheSameEquilibrium)
 TEST(Equilibrium, SmallGasesSettledFromAHeldSolutionReachTheSameEquilibrium)
 {
     loadStandard();
-    auto mmh = propellant(2.0, {{Propellant::OXIDIZER, "N2O4(L)", 298.15, 1.0},
-                                {Propellant::FUEL, "CH6N2(L)", 298.15, 1.0}});
-    auto rich = propellant(0.35, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    auto mmh = hypergolic();
+    auto rich = kerolox(0.35);
     auto rp1 = kerolox();
     auto h2 = hydrolox();
-    auto sooting = propellant(1.5, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    auto sooting = kerolox(1.5);
     struct Case {
         const char* what;
         thermo::Propellant* p;
@@ -669,7 +673,7 @@ TEST(Equilibrium, StorageKeptFromEarlierProblemsChangesNoAnswer)
 {
     loadStandard();
     auto rp1 = kerolox();
-    auto rich = propellant(0.35, {{Propellant::OXIDIZER, "O2(L)", 90.17, 1.0}, {Propellant::FUEL, "RP-1", 298.15, 1.0}});
+    auto rich = kerolox(0.35);
     auto h2 = hydrolox();
     struct Step {
         Equilibrium::PROCESS_TYPE type;
