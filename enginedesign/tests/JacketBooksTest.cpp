@@ -2006,10 +2006,6 @@ TEST(JacketBooks, AFilmShieldsTheWallAlikeOnAnyGrid)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The example's channels made one width and depth from end to end (1.5 by
 // 10 mm, 360 of them), whole (split 0) or split at x = split (m) into two
 // chained parts, the chamber's fed by the nozzle's.
